@@ -1,0 +1,146 @@
+#include "services/encryptar_AES.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "services/config_cifra.h"
+
+namespace servicos {
+
+namespace {
+
+constexpr int bloco_bytes = 16;
+constexpr int material_chave_bytes = 32;
+constexpr QByteArrayView marca{config::marca_integridade};
+
+const EVP_CIPHER* cifra_aes(qsizetype comprimento_chave)
+{
+    switch (bits_chave_aes(comprimento_chave)) {
+    case 128:
+        return EVP_aes_128_cbc();
+    case 192:
+        return EVP_aes_192_cbc();
+    default:
+        return EVP_aes_256_cbc();
+    }
+}
+
+// AES-CBC over whole blocks, zero IV, no padding; the key copy is wiped afterwards.
+QByteArray aplicar_aes(QByteArrayView dados, QByteArrayView chave, bool cifrar)
+{
+    QByteArray material = preencher_nulos(chave, material_chave_bytes);
+    const unsigned char iv[bloco_bytes] = {};
+    QByteArray saida(dados.size() + bloco_bytes, Qt::Uninitialized);
+    int escritos = 0;
+    int finais = 0;
+
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                            EVP_CIPHER_CTX_free);
+    const auto* chave_bytes = reinterpret_cast<const unsigned char*>(material.constData());
+    auto* destino = reinterpret_cast<unsigned char*>(saida.data());
+    const auto* origem = reinterpret_cast<const unsigned char*>(dados.data());
+    const bool ok =
+        ctx && EVP_CipherInit_ex(ctx.get(), cifra_aes(chave.size()), nullptr, chave_bytes, iv,
+                                 cifrar ? 1 : 0) == 1 &&
+        EVP_CIPHER_CTX_set_padding(ctx.get(), 0) == 1 &&
+        EVP_CipherUpdate(ctx.get(), destino, &escritos, origem, static_cast<int>(dados.size())) ==
+            1 &&
+        EVP_CipherFinal_ex(ctx.get(), destino + escritos, &finais) == 1;
+    OPENSSL_cleanse(material.data(), static_cast<std::size_t>(material.size()));
+    if (!ok) {
+        return {};
+    }
+    saida.truncate(escritos + finais);
+    return saida;
+}
+
+QByteArray trocar(QByteArray texto, const char (&de)[4], const char (&para)[4])
+{
+    for (int i = 0; i < 3; ++i) {
+        texto.replace(de[i], para[i]);
+    }
+    return texto;
+}
+
+} // namespace
+
+int bits_chave_aes(qsizetype comprimento_chave)
+{
+    if (comprimento_chave <= 16) {
+        return 128;
+    }
+    return comprimento_chave <= 24 ? 192 : 256;
+}
+
+QByteArray preencher_nulos(QByteArrayView texto, int n)
+{
+    QByteArray resultado = texto.toByteArray();
+    const qsizetype resto = resultado.size() % n;
+    if (resultado.isEmpty() || resto != 0) {
+        resultado.append(resultado.isEmpty() ? n : n - resto, '\0');
+    }
+    return resultado;
+}
+
+QByteArray inverter_texto(QByteArrayView texto)
+{
+    QByteArray resultado = texto.toByteArray();
+    std::reverse(resultado.begin(), resultado.end());
+    return resultado;
+}
+
+QByteArray mapa_base64_codificar(QByteArrayView texto)
+{
+    return trocar(inverter_texto(texto), "=/+", ".!?");
+}
+
+QByteArray mapa_base64_descodificar(QByteArrayView texto)
+{
+    return trocar(inverter_texto(texto), ".!?", "=/+");
+}
+
+QByteArray tirar_nulos_finais(QByteArrayView texto)
+{
+    qsizetype fim = texto.size();
+    while (fim > 0 && texto[fim - 1] == '\0') {
+        --fim;
+    }
+    return texto.first(fim).toByteArray();
+}
+
+QByteArray desduplicar_apostrofos(QByteArrayView texto)
+{
+    QByteArray resultado = texto.toByteArray();
+    while (resultado.contains("''")) {
+        resultado.replace("''", "'");
+    }
+    return resultado;
+}
+
+QByteArray encryptar(QByteArrayView texto, QByteArrayView chave)
+{
+    QByteArray claro = texto.toByteArray();
+    claro.append(marca);
+    claro = preencher_nulos(claro, bloco_bytes);
+    return mapa_base64_codificar(aplicar_aes(claro, chave, true).toBase64());
+}
+
+QByteArray desencryptar(QByteArrayView cifra, QByteArrayView chave, Apostrofos apostrofos)
+{
+    const auto base64 = QByteArray::fromBase64Encoding(mapa_base64_descodificar(cifra),
+                                                       QByteArray::AbortOnBase64DecodingErrors);
+    if (!base64 || base64.decoded.isEmpty() || base64.decoded.size() % bloco_bytes != 0) {
+        return {};
+    }
+    const QByteArray claro = tirar_nulos_finais(aplicar_aes(base64.decoded, chave, false));
+    if (!claro.endsWith(marca)) {
+        return {};
+    }
+    const QByteArray texto = claro.chopped(marca.size());
+    return apostrofos == Apostrofos::Colapsar ? desduplicar_apostrofos(texto) : texto;
+}
+
+} // namespace servicos

@@ -1,0 +1,13 @@
+#pragma once
+// Hex text of byte blocks, as the UTF-8 test searches it.
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace servicos {
+
+/// Bytes from `inicio` to `tamanho` - 1 as upper-case hex pairs joined by `separador`.
+[[nodiscard]] QString hex_dump(QByteArrayView dados, qsizetype tamanho, qsizetype inicio,
+                               QStringView separador);
+
+} // namespace servicos

@@ -1,0 +1,121 @@
+#include <QDir>
+#include <QHash>
+
+#include <gtest/gtest.h>
+
+#include "catalogo_textos.h"
+#include "services/config_cifra.h"
+#include "services/encryptar_AES.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/servicos.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using servicos::desencryptar;
+using servicos::encryptar;
+
+TEST(Cifra, ComprimentoSegueOsBlocos)
+{
+    const struct {
+        int claro;
+        qsizetype cifrado;
+    } casos[] = {{0, 24}, {7, 24}, {8, 44}, {23, 44}, {24, 64}, {39, 64}, {40, 88},
+                 {55, 88}, {56, 108}, {71, 108}, {72, 128}, {87, 128}, {88, 152}, {103, 152}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.claro);
+        const QByteArray texto(c.claro, 'a');
+        const QByteArray cifra = encryptar(texto, QByteArray(servicos::config::chave_textos));
+        EXPECT_EQ(cifra.size(), c.cifrado);
+        EXPECT_EQ(desencryptar(cifra, QByteArray(servicos::config::chave_textos)), texto);
+        for (const char ch : cifra) {
+            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(ch)) || ch == '.' || ch == '!' ||
+                        ch == '?');
+        }
+    }
+}
+
+TEST(Cifra, MesmoTextoMesmaCifra)
+{
+    EXPECT_EQ(encryptar("legenda", "chave"), encryptar("legenda", "chave"));
+}
+
+TEST(Cifra, ChaveErradaOuTextoEstragadoDaVazio)
+{
+    const QByteArray cifra = encryptar("Olá, mundo", "chave-certa");
+    EXPECT_EQ(desencryptar(cifra, "chave-errada"), QByteArray());
+    QByteArray estragada = cifra;
+    estragada[estragada.size() - 1] = estragada.back() == 'A' ? 'B' : 'A';
+    EXPECT_EQ(desencryptar(estragada, "chave-certa"), QByteArray());
+    EXPECT_EQ(desencryptar("", "chave-certa"), QByteArray());
+    EXPECT_EQ(desencryptar("nao e base64 %%%", "chave-certa"), QByteArray());
+    EXPECT_EQ(desencryptar(cifra.left(20), "chave-certa"), QByteArray());
+}
+
+TEST(Cifra, ApostrofosRepetidosColapsam)
+{
+    const QByteArray chave = "k";
+    EXPECT_EQ(desencryptar(encryptar("d''agua", chave), chave), "d'agua");
+    EXPECT_EQ(desencryptar(encryptar("a''''b", chave), chave), "a'b");
+    EXPECT_EQ(desencryptar(encryptar("a''''b", chave), chave, servicos::Apostrofos::Manter),
+              "a''''b");
+}
+
+TEST(Cifra, TamanhoDaChaveAes)
+{
+    EXPECT_EQ(servicos::bits_chave_aes(0), 128);
+    EXPECT_EQ(servicos::bits_chave_aes(16), 128);
+    EXPECT_EQ(servicos::bits_chave_aes(17), 192);
+    EXPECT_EQ(servicos::bits_chave_aes(24), 192);
+    EXPECT_EQ(servicos::bits_chave_aes(25), 256);
+    const QByteArray k16(16, 'k');
+    const QByteArray k17 = k16 + 'k';
+    const QByteArray k25(25, 'k');
+    EXPECT_NE(encryptar("texto", k16), encryptar("texto", k17));
+    EXPECT_NE(encryptar("texto", k17), encryptar("texto", k25));
+    EXPECT_EQ(desencryptar(encryptar("texto", k25), k25), "texto");
+}
+
+TEST(Cifra, PreenchimentoDaBase64ViraPontosIniciais)
+{
+    // One block gives 16 bytes, whose base64 ends in "==".
+    EXPECT_TRUE(encryptar("", "k").startsWith(".."));
+    EXPECT_EQ(servicos::preencher_nulos("", 32).size(), 32);
+    EXPECT_EQ(servicos::preencher_nulos(QByteArray(32, 'x'), 32).size(), 32);
+    EXPECT_EQ(servicos::preencher_nulos(QByteArray(14, 'x'), 32).size(), 32);
+    EXPECT_EQ(servicos::mapa_base64_codificar("a+b/c=="), "..c!b?a");
+    EXPECT_EQ(servicos::mapa_base64_descodificar("..c!b?a"), "a+b/c==");
+}
+
+TEST(Cifra, TextoEmbutidoForaDoAnsiPerdeSo)
+{
+    EXPECT_EQ(servicos::descodificar_literal(servicos::codificar_literal(u"Ação — «já»"_s)),
+              u"Ação — «já»"_s);
+    EXPECT_EQ(servicos::descodificar_literal(u"lixo"_s), QString());
+}
+
+// Every text of every catalogue deciphers back to its source value.
+TEST(Cifra, CatalogosDecifram)
+{
+    QHash<QString, const char16_t*> gerados;
+    for (const auto& t : textos::catalogo_servicos) {
+        gerados.insert(QString::fromUtf16(t.nome), t.cifra);
+    }
+    const QDir pasta(QStringLiteral(VX_FONTE "/resources/textos"));
+    const QStringList ficheiros = pasta.entryList({u"*.tsv"_s}, QDir::Files);
+    ASSERT_FALSE(ficheiros.isEmpty());
+    for (const QString& nome : ficheiros) {
+        const auto catalogo = ferramentas::ler_catalogo(pasta.filePath(nome));
+        ASSERT_TRUE(catalogo.erro.isEmpty()) << qPrintable(catalogo.erro);
+        for (const auto& t : catalogo.textos) {
+            if (!gerados.contains(t.nome)) {
+                continue; // catalogue of a later library, checked by its own tests
+            }
+            EXPECT_EQ(servicos::descodificar_literal(gerados.value(t.nome)), t.valor)
+                << qPrintable(t.nome);
+        }
+    }
+}
+
+} // namespace

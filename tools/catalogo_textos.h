@@ -1,0 +1,25 @@
+#pragma once
+// Reads and checks a catalogue of built-in texts (the build tool and the tests share it).
+//
+// Lines (UTF-8): name TAB size TAB value. Size is an exact length ("5") or a range ("8-23").
+// In the value "\s" is a space, "\t" a tab and "\\" a backslash, so leading and trailing
+// blanks survive editors. Lines starting with "#" and blank lines are skipped.
+
+#include <QList>
+#include <QString>
+
+namespace ferramentas {
+
+struct TextoFonte {
+    QString nome;
+    QString valor;
+};
+
+struct Catalogo {
+    QList<TextoFonte> textos;
+    QString erro; ///< "file:line: reason" of the first fault; empty when the catalogue is sound
+};
+
+[[nodiscard]] Catalogo ler_catalogo(const QString& ficheiro);
+
+} // namespace ferramentas
