@@ -34,7 +34,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s does not decipher back to itself\n", qPrintable(t.nome));
             return 1;
         }
-        saida += u"inline constexpr char16_t "_s + t.nome + u"[] = u\""_s + cifra + u"\";\n"_s;
+        // "?" is escaped so that no "??x" trigraph appears in the literal.
+        const QString literal = QString(cifra).replace(u'?', u"\\?"_s);
+        saida += u"inline constexpr char16_t "_s + t.nome + u"[] = u\""_s + literal + u"\";\n"_s;
     }
     const QString nome_lista = saida_nome.section(u'/', -1).section(u'.', 0, 0);
     saida += u"\ninline constexpr TextoCatalogo catalogo_"_s + nome_lista + u"[] = {\n"_s;

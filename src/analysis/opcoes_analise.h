@@ -4,6 +4,24 @@
 namespace analise {
 
 struct OpcoesAnalise {
+    // Gates of the rule-free detectors (default ticked, except the hidden translation box).
+    bool chkEspacosDesnecessarios = true;
+    bool chkErrosOCR = true;
+    bool chkTraduAuto = false;
+    bool chkLineDetect = true;
+    bool chkRemoverEspacosEntreNr = true;
+    bool chkNrMisturadosLetras = true;
+    bool chkAcentosErrados = true;
+    bool chkSubstituirPeliculas = true;
+    bool cbErrosPercent = true;
+    // The other-errors pass after the last subtitle.
+    bool chkOutrosErros = true;
+    bool modo_profundo = false;
+    // The run itself: dictionary mode and the spans blanked before searching.
+    bool chkDicionario = false;
+    bool ignorar_chavetas = true;
+    bool ignorar_tags = true;
+
     bool operator==(const OpcoesAnalise&) const = default;
 };
 

@@ -1,5 +1,9 @@
 #include "services/funcoes_hex.h"
 
+#include "services/ficheiros.h"
+
+#include <algorithm>
+
 namespace servicos {
 
 QString hex_dump(QByteArrayView dados, qsizetype tamanho, qsizetype inicio, QStringView separador)
@@ -17,6 +21,16 @@ QString hex_dump(QByteArrayView dados, qsizetype tamanho, qsizetype inicio, QStr
         texto += QChar(digitos[b & 0x0F]);
     }
     return texto;
+}
+
+QString hex_ficheiro(const QString& ficheiro)
+{
+    const qint64 tamanho = tamanho_ficheiro(ficheiro);
+    if (tamanho <= 0 || tamanho > limite_leitura_bytes) {
+        return {};
+    }
+    const auto dados = ler_bloco_ficheiro(ficheiro, tamanho);
+    return dados.ok() ? hex_dump(*dados, dados->size(), 0, u" ") : QString();
 }
 
 } // namespace servicos

@@ -1,0 +1,177 @@
+#include "analysis/abrir_legenda.h"
+
+#include <QFileInfo>
+
+#include <limits>
+
+#include "analysis/leitores_legenda.h"
+#include "services/funcoes_texto.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/analise.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace analise {
+
+namespace {
+
+using servicos::descodificar_literal;
+using servicos::Erro;
+
+/// Share of control characters above which a text counts as binary, in percent.
+constexpr qsizetype controlos_binario_percentagem = 5;
+
+Erro erro(ErroAbertura codigo, const QString& mensagem)
+{
+    return Erro{static_cast<int>(codigo), mensagem};
+}
+
+/// A NUL, or many control characters other than line breaks, tabs and form feeds.
+bool parece_binario(const QString& texto)
+{
+    qsizetype controlos = 0;
+    for (const QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u == 0) {
+            return true;
+        }
+        if ((u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n' && u != u'\f' && u != 0x1A) ||
+            u == 0x7F) {
+            ++controlos;
+        }
+    }
+    return controlos * 100 > texto.size() * controlos_binario_percentagem;
+}
+
+servicos::Resultado<Documento> erro_leitura(const LeituraLegendas& leitura)
+{
+    if (leitura.estado == LeituraLegendas::Estado::entrada_invalida) {
+        return erro(ErroAbertura::entrada_invalida,
+                    descodificar_literal(textos::txt_legenda_invalida) + u"\r\n\r\n"_s +
+                        descodificar_literal(textos::txt_erro_entrada) +
+                        QString::number(leitura.entrada));
+    }
+    return erro(ErroAbertura::poucas_entradas,
+                descodificar_literal(textos::txt_msg_minimo_entradas));
+}
+
+} // namespace
+
+TipoAbertura abrir_ficheiro(const QString& caminho)
+{
+    if (caminho.isEmpty() || servicos::tamanho_ficheiro(caminho) < 0) {
+        return TipoAbertura::nenhum;
+    }
+    const QString k = servicos::minusculas_ascii(caminho.right(3));
+    if (k == descodificar_literal(textos::txt_ext_video)) {
+        return TipoAbertura::video;
+    }
+    if (k == descodificar_literal(textos::txt_ext_zip) ||
+        k == descodificar_literal(textos::txt_ext_rar)) {
+        return TipoAbertura::arquivo;
+    }
+    if (k == descodificar_literal(textos::txt_ext_srt) ||
+        k == descodificar_literal(textos::txt_ext_sub)) {
+        return TipoAbertura::legenda;
+    }
+    return TipoAbertura::nenhum;
+}
+
+servicos::TextoLido descodificar_legenda(QByteArrayView dados)
+{
+    if (servicos::dados_sao_utf8(dados)) {
+        if (auto texto = servicos::descodificar_utf8(dados)) {
+            return {std::move(*texto), servicos::Codificacao::utf8};
+        }
+    }
+    // Read the default way and labelled by what decoded it, so a save does not re-encode it.
+    return servicos::descodificar_ansi(dados);
+}
+
+QStringList normalizar_legenda(const QString& texto)
+{
+    QString t = texto;
+    t.replace(u'\u201C', u'"');
+    t.replace(u'\u201D', u'"');
+    t.replace(u'\u00A0', u' ');
+    t.replace(u'\u00B0', u'\u00BA');
+    t.replace(QString(u'\u2026'), descodificar_literal(textos::txt_reticencias));
+    t.replace(u'\u2013', u'-');
+    return servicos::dividir_linhas(t);
+}
+
+servicos::Resultado<Documento> carregar_legenda(QByteArrayView dados, const QString& ficheiro,
+                                                const OpcoesAbertura& opcoes)
+{
+    if (dados.isEmpty()) {
+        return erro(ErroAbertura::vazio, descodificar_literal(textos::txt_msg_ficheiro_vazio));
+    }
+    if (!opcoes.modo_avancado && dados.size() > limite_tamanho_legenda_bytes) {
+        return erro(ErroAbertura::grande, descodificar_literal(textos::txt_msg_ficheiro_grande));
+    }
+
+    Documento doc;
+    doc.ficheiro_legenda = ficheiro;
+    doc.formato_legenda = QFileInfo(ficheiro).suffix();
+    doc.tamanho_ficheiro = dados.size();
+
+    servicos::TextoLido lido = descodificar_legenda(dados);
+    if (parece_binario(lido.texto)) {
+        return erro(ErroAbertura::binario, descodificar_literal(textos::txt_msg_ficheiro_binario));
+    }
+    doc.codificacao_legenda = lido.codificacao;
+    const QStringList linhas = normalizar_legenda(lido.texto);
+
+    const QString tipo = GetSubtitleType(linhas);
+    const QString extensao = servicos::maiusculas_locale(doc.formato_legenda);
+    if (tipo != extensao) {
+        if (tipo.isEmpty()) {
+            return erro(ErroAbertura::formato_invalido,
+                        descodificar_literal(textos::txt_legenda_invalida));
+        }
+        return erro(ErroAbertura::formato_errado,
+                    descodificar_literal(textos::txt_msg_tipo_1) +
+                        descodificar_literal(textos::txt_msg_tipo_2) + extensao +
+                        descodificar_literal(textos::txt_msg_tipo_3) + tipo + u'.');
+    }
+
+    const OpcoesLeitura leitura_opcoes{.modo_avancado = opcoes.modo_avancado,
+                                       .acumular_texto = true};
+    const LeituraLegendas leitura = e_formato_srt(doc)
+                                        ? analisar_srt(linhas, doc, leitura_opcoes)
+                                        : analisar_sub(linhas, doc, leitura_opcoes);
+    if (leitura.estado != LeituraLegendas::Estado::lida) {
+        return erro_leitura(leitura);
+    }
+    doc.total_legendas_txt = QString::number(total_legendas(doc));
+    return doc;
+}
+
+servicos::Resultado<Documento> AbrirFicheiroLegenda(const QString& sFicheiro,
+                                                    const OpcoesAbertura& opcoes)
+{
+    const qint64 tamanho = sFicheiro.isEmpty() ? -1 : servicos::tamanho_ficheiro(sFicheiro);
+    if (tamanho < 0) {
+        return erro(ErroAbertura::inexistente, QString());
+    }
+    if (tamanho == 0) {
+        return erro(ErroAbertura::vazio, descodificar_literal(textos::txt_msg_ficheiro_vazio));
+    }
+    const qint64 limite = opcoes.modo_avancado ? std::numeric_limits<qint64>::max()
+                                               : limite_tamanho_legenda_bytes;
+    if (tamanho > limite) {
+        return erro(ErroAbertura::grande, descodificar_literal(textos::txt_msg_ficheiro_grande));
+    }
+    const auto dados = servicos::ler_ficheiro(sFicheiro, limite);
+    if (!dados) {
+        if (dados.erro().codigo == servicos::codigo(servicos::ErroFicheiro::demasiado_grande)) {
+            return erro(ErroAbertura::grande,
+                        descodificar_literal(textos::txt_msg_ficheiro_grande));
+        }
+        return erro(ErroAbertura::ilegivel,
+                    descodificar_literal(textos::txt_msg_ficheiro_ilegivel));
+    }
+    return carregar_legenda(dados.valor(), sFicheiro, opcoes);
+}
+
+} // namespace analise

@@ -1,0 +1,88 @@
+#include "analysis/automato_textos.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace analise {
+
+AutomatoTextos::AutomatoTextos(const std::vector<QString>& textos) : nos_(1)
+{
+    comprimentos_.reserve(textos.size());
+    for (std::size_t id = 0; id < textos.size(); ++id) {
+        const QString& texto = textos[id];
+        comprimentos_.push_back(texto.size());
+        if (texto.isEmpty())
+            continue;
+        int no = 0;
+        for (const QChar qc : texto) {
+            const char16_t c = qc.unicode();
+            auto& arestas = nos_[no].arestas;
+            auto it = std::lower_bound(arestas.begin(), arestas.end(), c,
+                                       [](const Aresta& a, char16_t v) { return a.c < v; });
+            if (it != arestas.end() && it->c == c) {
+                no = it->destino;
+                continue;
+            }
+            const int novo = static_cast<int>(nos_.size());
+            arestas.insert(it, Aresta{c, novo});
+            nos_.emplace_back();
+            no = novo;
+        }
+        // Equal texts share one node: the first id keeps it, callers map ids themselves.
+        if (nos_[no].saida < 0)
+            nos_[no].saida = static_cast<int>(id);
+    }
+
+    std::deque<int> fila;
+    for (const Aresta& a : nos_[0].arestas) {
+        nos_[a.destino].falha = 0;
+        fila.push_back(a.destino);
+    }
+    while (!fila.empty()) {
+        const int no = fila.front();
+        fila.pop_front();
+        for (const Aresta& a : nos_[no].arestas) {
+            int f = nos_[no].falha;
+            int destino = filho(f, a.c);
+            while (f != 0 && destino < 0) {
+                f = nos_[f].falha;
+                destino = filho(f, a.c);
+            }
+            nos_[a.destino].falha = destino < 0 ? 0 : destino;
+            const int falha = nos_[a.destino].falha;
+            nos_[a.destino].saida_seguinte =
+                nos_[falha].saida >= 0 ? falha : nos_[falha].saida_seguinte;
+            fila.push_back(a.destino);
+        }
+    }
+}
+
+int AutomatoTextos::filho(int no, char16_t c) const
+{
+    const auto& arestas = nos_[no].arestas;
+    const auto it = std::lower_bound(arestas.begin(), arestas.end(), c,
+                                     [](const Aresta& a, char16_t v) { return a.c < v; });
+    return it != arestas.end() && it->c == c ? it->destino : -1;
+}
+
+void AutomatoTextos::procurar(QStringView texto,
+                              const std::function<void(int, qsizetype)>& encontrado) const
+{
+    int no = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t c = texto[i].unicode();
+        int destino = filho(no, c);
+        while (no != 0 && destino < 0) {
+            no = nos_[no].falha;
+            destino = filho(no, c);
+        }
+        no = destino < 0 ? 0 : destino;
+        for (int s = nos_[no].saida >= 0 ? no : nos_[no].saida_seguinte; s >= 0;
+             s = nos_[s].saida_seguinte) {
+            const int id = nos_[s].saida;
+            encontrado(id, i + 1 - comprimentos_[static_cast<std::size_t>(id)]);
+        }
+    }
+}
+
+} // namespace analise

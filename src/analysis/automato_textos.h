@@ -1,0 +1,43 @@
+#pragma once
+// Aho-Corasick automaton: every occurrence of many texts in one pass over a text.
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace analise {
+
+class AutomatoTextos {
+public:
+    /// Builds the automaton; the id of a text is its index in textos. Empty texts never match.
+    explicit AutomatoTextos(const std::vector<QString>& textos);
+
+    /// Calls encontrado(id, inicio) for every occurrence, overlapping ones included, in the
+    /// order of their end; inicio is the 0-based index of the occurrence's first character.
+    void procurar(QStringView texto,
+                  const std::function<void(int id, qsizetype inicio)>& encontrado) const;
+
+    [[nodiscard]] int numero_textos() const { return static_cast<int>(comprimentos_.size()); }
+
+private:
+    struct Aresta {
+        char16_t c;
+        int destino;
+    };
+    struct No {
+        std::vector<Aresta> arestas; ///< sorted by c
+        int falha = 0;
+        int saida = -1;        ///< id of the text that ends here
+        int saida_seguinte = -1; ///< next node on the failure chain with a saida
+    };
+
+    [[nodiscard]] int filho(int no, char16_t c) const;
+
+    std::vector<No> nos_;
+    std::vector<qsizetype> comprimentos_;
+};
+
+} // namespace analise

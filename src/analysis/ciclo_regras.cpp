@@ -1,0 +1,182 @@
+#include "analysis/ciclo_regras.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "analysis/lista_erros.h"
+#include "analysis/relator_erros.h"
+#include "rules/excepcao_contexto.h"
+#include "services/funcoes_texto.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/analise.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace analise {
+
+namespace {
+
+constexpr int numero_formas = 3;
+
+QString texto_pesquisa(const QString& erro)
+{
+    return u' ' + erro + u' ';
+}
+
+std::array<const QString*, numero_formas> formas_por_ordem(const servicos::FormasPesquisa& f)
+{
+    return {&f.a, &f.b, &f.c};
+}
+
+} // namespace
+
+std::vector<OcorrenciaRegra> ocorrencias_literais(std::span<const regras::TlstLegendas> regras,
+                                                  const servicos::FormasPesquisa& formas)
+{
+    std::vector<OcorrenciaRegra> resultado;
+    const auto ordem = formas_por_ordem(formas);
+    for (std::size_t r = 0; r < regras.size(); ++r) {
+        const QString procura = texto_pesquisa(regras[r].erro);
+        for (const QString* forma : ordem) {
+            qsizetype i = forma->indexOf(procura, 0);
+            if (i < 0)
+                continue;
+            // The first form that holds it is the only one searched for further occurrences.
+            while (i >= 0) {
+                resultado.push_back({static_cast<int>(r), i + 1});
+                i = forma->indexOf(procura, i + 1);
+            }
+            break;
+        }
+    }
+    return resultado;
+}
+
+IndiceRegras::IndiceRegras(std::span<const regras::TlstLegendas> regras)
+    : automato_([&] {
+          std::vector<QString> textos;
+          std::unordered_map<QString, int> ids;
+          for (const auto& regra : regras) {
+              const QString procura = texto_pesquisa(regra.erro);
+              if (ids.emplace(procura, static_cast<int>(textos.size())).second)
+                  textos.push_back(procura);
+          }
+          return textos;
+      }())
+{
+    std::unordered_map<QString, int> ids;
+    texto_da_regra_.reserve(regras.size());
+    for (std::size_t r = 0; r < regras.size(); ++r) {
+        const QString procura = texto_pesquisa(regras[r].erro);
+        const auto [it, novo] = ids.emplace(procura, static_cast<int>(regras_por_texto_.size()));
+        if (novo)
+            regras_por_texto_.emplace_back();
+        regras_por_texto_[static_cast<std::size_t>(it->second)].push_back(static_cast<int>(r));
+        texto_da_regra_.push_back(it->second);
+    }
+}
+
+std::vector<OcorrenciaRegra> IndiceRegras::ocorrencias(const servicos::FormasPesquisa& formas) const
+{
+    // Occurrences of each search text per form, in order; only the texts found are touched.
+    struct Achados {
+        std::array<std::vector<qsizetype>, numero_formas> por_forma;
+    };
+    std::unordered_map<int, Achados> achados;
+    const auto ordem = formas_por_ordem(formas);
+    for (int f = 0; f < numero_formas; ++f) {
+        automato_.procurar(*ordem[static_cast<std::size_t>(f)], [&](int id, qsizetype inicio) {
+            achados[id].por_forma[static_cast<std::size_t>(f)].push_back(inicio);
+        });
+    }
+    if (achados.empty())
+        return {};
+
+    std::vector<int> regras_achadas;
+    for (const auto& [id, _] : achados) {
+        const auto& r = regras_por_texto_[static_cast<std::size_t>(id)];
+        regras_achadas.insert(regras_achadas.end(), r.begin(), r.end());
+    }
+    std::sort(regras_achadas.begin(), regras_achadas.end());
+
+    std::vector<OcorrenciaRegra> resultado;
+    for (const int r : regras_achadas) {
+        const Achados& a = achados.at(texto_da_regra_[static_cast<std::size_t>(r)]);
+        for (const auto& posicoes : a.por_forma) {
+            if (posicoes.empty())
+                continue;
+            for (const qsizetype inicio : posicoes)
+                resultado.push_back({r, inicio + 1});
+            break;
+        }
+    }
+    return resultado;
+}
+
+bool difere_so_maiuscula(const QString& ocorrencia, const QString& sugestao)
+{
+    if (ocorrencia.isEmpty() || sugestao.isEmpty())
+        return false;
+    if (servicos::minusculas_ascii(ocorrencia) != servicos::minusculas_ascii(sugestao))
+        return false;
+    if (ocorrencia.front() == sugestao.front())
+        return false;
+    if (servicos::minusculas_ascii(ocorrencia.first(1)) != sugestao.first(1))
+        return false;
+    return QStringView(ocorrencia).mid(1) == QStringView(sugestao).mid(1);
+}
+
+QString tipo_reportado(const QString& msg)
+{
+    if (msg.size() >= 2 && msg.at(msg.size() - 2) == u':')
+        return msg;
+    return msg + u' ';
+}
+
+void tratar_ocorrencias(std::span<const regras::TlstLegendas> regras,
+                        const std::vector<OcorrenciaRegra>& ocorrencias,
+                        const SubtituloRegras& legenda, EstadoRegras& estado,
+                        RelatorErros& relator)
+{
+    const QString sep_linha = servicos::descodificar_literal(textos::txt_sep_linha);
+    const QString sep_posicao = servicos::descodificar_literal(textos::txt_sep_posicao);
+    const QString sep_tipo = servicos::descodificar_literal(textos::txt_sep_tipo);
+    const QString sep_sugestao = servicos::descodificar_literal(textos::txt_sep_sugestao);
+
+    int regra_anterior = -1;
+    QString tipo;
+    for (const OcorrenciaRegra& o : ocorrencias) {
+        const regras::TlstLegendas& regra = regras[static_cast<std::size_t>(o.regra)];
+        if (o.regra != regra_anterior) {
+            tipo = tipo_reportado(regra.msg);
+            regra_anterior = o.regra;
+        }
+        const QString posicao = formatar_posicao(QString::number(o.posicao));
+        QString encontrado = legenda.guardada.mid(o.posicao - 1, regra.erro.size());
+        encontrado.replace(u'|', u' ');
+
+        bool desculpado = false;
+        const bool largado =
+            difere_so_maiuscula(encontrado, regra.sugestao) ||
+            servicos::e_variante_maiusculas(encontrado, regra.sugestao) ||
+            servicos::par_excluido(encontrado, regra.sugestao) ||
+            regras::palavra_isenta(encontrado) ||
+            (desculpado = regras::excepcao_contexto(encontrado, legenda.sem_marcas, o.posicao));
+        if (!largado)
+            relator.adicionar_erro(legenda.nr_linha, posicao, tipo, regra.erro, regra.sugestao);
+
+        if (estado.guardar_linhas) {
+            QString linha = sep_linha + legenda.nr_linha + sep_posicao + posicao + sep_tipo + tipo +
+                            regra.erro;
+            if (!regra.sugestao.isEmpty())
+                linha += sep_sugestao + regra.sugestao;
+            estado.linhas_resultado.append(linha);
+        }
+        ++estado.ocorrencias;
+        if (!desculpado)
+            contar_palavras(estado.contagem, regra.erro, tipo);
+    }
+}
+
+} // namespace analise

@@ -1,0 +1,77 @@
+#pragma once
+// The rule loop of one subtitle: every occurrence of every rule in the three search forms.
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "analysis/automato_textos.h"
+#include "analysis/veredicto.h"
+#include "rules/tabela_regras.h"
+#include "services/normalizacao.h"
+
+namespace analise {
+
+class RelatorErros;
+
+/// One occurrence of a rule: its index in the table and its 1-based position in the subtitle.
+struct OcorrenciaRegra {
+    int regra = 0;
+    qsizetype posicao = 0;
+
+    bool operator==(const OcorrenciaRegra&) const = default;
+};
+
+/// The occurrences in the loop's order, by plain search: each rule in table order, its working
+/// form the first of A, B and C that holds " erro ", its occurrences there in order.
+[[nodiscard]] std::vector<OcorrenciaRegra>
+ocorrencias_literais(std::span<const regras::TlstLegendas> regras,
+                     const servicos::FormasPesquisa& formas);
+
+/// The same occurrences through one automaton over the rules' search texts.
+class IndiceRegras {
+public:
+    explicit IndiceRegras(std::span<const regras::TlstLegendas> regras);
+
+    [[nodiscard]] std::vector<OcorrenciaRegra>
+    ocorrencias(const servicos::FormasPesquisa& formas) const;
+
+private:
+    AutomatoTextos automato_;
+    std::vector<std::vector<int>> regras_por_texto_; ///< search text id -> rule indexes, ascending
+    std::vector<int> texto_da_regra_;                ///< rule index -> search text id
+};
+
+/// True when the two texts differ only in the case of the first character, the suggestion's
+/// being the small one.
+[[nodiscard]] bool difere_so_maiuscula(const QString& ocorrencia, const QString& sugestao);
+
+/// The type text of a rule as reported: a space appended unless it already ends in ": ".
+[[nodiscard]] QString tipo_reportado(const QString& msg);
+
+/// What the loop of one subtitle reads and where its results go.
+struct SubtituloRegras {
+    QString nr_linha;         ///< zero-padded subtitle number
+    const QString& guardada;  ///< the subtitle as stored
+    const QString& sem_marcas; ///< with the marked spans blanked
+    const servicos::FormasPesquisa& formas;
+};
+
+/// Run-wide state of the rule loop: counts for the verdict and, in quiet mode, the key lines.
+struct EstadoRegras {
+    ContagemVeredicto contagem;
+    qint64 ocorrencias = 0;
+    bool guardar_linhas = false;
+    QStringList linhas_resultado;
+};
+
+/// Handles the occurrences of one subtitle in order: filters, report, result line, counts.
+void tratar_ocorrencias(std::span<const regras::TlstLegendas> regras,
+                        const std::vector<OcorrenciaRegra>& ocorrencias,
+                        const SubtituloRegras& legenda, EstadoRegras& estado,
+                        RelatorErros& relator);
+
+} // namespace analise

@@ -1,0 +1,57 @@
+// The accent detector: words with a grave accent, diaeresis or other accent Portuguese
+// does not write, outside the whitelists.
+
+#include "analysis/detectores.h"
+#include "analysis/detectores_apoio.h"
+#include "analysis/listas_detectores.h"
+#include "rules/excepcao_contexto.h"
+#include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
+#include "textos/analise.h"
+
+namespace analise {
+
+void procurar_acentos(const EntradaDetector& e, RelatorErros& relator)
+{
+    QStringList graves;
+    whitelist_acentosA(graves);
+    QStringList acentos;
+    whitelist_acentos(acentos);
+    const QString t = servicos::minusculas_locale(e.texto);
+    const QString tipo = apoio::texto(textos::txt_tipo_acentos_percentagens);
+    // "ì" and "ù" have no replacement.
+    const QStringView trocas[][2] = {{u"à", u"á"}, {u"è", u"é"}, {u"ò", u"ó"},
+                                     {u"ä", u"ã"}, {u"ö", u"õ"}, {u"ë", u"e"}};
+
+    for (const QChar letra : QStringView(u"àèìòùäöë")) {
+        const QStringView procura(&letra, 1);
+        for (qsizetype a = servicos::posicao_com_pausa(procura, t, 1); a > 0;
+             a = servicos::posicao_com_pausa(procura, t, a + 1)) {
+            const servicos::PalavraNaPosicao palavra = servicos::palavra_na_posicao(t, a);
+            const QString& w = palavra.palavra;
+            if (w.isEmpty())
+                continue;
+            const bool desculpada = letra == u'à'
+                                        ? servicos::esta_na_lista(graves, w)
+                                        : servicos::procurar_na_lista(w, acentos, 0) >= 0;
+            if (desculpada)
+                continue;
+            QString sugestao;
+            bool trocada = false;
+            QString troca = w;
+            for (const auto& [de, para] : trocas) {
+                trocada = trocada || troca.contains(de);
+                troca = servicos::substituir_exacto(troca, de, para);
+            }
+            if (trocada)
+                sugestao = troca;
+            const QString posicao = formatar_posicao(QString::number(palavra.inicio));
+            if (relator.erro_ja_registado(e.nr_linha, posicao, w) ||
+                regras::excepcao_contexto(w, t, palavra.inicio))
+                continue;
+            relator.adicionar_erro(e.nr_linha, posicao, tipo, w, sugestao);
+        }
+    }
+}
+
+} // namespace analise

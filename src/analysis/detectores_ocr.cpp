@@ -1,0 +1,206 @@
+// Detectors of OCR errors, quotes, isolated letters, inner capitals and translation marks.
+
+#include "analysis/detectores.h"
+#include "analysis/detectores_apoio.h"
+#include "analysis/listas_detectores.h"
+#include "analysis/maiusculas.h"
+#include "rules/excepcao_contexto.h"
+#include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
+#include "services/normalizacao.h"
+#include "textos/analise.h"
+#include "textos/servicos.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace analise {
+
+namespace {
+
+using apoio::em;
+
+/// The same subtitle with another working text.
+EntradaDetector com_texto(const EntradaDetector& e, QString texto)
+{
+    return {std::move(texto), e.nr_linha, e.opcoes, e.pares_maiusculas, e.origem};
+}
+
+/// Every occurrence of padrao (overlapping ones too) that has no "-" before it.
+void reportar_sem_hifen_antes(const EntradaDetector& e, RelatorErros& relator,
+                              const QString& padrao, const QString& tipo, const QString& sugestao)
+{
+    const QStringView t = e.texto;
+    for (qsizetype p = servicos::posicao_com_pausa(padrao, t, 1); p > 0;
+         p = servicos::posicao_com_pausa(padrao, t, p + 1))
+        if (apoio::anterior(t, p) != u'-')
+            apoio::reportar(e.nr_linha, relator, p, tipo, padrao, sugestao);
+}
+
+bool pontuacao_de_sequencia(QChar c)
+{
+    return c == u'.' || c == u',';
+}
+
+} // namespace
+
+void corrigir_apostrofes(const EntradaDetector& e, RelatorErros& relator)
+{
+    QString trabalho = e.texto;
+    trabalho.replace(u'`', u'\'').replace(QChar(0x00B4), u'\'');
+    const QString tipo = apoio::texto(textos::txt_tipo_apostrofes);
+    for (qsizetype p = servicos::posicao_com_pausa(u"''", trabalho, 1); p > 0;
+         p = servicos::posicao_com_pausa(u"''", trabalho, p + 2))
+        apoio::reportar(e.nr_linha, relator, p, tipo, apoio::trecho(e.texto, p, 2), u"\""_s);
+}
+
+void detectar_pontos_finais(const EntradaDetector& e, RelatorErros& relator)
+{
+    const QString tipo = apoio::texto(textos::txt_tipo_espaco_pontuacao);
+    reportar_sem_hifen_antes(e, relator, u" ."_s, tipo, u"."_s);
+    reportar_sem_hifen_antes(e, relator, u" ,"_s, tipo, u","_s);
+}
+
+void detectar_marca_traducao(const QString& marca, const QString& sugestao,
+                             const EntradaDetector& e, RelatorErros& relator)
+{
+    reportar_sem_hifen_antes(e, relator, marca, apoio::texto(textos::txt_tipo_marca_traducao),
+                             sugestao);
+}
+
+void detectar_virgula_inicial(const EntradaDetector& e, RelatorErros& relator)
+{
+    if (e.texto.startsWith(u','))
+        apoio::reportar(e.nr_linha, relator, 1, apoio::texto(textos::txt_tipo_virgula_inicial),
+                        u","_s, {});
+}
+
+void detectar_traducao_auto(const EntradaDetector& e, RelatorErros& relator)
+{
+    detectar_marca_traducao(apoio::texto(textos::txt_marca_traducao), {}, e, relator);
+    detectar_virgula_inicial(e, relator);
+}
+
+void detectar_OCR_erros(const EntradaDetector& e, RelatorErros& relator)
+{
+    QString w = e.texto;
+    w.replace(u'|', u' ');
+    w = servicos::substituir(w, apoio::texto(textos::txt_sinal_03),
+                             apoio::texto(textos::txt_troca_a));
+    w = servicos::substituir(w, apoio::texto(textos::txt_sinal_04),
+                             apoio::texto(textos::txt_troca_b));
+
+    // Wrong punctuation pairs; overlapping hits count ("---" holds "--" twice).
+    const QString reticencias = apoio::texto(textos::txt_reticencias);
+    const QString pares[][2] = {
+        {apoio::texto(textos::txt_ocr_travessao), u"-"_s},
+        {u"--"_s, u"-"_s},
+        {u".:"_s, u":"_s},
+        {u",:"_s, u":"_s},
+        {apoio::texto(textos::txt_ocr_reticencias), reticencias},
+    };
+    const QString tipo_pares = apoio::texto(textos::txt_tipo_ocr_pares);
+    for (const auto& [padrao, sugestao] : pares)
+        for (qsizetype p = servicos::posicao_com_pausa(padrao, w, 1); p > 0;
+             p = servicos::posicao_com_pausa(padrao, w, p + 1))
+            apoio::reportar(e.nr_linha, relator, p, tipo_pares, padrao, sugestao);
+
+    w.replace(u':', u' ');
+
+    // Punctuation runs, extended over the "." and "," that follow them.
+    const QString tipo_sequencias = apoio::texto(textos::txt_tipo_ocr_sequencias);
+    for (const QStringView padrao : {u"?.", u"!.", u"!,", u".,", u"\u00A4", u"\u00A5", u"\u00BF"}) {
+        const bool tira_pontos = padrao == u"?." || padrao == u"!.";
+        for (qsizetype q = servicos::posicao_com_pausa(padrao, w, 1); q > 0;) {
+            qsizetype fim = q + 1;
+            while (pontuacao_de_sequencia(em(w, fim)))
+                ++fim;
+            const QString sequencia = apoio::trecho(w, q, fim - q);
+            if (!sequencia.contains(reticencias)) {
+                const QString sugestao =
+                    tira_pontos ? servicos::substituir_exacto(sequencia, u".", u"") : QString();
+                apoio::reportar(e.nr_linha, relator, q, tipo_sequencias, sequencia, sugestao);
+            }
+            // From the first character after the run, so a run that repeats at once is found.
+            q = servicos::posicao_com_pausa(padrao, w, fim);
+        }
+    }
+
+    const EntradaDetector trabalho = com_texto(e, w);
+    detectar_aspas_repetidas(trabalho, relator);
+    detectar_letras_isoladas(trabalho, relator);
+    detectar_letras_maiusculas_meio(trabalho, relator);
+}
+
+void detectar_aspas_repetidas(const EntradaDetector& e, RelatorErros& relator)
+{
+    const QStringView t = e.texto;
+    const QString tipo = apoio::texto(textos::txt_tipo_aspas_repetidas);
+    for (qsizetype p = servicos::posicao_com_pausa(u"\"\"", t, 1); p > 0;) {
+        qsizetype fim = p;
+        while (em(t, fim) == u'"')
+            ++fim;
+        apoio::reportar(e.nr_linha, relator, p, tipo, apoio::trecho(t, p, fim - p), u"\""_s);
+        p = servicos::posicao_com_pausa(u"\"\"", t, fim + 1);
+    }
+}
+
+void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
+{
+    QString t = e.texto;
+    t.replace(u',', u' ');
+    t = u' ' + servicos::minusculas_locale(t) + u' ';
+    const QString tipo = apoio::texto(textos::txt_tipo_letra_isolada);
+
+    // "d" first, with the full stops in place ("d." is no lone letter), then the rest.
+    const auto procurar = [&](QStringView letras) {
+        for (const QChar letra : letras) {
+            const QString procura = u' ' + QString(letra) + u' ';
+            const QString erro(letra);
+            for (qsizetype p = servicos::posicao_com_pausa(procura, t, 1); p > 0;
+                 p = servicos::posicao_com_pausa(procura, t, p + 1)) {
+                if (regras::excepcao_contexto(erro, e.texto, p))
+                    continue;
+                apoio::reportar(e.nr_linha, relator, p, tipo, erro, {});
+            }
+        }
+    };
+    procurar(u"d");
+    t.replace(u'.', u' ');
+    procurar(u"bcfghijklmnpqrstuvwxyz");
+}
+
+void detectar_letras_maiusculas_meio(const EntradaDetector& e, RelatorErros& relator)
+{
+    const QStringList excepcoes = lista_excepcoes_maiusculas();
+    QString t = servicos::limpar_pontuacao(e.texto, servicos::Pontuacao::limpar, e.origem);
+    const QString marca = apoio::texto(textos::txt_marca_maiusculas);
+    t = servicos::substituir(t, marca, QString(marca.size(), u' '));
+    t.replace(u'\'', u' ');
+    const QString tipo = apoio::texto(textos::txt_tipo_maiusculas_meio);
+
+    qsizetype inicio = 1;
+    for (const QString& w : servicos::separar_texto(t, u" ")) {
+        const qsizetype posicao = inicio;
+        inicio += w.size() + 1;
+        if (servicos::procurar_na_lista(w, excepcoes, 0) >= 0)
+            continue;
+        QString v = w;
+        const qsizetype hifen = w.indexOf(u'-');
+        // A compound such as "Guarda-Chuva" is tested as "Guarda-chuva".
+        if (w.size() > 1 && servicos::maiusculas_ascii(w) != w && hifen >= 0 &&
+            hifen < w.size() - 1)
+            v = v.left(hifen + 1) + servicos::minusculas_ascii(v.mid(hifen + 1, 1)) +
+                v.mid(hifen + 2);
+        if (servicos::maiusculas_ascii(v) == v)
+            continue; // capitals, numbers, empty pieces
+        const QString dobrada = servicos::minusculas_acentos(v);
+        if (dobrada == v || dobrada == servicos::minusculas_acentos(v.left(1)) + v.mid(1))
+            continue; // no capital, or only the first letter
+        QString sugestao = sugestao_maiusculas(w, e.pares_maiusculas);
+        if (sugestao.isEmpty())
+            sugestao = servicos::minusculas_acentos(w);
+        apoio::reportar(e.nr_linha, relator, posicao, tipo, w, sugestao);
+    }
+}
+
+} // namespace analise

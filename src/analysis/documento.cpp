@@ -1,0 +1,63 @@
+#include "analysis/documento.h"
+
+#include "services/funcoes_texto.h"
+#include "services/morvanti_scrambler.h"
+#include "services/normalizacao.h"
+#include "textos/analise.h"
+
+namespace analise {
+
+using servicos::descodificar_literal;
+
+bool e_formato_srt(const Documento& doc)
+{
+    return doc.formato_legenda.compare(descodificar_literal(textos::txt_ext_srt),
+                                       Qt::CaseInsensitive) == 0;
+}
+
+bool e_formato_sub(const Documento& doc)
+{
+    return doc.formato_legenda.compare(descodificar_literal(textos::txt_ext_sub),
+                                       Qt::CaseInsensitive) == 0;
+}
+
+QString nome_codificacao_legenda(servicos::Codificacao codificacao)
+{
+    switch (codificacao) {
+    case servicos::Codificacao::utf8:
+        return descodificar_literal(textos::txt_cod_utf8);
+    case servicos::Codificacao::utf16le:
+        return descodificar_literal(textos::txt_cod_utf16le);
+    case servicos::Codificacao::utf16be:
+        return descodificar_literal(textos::txt_cod_utf16be);
+    case servicos::Codificacao::ansi:
+        break;
+    }
+    return descodificar_literal(textos::txt_cod_ansi);
+}
+
+void acumular_texto_legenda(Documento& doc, const QString& texto)
+{
+    QString t = servicos::substituir(texto, descodificar_literal(textos::txt_retirar_1), {});
+    t = servicos::substituir(t, descodificar_literal(textos::txt_retirar_2), {});
+    t = servicos::substituir(t, descodificar_literal(textos::txt_retirar_3), {});
+    t = servicos::minusculas_locale(t);
+    const auto origem = doc.codificacao_legenda == servicos::Codificacao::utf8
+                            ? servicos::OrigemTexto::utf8
+                            : servicos::OrigemTexto::ansi;
+    doc.texto_legenda += u' ' + servicos::limpar_pontuacao(t, servicos::Pontuacao::limpar, origem);
+    doc.texto_legenda_bruto += u' ' + t;
+}
+
+void limpa_tudo_antes_analise(Documento& doc)
+{
+    doc.legendas_inicio.clear();
+    doc.legendas_final.clear();
+    doc.legendas_texto.clear();
+    doc.legendas_numero.clear();
+    doc.texto_legenda.clear();
+    doc.texto_legenda_bruto.clear();
+    doc.outros_erros_msgs.clear();
+}
+
+} // namespace analise

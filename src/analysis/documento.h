@@ -1,0 +1,57 @@
+#pragma once
+// The open subtitle document: parallel columns of start, end and text, and where it came from.
+
+#include <QString>
+#include <QStringList>
+
+#include "services/ficheiros.h"
+
+namespace analise {
+
+/// Fewest entries a subtitle file must hold to be accepted.
+inline constexpr qsizetype minimo_entradas = 5;
+
+/// One subtitle file held in memory. The three columns always have the same count; an entry's
+/// text never holds a line break (its lines are joined by "|").
+struct Documento {
+    QStringList legendas_inicio; ///< SubRip: time line before txt_apos_inicio; MicroDVD: {start}
+    QStringList legendas_final;  ///< SubRip: time line after txt_sep_tempo; MicroDVD: {end}
+    QStringList legendas_texto;  ///< lines joined by "|"
+    QStringList legendas_numero; ///< caption of each editor row: SubRip number text as read
+
+    QString texto_legenda;       ///< " " + blanked lower-case text of every entry, for the rules
+    QString texto_legenda_bruto; ///< the same without the punctuation blanking
+
+    QString ficheiro_legenda; ///< full path; saving overwrites it
+    QString formato_legenda;  ///< extension without dot, as typed ("srt", "SUB")
+    servicos::Codificacao codificacao_legenda = servicos::Codificacao::ansi; ///< as read
+    qint64 tamanho_ficheiro = 0;  ///< bytes of the file when it was read
+    QString total_legendas_txt;   ///< decimal count of entries
+    QStringList outros_erros_msgs; ///< findings of the layout checks (advanced mode)
+    bool alterado = false;         ///< edited since it was read or saved
+
+    bool operator==(const Documento&) const = default;
+};
+
+/// Number of entries.
+[[nodiscard]] inline qsizetype total_legendas(const Documento& doc)
+{
+    return doc.legendas_texto.size();
+}
+
+/// True when formato_legenda names SubRip (compared without regard to case).
+[[nodiscard]] bool e_formato_srt(const Documento& doc);
+
+/// True when formato_legenda names MicroDVD (compared without regard to case).
+[[nodiscard]] bool e_formato_sub(const Documento& doc);
+
+/// Encoding name shown to the user (txt_cod_ansi, txt_cod_utf8, ...).
+[[nodiscard]] QString nome_codificacao_legenda(servicos::Codificacao codificacao);
+
+/// Appends one entry's text to texto_legenda and texto_legenda_bruto (tokens removed, lower case).
+void acumular_texto_legenda(Documento& doc, const QString& texto);
+
+/// Empties the columns, both flat texts and outros_erros_msgs.
+void limpa_tudo_antes_analise(Documento& doc);
+
+} // namespace analise

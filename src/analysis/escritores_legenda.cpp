@@ -1,0 +1,147 @@
+#include "analysis/escritores_legenda.h"
+
+#include <QFileInfo>
+#include <QStringEncoder>
+
+#include <limits>
+
+#include "services/ansi.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/analise.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace analise {
+
+namespace {
+
+using servicos::Codificacao;
+using servicos::descodificar_literal;
+using servicos::Erro;
+
+Erro erro(ErroGravacao codigo, const QString& mensagem)
+{
+    return Erro{static_cast<int>(codigo), mensagem};
+}
+
+} // namespace
+
+QStringList processar_srt(const Documento& doc)
+{
+    const QString sep_tempo = descodificar_literal(textos::txt_sep_tempo);
+    QStringList linhas;
+    for (qsizetype i = 0; i < doc.legendas_texto.size(); ++i) {
+        if (i > 0) {
+            linhas.append(QString());
+        }
+        linhas.append(QString::number(i + 1));
+        linhas.append(doc.legendas_inicio.value(i) + sep_tempo + doc.legendas_final.value(i));
+        QString texto = doc.legendas_texto[i];
+        texto.replace(u'|', u"\r\n"_s);
+        linhas.append(texto);
+    }
+    return linhas;
+}
+
+QStringList processar_sub(const Documento& doc)
+{
+    QStringList linhas;
+    for (qsizetype i = 0; i < doc.legendas_texto.size(); ++i) {
+        linhas.append(doc.legendas_inicio.value(i) + doc.legendas_final.value(i) +
+                      doc.legendas_texto[i]);
+    }
+    return linhas;
+}
+
+QStringList processar_legendas(const Documento& doc)
+{
+    if (e_formato_srt(doc)) {
+        return processar_srt(doc);
+    }
+    if (e_formato_sub(doc)) {
+        return processar_sub(doc);
+    }
+    return {};
+}
+
+QString caminho_backup(const QString& ficheiro_legenda, const OpcoesBackup& opcoes)
+{
+    const QString sufixo = descodificar_literal(textos::txt_sufixo_backup);
+    if (opcoes.fazer_backup && opcoes.backup_na_pasta_legenda) {
+        return ficheiro_legenda + sufixo;
+    }
+    if (opcoes.fazer_backup && opcoes.backup_outra_pasta && !opcoes.pasta_backup.isEmpty()) {
+        QString pasta = opcoes.pasta_backup;
+        if (!pasta.endsWith(u'/')) {
+            pasta += u'/';
+        }
+        return pasta + QFileInfo(ficheiro_legenda).fileName() + sufixo;
+    }
+    return QString();
+}
+
+servicos::Resultado<QByteArray> codificar_linhas(const QStringList& linhas,
+                                                 Codificacao codificacao)
+{
+    QString texto;
+    for (const QString& linha : linhas) {
+        texto += linha;
+        texto += u"\r\n";
+    }
+    switch (codificacao) {
+    case Codificacao::ansi: {
+        bool perdas = false;
+        QByteArray bytes = servicos::para_ansi(texto, &perdas);
+        if (perdas) {
+            return erro(ErroGravacao::perdas_ansi, descodificar_literal(textos::txt_msg_perda_ansi));
+        }
+        return bytes;
+    }
+    case Codificacao::utf8:
+        return QByteArray("\xEF\xBB\xBF") + texto.toUtf8();
+    case Codificacao::utf16le:
+    case Codificacao::utf16be: {
+        const bool le = codificacao == Codificacao::utf16le;
+        QStringEncoder codificador(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                                   QStringConverter::Flag::WriteBom);
+        return QByteArray(codificador.encode(texto));
+    }
+    }
+    return QByteArray();
+}
+
+servicos::Resultado<Gravacao> guardar_legendas(const QStringList& guardar_legenda,
+                                               const QString& ficheiro_legenda,
+                                               Codificacao codificacao,
+                                               const OpcoesBackup& opcoes)
+{
+    auto bytes = codificar_linhas(guardar_legenda, codificacao);
+    if (!bytes) {
+        return bytes.erro();
+    }
+
+    Gravacao gravacao;
+    // The backup keeps the file as it was before the first save that made it: never replaced.
+    const QString backup = caminho_backup(ficheiro_legenda, opcoes);
+    if (!backup.isEmpty() && servicos::tamanho_ficheiro(backup) < 0 &&
+        servicos::tamanho_ficheiro(ficheiro_legenda) >= 0) {
+        const auto original =
+            servicos::ler_ficheiro(ficheiro_legenda, std::numeric_limits<qint64>::max());
+        if (!original ||
+            !servicos::guardar_ficheiro(backup, original.valor())) {
+            return erro(ErroGravacao::backup,
+                        descodificar_literal(textos::txt_msg_erro_backup) + backup);
+        }
+        gravacao.backup = backup;
+    }
+
+    const auto escrito = servicos::guardar_ficheiro(ficheiro_legenda, bytes.valor());
+    if (!escrito) {
+        return erro(ErroGravacao::escrever,
+                    descodificar_literal(textos::txt_msg_erro_gravar) + ficheiro_legenda);
+    }
+    gravacao.bytes = escrito.valor();
+    return gravacao;
+}
+
+} // namespace analise

@@ -1,0 +1,62 @@
+#pragma once
+// SubRip and MicroDVD writers and the save with its one-time backup.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "analysis/documento.h"
+#include "services/ficheiros.h"
+#include "services/resultado.h"
+
+namespace analise {
+
+/// The backup settings a save reads.
+struct OpcoesBackup {
+    bool fazer_backup = false;
+    bool backup_na_pasta_legenda = false;
+    bool backup_outra_pasta = false;
+    QString pasta_backup;
+
+    bool operator==(const OpcoesBackup&) const = default;
+};
+
+/// Codes of the Erro values of a save (Erro::codigo).
+enum class ErroGravacao : int {
+    perdas_ansi = 1, ///< characters Windows-1252 cannot hold; nothing written, offer UTF-8
+    backup = 2,      ///< the backup could not be made; nothing written
+    escrever = 3,    ///< the file could not be written; the old one is whole
+};
+
+/// What a successful save did.
+struct Gravacao {
+    qint64 bytes = 0; ///< bytes written to the subtitle file
+    QString backup;   ///< backup made by this save; "" when none was made
+
+    bool operator==(const Gravacao&) const = default;
+};
+
+/// SubRip output lines: entries renumbered from 1, "|" turned into CR LF, blank lines between.
+[[nodiscard]] QStringList processar_srt(const Documento& doc);
+
+/// MicroDVD output lines: start + end + text per entry.
+[[nodiscard]] QStringList processar_sub(const Documento& doc);
+
+/// The writer that fits formato_legenda; no lines for an unknown format.
+[[nodiscard]] QStringList processar_legendas(const Documento& doc);
+
+/// Where the backup of the file goes; "" when the settings ask for none.
+[[nodiscard]] QString caminho_backup(const QString& ficheiro_legenda, const OpcoesBackup& opcoes);
+
+/// The file's bytes: every line ended by CR LF, in the encoding (BOM for UTF-8 and UTF-16).
+/// Refuses ANSI when a character has no Windows-1252 byte (ErroGravacao::perdas_ansi).
+[[nodiscard]] servicos::Resultado<QByteArray>
+codificar_linhas(const QStringList& linhas, servicos::Codificacao codificacao);
+
+/// Writes the lines over the file in the encoding, atomically, after a one-time byte copy of
+/// the file as it is on disk when the settings ask for a backup and none exists yet.
+[[nodiscard]] servicos::Resultado<Gravacao>
+guardar_legendas(const QStringList& guardar_legenda, const QString& ficheiro_legenda,
+                 servicos::Codificacao codificacao, const OpcoesBackup& opcoes);
+
+} // namespace analise

@@ -1,0 +1,100 @@
+#include "analysis/execucao_silenciosa.h"
+
+#include <QDir>
+
+#include "analysis/abrir_legenda.h"
+#include "analysis/motor_analise.h"
+#include "analysis/preparacao_analise.h"
+#include "services/ficheiros.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/analise.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace analise {
+
+namespace {
+
+// Writes the result file when the run completes; remembers how it ended.
+class DonoSilencioso : public DonoAnalise {
+public:
+    explicit DonoSilencioso(QString ficheiro_resultado)
+        : ficheiro_resultado_(std::move(ficheiro_resultado))
+    {
+    }
+
+    void analise_progresso(int) override {}
+
+    void fim_analise(const ResultadoAnalise& resultado) override
+    {
+        QString texto;
+        for (const QString& linha : resultado.linhas_resultado)
+            texto += linha + u"\r\n"_s;
+        texto += resultado.texto_rotulo + u"\r\n"_s;
+        const auto gravado = servicos::guardar_texto_codificado(
+            ficheiro_resultado_, texto, servicos::Codificacao::ansi, servicos::PerdasAnsi::aceitar);
+        if (!gravado) {
+            resultado_ = {SaidaSilenciosa::resultado_nao_gravado,
+                          u"Não foi possível gravar "_s + ficheiro_resultado_ + u": "_s +
+                              gravado.erro().mensagem};
+        }
+        gravou_ = gravado.ok();
+    }
+
+    void repor_apos_analise(const ReposicaoAnalise& reposicao) override
+    {
+        if (reposicao.fim == FimAnalise::falhada)
+            resultado_ = {SaidaSilenciosa::analise_falhada,
+                          u"A análise falhou: "_s + reposicao.motivo};
+        else if (reposicao.fim == FimAnalise::parada)
+            resultado_ = {SaidaSilenciosa::analise_falhada, u"A análise foi interrompida."_s};
+        else if (!gravou_ && resultado_.saida == SaidaSilenciosa::concluida)
+            resultado_ = {SaidaSilenciosa::resultado_nao_gravado, u"Sem resultado."_s};
+    }
+
+    [[nodiscard]] const ResultadoSilencioso& resultado() const { return resultado_; }
+
+private:
+    QString ficheiro_resultado_;
+    ResultadoSilencioso resultado_;
+    bool gravou_ = false;
+};
+
+} // namespace
+
+ResultadoSilencioso executar_silencioso(const QString& ficheiro, const OpcoesSilenciosas& opcoes)
+{
+    const QString resultado_ficheiro =
+        opcoes.pasta_programa + servicos::descodificar_literal(textos::txt_ficheiro_resultado);
+    // A stale result would be read as this file's verdict.
+    QDir().remove(resultado_ficheiro);
+
+    const auto aberto = AbrirFicheiroLegenda(ficheiro, OpcoesAbertura{});
+    if (!aberto) {
+        QString motivo = aberto.erro().mensagem;
+        if (motivo.isEmpty())
+            motivo = u"O ficheiro não existe."_s;
+        return {SaidaSilenciosa::ficheiro_recusado, ficheiro + u": "_s + motivo};
+    }
+    const Documento& documento = aberto.valor();
+
+    EntradaPreparacao entrada{documento, opcoes.opcoes, {}, {}, {}, false, true, {}, {}, {}};
+    entrada.carga.categorias = opcoes.categorias;
+    entrada.carga.pasta_programa = opcoes.pasta_programa;
+    Preparacao preparacao = preparar_analise(entrada);
+
+    DonoSilencioso dono(resultado_ficheiro);
+    MotorAnalise motor(dono);
+    if (opcoes.relogio) {
+        motor.definir_relogio(opcoes.relogio);
+        preparacao.instantaneo.inicio_analise = opcoes.relogio();
+    }
+    if (!motor.iniciar(std::move(preparacao.instantaneo)))
+        return {SaidaSilenciosa::analise_falhada, u"A análise não arrancou."_s};
+    motor.esperar();
+    if (dono.resultado().saida != SaidaSilenciosa::concluida)
+        QDir().remove(resultado_ficheiro);
+    return dono.resultado();
+}
+
+} // namespace analise

@@ -1,0 +1,38 @@
+#pragma once
+// The quiet command-line run: open one file, examine it, write the result file, say how it went.
+
+#include <QString>
+
+#include <functional>
+
+#include "analysis/opcoes_analise.h"
+#include "rules/carregar_regras.h"
+
+namespace analise {
+
+/// Exit codes of the quiet run.
+enum class SaidaSilenciosa : int {
+    concluida = 0,
+    ficheiro_recusado = 2, ///< the subtitle file is missing or could not be opened
+    resultado_nao_gravado = 3,
+    analise_falhada = 4,
+};
+
+struct OpcoesSilenciosas {
+    OpcoesAnalise opcoes;          ///< the option boxes of the first profile
+    regras::Categorias categorias; ///< the ticked rule categories
+    QString pasta_programa;        ///< where the result file goes, with "/"
+    std::function<qint64()> relogio; ///< the elapsed-time clock; empty: the real one
+};
+
+struct ResultadoSilencioso {
+    SaidaSilenciosa saida = SaidaSilenciosa::concluida;
+    QString mensagem; ///< why it failed, for standard error
+};
+
+/// Examines `ficheiro` and writes the key lines and the result label to the result file of the
+/// program folder. A run that cannot open the file or fails leaves no result file.
+[[nodiscard]] ResultadoSilencioso executar_silencioso(const QString& ficheiro,
+                                                      const OpcoesSilenciosas& opcoes);
+
+} // namespace analise

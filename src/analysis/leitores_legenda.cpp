@@ -1,0 +1,407 @@
+#include "analysis/leitores_legenda.h"
+
+#include <QRegularExpression>
+
+#include <limits>
+#include <optional>
+
+#include "services/ficheiros.h"
+#include "services/morvanti_scrambler.h"
+#include "services/normalizacao.h"
+#include "textos/analise.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace analise {
+
+namespace {
+
+using servicos::descodificar_literal;
+
+/// Longest line the layout checks accept, in characters.
+constexpr qsizetype maximo_caracteres_linha = 42;
+
+/// Lines of one entry the layout checks accept.
+constexpr qsizetype maximo_linhas_legenda = 2;
+
+bool e_branco(QChar c) { return c.unicode() <= 0x20; }
+
+QString aparar_esquerda(const QString& s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && e_branco(s[i])) {
+        ++i;
+    }
+    return s.mid(i);
+}
+
+QString aparar(const QString& s)
+{
+    qsizetype fim = s.size();
+    while (fim > 0 && e_branco(s[fim - 1])) {
+        --fim;
+    }
+    return aparar_esquerda(s.left(fim));
+}
+
+/// Character at the 1-based position, or a null character outside the text.
+QChar caracter(const QString& s, qsizetype posicao)
+{
+    return posicao >= 1 && posicao <= s.size() ? s[posicao - 1] : QChar();
+}
+
+bool e_algarismo(QChar c) { return c >= u'0' && c <= u'9'; }
+
+/// The text before its last "|"; "" when it has none.
+QString cortar_ultima_juncao(const QString& texto)
+{
+    const qsizetype p = texto.lastIndexOf(u'|');
+    return p < 0 ? QString() : texto.left(p);
+}
+
+/// The run-time's integer syntax: optional sign, decimal digits, or hex after "$" or "0x".
+std::optional<qint32> ler_inteiro(const QString& s)
+{
+    qsizetype i = 0;
+    bool negativo = false;
+    if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
+        negativo = s[i] == u'-';
+        ++i;
+    }
+    int base = 10;
+    if (s.mid(i).startsWith(u'$')) {
+        base = 16;
+        i += 1;
+    }
+    else if (s.mid(i).startsWith(u"0x", Qt::CaseInsensitive)) {
+        base = 16;
+        i += 2;
+    }
+    const QString digitos = s.mid(i);
+    if (digitos.isEmpty()) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const qulonglong valor = digitos.toULongLong(&ok, base);
+    if (!ok || digitos.startsWith(u'+') || digitos.startsWith(u'-') || e_branco(digitos[0])) {
+        return std::nullopt;
+    }
+    if (base == 16) {
+        if (valor > std::numeric_limits<quint32>::max()) {
+            return std::nullopt;
+        }
+        const auto v = static_cast<qint32>(static_cast<quint32>(valor));
+        return negativo ? -v : v;
+    }
+    const qulonglong limite = negativo ? qulonglong{1} << 31 : (qulonglong{1} << 31) - 1;
+    if (valor > limite) {
+        return std::nullopt;
+    }
+    return static_cast<qint32>(negativo ? -static_cast<qint64>(valor) : static_cast<qint64>(valor));
+}
+
+/// Next line for the sniffer from `i` on: the first non-blank one, or the next-to-last line
+/// whatever it holds; "" at the end of the list.
+QString linha_sniffer(const QStringList& lista, qsizetype& i)
+{
+    while (i < lista.size()) {
+        const QString linha = aparar(lista[i]);
+        const bool penultima = i >= lista.size() - 2;
+        ++i;
+        if (!linha.isEmpty() || penultima) {
+            return linha;
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+QString juntar_linha_texto(const QString& texto, const QString& linha)
+{
+    return texto.isEmpty() ? linha : texto + u'|' + linha;
+}
+
+QString linha_ou_vazio(const QStringList& lista, qsizetype n)
+{
+    return n >= 0 && n < lista.size() ? lista[n] : QString();
+}
+
+QString bloco_srt(const QString& cabecalho, const QString& inicio, const QString& final_,
+                  const QString& texto)
+{
+    return cabecalho + u"\r\n"_s + inicio + descodificar_literal(textos::txt_sep_tempo) + final_ +
+           u"\r\n"_s + texto;
+}
+
+QStringList verificar_formato_legenda(qsizetype nr, const QString& inicio, const QString& final_,
+                                      const QString& texto)
+{
+    using servicos::ModoMarcas;
+    using servicos::remover_entre_marcas;
+    QString t = texto;
+    t.replace(u'|', u"\r\n"_s);
+    t = remover_entre_marcas(t, u"<", u">", ModoMarcas::remover);
+    t.replace(u"\r\n"_s, u"|"_s);
+    t = aparar(t);
+    QString d = t;
+    d.replace(u'|', u"\r\n"_s);
+
+    QString m;
+    if (aparar(d).isEmpty()) {
+        m += descodificar_literal(textos::txt_msg_legenda_vazia);
+    }
+    if (d.contains(u"--")) {
+        m += descodificar_literal(textos::txt_msg_hifen_duplo);
+    }
+    if (d.contains(descodificar_literal(textos::txt_sequencia_assinalada))) {
+        m += descodificar_literal(textos::txt_msg_sequencia_assinalada);
+    }
+    if (d.contains(u'\u2014')) {
+        m += descodificar_literal(textos::txt_msg_travessao);
+    }
+    const QStringList linhas = servicos::separar_texto(t, u"|");
+    for (const QString& linha : linhas) {
+        QString vista = linha;
+        if (!linha.endsWith(u'-')) {
+            vista = remover_entre_marcas(linha, u"{", u"}", ModoMarcas::remover);
+            vista = remover_entre_marcas(vista, u"<", u">", ModoMarcas::remover);
+            if (vista.size() > maximo_caracteres_linha) {
+                m += descodificar_literal(textos::txt_msg_linha_longa);
+            }
+        }
+        else {
+            m += descodificar_literal(textos::txt_msg_hifen_final);
+        }
+        if (vista.startsWith(u',')) {
+            m += descodificar_literal(textos::txt_msg_virgula_inicial);
+        }
+        else if (vista.startsWith(u'?')) {
+            m += descodificar_literal(textos::txt_msg_interrogacao_inicial);
+        }
+    }
+    if (linhas.size() > maximo_linhas_legenda) {
+        m += descodificar_literal(textos::txt_msg_mais_de_2_linhas);
+    }
+    if (m.isEmpty()) {
+        return {};
+    }
+    return {QString(), bloco_srt(QString::number(nr) + u' ' + m, inicio, final_, d)};
+}
+
+LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
+                             const OpcoesLeitura& opcoes)
+{
+    const QString seta = descodificar_literal(textos::txt_seta);
+    const QString sep_tempo = descodificar_literal(textos::txt_sep_tempo);
+    const QString apos_inicio = descodificar_literal(textos::txt_apos_inicio);
+    const QString linha_vazia = descodificar_literal(textos::txt_linha_vazia);
+
+    QStringList linhas = lstLegenda;
+
+    // Trailing blank lines go, except one after a final time line: it is that entry's text.
+    qsizetype manter = 0;
+    for (qsizetype i = linhas.size() - 1; i >= 0; --i) {
+        if (!linhas[i].isEmpty() || (i > 0 && linhas[i - 1].indexOf(sep_tempo) > 0)) {
+            manter = i + 1;
+            break;
+        }
+    }
+    linhas.resize(manter);
+
+    // A blank line that is not the separator before an entry is part of the text.
+    for (qsizetype i = 0; i + 2 < linhas.size() - 1; ++i) {
+        if (linhas[i].isEmpty() && !servicos::e_digito(linhas[i + 1]) &&
+            !linhas[i + 2].contains(seta)) {
+            linhas[i] = linha_vazia;
+        }
+    }
+
+    enum class Estado { numero, tempo, texto };
+    Estado estado = Estado::numero;
+    LeituraLegendas leitura;
+    qsizetype nr = 1;
+    qsizetype indice_tempo = -1;
+    QString numero;
+    QString tempo;
+    QString texto;
+
+    const auto guardar = [&]() {
+        const qsizetype p_inicio = tempo.indexOf(apos_inicio);
+        const QString inicio = p_inicio < 0 ? QString() : tempo.left(p_inicio);
+        const qsizetype p_sep = tempo.indexOf(sep_tempo);
+        if (p_sep < 0) {
+            return false;
+        }
+        const QString final_ = tempo.mid(p_sep + sep_tempo.size());
+        QString limpo = texto;
+        limpo.remove(linha_vazia, Qt::CaseInsensitive);
+        limpo = servicos::espacar_travessoes(limpo);
+        if (opcoes.acumular_texto) {
+            acumular_texto_legenda(doc, limpo);
+        }
+        doc.legendas_numero.append(numero);
+        doc.legendas_inicio.append(inicio);
+        doc.legendas_final.append(final_);
+        doc.legendas_texto.append(limpo);
+        if (opcoes.modo_avancado) {
+            doc.outros_erros_msgs += verificar_formato_legenda(nr, inicio, final_, limpo);
+        }
+        ++nr;
+        ++leitura.entradas;
+        numero.clear();
+        tempo.clear();
+        texto.clear();
+        estado = Estado::numero;
+        return true;
+    };
+    const auto recusar = [&]() {
+        leitura.estado = LeituraLegendas::Estado::entrada_invalida;
+        leitura.entrada = nr;
+        return leitura;
+    };
+
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const QString& linha = linhas[i];
+        if (estado == Estado::numero) {
+            numero = linha;
+            estado = Estado::tempo;
+            continue;
+        }
+        if (estado == Estado::tempo) {
+            if (linha.contains(seta)) {
+                tempo = linha;
+                indice_tempo = i;
+                estado = Estado::texto;
+            }
+            continue;
+        }
+        const QString aparada = aparar_esquerda(linha);
+        if (aparada.contains(seta)) {
+            // The next entry's time line: its number line (and the blank separator, when
+            // there is one) were taken as text.
+            texto = cortar_ultima_juncao(texto);
+            if (i - 2 > indice_tempo && linhas[i - 2].isEmpty()) {
+                texto = cortar_ultima_juncao(texto);
+            }
+            while (texto.endsWith(u'|')) {
+                texto.chop(1);
+            }
+            if (!guardar()) {
+                return recusar();
+            }
+            i -= 2;
+            continue;
+        }
+        texto = juntar_linha_texto(texto, aparada);
+        if (i == linhas.size() - 1 && !guardar()) {
+            return recusar();
+        }
+    }
+    // A file that ends on its time line keeps that entry, with an empty text.
+    if (estado == Estado::texto && !guardar()) {
+        return recusar();
+    }
+    if (leitura.entradas < minimo_entradas) {
+        leitura.estado = LeituraLegendas::Estado::poucas_entradas;
+    }
+    return leitura;
+}
+
+LeituraLegendas analisar_sub(const QStringList& lstLegenda, Documento& doc,
+                             const OpcoesLeitura& opcoes)
+{
+    LeituraLegendas leitura;
+    for (const QString& bruta : lstLegenda) {
+        // Leading blanks before "{" do not hide an entry.
+        const QString linha = aparar_esquerda(bruta);
+        if (!linha.startsWith(u'{')) {
+            continue;
+        }
+        const qsizetype fecho = linha.indexOf(u'}');
+        const QString inicio = linha.left(fecho + 1);
+        const QString resto = linha.mid(fecho + 1);
+        const qsizetype fecho_final = resto.indexOf(u'}');
+        const QString final_ = resto.left(fecho_final + 1);
+        const QString texto = resto.mid(fecho_final + 1);
+        ++leitura.entradas;
+        if (opcoes.acumular_texto) {
+            acumular_texto_legenda(doc, texto);
+        }
+        doc.legendas_numero.append(QString::number(leitura.entradas));
+        doc.legendas_inicio.append(inicio);
+        doc.legendas_final.append(final_);
+        doc.legendas_texto.append(texto);
+    }
+    if (leitura.entradas < minimo_entradas) {
+        leitura.estado = LeituraLegendas::Estado::poucas_entradas;
+    }
+    return leitura;
+}
+
+QString GetSubtitleType(const QStringList& Lista)
+{
+    qsizetype i = 0;
+    const QString l1 = linha_sniffer(Lista, i);
+    const QString l2 = linha_sniffer(Lista, i);
+
+    int codigo = 0;
+    if (const auto n = ler_inteiro(l1); n && *n != -1) {
+        codigo = 1;
+    }
+    if (l1.startsWith(u'{')) {
+        codigo = 2;
+    }
+    if (l1.startsWith(u'[')) {
+        if (l1 == descodificar_literal(textos::txt_linha_tipo_14)) {
+            codigo = 14;
+        }
+        else {
+            codigo = caracter(l1, 4) == u':' ? 7 : 3;
+        }
+    }
+    if (l1.size() > 1 && e_algarismo(l1[0]) && l1.contains(u':')) {
+        codigo = 4;
+    }
+    if (l1.left(9) == l2.left(9) && caracter(l1, 10) == u'1' && caracter(l2, 10) == u'2') {
+        codigo = 5;
+    }
+    const qsizetype p6 = l1.indexOf(descodificar_literal(textos::txt_marca_tipo_6));
+    if (p6 > 0 && e_algarismo(l1[p6 - 1])) {
+        codigo = 6;
+    }
+    if (l1.startsWith(u'/')) {
+        codigo = 8;
+    }
+    if (l1.contains(descodificar_literal(textos::txt_marca_tipo_9))) {
+        codigo = 9;
+    }
+    if (l1.startsWith(u'%') && l1.contains(descodificar_literal(textos::txt_marca_tipo_10))) {
+        codigo = 10;
+    }
+    if (caracter(l1, 11) == u',' && caracter(l1, 22) == u',' &&
+        l1.indexOf(descodificar_literal(textos::txt_marca_tipo_11)) + 1 == 23) {
+        codigo = 11;
+    }
+    if (l1.startsWith(u'{') && caracter(l1, 10) == u'}' && caracter(l1, 4) == u':') {
+        codigo = 12;
+    }
+    if (caracter(l1, l1.indexOf(u',') + 1 + 8) == u',') {
+        codigo = 13;
+    }
+    // Frame numbers in braces are MicroDVD whatever the text after them holds.
+    static const QRegularExpression microdvd(u"^\\{[0-9]+\\}\\{[0-9]+\\}"_s);
+    if (microdvd.match(l1).hasMatch()) {
+        codigo = 2;
+    }
+
+    if (codigo == 1) {
+        return descodificar_literal(textos::txt_tipo_srt);
+    }
+    if (codigo == 2) {
+        return descodificar_literal(textos::txt_tipo_sub);
+    }
+    return QString();
+}
+
+} // namespace analise

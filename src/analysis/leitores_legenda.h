@@ -1,0 +1,57 @@
+#pragma once
+// SubRip and MicroDVD readers, the format sniffer and the SubRip layout checks.
+
+#include <QString>
+#include <QStringList>
+
+#include "analysis/documento.h"
+
+namespace analise {
+
+/// How a reader runs.
+struct OpcoesLeitura {
+    bool modo_avancado = false;  ///< run the layout checks on every SubRip entry
+    bool acumular_texto = true;  ///< feed acumular_texto_legenda (the loader always does)
+};
+
+/// What a reader made of the lines.
+struct LeituraLegendas {
+    enum class Estado {
+        lida,            ///< at least minimo_entradas entries stored
+        entrada_invalida, ///< a SubRip time line without txt_sep_tempo; see `entrada`
+        poucas_entradas,  ///< fewer than minimo_entradas entries
+    };
+    Estado estado = Estado::lida;
+    qsizetype entrada = 0;  ///< running number of the refused entry (entrada_invalida)
+    qsizetype entradas = 0; ///< entries stored
+
+    bool operator==(const LeituraLegendas&) const = default;
+};
+
+/// Reads SubRip lines into `doc`, appending to its columns (the caller passes a fresh one).
+[[nodiscard]] LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
+                                           const OpcoesLeitura& opcoes);
+
+/// Reads MicroDVD lines into `doc`: one entry per line beginning (after blanks) with "{".
+[[nodiscard]] LeituraLegendas analisar_sub(const QStringList& lstLegenda, Documento& doc,
+                                           const OpcoesLeitura& opcoes);
+
+/// Format of the lines from their first two non-blank lines: txt_tipo_srt, txt_tipo_sub or "".
+[[nodiscard]] QString GetSubtitleType(const QStringList& Lista);
+
+/// Layout findings of one SubRip entry: empty, or an empty item and its bloco_srt.
+[[nodiscard]] QStringList verificar_formato_legenda(qsizetype nr, const QString& inicio,
+                                                   const QString& final_,
+                                                   const QString& texto);
+
+/// heading CRLF start txt_sep_tempo end CRLF text.
+[[nodiscard]] QString bloco_srt(const QString& cabecalho, const QString& inicio,
+                                const QString& final_, const QString& texto);
+
+/// text + "|" + line, or the line alone when the text is empty.
+[[nodiscard]] QString juntar_linha_texto(const QString& texto, const QString& linha);
+
+/// Item n of the list, or "" past its end.
+[[nodiscard]] QString linha_ou_vazio(const QStringList& lista, qsizetype n);
+
+} // namespace analise

@@ -1,0 +1,24 @@
+#pragma once
+// Order of the error list by subtitle and position, and the merge of rows at one place.
+
+#include <QList>
+
+#include <optional>
+
+#include "analysis/lista_erros.h"
+
+namespace analise {
+
+/// The sort key of a row: line text followed by position text, read as one integer.
+[[nodiscard]] std::optional<qint64> chave_ordem(const Tlinhas_erro& linha);
+
+/// Stable sort by chave_ordem; a row whose key is not an integer goes after the others.
+void ordenar_lista_erros(QList<Tlinhas_erro>& linhas);
+
+/// Folds adjacent rows with the same line and position into one, visiting from the end.
+void TratarSugestoes(QList<Tlinhas_erro>& linhas);
+
+/// Sort, then merge.
+void tratar_lista_erros(QList<Tlinhas_erro>& linhas);
+
+} // namespace analise

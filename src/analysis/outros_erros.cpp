@@ -1,0 +1,200 @@
+// The other-errors pass after the last subtitle, and the double-hyphen list.
+
+#include "analysis/detectores.h"
+#include "analysis/detectores_apoio.h"
+#include "analysis/listas_detectores.h"
+#include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
+#include "services/normalizacao.h"
+#include "textos/analise.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace analise {
+
+namespace {
+
+/// Which exemption list a trigger puts in force.
+enum class Isencao {
+    mantem,     ///< the list the last hit left
+    acentos,    ///< the accent whitelist
+    ao,         ///< the "ao" list
+    profundas,  ///< the deep exemption list
+};
+
+struct Gatilho {
+    QString texto;
+    Isencao isencao = Isencao::mantem;
+};
+
+QList<Gatilho> gatilhos(bool profundo)
+{
+    QList<Gatilho> lista{{u"ü"_s, Isencao::acentos}, {u"û"_s}, {u"¡"_s}, {u"¿"_s},
+                         {u"ä"_s},  {u"ö"_s, Isencao::acentos}, {u"\u2026"_s}};
+    if (profundo) {
+        using apoio::texto;
+        lista += {{texto(textos::txt_profundo_1)},
+                  {texto(textos::txt_profundo_2)},
+                  {texto(textos::txt_profundo_3)},
+                  {texto(textos::txt_profundo_4)},
+                  {texto(textos::txt_profundo_5)},
+                  {u"ao"_s, Isencao::ao},
+                  {texto(textos::txt_profundo_6)},
+                  {texto(textos::txt_profundo_7), Isencao::ao},
+                  {texto(textos::txt_profundo_8), Isencao::profundas},
+                  {u"ù"_s},
+                  {texto(textos::txt_profundo_9)}};
+    }
+    return lista;
+}
+
+/// The subtitle as the pass searches it: lower case, punctuation blanked, positions kept.
+QString texto_procura(const QString& legenda, servicos::OrigemTexto origem)
+{
+    return servicos::limpar_pontuacao(servicos::minusculas_locale(legenda),
+                                      servicos::Pontuacao::limpar, origem);
+}
+
+} // namespace
+
+bool permite_forma_hifen(const QString& forma)
+{
+    return servicos::indice_na_lista(servicos::minusculas_locale(forma), lista_exclusoes_hifen(),
+                                     0, servicos::Comparacao::minusculas_acentos) < 0;
+}
+
+void listar_travessoes(const EntradaOutrosErros& e, const QStringList& lista,
+                       RelatorErros& relator)
+{
+    const QString tipo = apoio::texto(textos::txt_tipo_travessao);
+    for (qsizetype j = 0; j < e.legendas_texto.size(); ++j) {
+        const QString nr_linha = zeros_esquerda(QString::number(j + 1), e.total_legendas_txt);
+        const QString t = texto_procura(e.legendas_texto[j], e.origem);
+        for (const QString& s : lista)
+            for (qsizetype p = servicos::posicao_com_pausa(s, t, 1); p > 0;
+                 p = servicos::posicao_com_pausa(s, t, p + 1)) {
+                const servicos::PalavraNaPosicao w = servicos::palavra_na_posicao(t, p);
+                if (!w.palavra.isEmpty())
+                    apoio::reportar(nr_linha, relator, w.inicio, tipo, w.palavra, {});
+            }
+    }
+}
+
+void procurar_outros_erros(const EntradaOutrosErros& e, RelatorErros& relator)
+{
+    QStringList lista_verbos;
+    preencher_lista_verbos(lista_verbos);
+    if (e.opcoes.chkTraduAuto) {
+        listar_travessoes(e, {u"--"_s}, relator);
+        return;
+    }
+    const QList<Gatilho> lista_gatilhos = gatilhos(e.opcoes.modo_profundo);
+    if (!e.opcoes.chkOutrosErros)
+        return;
+
+    using apoio::texto;
+    QStringList acentos;
+    whitelist_acentos(acentos);
+    const QStringList lista_ao{u"ao"_s,
+                               texto(textos::txt_ao_1),
+                               texto(textos::txt_ao_2),
+                               texto(textos::txt_ao_3),
+                               texto(textos::txt_ao_4),
+                               texto(textos::txt_ao_5)};
+    const QStringList profundas = lista_excepcoes_profundas();
+    const QStringList paragem{u"o"_s,
+                              texto(textos::txt_paragem_1),
+                              texto(textos::txt_paragem_2),
+                              texto(textos::txt_paragem_3),
+                              texto(textos::txt_paragem_4),
+                              u"a"_s,
+                              texto(textos::txt_paragem_5)};
+    const QStringList pronomes{u"me"_s,
+                               u"te"_s,
+                               u"se"_s,
+                               texto(textos::txt_pronome_1),
+                               texto(textos::txt_pronome_2),
+                               texto(textos::txt_pronome_3)};
+    const QString reticencias = texto(textos::txt_reticencias);
+    const QString tipo = texto(textos::txt_tipo_outros_erros);
+    const QStringList vazia;
+    // One exemption list serves the whole pass: a trigger that names none keeps the last one.
+    const QStringList* isencoes = &vazia;
+
+    for (qsizetype j = 0; j < e.legendas_texto.size(); ++j) {
+        const QString nr_linha = zeros_esquerda(QString::number(j + 1), e.total_legendas_txt);
+        const QString t = texto_procura(e.legendas_texto[j], e.origem);
+        for (const Gatilho& gatilho : lista_gatilhos) {
+            for (qsizetype p = servicos::posicao_com_pausa(gatilho.texto, t, 1); p > 0;) {
+                QString w;
+                qsizetype inicio = p;
+                if (gatilho.texto == u"\u2026") {
+                    w = gatilho.texto;
+                }
+                else {
+                    const servicos::PalavraNaPosicao palavra = servicos::palavra_na_posicao(t, p);
+                    w = palavra.palavra;
+                    inicio = palavra.inicio;
+                }
+                QString sugestao;
+                bool saltar = false;
+                bool sem_espaco = false;
+
+                if (servicos::esta_na_lista(pronomes, w)) {
+                    // A pronoun before its verb: "me lembro" becomes "lembro-me".
+                    const QString pronome = w;
+                    p = servicos::posicao_com_pausa(u" ", t, p + pronome.size() + 1);
+                    sem_espaco = p == 0;
+                    // No space after the pronoun: nothing follows it in this subtitle.
+                    const QString seguinte =
+                        sem_espaco ? QString() : servicos::palavra_na_posicao(t, p).palavra;
+                    w = pronome + u' ' + seguinte;
+                    isencoes = &paragem;
+                    saltar = servicos::esta_na_lista(paragem,
+                                                     servicos::minusculas_locale(seguinte));
+                    const QString forma = seguinte + u'-' + pronome;
+                    if (pronome == u"se" && !seguinte.isEmpty()) {
+                        if (permite_forma_hifen(forma))
+                            sugestao = forma;
+                        else
+                            saltar = true;
+                    }
+                    else if (!seguinte.isEmpty() && lista_verbos.contains(seguinte)) {
+                        sugestao = forma;
+                    }
+                    else {
+                        saltar = true;
+                    }
+                }
+
+                switch (gatilho.isencao) {
+                case Isencao::acentos: isencoes = &acentos; break;
+                case Isencao::ao: isencoes = &lista_ao; break;
+                case Isencao::profundas: isencoes = &profundas; break;
+                case Isencao::mantem: break;
+                }
+                if (servicos::esta_na_lista(*isencoes, servicos::minusculas_locale(w)))
+                    saltar = true;
+
+                if (!saltar && !w.isEmpty()) {
+                    if (w.contains(u'ü') || w.contains(u'û') || w.contains(u'ä') ||
+                        w.contains(u'ö')) {
+                        QString troca = w;
+                        troca.replace(u'ü', u'u').replace(u'û', u'u');
+                        troca.replace(u'ä', u'ã').replace(u'ö', u'õ');
+                        apoio::reportar(nr_linha, relator, inicio, tipo, w, troca);
+                    }
+                    else if (w == u"\u2026") {
+                        sugestao = reticencias;
+                    }
+                    apoio::reportar(nr_linha, relator, inicio, tipo, w, sugestao);
+                }
+                if (sem_espaco)
+                    break;
+                p = servicos::posicao_com_pausa(gatilho.texto, t, p + 1);
+            }
+        }
+    }
+}
+
+} // namespace analise

@@ -1,0 +1,50 @@
+#include "analysis/preparacao_analise.h"
+
+namespace analise {
+
+Preparacao preparar_analise(const EntradaPreparacao& entrada)
+{
+    Preparacao p;
+    InstantaneoAnalise& in = p.instantaneo;
+    in.inicio_analise = tick_ms();
+
+    regras::EntradaCarga carga = entrada.carga;
+    carga.opcoes.setFlag(regras::OpcaoCarga::aceitar_todas_regras, false);
+    carga.opcoes.setFlag(regras::OpcaoCarga::reanalisar, entrada.reanalisar);
+    carga.opcoes.setFlag(regras::OpcaoCarga::modo_silencioso, entrada.modo_silencioso);
+    carga.opcoes.setFlag(regras::OpcaoCarga::modo_dicionario, entrada.opcoes.chkDicionario);
+
+    bool limpar_chaves = true;
+    if (!entrada.opcoes.chkDicionario) {
+        const regras::TextoDocumento texto{entrada.documento.texto_legenda,
+                                           entrada.documento.texto_legenda_bruto};
+        regras::ResultadoCarga carregadas = regras::carregar_regras(carga, texto);
+        in.regras = std::move(carregadas.tabela);
+        limpar_chaves = carregadas.limpar_chaves_erros;
+        p.erro_db = std::move(carregadas.erro_db);
+        if (in.regras) {
+            in.pares_maiusculas = {in.regras->maiusculas_erros(),
+                                   in.regras->maiusculas_sugestoes()};
+        }
+    }
+
+    if (entrada.carregar_erros_ignorados)
+        in.erros_ignorados = entrada.carregar_erros_ignorados();
+
+    in.legendas_texto = entrada.documento.legendas_texto;
+    in.total_legendas_txt = entrada.documento.total_legendas_txt;
+    in.utf8 = entrada.documento.codificacao_legenda == servicos::Codificacao::utf8;
+    in.opcoes = entrada.opcoes;
+    in.reanalisar = entrada.reanalisar;
+    in.modo_silencioso = entrada.modo_silencioso;
+    in.palavras_ignoradas = entrada.palavras_ignoradas;
+    if (entrada.reanalisar) {
+        in.linhas_anteriores = entrada.linhas_anteriores;
+        in.veredicto_anterior = entrada.veredicto_anterior;
+    }
+    if (entrada.reanalisar || !limpar_chaves)
+        in.chaves_anteriores = entrada.chaves_anteriores;
+    return p;
+}
+
+} // namespace analise

@@ -1,0 +1,189 @@
+#include "analysis/revisao_erros.h"
+
+#include "analysis/ordem_erros.h"
+#include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
+#include "services/morvanti_scrambler.h"
+#include "services/normalizacao.h"
+#include "textos/analise.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace analise {
+
+namespace {
+
+// Reports nothing: the line-count test is run only for its answer.
+class RelatorMudo : public RelatorErros {
+public:
+    void adicionar_erro(const QString&, const QString&, const QString&, const QString&,
+                        const QString&) override
+    {
+    }
+    [[nodiscard]] bool erro_ja_registado(const QString&, const QString&,
+                                         const QString&) const override
+    {
+        return false;
+    }
+};
+
+bool linha_valida(const QList<Tlinhas_erro>& linhas, qsizetype i)
+{
+    return i >= 0 && i < linhas.size();
+}
+
+// Where the error of a row now stands in the edited text, searching from index c + 1.
+std::optional<qsizetype> procurar_erro(const Tlinhas_erro& linha, const QString& texto,
+                                       qsizetype c)
+{
+    const QString t = servicos::limpar_pontuacao_excepto(texto, linha.palavra_erro);
+    qsizetype d = -1;
+    if (linha.mensagem_erro == servicos::descodificar_literal(textos::txt_tipo_procura_simples))
+        d = t.indexOf(servicos::minusculas_locale(linha.palavra_erro), c);
+    else if (linha.palavra_erro == u"\u2026"_s)
+        d = servicos::minusculas_locale(t).indexOf(u"\u2026"_s, c);
+    else
+        d = (u' ' + servicos::minusculas_locale(t) + u' ')
+                .indexOf(u' ' + servicos::minusculas_locale(linha.palavra_erro) + u' ', c);
+    if (d < 0)
+        return std::nullopt;
+    return d + 1;
+}
+
+} // namespace
+
+void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada)
+{
+    const int n_legenda = entrada.legenda_actual < 1 ? 1 : entrada.legenda_actual;
+    if (n_legenda > entrada.legendas_texto.size())
+        return;
+    lista.definir_documento(entrada.legendas_texto, lista.total_legendas_txt());
+    const QString n = lista.zeros_esquerda(QString::number(n_legenda));
+    const QString& texto = entrada.legendas_texto.at(n_legenda - 1);
+
+    // An unchanged subtitle keeps its rows: searching them again in another form would lose
+    // rule hits found next to brackets or slashes.
+    const bool sem_mudanca = entrada.texto_anterior && *entrada.texto_anterior == texto;
+    QList<Tlinhas_erro> linhas = lista.linhas();
+    if (!sem_mudanca) {
+        RelatorMudo mudo;
+        qsizetype c = 0;
+        bool dentro = false;
+        for (qsizetype i = 0; i < linhas.size();) {
+            Tlinhas_erro& linha = linhas[i];
+            if (linha.linha != n) {
+                if (dentro)
+                    break;
+                ++i;
+                continue;
+            }
+            dentro = true;
+            bool fica = true;
+            if (linha.mensagem_erro == u"Mais de 2 linhas"_s) {
+                fica = conta_nr_linhas_legenda(
+                    {texto, u"0"_s, entrada.opcoes, entrada.pares_maiusculas}, mudo);
+            }
+            else if ((linha.mensagem_erro == u"Espaços em branco"_s &&
+                      linha.sugestao == u"Apagar Espaços"_s) ||
+                     (linha.mensagem_erro == u"Espaços entre números"_s &&
+                      linha.sugestao == u"Apagar Espaços Entre Nr"_s)) {
+                fica = false; // the detectors below find these again
+            }
+            else if (const auto d = procurar_erro(linha, texto, c)) {
+                linha.linha = n;
+                linha.posicao = formatar_posicao(QString::number(*d));
+                c = *d;
+            }
+            else {
+                fica = false;
+            }
+            if (fica)
+                ++i;
+            else
+                linhas.removeAt(i);
+        }
+        lista.substituir_linhas(linhas);
+    }
+    lista.limpar_chaves();
+
+    const OpcoesAnalise& o = entrada.opcoes;
+    const auto detectar = [&](bool gate, const QString& t, FuncaoDetector funcao) {
+        if (gate)
+            funcao({t, n, o, entrada.pares_maiusculas}, lista);
+    };
+    detectar(o.chkRemoverEspacosEntreNr, texto, remover_espacos_entre_numeros);
+    detectar(o.chkEspacosDesnecessarios, texto, detectar_espacos_em_branco);
+    detectar(o.chkErrosOCR, texto, detectar_pontos_finais);
+    detectar(o.chkTraduAuto, texto, detectar_traducao_auto);
+    QString sem_marcas = texto;
+    if (o.ignorar_chavetas)
+        sem_marcas =
+            servicos::remover_entre_marcas(sem_marcas, u"{", u"}", servicos::ModoMarcas::espacos);
+    if (o.ignorar_tags)
+        sem_marcas =
+            servicos::remover_entre_marcas(sem_marcas, u"<", u">", servicos::ModoMarcas::espacos);
+    detectar(o.chkErrosOCR, sem_marcas, detectar_OCR_erros);
+    detectar(o.cbErrosPercent, sem_marcas, detectar_percentagens);
+    lista.limpar_chaves();
+
+    linhas = lista.linhas();
+    tratar_lista_erros(linhas);
+    lista.substituir_linhas(linhas);
+}
+
+std::optional<qsizetype> ignorar_palavra(QList<Tlinhas_erro>& linhas, qsizetype i)
+{
+    if (!linha_valida(linhas, i))
+        return std::nullopt;
+    linhas.removeAt(i);
+    if (linhas.isEmpty())
+        return std::nullopt;
+    return i < linhas.size() ? i : linhas.size() - 1;
+}
+
+std::optional<qsizetype> ignorar_todos(QList<Tlinhas_erro>& linhas, qsizetype i,
+                                       QStringList& palavras_ignoradas)
+{
+    if (!linha_valida(linhas, i))
+        return std::nullopt;
+    const QString w = linhas.at(i).palavra_erro;
+    palavras_ignoradas.append(w);
+    for (qsizetype k = linhas.size() - 1; k >= 0; --k) {
+        if (linhas.at(k).palavra_erro == w)
+            linhas.removeAt(k);
+    }
+    if (linhas.isEmpty())
+        return std::nullopt;
+    if (i > linhas.size() - 1)
+        return linhas.size() - 1;
+    if (i > 0)
+        return i - 1;
+    return std::nullopt;
+}
+
+servicos::Resultado<std::optional<qsizetype>>
+ignorar_erro(QList<Tlinhas_erro>& linhas, qsizetype i, const GuardarErroIgnorado& guardar)
+{
+    if (!linha_valida(linhas, i))
+        return std::optional<qsizetype>{};
+    const Tlinhas_erro& linha = linhas.at(i);
+    if (!guardar(linha.linha, linha.posicao, linha.palavra_erro))
+        return servicos::Erro{codigo(servicos::ErroFicheiro::escrever), linha.palavra_erro};
+    return ignorar_palavra(linhas, i);
+}
+
+servicos::Resultado<std::optional<qsizetype>>
+ignorar_sempre(QList<Tlinhas_erro>& linhas, qsizetype i, QStringList& palavras_ignoradas,
+               const QString& pasta)
+{
+    if (!linha_valida(linhas, i))
+        return std::optional<qsizetype>{};
+    const QString ficheiro =
+        pasta + servicos::descodificar_literal(textos::txt_ficheiro_ignorar_sempre);
+    const auto escrito = servicos::acrescentar_linha_ficheiro(ficheiro, linhas.at(i).palavra_erro);
+    if (!escrito)
+        return escrito.erro();
+    return ignorar_todos(linhas, i, palavras_ignoradas);
+}
+
+} // namespace analise

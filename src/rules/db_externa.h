@@ -1,0 +1,73 @@
+#pragma once
+// The user database of rules: a text file in the program folder, three labelled lines a rule.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include "rules/tabela_regras.h"
+#include "services/ficheiros.h"
+#include "services/resultado.h"
+
+namespace regras {
+
+/// Erro::codigo of a value holding a line break (nothing is written).
+inline constexpr int erro_db_valor_com_quebra = 100;
+
+/// The database file of a program folder (ending in "/").
+[[nodiscard]] QString ficheiro_db(const QString& pasta_programa);
+
+/// The lines of the database and the encoding to write them back in.
+struct ConteudoDb {
+    QStringList linhas;
+    servicos::Codificacao codificacao = servicos::Codificacao::ansi;
+    bool existe = false;
+};
+
+/// Reads the file: by byte-order mark, else UTF-8 when the bytes are valid UTF-8 with a
+/// multi-byte sequence, else Windows-1252. A missing file is an empty database.
+[[nodiscard]] servicos::Resultado<ConteudoDb> ler_ficheiro_db(const QString& ficheiro);
+
+/// The rules a database's lines offer, in order (a malformed first group is skipped, a later
+/// one ends the reading; a type not ending in ":" loses its colons and gains one at the end).
+[[nodiscard]] QList<TlstLegendas> regras_das_linhas(const QStringList& linhas);
+
+/// The three lines of one rule's group.
+[[nodiscard]] QStringList linhas_do_grupo(const TlstLegendas& regra);
+
+/// True when none of the rule's three values holds a line break.
+[[nodiscard]] bool regra_gravavel(const TlstLegendas& regra);
+
+/// The one writer of the database (shared with the database editor): replaces the file
+/// atomically. A value with a line break is refused and nothing is written. Text that
+/// Windows-1252 cannot hold is written as UTF-8 with its mark. Gives the encoding written.
+[[nodiscard]] servicos::Resultado<servicos::Codificacao>
+guardar_regras_db(const QString& ficheiro, const QList<TlstLegendas>& regras,
+                  servicos::Codificacao codificacao);
+
+/// The rules of the user database of a program folder; a missing file gives none.
+[[nodiscard]] servicos::Resultado<QList<TlstLegendas>> ler_db_externa(const QString& pasta_programa);
+
+/// Offers every rule of the user database to the table as it stands.
+[[nodiscard]] servicos::Resultado<qsizetype> ler_db_externa(const QString& pasta_programa,
+                                                            TabelaRegras& tabela);
+
+/// Appends one rule to the file (written back in the encoding it was read in), logs it in
+/// `lista_palavras_add`, then offers the whole file to the table again. A value with a line
+/// break is refused before anything is changed.
+[[nodiscard]] servicos::Resultado<bool> adicionar_db_externa(const QString& pasta_programa,
+                                                             const TlstLegendas& regra,
+                                                             QList<TlstLegendas>& lista_palavras_add,
+                                                             TabelaRegras& tabela);
+
+/// Conflict test of a new rule (palavras the error, palavras2 the suggestion or "") against
+/// the rules the table holds.
+[[nodiscard]] bool procurar_duplicados(const TabelaRegras& tabela, QStringView palavras,
+                                       QStringView palavras2);
+
+/// True when the word may be stored as an error: no blank at either end, nothing that the
+/// punctuation blanking changes.
+[[nodiscard]] bool palavra_boa(QStringView palavra);
+
+} // namespace regras

@@ -1,0 +1,179 @@
+#include "rules/tabela_regras.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <utility>
+#include <vector>
+
+#include "rules/pesquisa_multipla.h"
+#include "services/funcoes_texto.h"
+
+namespace regras {
+
+namespace {
+
+QString chave_regra(const QString& erro, const QString& sugestao)
+{
+    return erro + QChar(u'\0') + sugestao;
+}
+
+// Relevance of every offer by one automaton over the distinct lower-case errors, run once over
+// each document text.
+std::vector<bool> relevancia_indexada(const TextoDocumento& documento,
+                                      const QList<TlstLegendas>& ofertas)
+{
+    QHash<QString, int> indice; // lower-case error -> pattern pair
+    QList<QString> padroes;     // 2k: " e " (whole word), 2k+1: e (substring)
+    std::vector<int> id_oferta(static_cast<std::size_t>(ofertas.size()), -1);
+    for (qsizetype i = 0; i < ofertas.size(); ++i) {
+        if (ofertas[i].erro.isEmpty()) {
+            continue;
+        }
+        const QString minusculas = servicos::minusculas_locale(ofertas[i].erro);
+        auto it = indice.constFind(minusculas);
+        if (it == indice.constEnd()) {
+            it = indice.insert(minusculas, static_cast<int>(indice.size()));
+            padroes.append(u' ' + minusculas + u' ');
+            padroes.append(minusculas);
+        }
+        id_oferta[static_cast<std::size_t>(i)] = it.value();
+    }
+    const PesquisaMultipla automato(padroes);
+    const std::vector<bool> em_palavras = automato.presentes(documento.texto_legenda);
+    const std::vector<bool> em_bruto = automato.presentes(documento.texto_legenda_bruto);
+    std::vector<bool> relevante(id_oferta.size(), false);
+    for (std::size_t i = 0; i < id_oferta.size(); ++i) {
+        const int id = id_oferta[i];
+        if (id >= 0) {
+            const auto k = static_cast<std::size_t>(id) * 2;
+            relevante[i] = em_palavras[k] || em_bruto[k + 1];
+        }
+    }
+    return relevante;
+}
+
+} // namespace
+
+bool regra_relevante(const TextoDocumento& documento, const QString& erro)
+{
+    const QString minusculas = servicos::minusculas_locale(erro);
+    return documento.texto_legenda.contains(u' ' + minusculas + u' ') ||
+           documento.texto_legenda_bruto.contains(minusculas);
+}
+
+TabelaRegras::TabelaRegras(TextoDocumento documento, OpcoesTabela opcoes)
+    : documento_(std::move(documento)), opcoes_(opcoes)
+{
+}
+
+bool TabelaRegras::testar_duplicados() const
+{
+    return !opcoes_.testFlag(OpcaoTabela::modo_dicionario) &&
+           opcoes_.testFlag(OpcaoTabela::modo_avancado);
+}
+
+void TabelaRegras::adicionar_na_db(const QString& erro, const QString& tipo_de_erro,
+                                   const QString& sugestao)
+{
+    if (erro.isEmpty()) {
+        return;
+    }
+    ++contador_adicionar_db_;
+    const bool relevante =
+        regra_relevante(documento_, erro) || opcoes_.testFlag(OpcaoTabela::aceitar_todas_regras);
+    if (!relevante) {
+        return;
+    }
+    if (!opcoes_.testFlag(OpcaoTabela::modo_dicionario) && regra_existente(erro, sugestao)) {
+        return;
+    }
+    regras_.append({sugestao, tipo_de_erro, erro});
+}
+
+void TabelaRegras::adicionar_lote(const QList<TlstLegendas>& ofertas)
+{
+    const bool todas = opcoes_.testFlag(OpcaoTabela::aceitar_todas_regras);
+    const std::vector<bool> relevante =
+        todas ? std::vector<bool>() : relevancia_indexada(documento_, ofertas);
+    // The duplicate test by a set of the rules held, equal to regra_existente's scan.
+    const bool duplicados = testar_duplicados();
+    QSet<QString> existentes;
+    if (duplicados) {
+        for (const TlstLegendas& r : std::as_const(regras_)) {
+            existentes.insert(chave_regra(r.erro, r.sugestao));
+        }
+    }
+    for (qsizetype i = 0; i < ofertas.size(); ++i) {
+        const TlstLegendas& oferta = ofertas[i];
+        if (oferta.erro.isEmpty()) {
+            continue;
+        }
+        ++contador_adicionar_db_;
+        if (!todas && !relevante[static_cast<std::size_t>(i)]) {
+            continue;
+        }
+        if (duplicados) {
+            const QString chave = chave_regra(oferta.erro, oferta.sugestao);
+            if (existentes.contains(chave)) {
+                continue;
+            }
+            existentes.insert(chave);
+        }
+        regras_.append(oferta);
+    }
+}
+
+void TabelaRegras::adicionar_minusculas(const QString& erro, const QString& tipo)
+{
+    adicionar_na_db(servicos::minusculas_ascii(erro), tipo, QString());
+}
+
+bool TabelaRegras::regra_existente(const QString& erro, const QString& sugestao) const
+{
+    if (!opcoes_.testFlag(OpcaoTabela::modo_avancado)) {
+        return false;
+    }
+    for (const TlstLegendas& r : regras_) {
+        if (r.erro == erro && r.sugestao == sugestao) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TabelaRegras::limpar_db()
+{
+    regras_.clear();
+    dicionario_.clear();
+    contador_adicionar_db_ = 0;
+}
+
+void TabelaRegras::adicionar_par_maiusculas(const QString& erro, const QString& sugestao)
+{
+    if (documento_.texto_legenda_bruto.contains(servicos::minusculas_locale(erro)) ||
+        opcoes_.testFlag(OpcaoTabela::aceitar_todas_regras)) {
+        maiusculas_erros_.append(erro);
+        maiusculas_sugestoes_.append(sugestao);
+    }
+}
+
+void TabelaRegras::limpar_pares_maiusculas()
+{
+    maiusculas_erros_.clear();
+    maiusculas_sugestoes_.clear();
+}
+
+QString TabelaRegras::sugestao_maiusculas(QStringView palavra) const
+{
+    const qsizetype i = maiusculas_erros_.indexOf(servicos::minusculas_acentos(palavra));
+    return i < 0 ? QString() : maiusculas_sugestoes_.value(i);
+}
+
+void TabelaRegras::adicionar_dicionario(const QString& palavra, const QString& opcoes,
+                                        const QString& verbo)
+{
+    dicionario_.append({palavra, opcoes, verbo});
+}
+
+} // namespace regras

@@ -1,0 +1,106 @@
+#pragma once
+// The rule record and the in-memory rule table with its admission filter: only the rules whose
+// error the loaded document can hold are admitted.
+
+#include <QFlags>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace regras {
+
+/// One rule.
+struct TlstLegendas {
+    QString sugestao; ///< replacement text; several joined by ", "; may be empty
+    QString msg;      ///< error type text
+    QString erro;     ///< word or phrase searched as a whole word, stored as given
+
+    bool operator==(const TlstLegendas&) const = default;
+};
+
+/// A record of the (unused) dictionary side table.
+struct EntradaDicionario {
+    QString palavra;
+    QString opcoes;
+    QString verbo;
+
+    bool operator==(const EntradaDicionario&) const = default;
+};
+
+/// The whole document in the two forms the admission filter searches: lower case, each
+/// subtitle preceded by a space; the first with punctuation blanked, the second without.
+struct TextoDocumento {
+    QString texto_legenda;
+    QString texto_legenda_bruto;
+};
+
+enum class OpcaoTabela {
+    aceitar_todas_regras = 0x1, ///< admit every rule whatever the document holds
+    modo_dicionario = 0x2,      ///< dictionary-mode run: no duplicate test
+    modo_avancado = 0x4,        ///< advanced mode: duplicate test on
+};
+Q_DECLARE_FLAGS(OpcoesTabela, OpcaoTabela)
+Q_DECLARE_OPERATORS_FOR_FLAGS(OpcoesTabela)
+
+class TabelaRegras {
+public:
+    TabelaRegras() = default;
+    TabelaRegras(TextoDocumento documento, OpcoesTabela opcoes);
+
+    /// Offers one rule. An empty error is ignored; others are counted, and admitted when the
+    /// document can hold them (or every rule is accepted) and the duplicate test lets them in.
+    void adicionar_na_db(const QString& erro, const QString& tipo_de_erro,
+                         const QString& sugestao);
+
+    /// The same as offering each rule in order, with one pass over the document for all.
+    void adicionar_lote(const QList<TlstLegendas>& ofertas);
+
+    /// adicionar_na_db with the error in ASCII lower case and no suggestion.
+    void adicionar_minusculas(const QString& erro, const QString& tipo);
+
+    /// In the advanced mode: a rule with exactly this error and suggestion is in the table.
+    [[nodiscard]] bool regra_existente(const QString& erro, const QString& sugestao) const;
+
+    /// Empties the rules and the dictionary side table, and zeroes the offer count.
+    void limpar_db();
+
+    /// Keeps a capital-letter pair when the document can hold its error.
+    void adicionar_par_maiusculas(const QString& erro, const QString& sugestao);
+    void limpar_pares_maiusculas();
+
+    /// The paired suggestion of a word (through minusculas_acentos), or "".
+    [[nodiscard]] QString sugestao_maiusculas(QStringView palavra) const;
+
+    void adicionar_dicionario(const QString& palavra, const QString& opcoes, const QString& verbo);
+
+    [[nodiscard]] const QList<TlstLegendas>& regras() const { return regras_; }
+    [[nodiscard]] qsizetype nr_regras() const { return regras_.size(); }
+    /// For the user-database editor, which sorts, merges and deletes entries in place.
+    [[nodiscard]] QList<TlstLegendas>& regras_editaveis() { return regras_; }
+    [[nodiscard]] int contador_adicionar_db() const { return contador_adicionar_db_; }
+    [[nodiscard]] const QStringList& maiusculas_erros() const { return maiusculas_erros_; }
+    [[nodiscard]] const QStringList& maiusculas_sugestoes() const { return maiusculas_sugestoes_; }
+    [[nodiscard]] const QList<EntradaDicionario>& dicionario() const { return dicionario_; }
+    [[nodiscard]] const TextoDocumento& documento() const { return documento_; }
+    [[nodiscard]] OpcoesTabela opcoes() const { return opcoes_; }
+    void definir_opcoes(OpcoesTabela opcoes) { opcoes_ = opcoes; }
+
+private:
+    [[nodiscard]] bool testar_duplicados() const;
+
+    TextoDocumento documento_;
+    OpcoesTabela opcoes_;
+    QList<TlstLegendas> regras_;
+    int contador_adicionar_db_ = 0;
+    QStringList maiusculas_erros_;
+    QStringList maiusculas_sugestoes_;
+    QList<EntradaDicionario> dicionario_;
+};
+
+/// The admission filter's relevance test, by plain search (the reference the indexed filter
+/// must equal): " erro " in texto_legenda, or erro anywhere in texto_legenda_bruto, both with
+/// erro in locale lower case.
+[[nodiscard]] bool regra_relevante(const TextoDocumento& documento, const QString& erro);
+
+} // namespace regras

@@ -1,0 +1,11 @@
+#include "services/controlos/editor_unicode.h"
+
+namespace servicos {
+
+EditorUnicode::EditorUnicode(QWidget* pai) : QTextEdit(pai)
+{
+    // Pasted text arrives as plain text; highlighting is done by the program itself.
+    setAcceptRichText(false);
+}
+
+} // namespace servicos

@@ -1,0 +1,274 @@
+#include "services/funcoes_texto.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace servicos {
+
+namespace {
+
+constexpr QStringView alfabeto = u"abcdefghijklmnopqrstuvwxyz";
+constexpr QStringView alfabeto_dois_pontos = u"abcdefghijklmnopqrstuvwxyz:";
+constexpr QStringView letras_minusculas = u"abcdefghijklmnopqrstuvwxyzáàçôóòéè";
+constexpr QStringView delimitadores_palavra = u" !\"',.:;<>?|";
+constexpr QStringView alfabeto_aleatorio = u"0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr int tamanho_texto_aleatorio = 8;
+constexpr int fatia_espera_ms = 5;
+
+// Capitals lowered by minusculas_acentos, in the order of the fold table.
+constexpr QStringView maiusculas_acentuadas = u"ÁÀÃÄÂÊÉÈËÍÌÏÓÒÖÕÔÚÙÜÑÇ";
+constexpr QStringView minusculas_acentuadas = u"áàãäâêéèëíìïóòöõôúùüñç";
+
+// Letters folded by remover_acentos and their plain forms.
+constexpr QStringView com_acento = u"ÁÀÃÄÂÅáàãäâåÊÉÈËêéèëÍÌÏíìïÓÒÖÕóòöõÚÙÜÛúùüûÇç";
+constexpr QStringView sem_acento = u"AAAAAAaaaaaaEEEEeeeeIIIiiiOOOOooooUUUUuuuuCc";
+
+struct CodigoPercentagem {
+    char16_t caracter;
+    QStringView codigo;
+};
+
+constexpr CodigoPercentagem codigos_reservados[] = {
+    {u' ', u"%20"}, {u'!', u"%21"}, {u'*', u"%2A"}, {u'\'', u"%27"}, {u'(', u"%28"}, {u')', u"%29"},
+    {u';', u"%3B"}, {u':', u"%3A"}, {u'@', u"%40"}, {u'&', u"%26"},  {u'=', u"%3D"}, {u'+', u"%2B"},
+    {u'$', u"%24"}, {u',', u"%2C"}, {u'/', u"%2F"}, {u'?', u"%3F"},  {u'%', u"%25"}, {u'#', u"%23"},
+    {u'[', u"%5B"}, {u']', u"%5D"}, {u'.', u"%2E"},
+};
+
+// Maps each unit through a table of single characters; units not in `de` stay.
+QString trocar_caracteres(QString texto, QStringView de, QStringView para)
+{
+    for (QChar& c : texto) {
+        const qsizetype i = de.indexOf(c);
+        if (i >= 0) {
+            c = para[i];
+        }
+    }
+    return texto;
+}
+
+bool e_delimitador(QChar c)
+{
+    return delimitadores_palavra.contains(c);
+}
+
+} // namespace
+
+QString minusculas_ascii(QStringView texto)
+{
+    QString r = texto.toString();
+    for (QChar& c : r) {
+        if (c >= u'A' && c <= u'Z') {
+            c = QChar(c.unicode() + (u'a' - u'A'));
+        }
+    }
+    return r;
+}
+
+QString maiusculas_ascii(QStringView texto)
+{
+    QString r = texto.toString();
+    for (QChar& c : r) {
+        if (c >= u'a' && c <= u'z') {
+            c = QChar(c.unicode() - (u'a' - u'A'));
+        }
+    }
+    return r;
+}
+
+QString minusculas_locale(QStringView texto)
+{
+    QString r = texto.toString();
+    for (QChar& c : r) {
+        c = c.toLower();
+    }
+    return r;
+}
+
+QString maiusculas_locale(QStringView texto)
+{
+    QString r = texto.toString();
+    for (QChar& c : r) {
+        c = c.toUpper();
+    }
+    return r;
+}
+
+bool e_maiusculas(QStringView texto)
+{
+    return std::none_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+}
+
+QString minusculas_acentos(QStringView texto)
+{
+    return trocar_caracteres(minusculas_ascii(texto), maiusculas_acentuadas, minusculas_acentuadas);
+}
+
+QString remover_acentos(QStringView texto)
+{
+    return trocar_caracteres(texto.toString(), com_acento, sem_acento);
+}
+
+qsizetype contar_minusculas(QStringView texto)
+{
+    return std::count_if(texto.begin(), texto.end(),
+                         [](QChar c) { return letras_minusculas.contains(c); });
+}
+
+qsizetype contar_maiusculas(QStringView texto)
+{
+    return std::count_if(texto.begin(), texto.end(),
+                         [](QChar c) { return c >= u'A' && c <= u'Z'; });
+}
+
+bool e_letra(QStringView texto)
+{
+    return !texto.isEmpty() && alfabeto.contains(minusculas_ascii(texto));
+}
+
+bool e_letra_ou_dois_pontos(QStringView texto)
+{
+    return !texto.isEmpty() && alfabeto_dois_pontos.contains(minusculas_ascii(texto));
+}
+
+bool so_digitos(QStringView texto)
+{
+    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool e_numero(QStringView texto)
+{
+    return std::all_of(texto.begin(), texto.end(),
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || c == u',' || c == u'.'; });
+}
+
+QString substituir_exacto(QStringView texto, QStringView de, QStringView para)
+{
+    if (de.isEmpty()) {
+        return texto.toString();
+    }
+    QString r;
+    r.reserve(texto.size());
+    qsizetype inicio = 0;
+    for (qsizetype i = texto.indexOf(de); i >= 0; i = texto.indexOf(de, inicio)) {
+        r += texto.mid(inicio, i - inicio);
+        r += para;
+        inicio = i + de.size();
+    }
+    r += texto.mid(inicio);
+    return r;
+}
+
+QString remover_tags(QStringView texto)
+{
+    return remover_entre_marcas(texto, u"<", u">", ModoMarcas::remover);
+}
+
+QString codificar_reservados(QStringView texto)
+{
+    QString r;
+    r.reserve(texto.size());
+    for (const QChar c : texto) {
+        const auto* fim = std::end(codigos_reservados);
+        const auto* it = std::find_if(std::begin(codigos_reservados), fim,
+                                      [c](const CodigoPercentagem& p) { return p.caracter == c; });
+        if (it != fim) {
+            r += it->codigo;
+        }
+        else {
+            r += c;
+        }
+    }
+    return r;
+}
+
+PalavraNaPosicao palavra_na_posicao(QStringView texto, qsizetype posicao)
+{
+    if (posicao < 1 || posicao > texto.size()) {
+        return {QString(), posicao};
+    }
+    // Work text: one space on each side, so texto[k] (1-based) is trabalho[k] (0-based).
+    const QString trabalho = u' ' + texto.toString() + u' ';
+    qsizetype esquerda = posicao;
+    while (!e_delimitador(trabalho[esquerda])) {
+        --esquerda;
+    }
+    qsizetype inicio = esquerda + 1;
+    if (inicio < trabalho.size() && trabalho[inicio] == u'-') {
+        ++inicio;
+    }
+    qsizetype direita = posicao + 1;
+    while (direita < trabalho.size() && !e_delimitador(trabalho[direita])) {
+        ++direita;
+    }
+    const qsizetype tamanho = std::max<qsizetype>(0, direita - inicio);
+    return {trabalho.mid(inicio, tamanho), inicio};
+}
+
+qsizetype posicao_com_pausa(QStringView sub, QStringView texto, qsizetype inicio)
+{
+    if (sub.isEmpty() || inicio < 1 || inicio > texto.size()) {
+        return 0;
+    }
+    return texto.indexOf(sub, inicio - 1) + 1;
+}
+
+bool esta_na_lista(const QStringList& lista, QStringView texto)
+{
+    return std::any_of(lista.begin(), lista.end(),
+                       [texto](const QString& s) { return s == texto; });
+}
+
+qsizetype indice_na_lista(QStringView texto, const QStringList& lista, qsizetype inicio,
+                          Comparacao comparacao)
+{
+    const bool exacta = comparacao == Comparacao::exacta;
+    const QString alvo = exacta ? texto.toString() : minusculas_acentos(texto);
+    for (qsizetype i = std::max<qsizetype>(0, inicio); i < lista.size(); ++i) {
+        if ((exacta ? lista[i] : minusculas_acentos(lista[i])) == alvo) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+QString juntar_lista(const QStringList& lista, QStringView separador)
+{
+    QString r;
+    for (const QString& s : lista) {
+        r += s;
+        r += separador;
+    }
+    return r;
+}
+
+QString texto_aleatorio()
+{
+    QString r(tamanho_texto_aleatorio, Qt::Uninitialized);
+    for (QChar& c : r) {
+        c = alfabeto_aleatorio[QRandomGenerator::global()->bounded(
+            static_cast<int>(alfabeto_aleatorio.size()))];
+    }
+    return r;
+}
+
+void esperar(int ms)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    for (;;) {
+        QCoreApplication::processEvents();
+        const qint64 falta = ms - relogio.elapsed();
+        if (falta <= 0) {
+            return;
+        }
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(falta, fatia_espera_ms)));
+    }
+}
+
+} // namespace servicos

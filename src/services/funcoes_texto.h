@@ -1,0 +1,103 @@
+#pragma once
+// General text helpers: case and accent folds, character classes, words, tags, lists.
+// Positions are 1-based UTF-16 indexes; list indexes are 0-based.
+
+#include "services/ficheiros.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace servicos {
+
+// Two case families, kept apart on purpose: the ASCII one touches only A-Z/a-z, the locale one
+// maps each UTF-16 unit through QChar (so "ß" stays "ß" and the length never changes).
+
+/// A-Z to a-z, nothing else (LowerCase).
+[[nodiscard]] QString minusculas_ascii(QStringView texto);
+
+/// a-z to A-Z, nothing else (UpperCase).
+[[nodiscard]] QString maiusculas_ascii(QStringView texto);
+
+/// Each UTF-16 unit through QChar::toLower (AnsiLowerCase); length kept.
+[[nodiscard]] QString minusculas_locale(QStringView texto);
+
+/// Each UTF-16 unit through QChar::toUpper (AnsiUpperCase); length kept.
+[[nodiscard]] QString maiusculas_locale(QStringView texto);
+
+/// True when the text holds none of a-z ("É", "é", digits and "" give true).
+[[nodiscard]] bool e_maiusculas(QStringView texto);
+
+/// ASCII lower case, then the 22 accented capitals of Portuguese lowered (not Î, Û, Å); length
+/// kept.
+[[nodiscard]] QString minusculas_acentos(QStringView texto);
+
+/// The 44 accented letters replaced by plain ones, case kept (Ô, Î, Ñ untouched); length kept.
+[[nodiscard]] QString remover_acentos(QStringView texto);
+
+/// Characters among "abcdefghijklmnopqrstuvwxyzáàçôóòéè".
+[[nodiscard]] qsizetype contar_minusculas(QStringView texto);
+
+/// Characters among A-Z.
+[[nodiscard]] qsizetype contar_maiusculas(QStringView texto);
+
+/// Non-empty and, ASCII lower-cased, a run of "abcdefghijklmnopqrstuvwxyz" (one letter A-Z/a-z).
+[[nodiscard]] bool e_letra(QStringView texto);
+
+/// As e_letra with ":" after the alphabet.
+[[nodiscard]] bool e_letra_ou_dois_pontos(QStringView texto);
+
+/// Every character is 0-9; true for "".
+[[nodiscard]] bool so_digitos(QStringView texto);
+
+/// so_digitos after removing every "," and "." ("1.000,50", "." and "" are numbers).
+[[nodiscard]] bool e_numero(QStringView texto);
+
+/// Case-sensitive replace-all, left to right, no overlaps; an empty `de` changes nothing.
+[[nodiscard]] QString substituir_exacto(QStringView texto, QStringView de, QStringView para);
+
+/// Removes every "<...>" span; a "<" without a later ">" stops the work.
+[[nodiscard]] QString remover_tags(QStringView texto);
+
+/// Percent-codes the 21 reserved characters (space ! * ' ( ) ; : @ & = + $ , / ? % # [ ] .).
+[[nodiscard]] QString codificar_reservados(QStringView texto);
+
+/// A word and its 1-based start position in the text it was taken from.
+struct PalavraNaPosicao {
+    QString palavra;
+    qsizetype inicio = 0;
+
+    bool operator==(const PalavraNaPosicao&) const = default;
+};
+
+/// The word around the 1-based `posicao`, bounded by space ! " ' , . : ; < > ? | (one leading
+/// "-" skipped). A position outside the text gives an empty word at `posicao`.
+[[nodiscard]] PalavraNaPosicao palavra_na_posicao(QStringView texto, qsizetype posicao);
+
+/// First occurrence of `sub` at or after the 1-based `inicio` (case-sensitive); 0 when none,
+/// when `sub` is empty or `inicio` is below 1 or past the end.
+[[nodiscard]] qsizetype posicao_com_pausa(QStringView sub, QStringView texto, qsizetype inicio);
+
+/// True when an item equals the text exactly.
+[[nodiscard]] bool esta_na_lista(const QStringList& lista, QStringView texto);
+
+/// How indice_na_lista compares items.
+enum class Comparacao {
+    exacta,             ///< as they are
+    minusculas_acentos, ///< both sides through minusculas_acentos first
+};
+
+/// Index of the first item from `inicio` (negative counts as 0) equal to the text; -1 when none.
+[[nodiscard]] qsizetype indice_na_lista(QStringView texto, const QStringList& lista,
+                                        qsizetype inicio, Comparacao comparacao);
+
+/// Every item followed by the separator ("a", "b" with ", " gives "a, b, "); "" for no items.
+[[nodiscard]] QString juntar_lista(const QStringList& lista, QStringView separador);
+
+/// 8 characters drawn uniformly from 0-9 and a-z (thread-safe generator).
+[[nodiscard]] QString texto_aleatorio();
+
+/// Waits at least `ms` milliseconds, dispatching pending events before each check (at least once).
+void esperar(int ms);
+
+} // namespace servicos

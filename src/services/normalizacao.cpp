@@ -1,0 +1,183 @@
+#include "services/normalizacao.h"
+
+#include <QByteArray>
+#include <QUrl>
+
+#include <array>
+#include <initializer_list>
+
+#include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/servicos.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace servicos {
+
+namespace {
+
+struct ParTroca {
+    const char16_t* sinal;
+    const char16_t* troca;
+};
+
+// Token pairs by pair number (1-based): token and its replacement of the same length.
+constexpr std::array<ParTroca, 13> pares = {{
+    {textos::txt_sinal_01, textos::txt_troca_a},
+    {textos::txt_sinal_02, textos::txt_troca_b},
+    {textos::txt_sinal_03, textos::txt_troca_a},
+    {textos::txt_sinal_04, textos::txt_troca_b},
+    {textos::txt_sinal_05, textos::txt_troca_a},
+    {textos::txt_sinal_06, textos::txt_troca_b},
+    {textos::txt_sinal_07, textos::txt_troca_b},
+    {textos::txt_sinal_08, textos::txt_troca_c},
+    {textos::txt_sinal_09, textos::txt_troca_a},
+    {textos::txt_sinal_10, textos::txt_troca_d},
+    {textos::txt_sinal_11, textos::txt_troca_d},
+    {textos::txt_sinal_12, textos::txt_troca_d},
+    {textos::txt_sinal_13, textos::txt_troca_c},
+}};
+
+constexpr std::array<const char16_t*, 4> marcas = {
+    textos::txt_marca_1, textos::txt_marca_2, textos::txt_marca_3, textos::txt_marca_4};
+
+constexpr std::array<const char16_t*, 16> variantes_maiusculas = {
+    textos::txt_variante_01, textos::txt_variante_02, textos::txt_variante_03,
+    textos::txt_variante_04, textos::txt_variante_05, textos::txt_variante_06,
+    textos::txt_variante_07, textos::txt_variante_08, textos::txt_variante_09,
+    textos::txt_variante_10, textos::txt_variante_11, textos::txt_variante_12,
+    textos::txt_variante_13, textos::txt_variante_14, textos::txt_variante_15,
+    textos::txt_variante_16};
+
+void aplicar_pares(QString& texto, std::initializer_list<int> numeros)
+{
+    for (const int n : numeros) {
+        const ParTroca& par = pares[static_cast<std::size_t>(n - 1)];
+        texto = substituir(texto, descodificar_literal(par.sinal), descodificar_literal(par.troca));
+    }
+}
+
+void em_branco(QString& texto, std::initializer_list<char16_t> sinais)
+{
+    for (const char16_t c : sinais) {
+        texto = substituir(texto, QStringView(&c, 1), u" ");
+    }
+}
+
+QString minusculas_com_espacos(QStringView texto)
+{
+    return u' ' + minusculas_locale(texto) + u' ';
+}
+
+} // namespace
+
+QString substituir_interrogacao(QStringView texto)
+{
+    QString resultado = texto.toString();
+    resultado.replace(u'?', u' ');
+    return resultado;
+}
+
+QString limpar_pontuacao(QStringView texto, Pontuacao pontuacao, OrigemTexto origem)
+{
+    QString t = texto.toString();
+    em_branco(t, {u'"'});
+    if (pontuacao == Pontuacao::limpar) {
+        em_branco(t, {u',', u'?', u'!'});
+    }
+    em_branco(t, {u'\t', u'|'});
+    aplicar_pares(t, {1, 2, 3, 4, 5, 6});
+    if (pontuacao == Pontuacao::limpar) {
+        em_branco(t, {u':', u'.'});
+    }
+    em_branco(t, {u'[', u']', u'\u2018', u'\u00ab', u'\u00bb'});
+    if (origem == OrigemTexto::utf8) {
+        t = substituir_interrogacao(t);
+    }
+    em_branco(t, {u';', u')', u'('});
+    aplicar_pares(t, {7, 8, 9});
+    em_branco(t, {u'\u00a1'});
+    aplicar_pares(t, {10, 11, 12, 13});
+    em_branco(t, {u'/'});
+    for (const char16_t* marca : marcas) {
+        const QString token = descodificar_literal(marca);
+        t = substituir(t, token, QString(token.size(), u' '));
+    }
+    return t;
+}
+
+QString limpar_pontuacao_excepto(QStringView texto, QStringView manter)
+{
+    QString t = texto.toString();
+    for (const char16_t c : {u'.', u',', u'"', u'?', u'!', u':', u';', u')', u'(', u'\'',
+                             u'\u00ab', u'\u00bb'}) {
+        if (!manter.contains(QChar(c))) {
+            em_branco(t, {c});
+        }
+    }
+    aplicar_pares(t, {7, 8, 9});
+    em_branco(t, {u'\u00a1', u'\t', u'|'});
+    aplicar_pares(t, {3, 4, 1, 2});
+    aplicar_pares(t, {11, 12});
+    return t;
+}
+
+FormasPesquisa formas_pesquisa(QStringView texto, OrigemTexto origem)
+{
+    const QString limpo = limpar_pontuacao(texto, Pontuacao::limpar, origem);
+    FormasPesquisa formas;
+    formas.a = minusculas_com_espacos(limpo);
+    formas.a.replace(u'\'', u' ');
+    formas.b = u' ' + limpo + u' ';
+    formas.c = minusculas_com_espacos(limpar_pontuacao(texto, Pontuacao::manter, origem));
+    return formas;
+}
+
+bool par_excluido(QStringView ocorrencia, QStringView sugestao)
+{
+    return ocorrencia == descodificar_literal(textos::txt_excluido_ocorrencia) &&
+           sugestao == minusculas_ascii(descodificar_literal(textos::txt_excluido_sugestao));
+}
+
+bool e_variante_maiusculas(QStringView ocorrencia, QStringView sugestao)
+{
+    if (sugestao.isEmpty()) {
+        return false;
+    }
+    bool na_lista = false;
+    for (const char16_t* palavra : variantes_maiusculas) {
+        if (descodificar_literal(palavra).contains(sugestao)) {
+            na_lista = true;
+            break;
+        }
+    }
+    if (!na_lista) {
+        return false;
+    }
+    QString maiusculas = maiusculas_ascii(sugestao);
+    maiusculas = substituir(maiusculas, u"ç", u"Ç");
+    maiusculas = substituir(maiusculas, u"ã", u"Ã");
+    return ocorrencia == maiusculas;
+}
+
+QString espacar_travessoes(QStringView texto)
+{
+    QStringList pecas = separar_texto(texto, u"|");
+    for (qsizetype i = 0; i < pecas.size(); ++i) {
+        const bool palavra_cortada =
+            i > 0 && pecas[i - 1].size() >= 2 && pecas[i - 1].endsWith(u'-');
+        QString& peca = pecas[i];
+        if (peca.startsWith(u'-') && !peca.startsWith(u"- ") && !palavra_cortada) {
+            peca.insert(1, u' ');
+        }
+    }
+    return pecas.join(u'|');
+}
+
+QString codificar_parametros_url(QStringView texto)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(texto.toString()));
+}
+
+} // namespace servicos

@@ -1,0 +1,371 @@
+#include "services/zip_morvanti.h"
+
+#include "services/config_cifra.h"
+#include "services/encryptar_AES.h"
+#include "services/ficheiros.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <archive.h>
+#include <archive_entry.h>
+#include <clocale>
+#include <langinfo.h>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <zip.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace servicos {
+
+namespace {
+
+constexpr qsizetype tamanho_bloco_leitura = 64 * 1024;
+constexpr int espera_trinco_ms = 10'000;
+constexpr int trinco_abandonado_ms = 30'000;
+
+static_assert(sizeof(config::zip_substituicao) == 17, "16 substitution letters");
+static_assert(sizeof(config::zip_marcas) == 5, "4 marker letters");
+static_assert(std::size(config::zip_posicoes_marcas) == 4, "4 marker positions");
+
+// ---- libarchive ---------------------------------------------------------------------------
+
+// Names are converted to the locale's multibyte form first: it must be UTF-8.
+void preparar_locale()
+{
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        if (QByteArrayView(nl_langinfo(CODESET)) != "UTF-8")
+            std::setlocale(LC_CTYPE, "C.UTF-8");
+    });
+}
+
+struct LibertarArchive {
+    void operator()(archive* a) const { archive_read_free(a); }
+};
+
+using Archive = std::unique_ptr<archive, LibertarArchive>;
+
+Archive abrir_archive(const QString& zip)
+{
+    if (!QFileInfo(zip).isFile())
+        return {};
+    preparar_locale();
+    Archive a(archive_read_new());
+    if (!a)
+        return {};
+    archive_read_support_format_zip(a.get());
+    // Names without the UTF-8 flag come from old DOS tools.
+    archive_read_set_format_option(a.get(), "zip", "hdrcharset", "CP850");
+    if (archive_read_open_filename(a.get(), QFile::encodeName(zip).constData(),
+                                   tamanho_bloco_leitura) != ARCHIVE_OK)
+        return {};
+    return a;
+}
+
+// ARCHIVE_OK with the next header, false at the end or on an error.
+bool proxima_entrada(archive* a, archive_entry** entrada)
+{
+    const int r = archive_read_next_header(a, entrada);
+    return r == ARCHIVE_OK || r == ARCHIVE_WARN;
+}
+
+QString nome_entrada(archive_entry* entrada)
+{
+    if (const char* utf8 = archive_entry_pathname_utf8(entrada))
+        return QString::fromUtf8(utf8);
+    if (const char* bruto = archive_entry_pathname(entrada))
+        return QString::fromLocal8Bit(bruto);
+    return {};
+}
+
+std::optional<QByteArray> dados_entrada(archive* a, archive_entry* entrada)
+{
+    if (archive_entry_size_is_set(entrada) && archive_entry_size(entrada) > limite_entrada_bytes)
+        return std::nullopt;
+    QByteArray dados;
+    QByteArray bloco(tamanho_bloco_leitura, Qt::Uninitialized);
+    for (;;) {
+        const la_ssize_t n = archive_read_data(a, bloco.data(), bloco.size());
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return dados;
+        if (dados.size() + n > limite_entrada_bytes)
+            return std::nullopt;
+        dados.append(bloco.constData(), n);
+    }
+}
+
+// ---- libzip -------------------------------------------------------------------------------
+
+struct DescartarZip {
+    void operator()(zip_t* z) const { zip_discard(z); }
+};
+
+using Zip = std::unique_ptr<zip_t, DescartarZip>;
+
+QByteArray chave_conteudo(const QString& entrada, const QString& senha)
+{
+    return derivar_senha_zip(entrada + md5_texto(senha)).toLatin1();
+}
+
+Resultado<QString> ler_cifrado(const QString& zip, const QString& entrada)
+{
+    if (!QFileInfo::exists(zip))
+        return QString();
+    int codigo_zip = 0;
+    const Zip z(zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY, &codigo_zip));
+    if (!z)
+        return Erro{static_cast<int>(ErroZip::abrir), QString()};
+    const zip_int64_t indice = zip_name_locate(z.get(), entrada.toUtf8().constData(), 0);
+    if (indice < 0)
+        return QString();
+
+    const QString senha = derivar_senha_zip(entrada);
+    zip_file_t* f = zip_fopen_index_encrypted(z.get(), static_cast<zip_uint64_t>(indice), 0,
+                                              senha.toLatin1().constData());
+    if (!f)
+        return Erro{static_cast<int>(ErroZip::senha), QString::fromUtf8(zip_strerror(z.get()))};
+    QByteArray cifra;
+    QByteArray bloco(tamanho_bloco_leitura, Qt::Uninitialized);
+    zip_int64_t n = 0;
+    while ((n = zip_fread(f, bloco.data(), static_cast<zip_uint64_t>(bloco.size()))) > 0) {
+        if (cifra.size() + n > limite_entrada_bytes) {
+            n = -1;
+            break;
+        }
+        cifra.append(bloco.constData(), static_cast<qsizetype>(n));
+    }
+    zip_fclose(f);
+    if (n < 0)
+        return Erro{static_cast<int>(ErroZip::senha), QString()};
+
+    const QByteArray chave = chave_conteudo(entrada, senha);
+    const QByteArray claro = desencryptar(cifra, chave, Apostrofos::Manter);
+    // An empty plain text deciphers to "" too: only the empty text's own cipher is that.
+    if (claro.isEmpty() && cifra != encryptar(QByteArrayView(), chave))
+        return Erro{static_cast<int>(ErroZip::cifra), QString()};
+    return QString::fromUtf8(claro);
+}
+
+bool guardar_cifrado(const QString& zip, const QString& entrada, const QString& texto)
+{
+    const QString senha = derivar_senha_zip(entrada);
+    const QByteArray cifra = encryptar(texto.toUtf8(), chave_conteudo(entrada, senha));
+    return zip_gravar_entrada(zip, entrada, cifra, senha.toLatin1());
+}
+
+// Runs a read-modify-write of the store under its advisory lock.
+template <typename F> bool com_trinco(const QString& zip, F&& alterar)
+{
+    QLockFile trinco(zip + u".lock"_s);
+    trinco.setStaleLockTime(trinco_abandonado_ms);
+    if (!trinco.tryLock(espera_trinco_ms))
+        return false;
+    return alterar();
+}
+
+bool alterar_linhas(const QString& zip, const QString& entrada, const QStringList& linhas,
+                    bool so_novas)
+{
+    return com_trinco(zip, [&] {
+        const Resultado<QString> atual = ler_cifrado(zip, entrada);
+        if (!atual)
+            return false;
+        QStringList texto = dividir_linhas(*atual);
+        for (const QString& linha : linhas) {
+            if (!so_novas || !texto.contains(linha))
+                texto.append(linha);
+        }
+        return guardar_cifrado(zip, entrada, texto_das_linhas(texto));
+    });
+}
+
+int valor_hex(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u <= u'9' ? u - u'0' : u - u'a' + 10;
+}
+
+} // namespace
+
+// ---- Reading archives ---------------------------------------------------------------------
+
+QString texto_de_bytes(QByteArrayView dados)
+{
+    if (dados_sao_utf8(dados)) {
+        if (std::optional<QString> texto = descodificar_utf8(dados))
+            return *std::move(texto);
+    }
+    return descodificar_ansi(dados).texto;
+}
+
+QString nome_base_entrada(QStringView entrada)
+{
+    const qsizetype barra = std::max(entrada.lastIndexOf(u'/'), entrada.lastIndexOf(u'\\'));
+    const QStringView base = entrada.sliced(barra + 1);
+    if (base.isEmpty() || base == u"." || base == u"..")
+        return {};
+    return base.toString();
+}
+
+QString zip_listar(const QString& zip)
+{
+    const Archive a = abrir_archive(zip);
+    if (!a)
+        return {};
+    QString lista;
+    archive_entry* entrada = nullptr;
+    int r = ARCHIVE_OK;
+    while ((r = archive_read_next_header(a.get(), &entrada)) == ARCHIVE_OK || r == ARCHIVE_WARN)
+        lista += nome_entrada(entrada).replace(u'/', u'\\') + u"\r\n"_s;
+    return r == ARCHIVE_EOF ? lista : QString();
+}
+
+QString zip_ler_entrada(const QString& zip, const QString& entrada)
+{
+    const Archive a = abrir_archive(zip);
+    if (!a)
+        return {};
+    QString procurado = entrada;
+    procurado.replace(u'\\', u'/');
+    archive_entry* e = nullptr;
+    while (proxima_entrada(a.get(), &e)) {
+        if (nome_entrada(e) != procurado)
+            continue;
+        const std::optional<QByteArray> dados = dados_entrada(a.get(), e);
+        return dados ? texto_de_bytes(*dados) : QString();
+    }
+    return {};
+}
+
+QString zip_ler_primeira_srt(const QString& zip)
+{
+    const Archive a = abrir_archive(zip);
+    if (!a)
+        return {};
+    archive_entry* e = nullptr;
+    while (proxima_entrada(a.get(), &e)) {
+        if (!nome_entrada(e).right(3).toLower().endsWith(u"srt"))
+            continue;
+        const std::optional<QByteArray> dados = dados_entrada(a.get(), e);
+        return dados ? texto_de_bytes(*dados) : QString();
+    }
+    return {};
+}
+
+// ---- The enciphered store -----------------------------------------------------------------
+
+QString md5_texto(QStringView texto)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(texto.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+QString sha1_texto(QStringView texto)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(texto.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+ParametrosSenhaZip parametros_senha_zip()
+{
+    ParametrosSenhaZip p;
+    p.multiplicador = config::zip_multiplicador;
+    p.deslocamento = config::zip_deslocamento;
+    for (std::size_t i = 0; i < p.substituicao.size(); ++i)
+        p.substituicao[i] = static_cast<char16_t>(config::zip_substituicao[i]);
+    for (std::size_t i = 0; i < p.marcas.size(); ++i) {
+        p.marcas[i] = static_cast<char16_t>(config::zip_marcas[i]);
+        p.posicoes[i] = config::zip_posicoes_marcas[i];
+    }
+    return p;
+}
+
+QString derivar_senha_zip(QStringView nome)
+{
+    static const ParametrosSenhaZip parametros = parametros_senha_zip();
+    return derivar_senha_zip(nome, parametros);
+}
+
+QString derivar_senha_zip(QStringView nome, const ParametrosSenhaZip& parametros)
+{
+    // 32-bit arithmetic that wraps, as the original integers did.
+    const std::uint32_t produto = static_cast<std::uint32_t>(nome.size()) *
+                                      static_cast<std::uint32_t>(parametros.multiplicador) -
+                                  static_cast<std::uint32_t>(parametros.deslocamento);
+    QString s = QString::number(static_cast<std::int32_t>(produto));
+    for (qsizetype i = nome.size() - 1; i >= 0; --i)
+        s += nome[i];
+    const QString a = sha1_texto(QString(nome.toString() + s));
+    const QString b = sha1_texto(QString(a + s));
+    QString derivado;
+    derivado.reserve(84);
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        derivado += a[i];
+        derivado += QChar(parametros.substituicao[static_cast<std::size_t>(valor_hex(b[i]))]);
+    }
+    for (std::size_t i = 0; i < parametros.marcas.size(); ++i) {
+        const qsizetype onde =
+            std::clamp<qsizetype>(parametros.posicoes[i] - 1, 0, derivado.size());
+        derivado.insert(onde, QChar(parametros.marcas[i]));
+    }
+    return derivado;
+}
+
+bool zip_gravar_entrada(const QString& zip, const QString& entrada, QByteArrayView conteudo,
+                        QByteArrayView senha)
+{
+    // libzip reads these when the archive is closed.
+    const QByteArray dados = conteudo.toByteArray();
+    const QByteArray senha_z = senha.toByteArray();
+    const QByteArray nome = entrada.toUtf8();
+    int codigo_zip = 0;
+    Zip z(zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE, &codigo_zip));
+    if (!z || nome.isEmpty())
+        return false;
+    zip_source_t* fonte =
+        zip_source_buffer(z.get(), dados.constData(), static_cast<zip_uint64_t>(dados.size()), 0);
+    if (!fonte)
+        return false;
+    const zip_int64_t indice =
+        zip_file_add(z.get(), nome.constData(), fonte, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+    if (indice < 0) {
+        zip_source_free(fonte);
+        return false;
+    }
+    if (zip_file_set_encryption(z.get(), static_cast<zip_uint64_t>(indice), ZIP_EM_TRAD_PKWARE,
+                                senha_z.constData()) != 0)
+        return false;
+    if (zip_close(z.get()) != 0)
+        return false;
+    (void)z.release(); // closed
+    return true;
+}
+
+bool zip_guardar_texto_cifrado(const QString& zip, const QString& entrada, const QString& texto)
+{
+    return com_trinco(zip, [&] { return guardar_cifrado(zip, entrada, texto); });
+}
+
+Resultado<QString> zip_ler_texto_cifrado(const QString& zip, const QString& entrada)
+{
+    return ler_cifrado(zip, entrada);
+}
+
+bool zip_acrescentar_linha_cifrada(const QString& zip, const QString& entrada, const QString& linha)
+{
+    return alterar_linhas(zip, entrada, {linha}, false);
+}
+
+bool zip_juntar_linhas_cifradas(const QString& zip, const QString& entrada,
+                                const QStringList& linhas)
+{
+    return alterar_linhas(zip, entrada, linhas, true);
+}
+
+} // namespace servicos

@@ -1,0 +1,89 @@
+#pragma once
+// Zip archives: subtitle entries read into memory, and the program's enciphered zip store.
+
+#include "services/resultado.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+
+namespace servicos {
+
+// ---- Reading archives ---------------------------------------------------------------------
+
+/// Largest entry read into memory; a larger one reads as a failure.
+inline constexpr qint64 limite_entrada_bytes = qint64{64} * 1024 * 1024;
+
+/// Entry names in archive order, "/" turned into "\", each followed by CR LF; "" on failure.
+[[nodiscard]] QString zip_listar(const QString& zip);
+
+/// Text of the named entry ("\" in the name read as "/"); "" when missing or on failure.
+[[nodiscard]] QString zip_ler_entrada(const QString& zip, const QString& entrada);
+
+/// Text of the first entry whose name ends in "srt" (any case); "" when none or on failure.
+[[nodiscard]] QString zip_ler_primeira_srt(const QString& zip);
+
+/// Entry bytes as text: UTF-8 when they look like it, else Windows-1252 (a BOM wins).
+[[nodiscard]] QString texto_de_bytes(QByteArrayView dados);
+
+/// The file name an archive entry may be written under: its base name after "/" and "\";
+/// "" for "", "." and "..".
+[[nodiscard]] QString nome_base_entrada(QStringView entrada);
+
+// ---- The enciphered store -----------------------------------------------------------------
+
+/// Codes of the Erro values of the store (Erro::codigo).
+enum class ErroZip : int {
+    abrir = 1,     ///< the zip file cannot be opened or is damaged
+    senha = 2,     ///< the entry's password is refused or its data is damaged
+    cifra = 3,     ///< the content fails the cipher's check
+    escrever = 4,  ///< the zip file cannot be written
+    bloqueado = 5, ///< another program holds the store's lock
+};
+
+/// MD5 and SHA-1 of the text's UTF-8 bytes in small hexadecimal digits.
+[[nodiscard]] QString md5_texto(QStringView texto);
+[[nodiscard]] QString sha1_texto(QStringView texto);
+
+/// The fixed parts of the password derivation.
+struct ParametrosSenhaZip {
+    std::int32_t multiplicador = 0;
+    std::int32_t deslocamento = 0;
+    std::array<char16_t, 16> substituicao{}; ///< letter of each hexadecimal digit 0-f
+    std::array<char16_t, 4> marcas{};
+    std::array<int, 4> posicoes{}; ///< 1-based, each counted in the text the previous left
+};
+
+/// The parameters the program was built with.
+[[nodiscard]] ParametrosSenhaZip parametros_senha_zip();
+
+/// The 84-character derived text of an entry name (same name, same text).
+[[nodiscard]] QString derivar_senha_zip(QStringView nome);
+[[nodiscard]] QString derivar_senha_zip(QStringView nome, const ParametrosSenhaZip& parametros);
+
+/// Writes one entry encrypted with the traditional zip password, replacing one of that name;
+/// a missing zip file is created. False when anything fails.
+[[nodiscard]] bool zip_gravar_entrada(const QString& zip, const QString& entrada,
+                                      QByteArrayView conteudo, QByteArrayView senha);
+
+/// Stores the text enciphered as the named entry, replacing any earlier one.
+[[nodiscard]] bool zip_guardar_texto_cifrado(const QString& zip, const QString& entrada,
+                                             const QString& texto);
+
+/// The stored text; "" for a missing zip file or entry, an Erro when the entry is there but
+/// cannot be read (damaged zip, refused password, failed cipher check).
+[[nodiscard]] Resultado<QString> zip_ler_texto_cifrado(const QString& zip, const QString& entrada);
+
+/// Appends one line to the entry's text (each line ends with CR LF). An entry that exists but
+/// cannot be read is left alone and the call fails.
+[[nodiscard]] bool zip_acrescentar_linha_cifrada(const QString& zip, const QString& entrada,
+                                                 const QString& linha);
+
+/// Appends the lines the entry's text does not hold yet, in order; fails as the append does.
+[[nodiscard]] bool zip_juntar_linhas_cifradas(const QString& zip, const QString& entrada,
+                                              const QStringList& linhas);
+
+} // namespace servicos

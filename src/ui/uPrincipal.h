@@ -1,0 +1,201 @@
+#pragma once
+// The main window: start-up and shut-down, settings, profiles and option boxes, opening files
+// and running the examination. Logic lives in core classes; this wires widgets to them.
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+#include "analysis/documento.h"
+#include "analysis/lista_erros.h"
+#include "analysis/motor_analise.h"
+#include "analysis/opcoes_analise.h"
+#include "ui/caixas_opcoes.h"
+#include "ui/definicoes.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+class QTimer;
+class QTreeWidget;
+
+namespace servicos {
+class EditorUnicode;
+} // namespace servicos
+
+namespace ui {
+
+/// How the program was started.
+struct Arranque {
+    QString caminho_programa; ///< full path of the program file (argument 0)
+    QStringList argumentos;   ///< the arguments after it
+};
+
+class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
+    Q_OBJECT
+public:
+    /// FormCreate: builds the window, reads the settings and handles the command line.
+    explicit TfrmPrincipal(const Arranque& arranque, QWidget* pai = nullptr);
+    ~TfrmPrincipal() override;
+
+    static constexpr int largura_janela_px = 620;
+    static constexpr int altura_janela_px = 564;
+    static QString versao() { return QStringLiteral("1.0 Beta 44"); }
+
+    // ---- State other parts of the window read and change ----
+    [[nodiscard]] analise::Documento& documento() { return documento_; }
+    [[nodiscard]] const QList<analise::Tlinhas_erro>& linhas_erro() const { return linhas_erro_; }
+    [[nodiscard]] const QStringList& chaves_erros() const { return chaves_erros_; }
+    [[nodiscard]] Definicoes& definicoes() { return definicoes_; }
+    [[nodiscard]] const QString& ficheiro_ini() const { return ficheiro_ini_; }
+    [[nodiscard]] bool analise_em_curso() const;
+    [[nodiscard]] bool modo_silencioso() const { return modo_silencioso_; }
+    [[nodiscard]] int opcoes_carregadas() const { return opcoes_carregadas_; }
+    /// The application title (the program's name, or the open file's).
+    [[nodiscard]] const QString& titulo_aplicacao() const { return titulo_aplicacao_; }
+    void marcar_opcoes_alteradas() { opcoes_alteradas_ = true; }
+
+    // ---- Widgets (names as designed) ----
+    QGroupBox* gbExamina = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QComboBox* cboPerfil = nullptr;
+    QPushButton* Button1 = nullptr;
+    QCheckBox* chkDetalhes = nullptr;
+    QPushButton* btnSeleccionar = nullptr;
+    QPushButton* cmdExaminar = nullptr;
+    QToolButton* btnOpcoes = nullptr;
+    QToolButton* btnAcerca = nullptr;
+    QToolButton* btnConverter = nullptr;
+    QProgressBar* pbGeral = nullptr;
+    QGroupBox* GroupBox11 = nullptr;
+    QLabel* lblformato = nullptr;
+    QLabel* lblformato2 = nullptr;
+    QLabel* lblCharSet = nullptr;
+    QLabel* lblCharSet2 = nullptr;
+    QLabel* lblTamanho = nullptr;
+    QLabel* lblTamanho2 = nullptr;
+    QLabel* lblTotalLinhas = nullptr;
+    QLabel* lblTotalLinhas2 = nullptr;
+    QGroupBox* gbDeteccao = nullptr;
+    QGroupBox* gbErros = nullptr;
+    QGroupBox* gbListaErros = nullptr;
+    QTreeWidget* lvErros = nullptr;
+    QLabel* painel_resultado = nullptr;
+    QLabel* lblresultado = nullptr;
+    QLabel* lblOutrosErros = nullptr;
+    QTreeWidget* lvEditorLegendas = nullptr;
+    /// The editor pane: its group and the placeholder inside it that holds the editor controls.
+    QGroupBox* gpEditor = nullptr;
+    QWidget* painel_editor = nullptr;
+    servicos::EditorUnicode* TntRichEdit1 = nullptr;
+    QLabel* lblsugestao = nullptr;
+    QLabel* lblSugestao3 = nullptr;
+    QListWidget* lstsugestoes = nullptr;
+    QPushButton* btnCorrigir = nullptr;
+    QPushButton* btnIgnorar = nullptr;
+    QPushButton* btnIgnorarSempre = nullptr;
+    QToolButton* cmbautocorrigir = nullptr;
+    QToolButton* cmbErro_anterior = nullptr;
+    QToolButton* cmbErro_proximo = nullptr;
+    QPushButton* btnGuardar = nullptr;
+    QToolButton* btnPlay = nullptr;
+    QLabel* painel_estado_0 = nullptr;
+    QLabel* painel_estado_1 = nullptr;
+
+    [[nodiscard]] QCheckBox* caixa(Caixa c) const;
+
+    // ---- Operations ----
+    /// Opens a file by the last three letters of its name (refused while a run is going).
+    void abrir_ficheiro(const QString& caminho, bool interfase);
+    /// The files of one drop, in drop order.
+    void ficheiros_largados(const QStringList& ficheiros);
+    /// "Examinar" pressed: starts a run, or stops the one going.
+    void cmdExaminarClick();
+    void interromper_analise();
+    /// Applies the profile selected in cboPerfil and writes the settings.
+    void perfil();
+    /// A box changed by hand: profile "Personalizada" and the settings written.
+    void perfil_click_manual();
+    void guardar_ini();
+    /// The option boxes and flags as the examination reads them.
+    [[nodiscard]] analise::OpcoesAnalise opcoes_analise() const;
+    void mostrar_mensagem(const QString& texto);
+
+    /// The unsaved-edits question (the editor defines it); true lets the caller go on.
+    bool pergunta_legenda_alterada_avancar(const QString& marca);
+
+    // analise::DonoAnalise
+    void analise_progresso(int posicao) override;
+    void fim_analise(const analise::ResultadoAnalise& resultado) override;
+    void repor_apos_analise(const analise::ReposicaoAnalise& reposicao) override;
+
+signals:
+    /// After every run, whatever its end (tests wait on it).
+    void analise_terminada();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    bool event(QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
+
+private:
+    void construir_janela();
+    void construir_opcoes();
+    void construir_editor();
+    void carregar_resource();
+    void hits();
+    void barraProgresso();
+    void aplicar_definicoes();
+    void ler_definicoes_das_caixas();
+    void tratar_linha_comandos(const QStringList& argumentos);
+    void limpar_legendas_menu();
+    void limpar_tudo();
+    void EsconderOpcoesAvancadas();
+    void esconder_lista_erros();
+    void mostrar_lista_erros();
+    void form_title(const QString& caminho);
+    void AbrirFicheiroLegenda(const QString& caminho, bool interfase);
+    void preencher_lista_legendas();
+    void preencher_lista_erros(const QList<analise::Tlinhas_erro>& linhas);
+    void botao_examinar();
+    void botao_parar();
+    void fim_bulk_update();
+    void chkDetalhesClick();
+    void layout_sem_detalhes();
+    void cboPerfilChange(int indice);
+    void Button1Click();
+    void caixa_click(Caixa c);
+    void Dicas(const QString& dica);
+
+    Arranque arranque_;
+    QString ficheiro_ini_;
+    Definicoes definicoes_;
+    analise::Documento documento_;
+    QList<analise::Tlinhas_erro> linhas_erro_;
+    QStringList chaves_erros_;
+    std::array<QCheckBox*, n_caixas> caixas_{};
+    std::unique_ptr<analise::MotorAnalise> motor_;
+    QTimer* timer_fechar_ = nullptr;
+    QString titulo_aplicacao_;
+
+    int opcoes_carregadas_ = 0;
+    bool opcoes_alteradas_ = false;
+    bool modo_silencioso_ = false;
+    bool modo_profundo_ = false;
+    bool mensagens_suprimidas_ = false;
+    bool dicas_instaladas_ = false;
+    bool fecho_pendente_ = false; ///< close asked during a run: close when it has ended
+    bool em_bulk_update_ = false;
+    int legenda_actual_ = 1;
+};
+
+} // namespace ui

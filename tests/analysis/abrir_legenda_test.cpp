@@ -1,0 +1,302 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "analysis/abrir_legenda.h"
+#include "analysis/documento.h"
+#include "analysis/escritores_legenda.h"
+#include "services/ficheiros.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using analise::Documento;
+using analise::ErroAbertura;
+using servicos::Codificacao;
+
+QString fixture(const char* nome) { return QStringLiteral(VX_FIXTURES "/") + QString::fromUtf8(nome); }
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int codigo(ErroAbertura e) { return static_cast<int>(e); }
+
+struct CasoFicheiro {
+    const char* nome;
+    Codificacao codificacao;
+    QString ultimo_texto;
+};
+
+TEST(AbrirFicheiroLegenda, FicheirosValidosEGuardadosDeNovo)
+{
+    const CasoFicheiro casos[] = {
+        {"cp1252_crlf.srt", Codificacao::ansi, u"Está bem, mãe."_s},
+        {"utf8_lf.srt", Codificacao::utf8, u"Está bem, mãe."_s},
+        {"utf8_bom.srt", Codificacao::utf8, u"♪ Canta comigo ♪"_s},
+        {"utf16le_bom.srt", Codificacao::utf16le, u"♪ Canta \u2014 comigo ♪"_s},
+        // Passes the UTF-8 test (C3 A1, 99) but is no UTF-8: read and saved as ANSI.
+        {"cp1252_parece_utf8.srt", Codificacao::ansi, u"Marca™ e Ã¡ lidos em ANSI"_s},
+        {"srt_sem_linha_em_branco.srt", Codificacao::ansi, u"Está bem, mãe."_s},
+        {"srt_acaba_em_tempo.srt", Codificacao::ansi, u""_s},
+        {"microdvd_cp1252.sub", Codificacao::ansi, u"Linha 5|segunda, parte"_s},
+        {"sub_leading_blanks.sub", Codificacao::utf8, u"Olá 5"_s},
+        {"sub_virgulas.sub", Codificacao::ansi, u"Sim, mas tu, agora"_s},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto lido = analise::AbrirFicheiroLegenda(fixture(c.nome), {});
+        ASSERT_TRUE(lido) << lido.erro().mensagem.toStdString();
+        const Documento& doc = lido.valor();
+        EXPECT_EQ(doc.codificacao_legenda, c.codificacao);
+        EXPECT_EQ(analise::total_legendas(doc), 5);
+        EXPECT_EQ(doc.total_legendas_txt, u"5"_s);
+        EXPECT_EQ(doc.legendas_texto.last(), c.ultimo_texto);
+        EXPECT_EQ(doc.ficheiro_legenda, fixture(c.nome));
+
+        // Saved in the encoding it was read in, it reads back the same.
+        const QString copia = dir.filePath(QString::fromUtf8(c.nome));
+        const auto gravado = analise::guardar_legendas(analise::processar_legendas(doc), copia,
+                                                       doc.codificacao_legenda, {});
+        ASSERT_TRUE(gravado) << gravado.erro().mensagem.toStdString();
+        const auto relido = analise::AbrirFicheiroLegenda(copia, {});
+        ASSERT_TRUE(relido) << relido.erro().mensagem.toStdString();
+        EXPECT_EQ(relido.valor().codificacao_legenda, doc.codificacao_legenda);
+        EXPECT_EQ(relido.valor().legendas_inicio, doc.legendas_inicio);
+        EXPECT_EQ(relido.valor().legendas_final, doc.legendas_final);
+        EXPECT_EQ(relido.valor().legendas_texto, doc.legendas_texto);
+    }
+}
+
+TEST(AbrirFicheiroLegenda, EntradasSemSeparadorGuardamTodasAsLinhas)
+{
+    const auto lido = analise::AbrirFicheiroLegenda(fixture("srt_sem_linha_em_branco.srt"), {});
+    ASSERT_TRUE(lido);
+    EXPECT_EQ(lido.valor().legendas_texto.first(), u"Olá, Joana.|Já tomaste o café?"_s);
+    EXPECT_EQ(lido.valor().legendas_texto[2], u"Vou à padaria|comprar pão."_s);
+}
+
+struct CasoRecusa {
+    const char* nome;
+    ErroAbertura erro;
+};
+
+TEST(AbrirFicheiroLegenda, RecusasComMensagemClara)
+{
+    const CasoRecusa casos[] = {
+        {"vazio.srt", ErroAbertura::vazio},
+        {"binario.srt", ErroAbertura::binario},
+        {"srt_com_extensao_sub.sub", ErroAbertura::formato_errado},
+        {"texto_simples.srt", ErroAbertura::formato_invalido},
+        {"srt_quatro_entradas.srt", ErroAbertura::poucas_entradas},
+        {"nao_existe.srt", ErroAbertura::inexistente},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QByteArray antes = ler(fixture(c.nome));
+        const auto r = analise::AbrirFicheiroLegenda(fixture(c.nome), {});
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.erro().codigo, codigo(c.erro));
+        EXPECT_EQ(r.erro().mensagem.isEmpty(), c.erro == ErroAbertura::inexistente);
+        EXPECT_EQ(ler(fixture(c.nome)), antes);
+    }
+    const auto errado = analise::AbrirFicheiroLegenda(fixture("srt_com_extensao_sub.sub"), {});
+    EXPECT_TRUE(errado.erro().mensagem.contains(u" SUB"_s));
+    EXPECT_TRUE(errado.erro().mensagem.endsWith(u" SRT."_s));
+}
+
+TEST(AbrirFicheiroLegenda, LimiteDeTamanho)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray base = ler(fixture("cp1252_crlf.srt"));
+    for (const qint64 tamanho : {analise::limite_tamanho_legenda_bytes,
+                                 analise::limite_tamanho_legenda_bytes + 1}) {
+        SCOPED_TRACE(tamanho);
+        // Trailing blank lines pad the file without changing its entries.
+        QByteArray bytes = base;
+        bytes.append(QByteArray(tamanho - base.size(), '\n'));
+        const QString caminho = dir.filePath(u"grande.srt"_s);
+        ASSERT_TRUE(servicos::guardar_ficheiro(caminho, bytes));
+        const auto normal = analise::AbrirFicheiroLegenda(caminho, {});
+        const auto avancado = analise::AbrirFicheiroLegenda(caminho, {.modo_avancado = true});
+        EXPECT_TRUE(avancado);
+        if (tamanho > analise::limite_tamanho_legenda_bytes) {
+            ASSERT_FALSE(normal);
+            EXPECT_EQ(normal.erro().codigo, codigo(ErroAbertura::grande));
+        }
+        else {
+            EXPECT_TRUE(normal);
+        }
+    }
+}
+
+TEST(AbrirFicheiroLegenda, ExtensaoEmMaiusculas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString caminho = dir.filePath(u"X.SRT"_s);
+    ASSERT_TRUE(QFile::copy(fixture("cp1252_crlf.srt"), caminho));
+    const auto r = analise::AbrirFicheiroLegenda(caminho, {});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.valor().formato_legenda, u"SRT"_s);
+    EXPECT_TRUE(analise::e_formato_srt(r.valor()));
+    EXPECT_EQ(analise::abrir_ficheiro(caminho), analise::TipoAbertura::legenda);
+}
+
+TEST(AbrirFicheiro, PelasTresUltimasLetras)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Caso {
+        const char* nome;
+        analise::TipoAbertura tipo;
+    };
+    const Caso casos[] = {{"a.srt", analise::TipoAbertura::legenda},
+                          {"a.Sub", analise::TipoAbertura::legenda},
+                          {"a.AVI", analise::TipoAbertura::video},
+                          {"a.zip", analise::TipoAbertura::arquivo},
+                          {"a.rar", analise::TipoAbertura::arquivo},
+                          {"a.txt", analise::TipoAbertura::nenhum},
+                          {"asrt", analise::TipoAbertura::legenda}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString caminho = dir.filePath(QString::fromUtf8(c.nome));
+        EXPECT_EQ(analise::abrir_ficheiro(caminho), analise::TipoAbertura::nenhum);
+        ASSERT_TRUE(servicos::guardar_ficheiro(caminho, "x"));
+        EXPECT_EQ(analise::abrir_ficheiro(caminho), c.tipo);
+    }
+}
+
+TEST(CarregarLegenda, NormalizaOsCaracteresTipograficos)
+{
+    QString texto;
+    for (int i = 1; i <= 5; ++i) {
+        texto += u"%1\r\n00:00:0%1,000 --> 00:00:0%1,500\r\n"_s.arg(i);
+        texto += u"\u201COlá\u201D\u00A010\u00B0\u2026 a\u2013b\r\n\r\n"_s;
+    }
+    const auto r = analise::carregar_legenda(texto.toUtf8(), u"n.srt"_s, {});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.valor().legendas_texto.first(), u"\"Olá\" 10º... a-b"_s);
+    EXPECT_EQ(r.valor().codificacao_legenda, Codificacao::utf8);
+}
+
+TEST(CarregarLegenda, AsciiSimplesEAnsi)
+{
+    const QByteArray bytes = ler(fixture("cp1252_crlf.srt"));
+    const QByteArray ascii = QString::fromLatin1(bytes).toLatin1().replace('\xE1', 'a');
+    const auto r = analise::carregar_legenda(ascii, u"a.srt"_s, {});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.valor().codificacao_legenda, Codificacao::ansi);
+}
+
+// ---- Read-write property over generated documents ------------------------------------------
+
+struct Gerador {
+    std::mt19937 rng{20240611};
+
+    int entre(int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); }
+
+    QString tempo()
+    {
+        return u"%1:%2:%3,%4"_s.arg(entre(0, 2), 2, 10, QLatin1Char('0'))
+            .arg(entre(0, 59), 2, 10, QLatin1Char('0'))
+            .arg(entre(0, 59), 2, 10, QLatin1Char('0'))
+            .arg(entre(0, 999), 3, 10, QLatin1Char('0'));
+    }
+
+    QString linha(bool utf8)
+    {
+        static const QStringList palavras = {
+            u"Olá"_s,  u"não"_s,     u"coração"_s, u"Está"_s, u"pé"_s,    u"àquela"_s,
+            u"fim."_s, u"Sim,"_s,    u"ação"_s,    u"«aspas»"_s, u"€5"_s, u"Ü"_s,
+            u"ç"_s,    u"<i>tu</i>"_s, u"ok?"_s,   u"marca™"_s, u"x-y"_s, u"100%"_s};
+        QString l;
+        const int n = entre(1, 6);
+        for (int i = 0; i < n; ++i) {
+            if (i > 0) {
+                l += u' ';
+            }
+            l += utf8 && entre(0, 5) == 0 ? u"♪"_s : palavras[entre(0, palavras.size() - 1)];
+        }
+        if (entre(0, 7) == 0) {
+            l += u' '; // trailing blanks stay
+        }
+        return l;
+    }
+
+    Documento documento(bool srt, Codificacao codificacao)
+    {
+        Documento doc;
+        doc.formato_legenda = srt ? u"srt"_s : u"sub"_s;
+        doc.codificacao_legenda = codificacao;
+        const bool utf8 = codificacao != Codificacao::ansi;
+        const int n = entre(5, 14);
+        for (int i = 0; i < n; ++i) {
+            QStringList linhas;
+            const int nlinhas = srt && entre(0, 9) == 0 ? 0 : entre(1, 3);
+            for (int k = 0; k < nlinhas; ++k) {
+                linhas << linha(utf8);
+            }
+            if (srt) {
+                doc.legendas_inicio << tempo();
+                doc.legendas_final << tempo();
+            }
+            else {
+                doc.legendas_inicio << u"{%1}"_s.arg(entre(0, 99999));
+                doc.legendas_final << u"{%1}"_s.arg(entre(0, 99999));
+            }
+            doc.legendas_texto << linhas.join(u'|');
+        }
+        return doc;
+    }
+};
+
+QByteArray so_lf(QByteArray bytes, Codificacao codificacao)
+{
+    switch (codificacao) {
+    case Codificacao::utf16le:
+        return bytes.replace(QByteArray("\r\0\n\0", 4), QByteArray("\n\0", 2));
+    case Codificacao::utf16be:
+        return bytes.replace(QByteArray("\0\r\0\n", 4), QByteArray("\0\n", 2));
+    default:
+        return bytes.replace("\r\n", "\n");
+    }
+}
+
+TEST(LerEscrever, DocumentosGeradosVoltamIguais)
+{
+    Gerador g;
+    const Codificacao codificacoes[] = {Codificacao::ansi, Codificacao::utf8,
+                                        Codificacao::utf16le, Codificacao::utf16be};
+    for (int caso = 0; caso < 300; ++caso) {
+        const bool srt = g.entre(0, 1) == 1;
+        const Codificacao codificacao = codificacoes[g.entre(0, 3)];
+        const bool lf = g.entre(0, 1) == 1;
+        const Documento doc = g.documento(srt, codificacao);
+        SCOPED_TRACE(testing::Message() << "caso " << caso << (srt ? " srt " : " sub ")
+                                        << static_cast<int>(codificacao) << (lf ? " LF" : " CRLF"));
+
+        const auto codificado =
+            analise::codificar_linhas(analise::processar_legendas(doc), codificacao);
+        ASSERT_TRUE(codificado);
+        const QByteArray bytes = lf ? so_lf(codificado.valor(), codificacao) : codificado.valor();
+        const auto lido = analise::carregar_legenda(bytes, u"g."_s + doc.formato_legenda, {});
+        ASSERT_TRUE(lido) << lido.erro().mensagem.toStdString();
+        EXPECT_EQ(lido.valor().codificacao_legenda, codificacao);
+        EXPECT_EQ(lido.valor().legendas_inicio, doc.legendas_inicio);
+        EXPECT_EQ(lido.valor().legendas_final, doc.legendas_final);
+        EXPECT_EQ(lido.valor().legendas_texto, doc.legendas_texto);
+    }
+}
+
+} // namespace

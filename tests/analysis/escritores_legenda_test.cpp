@@ -1,0 +1,189 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "analysis/documento.h"
+#include "analysis/escritores_legenda.h"
+#include "services/ficheiros.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using analise::Documento;
+using analise::ErroGravacao;
+using analise::OpcoesBackup;
+using servicos::Codificacao;
+
+OpcoesBackup backup(bool fazer, bool na_pasta, bool outra, const QString& pasta = {})
+{
+    OpcoesBackup o;
+    o.fazer_backup = fazer;
+    o.backup_na_pasta_legenda = na_pasta;
+    o.backup_outra_pasta = outra;
+    o.pasta_backup = pasta;
+    return o;
+}
+
+Documento tres_entradas()
+{
+    Documento doc;
+    doc.formato_legenda = u"srt"_s;
+    doc.legendas_inicio = {u"00:00:01,000"_s, u"00:00:03,000"_s, u"00:00:05,000"_s};
+    doc.legendas_final = {u"00:00:02,000"_s, u"00:00:04,000"_s, u"00:00:06,000"_s};
+    doc.legendas_texto = {u"Olá"_s, u"a|b"_s, u""_s};
+    return doc;
+}
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<em falta>");
+}
+
+void escrever(const QString& caminho, const QByteArray& bytes)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(ProcessarSrt, TresEntradasRenumeradas)
+{
+    const QStringList linhas = analise::processar_srt(tres_entradas());
+    EXPECT_EQ(linhas, (QStringList{u"1"_s, u"00:00:01,000 --> 00:00:02,000"_s, u"Olá"_s, u""_s,
+                                   u"2"_s, u"00:00:03,000 --> 00:00:04,000"_s, u"a\r\nb"_s,
+                                   u""_s, u"3"_s, u"00:00:05,000 --> 00:00:06,000"_s, u""_s}));
+    const auto bytes = analise::codificar_linhas(linhas, Codificacao::ansi);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes.valor(), QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\nOl\xE1\r\n\r\n"
+                                        "2\r\n00:00:03,000 --> 00:00:04,000\r\na\r\nb\r\n\r\n"
+                                        "3\r\n00:00:05,000 --> 00:00:06,000\r\n\r\n"));
+}
+
+TEST(ProcessarSub, UmaLinhaPorEntrada)
+{
+    Documento doc;
+    doc.formato_legenda = u"SUB"_s;
+    doc.legendas_inicio = {u"{10}"_s, u""_s};
+    doc.legendas_final = {u"{20}"_s, u""_s};
+    doc.legendas_texto = {u"a|b"_s, u"{50 sem fecho"_s};
+    EXPECT_EQ(analise::processar_legendas(doc),
+              (QStringList{u"{10}{20}a|b"_s, u"{50 sem fecho"_s}));
+}
+
+TEST(CodificarLinhas, CadaCodificacaoComASuaMarca)
+{
+    const QStringList linhas = {u"Olá ♪"_s};
+    EXPECT_EQ(analise::codificar_linhas(linhas, Codificacao::utf8).valor(),
+              QByteArray("\xEF\xBB\xBFOl\xC3\xA1 \xE2\x99\xAA\r\n"));
+    EXPECT_EQ(analise::codificar_linhas(linhas, Codificacao::utf16le).valor(),
+              QByteArray("\xFF\xFEO\0l\0\xE1\0 \0\x6A\x26\r\0\n\0", 16));
+    EXPECT_EQ(analise::codificar_linhas(linhas, Codificacao::utf16be).valor(),
+              QByteArray("\xFE\xFF\0O\0l\0\xE1\0 \x26\x6A\0\r\0\n", 16));
+    // No silent "?": the caller is told and can offer UTF-8.
+    const auto ansi = analise::codificar_linhas(linhas, Codificacao::ansi);
+    ASSERT_FALSE(ansi);
+    EXPECT_EQ(ansi.erro().codigo, static_cast<int>(ErroGravacao::perdas_ansi));
+    EXPECT_FALSE(ansi.erro().mensagem.isEmpty());
+}
+
+TEST(CaminhoBackup, PelasOpcoes)
+{
+    const QString f = u"/x/pasta/leg.srt"_s;
+    struct Caso {
+        const char* nome;
+        OpcoesBackup opcoes;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"sem backup", backup(false, true, true, u"/y"_s), u""_s},
+        {"na pasta da legenda", backup(true, true, true, u"/y"_s), u"/x/pasta/leg.srt.bak"_s},
+        {"outra pasta", backup(true, false, true, u"/y"_s), u"/y/leg.srt.bak"_s},
+        {"outra pasta com barra", backup(true, false, true, u"/y/"_s), u"/y/leg.srt.bak"_s},
+        {"outra pasta vazia", backup(true, false, true), u""_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(analise::caminho_backup(f, c.opcoes), c.esperado);
+    }
+}
+
+class GuardarLegendas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        legenda = dir.filePath(u"leg.srt"_s);
+    }
+
+    QTemporaryDir dir;
+    QString legenda;
+    const QStringList linhas = analise::processar_srt(tres_entradas());
+    const OpcoesBackup com_backup = backup(true, true, false);
+};
+
+TEST_F(GuardarLegendas, BackupFeitoUmaVezComOsBytesOriginais)
+{
+    const QByteArray original("1\n\xE9 \x81 lixo\n", 13);
+    escrever(legenda, original);
+
+    const auto primeira = analise::guardar_legendas(linhas, legenda, Codificacao::utf8, com_backup);
+    ASSERT_TRUE(primeira) << primeira.erro().mensagem.toStdString();
+    EXPECT_EQ(primeira.valor().backup, legenda + u".bak"_s);
+    EXPECT_EQ(ler(legenda + u".bak"_s), original);
+    EXPECT_EQ(ler(legenda), analise::codificar_linhas(linhas, Codificacao::utf8).valor());
+
+    const auto segunda = analise::guardar_legendas(linhas, legenda, Codificacao::ansi, com_backup);
+    ASSERT_TRUE(segunda);
+    EXPECT_EQ(segunda.valor().backup, QString());
+    EXPECT_EQ(ler(legenda + u".bak"_s), original);
+}
+
+TEST_F(GuardarLegendas, OriginalEmFaltaAindaGuarda)
+{
+    const auto r = analise::guardar_legendas(linhas, legenda, Codificacao::ansi, com_backup);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.valor().backup, QString());
+    EXPECT_FALSE(QFile::exists(legenda + u".bak"_s));
+    EXPECT_EQ(ler(legenda), analise::codificar_linhas(linhas, Codificacao::ansi).valor());
+}
+
+TEST_F(GuardarLegendas, FalhasDeixamOFicheiroInteiro)
+{
+    const QByteArray original("antigo\r\n");
+    escrever(legenda, original);
+
+    const OpcoesBackup pasta_inexistente =
+        backup(true, false, true, dir.filePath(u"nao/existe"_s));
+    const auto sem_backup =
+        analise::guardar_legendas(linhas, legenda, Codificacao::ansi, pasta_inexistente);
+    ASSERT_FALSE(sem_backup);
+    EXPECT_EQ(sem_backup.erro().codigo, static_cast<int>(ErroGravacao::backup));
+    EXPECT_EQ(ler(legenda), original);
+
+    const auto perdas =
+        analise::guardar_legendas({u"♪"_s}, legenda, Codificacao::ansi, com_backup);
+    ASSERT_FALSE(perdas);
+    EXPECT_EQ(perdas.erro().codigo, static_cast<int>(ErroGravacao::perdas_ansi));
+    EXPECT_EQ(ler(legenda), original);
+    EXPECT_FALSE(QFile::exists(legenda + u".bak"_s));
+
+    const QString numa_pasta = dir.filePath(u"pasta_no_lugar.srt"_s);
+    ASSERT_TRUE(QDir().mkdir(numa_pasta));
+    const auto escrita = analise::guardar_legendas(linhas, numa_pasta, Codificacao::ansi, {});
+    ASSERT_FALSE(escrita);
+    EXPECT_EQ(escrita.erro().codigo, static_cast<int>(ErroGravacao::escrever));
+}
+
+TEST_F(GuardarLegendas, BackupExistenteNaoETocado)
+{
+    escrever(legenda, "novo\r\n");
+    escrever(legenda + u".bak"_s, "de uma execucao anterior\r\n");
+    ASSERT_TRUE(analise::guardar_legendas(linhas, legenda, Codificacao::ansi, com_backup));
+    EXPECT_EQ(ler(legenda + u".bak"_s), QByteArray("de uma execucao anterior\r\n"));
+}
+
+} // namespace

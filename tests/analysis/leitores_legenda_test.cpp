@@ -1,0 +1,256 @@
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "analysis/documento.h"
+#include "analysis/leitores_legenda.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using analise::Documento;
+using analise::LeituraLegendas;
+using Estado = analise::LeituraLegendas::Estado;
+
+const QString tempo1 = u"00:00:01,000 --> 00:00:02,000"_s;
+
+/// Lines of a SubRip file with `n` one-line entries "t1" ... "tn".
+QStringList srt_simples(int n)
+{
+    QStringList linhas;
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1) {
+            linhas << QString();
+        }
+        linhas << QString::number(i) << u"00:00:0%1,000 --> 00:00:0%1,500"_s.arg(i)
+               << u"t%1"_s.arg(i);
+    }
+    return linhas;
+}
+
+struct CasoSniffer {
+    const char* nome;
+    QStringList linhas;
+    QString esperado;
+};
+
+TEST(GetSubtitleType, NomeiaOFormatoPelasPrimeirasLinhas)
+{
+    const CasoSniffer casos[] = {
+        {"numero", {u"1"_s, tempo1, u"Olá"_s}, u"SRT"_s},
+        {"linhas em branco antes", {u""_s, u"  "_s, u"1"_s, tempo1, u"Olá"_s}, u"SRT"_s},
+        {"hexadecimal", {u"0x1F"_s, tempo1}, u"SRT"_s},
+        {"menos um", {u"-1"_s, tempo1, u"Olá"_s}, u""_s},
+        {"microdvd", {u"{10}{20}Olá|tu"_s, u"{30}{40}x"_s}, u"SUB"_s},
+        {"chaveta sem numeros", {u"{a}b"_s, u"x"_s}, u"SUB"_s},
+        {"microdvd com virgulas a oito", {u"{10}{15}Sim, mas tu, agora"_s, u"x"_s}, u"SUB"_s},
+        {"microdvd com brancos", {u"   {10}{15}Olá"_s, u"x"_s}, u"SUB"_s},
+        {"virgulas a oito sem molduras", {u"{x}Sim, mas tu, agora"_s, u"x"_s}, u""_s},
+        {"tempo sem numero", {tempo1, u"Olá"_s}, u""_s},
+        {"cabecalho subviewer", {u"[INFORMATION]"_s, u"x"_s}, u""_s},
+        {"texto", {u"Olá"_s, u"mundo"_s}, u""_s},
+        {"vazia", {}, u""_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(analise::GetSubtitleType(c.linhas), c.esperado);
+    }
+}
+
+struct Colunas {
+    QStringList inicio;
+    QStringList final_;
+    QStringList texto;
+};
+
+struct CasoSrt {
+    const char* nome;
+    QStringList linhas;
+    Colunas esperado; ///< only the first entries are compared
+};
+
+TEST(AnalisarSrt, CasosDoFormato)
+{
+    const QString fim = u"00:00:02,000"_s;
+    const QString ini = u"00:00:01,000"_s;
+    auto com = [](QStringList cabeca, const QStringList& resto) { return cabeca << resto; };
+    const QStringList cauda = srt_simples(5).mid(3); // blank, entries 2..5
+    const CasoSrt casos[] = {
+        {"linha em branco dentro do texto",
+         com({u"1"_s, tempo1, u"a"_s, u""_s, u"b"_s}, cauda),
+         {{ini}, {fim}, {u"a||b"_s}}},
+        {"texto comeca por linha em branco",
+         com({u"1"_s, tempo1, u""_s, u"b"_s}, cauda),
+         {{ini}, {fim}, {u"|b"_s}}},
+        {"duas linhas em branco entre entradas",
+         com({u"1"_s, tempo1, u"a"_s, u""_s}, cauda),
+         {{ini}, {fim}, {u"a|"_s}}},
+        {"entradas sem linha em branco guardam a ultima linha",
+         com({u"1"_s, tempo1, u"a"_s, u"b"_s}, cauda.mid(1)),
+         {{ini, u"00:00:02,000"_s}, {fim, u"00:00:02,500"_s}, {u"a|b"_s, u"t2"_s}}},
+        {"numero que e_digito recusa",
+         com({u"1"_s, tempo1, u"a"_s, u""_s, u"10"_s, tempo1, u"b"_s}, cauda),
+         {{ini, ini}, {fim, fim}, {u"a"_s, u"b"_s}}},
+        {"brancos iniciais caem e os finais ficam",
+         com({u"1"_s, tempo1 + u" X1:9"_s, u"   a  "_s}, cauda),
+         {{ini}, {u"00:00:02,000 X1:9"_s}, {u"a  "_s}}},
+        {"linha em branco antes da primeira entrada",
+         com({u""_s, u"1"_s, tempo1, u"a"_s}, cauda),
+         {{ini}, {fim}, {u"a"_s}}},
+        {"travessoes espacados",
+         com({u"1"_s, tempo1, u"-Olá"_s, u"-Adeus"_s}, cauda),
+         {{ini}, {fim}, {u"- Olá|- Adeus"_s}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Documento doc;
+        const LeituraLegendas r = analise::analisar_srt(c.linhas, doc, {});
+        EXPECT_EQ(r.estado, Estado::lida);
+        EXPECT_EQ(doc.legendas_texto.size(), doc.legendas_inicio.size());
+        EXPECT_EQ(doc.legendas_final.size(), doc.legendas_inicio.size());
+        const qsizetype n = c.esperado.texto.size();
+        EXPECT_EQ(doc.legendas_inicio.mid(0, n), c.esperado.inicio);
+        EXPECT_EQ(doc.legendas_final.mid(0, n), c.esperado.final_);
+        EXPECT_EQ(doc.legendas_texto.mid(0, n), c.esperado.texto);
+        EXPECT_EQ(doc.legendas_texto.last(), u"t5"_s);
+    }
+}
+
+TEST(AnalisarSrt, UltimaEntradaSemTextoFica)
+{
+    const QStringList base = srt_simples(4) << QString() << u"5"_s << tempo1;
+    for (const int brancos : {0, 1, 3}) {
+        SCOPED_TRACE(brancos);
+        QStringList linhas = base;
+        for (int i = 0; i < brancos; ++i) {
+            linhas << QString();
+        }
+        Documento doc;
+        const auto r = analise::analisar_srt(linhas, doc, {});
+        EXPECT_EQ(r.estado, Estado::lida);
+        ASSERT_EQ(doc.legendas_texto.size(), 5);
+        EXPECT_EQ(doc.legendas_texto.last(), QString());
+        EXPECT_EQ(doc.legendas_final.last(), u"00:00:02,000"_s);
+        EXPECT_EQ(doc.legendas_texto[3], u"t4"_s);
+    }
+}
+
+TEST(AnalisarSrt, MinimoDeCincoEntradas)
+{
+    Documento quatro;
+    EXPECT_EQ(analise::analisar_srt(srt_simples(4), quatro, {}).estado, Estado::poucas_entradas);
+    EXPECT_EQ(quatro.legendas_texto.size(), 4);
+    Documento cinco;
+    const auto r = analise::analisar_srt(srt_simples(5), cinco, {});
+    EXPECT_EQ(r, (LeituraLegendas{Estado::lida, 0, 5}));
+    EXPECT_EQ(cinco.legendas_numero, (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+}
+
+TEST(AnalisarSrt, TempoSemSeparadorRecusaComONumeroCorrido)
+{
+    QStringList linhas = srt_simples(5);
+    linhas[1 + 4 * 2] = u"00:00:03,000-->00:00:04,000"_s; // third entry, numbered "3" in the file
+    linhas[4 * 2] = u"77"_s;
+    Documento doc;
+    const auto r = analise::analisar_srt(linhas, doc, {});
+    EXPECT_EQ(r.estado, Estado::entrada_invalida);
+    EXPECT_EQ(r.entrada, 3);
+}
+
+TEST(AnalisarSrt, TextoParaAsRegras)
+{
+    const QStringList linhas = QStringList{u"1"_s, tempo1, u"A"_s, u"B"_s, u""_s, u"2"_s, tempo1,
+                                           u"c"_s}
+                               << srt_simples(5).mid(7);
+    Documento doc;
+    ASSERT_EQ(analise::analisar_srt(linhas, doc, {}).estado, Estado::lida);
+    EXPECT_EQ(doc.texto_legenda, u" a b c t3 t4 t5"_s);
+    EXPECT_EQ(doc.texto_legenda_bruto, u" a|b c t3 t4 t5"_s);
+
+    Documento sem;
+    ASSERT_EQ(analise::analisar_srt(linhas, sem, {.modo_avancado = false, .acumular_texto = false}).estado, Estado::lida);
+    EXPECT_EQ(sem.texto_legenda, QString());
+}
+
+TEST(VerificarFormatoLegenda, LinhasLongasEOutrosAvisos)
+{
+    const QString l42(42, u'x');
+    const QString l43(43, u'x');
+    struct Caso {
+        const char* nome;
+        QString texto;
+        bool avisa;
+    };
+    const Caso casos[] = {
+        {"42 caracteres", l42, false},
+        {"43 caracteres", l43, true},
+        {"43 com etiquetas que caem", u"<i>"_s + l42 + u"</i>"_s, false},
+        {"43 com chavetas que caem", u"{\\an8}"_s + l42, false},
+        {"vazia", u"<i></i>"_s, true},
+        {"hifen duplo", u"a -- b"_s, true},
+        {"travessao", u"a \u2014 b"_s, true},
+        {"acaba em hifen", u"pala-|vra"_s, true},
+        {"comeca por virgula", u", e depois"_s, true},
+        {"comeca por interrogacao", u"? o quê"_s, true},
+        {"tres linhas", u"a|b|c"_s, true},
+        {"duas linhas normais", u"Olá.|Adeus."_s, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QStringList r = analise::verificar_formato_legenda(7, u"i"_s, u"f"_s, c.texto);
+        if (!c.avisa) {
+            EXPECT_TRUE(r.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(r.size(), 2);
+        EXPECT_EQ(r[0], QString());
+        EXPECT_TRUE(r[1].startsWith(u"7 "_s));
+        EXPECT_TRUE(r[1].contains(u"\r\ni --> f\r\n"_s));
+    }
+}
+
+TEST(VerificarFormatoLegenda, SoNoModoAvancado)
+{
+    QStringList linhas = srt_simples(5);
+    linhas[2] = QString(43, u'x');
+    Documento normal;
+    ASSERT_EQ(analise::analisar_srt(linhas, normal, {}).estado, Estado::lida);
+    EXPECT_TRUE(normal.outros_erros_msgs.isEmpty());
+    Documento avancado;
+    ASSERT_EQ(analise::analisar_srt(linhas, avancado, {.modo_avancado = true, .acumular_texto = true}).estado,
+              Estado::lida);
+    EXPECT_EQ(avancado.outros_erros_msgs.size(), 2);
+}
+
+TEST(AnalisarSub, EntradasPorLinha)
+{
+    const QStringList linhas = {
+        u"{10}{20}a|b"_s, u"nada"_s, u"  {30}{40}com brancos"_s, u"{50 sem fecho"_s,
+        u"{60}so inicio"_s, u"{70}{80}"_s,
+    };
+    Documento doc;
+    const auto r = analise::analisar_sub(linhas, doc, {});
+    EXPECT_EQ(r, (LeituraLegendas{Estado::lida, 0, 5}));
+    EXPECT_EQ(doc.legendas_inicio,
+              (QStringList{u"{10}"_s, u"{30}"_s, u""_s, u"{60}"_s, u"{70}"_s}));
+    EXPECT_EQ(doc.legendas_final, (QStringList{u"{20}"_s, u"{40}"_s, u""_s, u""_s, u"{80}"_s}));
+    EXPECT_EQ(doc.legendas_texto, (QStringList{u"a|b"_s, u"com brancos"_s, u"{50 sem fecho"_s,
+                                               u"so inicio"_s, u""_s}));
+    EXPECT_EQ(doc.legendas_numero.last(), u"5"_s);
+
+    Documento quatro;
+    EXPECT_EQ(analise::analisar_sub(linhas.mid(0, 5), quatro, {}).estado,
+              Estado::poucas_entradas);
+}
+
+TEST(Auxiliares, JuntarLinhaELinhaOuVazio)
+{
+    EXPECT_EQ(analise::juntar_linha_texto(u""_s, u""_s), QString());
+    EXPECT_EQ(analise::juntar_linha_texto(u""_s, u"a"_s), u"a"_s);
+    EXPECT_EQ(analise::juntar_linha_texto(u"a"_s, u""_s), u"a|"_s);
+    EXPECT_EQ(analise::linha_ou_vazio({u"a"_s}, 1), QString());
+    EXPECT_EQ(analise::linha_ou_vazio({u"a"_s}, 0), u"a"_s);
+}
+
+} // namespace

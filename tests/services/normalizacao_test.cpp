@@ -1,0 +1,159 @@
+#include "services/normalizacao.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include "services/morvanti_scrambler.h"
+#include "textos/servicos.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using namespace servicos;
+
+QString d(const char16_t* cifra)
+{
+    return descodificar_literal(cifra);
+}
+
+TEST(Normalizacao, LimparPontuacaoCasos)
+{
+    const struct {
+        const char* nome;
+        QString entrada;
+        Pontuacao pontuacao;
+        OrigemTexto origem;
+        QString esperado;
+    } casos[] = {
+        {"limpar", u"Olá, «tu»!"_s, Pontuacao::limpar, OrigemTexto::ansi, u"Olá   tu  "_s},
+        {"manter", u"Olá, «tu»!"_s, Pontuacao::manter, OrigemTexto::ansi, u"Olá,  tu !"_s},
+        {"manter_ansi_interrogacao", u"Sim? Não."_s, Pontuacao::manter, OrigemTexto::ansi,
+         u"Sim? Não."_s},
+        {"manter_utf8_sem_interrogacao", u"Sim? Não."_s, Pontuacao::manter, OrigemTexto::utf8,
+         u"Sim  Não."_s},
+        {"sinais", u"a\"b\tc|d[e]f‘g;h)i(j¡k/l"_s, Pontuacao::manter, OrigemTexto::ansi,
+         u"a b c d e f g h i j k l"_s},
+        {"vazio", QString(), Pontuacao::limpar, OrigemTexto::ansi, QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(limpar_pontuacao(c.entrada, c.pontuacao, c.origem), c.esperado);
+    }
+}
+
+TEST(Normalizacao, LimparPontuacaoExcepto)
+{
+    EXPECT_EQ(limpar_pontuacao_excepto(u"a.b,c", u"."), u"a.b c"_s);
+    EXPECT_EQ(limpar_pontuacao_excepto(u"\"x\" (y)!", u"!"), u" x   y !"_s);
+    // It leaves "[", "]" and "/" alone.
+    EXPECT_EQ(limpar_pontuacao_excepto(u"[a/b]", u""), u"[a/b]"_s);
+    EXPECT_EQ(substituir_interrogacao(u"?a?"), u" a "_s);
+}
+
+// Positions found in a form are positions in the subtitle: every token, pair and mark must keep
+// the text's length, in both blanking routines and with any neighbours.
+TEST(Normalizacao, TokensMantemComprimento)
+{
+    const char16_t* pares[][2] = {
+        {textos::txt_sinal_01, textos::txt_troca_a}, {textos::txt_sinal_02, textos::txt_troca_b},
+        {textos::txt_sinal_03, textos::txt_troca_a}, {textos::txt_sinal_04, textos::txt_troca_b},
+        {textos::txt_sinal_05, textos::txt_troca_a}, {textos::txt_sinal_06, textos::txt_troca_b},
+        {textos::txt_sinal_07, textos::txt_troca_b}, {textos::txt_sinal_08, textos::txt_troca_c},
+        {textos::txt_sinal_09, textos::txt_troca_a}, {textos::txt_sinal_10, textos::txt_troca_d},
+        {textos::txt_sinal_11, textos::txt_troca_d}, {textos::txt_sinal_12, textos::txt_troca_d},
+        {textos::txt_sinal_13, textos::txt_troca_c}};
+    QStringList tokens;
+    for (const auto& par : pares) {
+        ASSERT_FALSE(d(par[0]).isEmpty());
+        EXPECT_EQ(d(par[0]).size(), d(par[1]).size()) << qPrintable(d(par[0]));
+        tokens << d(par[0]);
+    }
+    for (const char16_t* marca :
+         {textos::txt_marca_1, textos::txt_marca_2, textos::txt_marca_3, textos::txt_marca_4}) {
+        ASSERT_FALSE(d(marca).isEmpty());
+        tokens << d(marca);
+    }
+    tokens << u"\""_s << u","_s << u"?"_s << u"!"_s << u"\t"_s << u"|"_s << u":"_s << u"."_s
+           << u"["_s << u"]"_s << u"‘"_s << u"«"_s << u"»"_s << u";"_s << u")"_s << u"("_s
+           << u"¡"_s << u"/"_s << u"'"_s;
+    for (const QString& token : tokens) {
+        SCOPED_TRACE(qPrintable(token));
+        const QString texto = u"Ab"_s + token + u"cd "_s + token + token + u" ÉF"_s;
+        for (const auto pontuacao : {Pontuacao::limpar, Pontuacao::manter}) {
+            for (const auto origem : {OrigemTexto::ansi, OrigemTexto::utf8}) {
+                EXPECT_EQ(limpar_pontuacao(texto, pontuacao, origem).size(), texto.size());
+                const FormasPesquisa f = formas_pesquisa(texto, origem);
+                EXPECT_EQ(f.a.size(), texto.size() + 2);
+                EXPECT_EQ(f.b.size(), texto.size() + 2);
+                EXPECT_EQ(f.c.size(), texto.size() + 2);
+            }
+        }
+        EXPECT_EQ(limpar_pontuacao_excepto(texto, u"").size(), texto.size());
+        EXPECT_EQ(limpar_pontuacao_excepto(texto, u".,!").size(), texto.size());
+    }
+}
+
+TEST(Normalizacao, FormasDePesquisa)
+{
+    const QString texto = u"Não, d'Ávila?|Sim."_s;
+    const FormasPesquisa ansi = formas_pesquisa(texto, OrigemTexto::ansi);
+    EXPECT_EQ(ansi.a, u" não  d ávila  sim  "_s);
+    EXPECT_EQ(ansi.b, u" Não  d'Ávila  Sim  "_s);
+    EXPECT_EQ(ansi.c, u" não, d'ávila? sim. "_s);
+    // A word found in a form sits at the same 1-based position in the subtitle.
+    EXPECT_EQ(ansi.a.indexOf(u" sim "_s), texto.indexOf(u"Sim"_s));
+    EXPECT_FALSE(formas_pesquisa(texto, OrigemTexto::utf8).c.contains(u'?'));
+}
+
+TEST(Normalizacao, FiltrosDeOcorrencias)
+{
+    const QString ocorrencia = d(textos::txt_excluido_ocorrencia);
+    const QString sugestao = d(textos::txt_excluido_sugestao);
+    EXPECT_TRUE(par_excluido(ocorrencia, sugestao));
+    EXPECT_FALSE(par_excluido(ocorrencia.toUpper(), sugestao));
+    EXPECT_FALSE(par_excluido(ocorrencia, sugestao + u'x'));
+
+    const struct {
+        QString ocorrencia, sugestao;
+        bool esperado;
+    } casos[] = {
+        {u"NÃO"_s, u"não"_s, true},       {u"Não"_s, u"não"_s, false},
+        {u"SITUAÇÃO"_s, u"situação"_s, true}, {u"IRMÃO"_s, u"irmão"_s, true},
+        {u"ÃO"_s, u"ão"_s, true},           // a piece of a listed word is enough
+        {u"CASA"_s, u"casa"_s, false},      // not in the list
+        {u""_s, u""_s, false},              // an empty suggestion matches no word
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(qPrintable(c.ocorrencia + u'/' + c.sugestao));
+        EXPECT_EQ(e_variante_maiusculas(c.ocorrencia, c.sugestao), c.esperado);
+    }
+}
+
+TEST(Normalizacao, EspacarTravessoes)
+{
+    const struct {
+        QString entrada, esperado;
+    } casos[] = {
+        {u"-Olá|-Adeus"_s, u"- Olá|- Adeus"_s},
+        {u"para-|-mente"_s, u"para-|-mente"_s},
+        {u"-|-x"_s, u"- |- x"_s},
+        {u"- Já|-Sim"_s, u"- Já|- Sim"_s},
+        {u"a|"_s, u"a|"_s},
+        {u""_s, u""_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(qPrintable(c.entrada));
+        EXPECT_EQ(espacar_travessoes(c.entrada), c.esperado);
+    }
+}
+
+TEST(Normalizacao, ParametrosUrl)
+{
+    EXPECT_EQ(codificar_parametros_url(u"pão & vinho=1/2?"),
+              u"p%C3%A3o%20%26%20vinho%3D1%2F2%3F"_s);
+    EXPECT_EQ(codificar_parametros_url(u"a-b_c.d~"), u"a-b_c.d~"_s);
+}
+
+} // namespace

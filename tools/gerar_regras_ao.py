@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Generates regras_ao.tsv: pre-1990 European spellings (acção, direcção, óptimo, adopção)
+to the spellings European Portuguese uses today (ação, direção, ótimo, adoção). Each family
+is a pair of stems; every word of the European word list that starts with the new stem (or,
+for a family given as whole words, every listed word with its plural and feminine) gives one
+rule, kept only when the old form is unknown to the current European dictionary.
+Consonants that are still pronounced stay (facto, contacto, pacto, secção, ficção)."""
+from regras_comum import dicionario, escrever_tabela, lista_palavras_pt
+
+TIPO = "txt_tipo_ao"
+
+# new stem -> old stem; every word of the word list that begins with the new stem.
+PREFIXOS = {
+    "ativ": "activ", "inativ": "inactiv", "reativ": "reactiv", "radioativ": "radioactiv",
+    "interativ": "interactiv", "retroativ": "retroactiv", "desativ": "desactiv",
+    "atual": "actual", "desatualiz": "desactualiz", "afet": "afect", "arquitet": "arquitect",
+    "coleç": "colecç", "colecion": "coleccion", "coletiv": "colectiv", "dialet": "dialect",
+    "didát": "didáct", "direç": "direcç", "diret": "direct", "indiret": "indirect",
+    "efetiv": "efectiv", "efetu": "efectu", "elétric": "eléctric", "eletr": "electr",
+    "espetác": "espectác", "exat": "exact", "inexat": "inexact", "fatur": "factur",
+    "infeç": "infecç", "infet": "infect", "desinfet": "desinfect", "inspet": "inspect",
+    "inspeç": "inspecç", "objet": "object", "objeç": "objecç", "perspetiv": "perspectiv",
+    "projet": "project", "proteç": "protecç", "respetiv": "respectiv", "seleç": "selecç",
+    "selecion": "seleccion", "trajet": "traject", "ótim": "óptim", "otimi": "optimi", "ótic": "óptic",
+    "adot": "adopt", "batiz": "baptiz", "batism": "baptism",
+    "receç": "recepç", "rececion": "recepcion", "recetiv": "receptiv", "conceç": "concepç",
+    "deceç": "decepç", "dececion": "decepcion", "perentóri": "peremptóri", "aspet": "aspect",
+    "letiv": "lectiv", "detet": "detect", "adjetiv": "adjectiv", "injet": "inject",
+    "injeç": "injecç", "noturn": "nocturn", "abstrat": "abstract", "retrospetiv": "retrospectiv",
+    "acion": "accion", "reacionári": "reaccionári", "cétic": "céptic", "cetic": "ceptic",
+    "excecion": "excepcion",
+}
+# new word -> old word, with their plurals and feminines where the word list has them.
+PALAVRAS = {
+    "ação": "acção", "adoção": "adopção", "reação": "reacção", "transação": "transacção", "fração": "fracção",
+    "redação": "redacção", "interação": "interacção", "coação": "coacção", "inação": "inacção",
+    "retroação": "retroacção", "tração": "tracção", "atração": "atracção",
+    "contração": "contracção", "subtração": "subtracção", "extração": "extracção",
+    "abstração": "abstracção", "distração": "distracção", "retração": "retracção",
+    "refração": "refracção", "infração": "infracção", "correção": "correcção",
+    "ator": "actor", "atores": "actores", "atriz": "actriz", "atrizes": "actrizes",
+    "ato": "acto", "atos": "actos", "atuar": "actuar", "atuação": "actuação",
+    "atuante": "actuante", "correto": "correcto", "corretamente": "correctamente",
+    "incorreto": "incorrecto", "incorretamente": "incorrectamente", "corretor": "corrector",
+    "espetador": "espectador", "exceção": "excepção", "exceto": "excepto",
+    "excetuar": "exceptuar", "protetor": "protector",
+    "reator": "reactor", "setor": "sector", "setorial": "sectorial", "teto": "tecto",
+    "recetor": "receptor", "recetora": "receptora", "cetro": "ceptro", "Egito": "Egipto",
+    "tato": "tacto", "olfato": "olfacto", "intato": "intacto", "prospeto": "prospecto",
+    "fação": "facção", "assunção": "assumpção", "projétil": "projéctil",
+    "Batista": "Baptista", "batistério": "baptistério",
+}
+FEMININOS = {"correto", "incorreto", "intato", "recetor", "protetor", "espetador", "ator"}
+FORMAS_ATUAR = ["atuo", "atuas", "atua", "atuamos", "atuam", "atuei", "atuou", "atuaram",
+                "atuava", "atuavam", "atuado", "atuada", "atuando", "atuações", "atuantes"]
+
+
+def main():
+    pt = dicionario("pt_PT")
+    palavras = lista_palavras_pt()
+    conjunto = set(palavras)
+    pares = []
+    for novo, antigo in PREFIXOS.items():
+        if novo == antigo:
+            continue
+        for p in palavras:
+            if p.startswith(novo):
+                pares.append((antigo + p[len(novo):], p))
+    for novo, antigo in PALAVRAS.items():
+        if novo == antigo:
+            continue
+        pares.append((antigo, novo))
+        for suf in ["s", "es"]:
+            if novo + suf in conjunto:
+                pares.append((antigo + suf, novo + suf))
+        if novo.endswith("ção") and novo[:-3] + "ções" in conjunto:
+            pares.append((antigo[:-3] + "ções", novo[:-3] + "ções"))
+        if novo in FEMININOS and novo.endswith("o"):
+            pares += [(antigo[:-1] + s, novo[:-1] + s) for s in ["a", "os", "as"]
+                      if novo[:-1] + s in conjunto]
+        elif novo in FEMININOS:
+            pares += [(antigo + s, novo + s) for s in ["a", "as"] if novo + s in conjunto]
+    for f in FORMAS_ATUAR:
+        pares.append(("act" + f[2:], f))
+    linhas = []
+    for antigo, novo in pares:
+        if pt.conhece(antigo) or not pt.conhece(novo):
+            continue
+        linhas.append((antigo.lower(), novo, TIPO))
+    linhas.sort(key=lambda r: r[0])
+    n = escrever_tabela("regras_ao", ["Generated by tools/gerar_regras_ao.py; edit the script, not this file."],
+                        linhas)
+    print("regras_ao", n)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,155 @@
+#include "tabelas_regras.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "services/ansi.h"
+#include "services/funcoes_texto.h"
+#include "services/normalizacao.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ferramentas {
+
+namespace {
+
+const QString tipo_brasileiro = u"txt_tipo_palavra_brasileira"_s;
+const QString tipo_idioma = u"txt_tipo_idioma_diferente"_s;
+
+// The type text as the rule loop shows it: a space appended unless ":" is second to last.
+QString tipo_mostrado(const QString& tipo)
+{
+    return tipo.size() >= 2 && tipo[tipo.size() - 2] == u':' ? tipo : tipo + u' ';
+}
+
+std::optional<QString> motivo_texto(const QString& texto)
+{
+    if (!servicos::cabe_em_ansi(texto)) {
+        return u"holds a character outside Windows-1252"_s;
+    }
+    if (texto.contains(u"''"_s)) {
+        return u"holds a run of apostrophes"_s;
+    }
+    if (texto.contains(u'\t') || texto.contains(u'\r') || texto.contains(u'\n')) {
+        return u"holds a tab or a line break"_s;
+    }
+    if (!texto.isEmpty() && (texto.front().isSpace() || texto.back().isSpace())) {
+        return u"has a leading or trailing blank"_s;
+    }
+    if (texto.contains(u"  "_s)) {
+        return u"holds a double space"_s;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> motivo_sem_correspondencia(const QString& erro)
+{
+    if (erro.isEmpty()) {
+        return u"empty error"_s;
+    }
+    if (auto motivo = motivo_texto(erro)) {
+        return motivo;
+    }
+    using servicos::OrigemTexto;
+    using servicos::Pontuacao;
+    const QString b = servicos::limpar_pontuacao(erro, Pontuacao::limpar, OrigemTexto::ansi);
+    QString a = servicos::minusculas_locale(b);
+    a.replace(u'\'', u' ');
+    const QString c = servicos::minusculas_locale(
+        servicos::limpar_pontuacao(erro, Pontuacao::manter, OrigemTexto::ansi));
+    if (erro == a || erro == b || erro == c) {
+        return std::nullopt;
+    }
+    if (servicos::minusculas_locale(erro) != erro) {
+        return u"has capitals and a character that form B blanks or replaces"_s;
+    }
+    return u"holds a character that every search form blanks or replaces"_s;
+}
+
+std::optional<QString> motivo_tipos_invalidos(const QHash<QString, QString>& tipos)
+{
+    for (const QString& contado : {tipo_brasileiro, tipo_idioma}) {
+        if (!tipos.contains(contado)) {
+            return contado + u" is missing"_s;
+        }
+        if (!tipos[contado].endsWith(u": "_s)) {
+            return contado + u" must end in \": \" to be counted"_s;
+        }
+    }
+    for (auto it = tipos.cbegin(); it != tipos.cend(); ++it) {
+        if (it.key() == tipo_brasileiro || it.key() == tipo_idioma) {
+            continue;
+        }
+        const QString mostrado = tipo_mostrado(it.value());
+        if (mostrado == tipos[tipo_brasileiro] || mostrado == tipos[tipo_idioma]) {
+            return it.key() + u" would be counted as one of the verdict's types"_s;
+        }
+    }
+    return std::nullopt;
+}
+
+TabelaFonte ler_tabela(const QString& ficheiro, const QHash<QString, QString>& tipos)
+{
+    TabelaFonte tabela;
+    tabela.nome = QFileInfo(ficheiro).completeBaseName();
+    tabela.pares = tabela.nome.startsWith(u"pares_"_s);
+    auto falha = [&](qsizetype linha, const QString& motivo) {
+        tabela.erro = ficheiro + u':' + QString::number(linha) + u": "_s + motivo;
+        tabela.regras.clear();
+        return tabela;
+    };
+    QFile entrada(ficheiro);
+    if (!entrada.open(QIODevice::ReadOnly)) {
+        return falha(0, u"cannot read the table"_s);
+    }
+    const QStringList linhas = QString::fromUtf8(entrada.readAll()).split(u'\n');
+    for (qsizetype n = 0; n < linhas.size(); ++n) {
+        QString linha = linhas[n];
+        if (linha.endsWith(u'\r')) {
+            linha.chop(1);
+        }
+        if (linha.trimmed().isEmpty() || linha.startsWith(u'#')) {
+            continue;
+        }
+        const QStringList campos = linha.split(u'\t');
+        RegraFonte regra;
+        if (tabela.pares) {
+            if (campos.size() != 2) {
+                return falha(n + 1, u"expected: erro TAB sugestao"_s);
+            }
+        }
+        else {
+            if (campos.size() != 3 && campos.size() != 4) {
+                return falha(n + 1, u"expected: erro TAB sugestao TAB tipo [TAB a]"_s);
+            }
+            regra.tipo = campos[2];
+            if (!tipos.contains(regra.tipo)) {
+                return falha(n + 1, u"unknown type text "_s + regra.tipo);
+            }
+            if (campos.size() == 4) {
+                if (campos[3] != u"a"_s) {
+                    return falha(n + 1, u"the fourth field can only be \"a\""_s);
+                }
+                regra.so_avancado = true;
+            }
+        }
+        regra.erro = campos[0];
+        regra.sugestao = campos[1];
+        if (auto motivo = motivo_sem_correspondencia(regra.erro)) {
+            return falha(n + 1, u"error \""_s + regra.erro + u"\" "_s + *motivo);
+        }
+        if (tabela.pares && servicos::minusculas_locale(regra.erro) != regra.erro) {
+            return falha(n + 1, u"a pair's error must be in lower case"_s);
+        }
+        if (auto motivo = motivo_texto(regra.sugestao)) {
+            return falha(n + 1, u"suggestion \""_s + regra.sugestao + u"\" "_s + *motivo);
+        }
+        tabela.regras.append(regra);
+    }
+    return tabela;
+}
+
+} // namespace ferramentas
