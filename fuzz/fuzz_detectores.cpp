@@ -2,15 +2,14 @@
 // The first byte picks the options and encoding; the rest is UTF-16 (any code unit, lone
 // surrogates and NUL included) or UTF-8, split into subtitles at line feeds.
 
-#include <QString>
-#include <QStringList>
-
-#include <cstddef>
-#include <cstdint>
-
 #include "analysis/detectores.h"
 #include "analysis/lista_erros.h"
 #include "services/ficheiros.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <cstdint>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -57,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
             u"<", u">", servicos::ModoMarcas::espacos);
         for (const analise::Detector& d : analise::detectores_por_legenda()) {
             const analise::EntradaDetector e{
-                analise::texto_na_forma(d.forma, legendas[j], sem_marcas), nr_linha, opcoes,
-                pares, origem};
+                analise::texto_na_forma(d.forma, legendas[j], sem_marcas), nr_linha, opcoes, pares,
+                origem};
             d.funcao(e, lista);
         }
         const analise::EntradaDetector zero{legendas[j], u"0"_s, opcoes, pares, origem};

@@ -1,10 +1,11 @@
 #!/bin/sh
-# Sets everything up, builds, and examines the example subtitle without a display.
+# Sets everything up, builds, examines the example subtitle without a display (quiet run) and
+# shows the result file the run writes into the program folder.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
-if [ -x build/vendrolix ]; then
-    ./build/vendrolix exemplos/exemplo.srt -q
-fi
+./build/vendrolix exemplos/exemplo.srt -q
+# One line per rule occurrence, then the result label; written in Windows-1252.
+iconv -f WINDOWS-1252 -t UTF-8 build/res.txt

@@ -1,17 +1,16 @@
 // Build-time tool: checks the built-in rule tables against the rules catalogue and writes each
 // table, enciphered, into a generated header.
 
+#include "catalogo_textos.h"
+#include "services/morvanti_scrambler.h"
+#include "tabelas_regras.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 #include <QString>
-
 #include <cstdio>
-
-#include "catalogo_textos.h"
-#include "services/morvanti_scrambler.h"
-#include "tabelas_regras.h"
 
 using namespace Qt::Literals::StringLiterals;
 

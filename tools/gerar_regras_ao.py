@@ -28,7 +28,15 @@ PREFIXOS = {
     "letiv": "lectiv", "detet": "detect", "adjetiv": "adjectiv", "injet": "inject",
     "injeç": "injecç", "noturn": "nocturn", "abstrat": "abstract", "retrospetiv": "retrospectiv",
     "acion": "accion", "reacionári": "reaccionári", "cétic": "céptic", "cetic": "ceptic",
-    "excecion": "excepcion",
+    "excecion": "excepcion", "espetacul": "espectacul", "reflet": "reflect", "datil": "dactil",
+    "fratur": "fractur", "interseç": "intersecç", "vetor": "vector", "dialétic": "dialéctic",
+    "eclétic": "ecléctic", "projeç": "projecç", "concetu": "conceptu", "intercet": "intercept",
+    "perceç": "percepç", "percetív": "perceptív", "impercetív": "imperceptív",
+    "recetácul": "receptácul", "suscetív": "susceptív", "suscetib": "susceptib", "abjet": "abject",
+    "deteç": "detecç", "direcion": "direccion", "inspecion": "inspeccion", "lecion": "leccion",
+    "perfecion": "perfeccion", "predileç": "predilecç", "redator": "redactor", "seletiv": "selectiv",
+    "subjetiv": "subjectiv", "trator": "tractor", "conjetur": "conjectur", "aceç": "acepç",
+    "precetor": "preceptor",
 }
 # new word -> old word, with their plurals and feminines where the word list has them.
 PALAVRAS = {
@@ -48,7 +56,7 @@ PALAVRAS = {
     "recetor": "receptor", "recetora": "receptora", "cetro": "ceptro", "Egito": "Egipto",
     "tato": "tacto", "olfato": "olfacto", "intato": "intacto", "prospeto": "prospecto",
     "fação": "facção", "assunção": "assumpção", "projétil": "projéctil",
-    "Batista": "Baptista", "batistério": "baptistério",
+    "batistério": "baptistério",
 }
 FEMININOS = {"correto", "incorreto", "intato", "recetor", "protetor", "espetador", "ator"}
 FORMAS_ATUAR = ["atuo", "atuas", "atua", "atuamos", "atuam", "atuei", "atuou", "atuaram",

@@ -20,7 +20,9 @@ def main():
         if not PADRAO.search(palavra) or palavra[0].isupper() and len(palavra) < 4:
             continue
         variante = PADRAO.sub(lambda m: TROCA[m.group(1)] + m.group(2), palavra)
-        if variante == palavra or pt.conhece(variante) or not br.conhece(variante):
+        if variante == palavra or pt.conhece(variante) or not pt.conhece(palavra):
+            continue
+        if not br.conhece(variante) and not br.conhece(variante.capitalize()):
             continue
         gerados.append((variante.lower(), palavra, TIPO))
     # Final stressed "é" of a few nouns, written "ê" in Brazil.
@@ -28,7 +30,7 @@ def main():
                     "croché", "matiné", "matinés", "bidé", "bidés", "caraté", "judo"]:
         if palavra.endswith("é") or palavra.endswith("és"):
             variante = palavra.replace("é", "ê")
-            if br.conhece(variante) and not pt.conhece(variante):
+            if br.conhece(variante) and not pt.conhece(variante) and pt.conhece(palavra):
                 gerados.append((variante, palavra, TIPO))
     gerados.sort(key=lambda r: r[0])
     n = escrever_com_manuais("regras_palavras_brasileiras", "gerar_regras_brasileiras.py", gerados)

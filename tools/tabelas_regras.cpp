@@ -1,12 +1,12 @@
 #include "tabelas_regras.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QStringList>
-
 #include "services/ansi.h"
 #include "services/funcoes_texto.h"
 #include "services/normalizacao.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,13 +1,11 @@
 #include "analysis/abrir_legenda.h"
 
-#include <QFileInfo>
-
-#include <limits>
-
 #include "analysis/leitores_legenda.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
+
+#include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -137,9 +135,8 @@ servicos::Resultado<Documento> carregar_legenda(QByteArrayView dados, const QStr
 
     const OpcoesLeitura leitura_opcoes{.modo_avancado = opcoes.modo_avancado,
                                        .acumular_texto = true};
-    const LeituraLegendas leitura = e_formato_srt(doc)
-                                        ? analisar_srt(linhas, doc, leitura_opcoes)
-                                        : analisar_sub(linhas, doc, leitura_opcoes);
+    const LeituraLegendas leitura = e_formato_srt(doc) ? analisar_srt(linhas, doc, leitura_opcoes)
+                                                       : analisar_sub(linhas, doc, leitura_opcoes);
     if (leitura.estado != LeituraLegendas::Estado::lida) {
         return erro_leitura(leitura);
     }
@@ -157,17 +154,13 @@ servicos::Resultado<Documento> AbrirFicheiroLegenda(const QString& sFicheiro,
     if (tamanho == 0) {
         return erro(ErroAbertura::vazio, descodificar_literal(textos::txt_msg_ficheiro_vazio));
     }
-    const qint64 limite = opcoes.modo_avancado ? std::numeric_limits<qint64>::max()
-                                               : limite_tamanho_legenda_bytes;
-    if (tamanho > limite) {
+    if (!opcoes.modo_avancado && tamanho > limite_tamanho_legenda_bytes) {
         return erro(ErroAbertura::grande, descodificar_literal(textos::txt_msg_ficheiro_grande));
     }
-    const auto dados = servicos::ler_ficheiro(sFicheiro, limite);
+    // The read allocates its cap: in the advanced mode that is the size just found.
+    const auto dados = servicos::ler_ficheiro(
+        sFicheiro, opcoes.modo_avancado ? tamanho : limite_tamanho_legenda_bytes);
     if (!dados) {
-        if (dados.erro().codigo == servicos::codigo(servicos::ErroFicheiro::demasiado_grande)) {
-            return erro(ErroAbertura::grande,
-                        descodificar_literal(textos::txt_msg_ficheiro_grande));
-        }
         return erro(ErroAbertura::ilegivel,
                     descodificar_literal(textos::txt_msg_ficheiro_ilegivel));
     }

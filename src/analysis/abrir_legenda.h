@@ -1,13 +1,13 @@
 #pragma once
 // Opening a subtitle file: size, encoding, normalisation, format test and the reader.
 
-#include <QByteArrayView>
-#include <QString>
-#include <QStringList>
-
 #include "analysis/documento.h"
 #include "services/ficheiros.h"
 #include "services/resultado.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
 
 namespace analise {
 

@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <QStringView>
-
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -11,7 +10,7 @@
 namespace analise {
 
 class AutomatoTextos {
-public:
+  public:
     /// Builds the automaton; the id of a text is its index in textos. Empty texts never match.
     explicit AutomatoTextos(const std::vector<QString>& textos);
 
@@ -22,15 +21,16 @@ public:
 
     [[nodiscard]] int numero_textos() const { return static_cast<int>(comprimentos_.size()); }
 
-private:
+  private:
     struct Aresta {
         char16_t c;
         int destino;
     };
+
     struct No {
         std::vector<Aresta> arestas; ///< sorted by c
         int falha = 0;
-        int saida = -1;        ///< id of the text that ends here
+        int saida = -1;          ///< id of the text that ends here
         int saida_seguinte = -1; ///< next node on the failure chain with a saida
     };
 

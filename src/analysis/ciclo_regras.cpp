@@ -1,15 +1,15 @@
 #include "analysis/ciclo_regras.h"
 
-#include <algorithm>
-#include <array>
-#include <unordered_map>
-
 #include "analysis/lista_erros.h"
 #include "analysis/relator_erros.h"
 #include "rules/excepcao_contexto.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -83,6 +83,7 @@ std::vector<OcorrenciaRegra> IndiceRegras::ocorrencias(const servicos::FormasPes
     struct Achados {
         std::array<std::vector<qsizetype>, numero_formas> por_forma;
     };
+
     std::unordered_map<int, Achados> achados;
     const auto ordem = formas_por_ordem(formas);
     for (int f = 0; f < numero_formas; ++f) {
@@ -136,8 +137,7 @@ QString tipo_reportado(const QString& msg)
 
 void tratar_ocorrencias(std::span<const regras::TlstLegendas> regras,
                         const std::vector<OcorrenciaRegra>& ocorrencias,
-                        const SubtituloRegras& legenda, EstadoRegras& estado,
-                        RelatorErros& relator)
+                        const SubtituloRegras& legenda, EstadoRegras& estado, RelatorErros& relator)
 {
     const QString sep_linha = servicos::descodificar_literal(textos::txt_sep_linha);
     const QString sep_posicao = servicos::descodificar_literal(textos::txt_sep_posicao);
@@ -167,8 +167,8 @@ void tratar_ocorrencias(std::span<const regras::TlstLegendas> regras,
             relator.adicionar_erro(legenda.nr_linha, posicao, tipo, regra.erro, regra.sugestao);
 
         if (estado.guardar_linhas) {
-            QString linha = sep_linha + legenda.nr_linha + sep_posicao + posicao + sep_tipo + tipo +
-                            regra.erro;
+            QString linha =
+                sep_linha + legenda.nr_linha + sep_posicao + posicao + sep_tipo + tipo + regra.erro;
             if (!regra.sugestao.isEmpty())
                 linha += sep_sugestao + regra.sugestao;
             estado.linhas_resultado.append(linha);

@@ -1,17 +1,16 @@
 #pragma once
 // The rule loop of one subtitle: every occurrence of every rule in the three search forms.
 
-#include <QString>
-#include <QStringList>
-
-#include <memory>
-#include <span>
-#include <vector>
-
 #include "analysis/automato_textos.h"
 #include "analysis/veredicto.h"
 #include "rules/tabela_regras.h"
 #include "services/normalizacao.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <span>
+#include <vector>
 
 namespace analise {
 
@@ -33,13 +32,13 @@ ocorrencias_literais(std::span<const regras::TlstLegendas> regras,
 
 /// The same occurrences through one automaton over the rules' search texts.
 class IndiceRegras {
-public:
+  public:
     explicit IndiceRegras(std::span<const regras::TlstLegendas> regras);
 
     [[nodiscard]] std::vector<OcorrenciaRegra>
     ocorrencias(const servicos::FormasPesquisa& formas) const;
 
-private:
+  private:
     AutomatoTextos automato_;
     std::vector<std::vector<int>> regras_por_texto_; ///< search text id -> rule indexes, ascending
     std::vector<int> texto_da_regra_;                ///< rule index -> search text id
@@ -54,8 +53,8 @@ private:
 
 /// What the loop of one subtitle reads and where its results go.
 struct SubtituloRegras {
-    QString nr_linha;         ///< zero-padded subtitle number
-    const QString& guardada;  ///< the subtitle as stored
+    QString nr_linha;          ///< zero-padded subtitle number
+    const QString& guardada;   ///< the subtitle as stored
     const QString& sem_marcas; ///< with the marked spans blanked
     const servicos::FormasPesquisa& formas;
 };

@@ -31,9 +31,8 @@ void procurar_acentos(const EntradaDetector& e, RelatorErros& relator)
             const QString& w = palavra.palavra;
             if (w.isEmpty())
                 continue;
-            const bool desculpada = letra == u'à'
-                                        ? servicos::esta_na_lista(graves, w)
-                                        : servicos::procurar_na_lista(w, acentos, 0) >= 0;
+            const bool desculpada = letra == u'à' ? servicos::esta_na_lista(graves, w)
+                                                  : servicos::procurar_na_lista(w, acentos, 0) >= 0;
             if (desculpada)
                 continue;
             QString sugestao;

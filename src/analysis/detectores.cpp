@@ -13,8 +13,8 @@ const QList<Detector>& detectores_por_legenda()
          detectar_traducao_auto},
         {"linhas", &OpcoesAnalise::chkLineDetect, FormaTexto::sem_marcas, detectar_linhas},
         {"ocr", &OpcoesAnalise::chkErrosOCR, FormaTexto::sem_marcas, detectar_OCR_erros},
-        {"espacos_entre_numeros", &OpcoesAnalise::chkRemoverEspacosEntreNr,
-         FormaTexto::sem_marcas, remover_espacos_entre_numeros},
+        {"espacos_entre_numeros", &OpcoesAnalise::chkRemoverEspacosEntreNr, FormaTexto::sem_marcas,
+         remover_espacos_entre_numeros},
         {"numeros_letras", &OpcoesAnalise::chkNrMisturadosLetras, FormaTexto::sem_marcas,
          procurar_numeros_misturados_com_letras},
         {"acentos", &OpcoesAnalise::chkAcentosErrados, FormaTexto::sem_pontos, procurar_acentos},
@@ -29,8 +29,10 @@ const QList<Detector>& detectores_por_legenda()
 QString texto_na_forma(FormaTexto forma, const QString& guardada, const QString& sem_marcas)
 {
     switch (forma) {
-    case FormaTexto::guardada: return guardada;
-    case FormaTexto::sem_marcas: return sem_marcas;
+    case FormaTexto::guardada:
+        return guardada;
+    case FormaTexto::sem_marcas:
+        return sem_marcas;
     case FormaTexto::sem_pontos: {
         QString t = sem_marcas;
         t.replace(u'.', u' ').replace(u':', u' ');

@@ -2,12 +2,12 @@
 // The rule-free detectors of one subtitle, as one table in the run's fixed order, and the
 // other-errors pass that runs once after the last subtitle.
 
+#include "analysis/opcoes_analise.h"
+#include "services/normalizacao.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include "analysis/opcoes_analise.h"
-#include "services/normalizacao.h"
 
 namespace analise {
 

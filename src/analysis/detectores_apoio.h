@@ -1,14 +1,14 @@
 #pragma once
 // Bounds-checked scanning and reporting helpers shared by the detector sources.
 
-#include <QChar>
-#include <QString>
-#include <QStringView>
-
 #include "analysis/detectores.h"
 #include "analysis/lista_erros.h"
 #include "analysis/relator_erros.h"
 #include "services/morvanti_scrambler.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
 
 namespace analise::apoio {
 

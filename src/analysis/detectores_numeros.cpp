@@ -45,8 +45,8 @@ QString sugestao_numeros_letras(const QString& w)
             if (c != u'o' && c != u'O' && servicos::e_letra_ou_dois_pontos(QStringView(&c, 1)))
                 outra_letra = true;
         if (!outra_letra)
-            sug = servicos::substituir_exacto(servicos::substituir_exacto(w, u"o", u"0"), u"O",
-                                              u"0");
+            sug =
+                servicos::substituir_exacto(servicos::substituir_exacto(w, u"o", u"0"), u"O", u"0");
     }
     else if (w.contains(u'0')) {
         bool outro_digito = false;
@@ -65,8 +65,8 @@ QString sugestao_numeros_letras(const QString& w)
             if (e_digito_ascii(c) && c != u'3')
                 outro_digito = true;
         if (!outro_digito)
-            sug = servicos::substituir_exacto(minusculas, u"3",
-                                              ajustar_maiusculas_sugestao(w, u"e"));
+            sug =
+                servicos::substituir_exacto(minusculas, u"3", ajustar_maiusculas_sugestao(w, u"e"));
     }
     sug = servicos::substituir_exacto(sug, u"//", u"%");
     return servicos::substituir_exacto(sug, u"%%", u"%");
@@ -82,8 +82,7 @@ bool numeros_letras_aceite(const QString& w, const QString& sug)
     for (const QStringView unidade : {u"m", u"kg", u"g"})
         if (servicos::minusculas_ascii(w).endsWith(unidade))
             return true;
-    if (servicos::substituir_exacto(servicos::substituir_exacto(w, u"h", u":"), u"H", u":") ==
-        sug)
+    if (servicos::substituir_exacto(servicos::substituir_exacto(w, u"h", u":"), u"H", u":") == sug)
         return true;
     const QStringList excepcoes{u"3d"_s, apoio::texto(textos::txt_excepcao_numeros_1),
                                 apoio::texto(textos::txt_excepcao_numeros_2)};
@@ -142,8 +141,8 @@ void detectar_espacos_em_branco(const EntradaDetector& e, RelatorErros& relator)
             posicao = s;
             apagar = 2;
         }
-        apoio::reportar(e.nr_linha, relator, posicao, u"Espaços em branco"_s,
-                        QString(apagar, u' '), u"Apagar Espaços"_s);
+        apoio::reportar(e.nr_linha, relator, posicao, u"Espaços em branco"_s, QString(apagar, u' '),
+                        u"Apagar Espaços"_s);
         if (no_fim)
             break;
         s = servicos::posicao_com_pausa(u"  ", t, fim + 1);

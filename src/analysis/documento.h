@@ -1,10 +1,10 @@
 #pragma once
 // The open subtitle document: parallel columns of start, end and text, and where it came from.
 
+#include "services/ficheiros.h"
+
 #include <QString>
 #include <QStringList>
-
-#include "services/ficheiros.h"
 
 namespace analise {
 
@@ -25,8 +25,8 @@ struct Documento {
     QString ficheiro_legenda; ///< full path; saving overwrites it
     QString formato_legenda;  ///< extension without dot, as typed ("srt", "SUB")
     servicos::Codificacao codificacao_legenda = servicos::Codificacao::ansi; ///< as read
-    qint64 tamanho_ficheiro = 0;  ///< bytes of the file when it was read
-    QString total_legendas_txt;   ///< decimal count of entries
+    qint64 tamanho_ficheiro = 0;   ///< bytes of the file when it was read
+    QString total_legendas_txt;    ///< decimal count of entries
     QStringList outros_erros_msgs; ///< findings of the layout checks (advanced mode)
     bool alterado = false;         ///< edited since it was read or saved
 

@@ -1,13 +1,11 @@
 #include "analysis/escritores_legenda.h"
 
-#include <QFileInfo>
-#include <QStringEncoder>
-
-#include <limits>
-
 #include "services/ansi.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
+
+#include <QFileInfo>
+#include <QStringEncoder>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -80,8 +78,7 @@ QString caminho_backup(const QString& ficheiro_legenda, const OpcoesBackup& opco
     return QString();
 }
 
-servicos::Resultado<QByteArray> codificar_linhas(const QStringList& linhas,
-                                                 Codificacao codificacao)
+servicos::Resultado<QByteArray> codificar_linhas(const QStringList& linhas, Codificacao codificacao)
 {
     QString texto;
     for (const QString& linha : linhas) {
@@ -93,7 +90,8 @@ servicos::Resultado<QByteArray> codificar_linhas(const QStringList& linhas,
         bool perdas = false;
         QByteArray bytes = servicos::para_ansi(texto, &perdas);
         if (perdas) {
-            return erro(ErroGravacao::perdas_ansi, descodificar_literal(textos::txt_msg_perda_ansi));
+            return erro(ErroGravacao::perdas_ansi,
+                        descodificar_literal(textos::txt_msg_perda_ansi));
         }
         return bytes;
     }
@@ -112,8 +110,7 @@ servicos::Resultado<QByteArray> codificar_linhas(const QStringList& linhas,
 
 servicos::Resultado<Gravacao> guardar_legendas(const QStringList& guardar_legenda,
                                                const QString& ficheiro_legenda,
-                                               Codificacao codificacao,
-                                               const OpcoesBackup& opcoes)
+                                               Codificacao codificacao, const OpcoesBackup& opcoes)
 {
     auto bytes = codificar_linhas(guardar_legenda, codificacao);
     if (!bytes) {
@@ -123,12 +120,10 @@ servicos::Resultado<Gravacao> guardar_legendas(const QStringList& guardar_legend
     Gravacao gravacao;
     // The backup keeps the file as it was before the first save that made it: never replaced.
     const QString backup = caminho_backup(ficheiro_legenda, opcoes);
-    if (!backup.isEmpty() && servicos::tamanho_ficheiro(backup) < 0 &&
-        servicos::tamanho_ficheiro(ficheiro_legenda) >= 0) {
-        const auto original =
-            servicos::ler_ficheiro(ficheiro_legenda, std::numeric_limits<qint64>::max());
-        if (!original ||
-            !servicos::guardar_ficheiro(backup, original.valor())) {
+    const qint64 tamanho_original = servicos::tamanho_ficheiro(ficheiro_legenda);
+    if (!backup.isEmpty() && servicos::tamanho_ficheiro(backup) < 0 && tamanho_original >= 0) {
+        const auto original = servicos::ler_ficheiro(ficheiro_legenda, tamanho_original);
+        if (!original || !servicos::guardar_ficheiro(backup, original.valor())) {
             return erro(ErroGravacao::backup,
                         descodificar_literal(textos::txt_msg_erro_backup) + backup);
         }

@@ -1,13 +1,13 @@
 #pragma once
 // SubRip and MicroDVD writers and the save with its one-time backup.
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
-
 #include "analysis/documento.h"
 #include "services/ficheiros.h"
 #include "services/resultado.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
 
 namespace analise {
 
@@ -50,13 +50,14 @@ struct Gravacao {
 
 /// The file's bytes: every line ended by CR LF, in the encoding (BOM for UTF-8 and UTF-16).
 /// Refuses ANSI when a character has no Windows-1252 byte (ErroGravacao::perdas_ansi).
-[[nodiscard]] servicos::Resultado<QByteArray>
-codificar_linhas(const QStringList& linhas, servicos::Codificacao codificacao);
+[[nodiscard]] servicos::Resultado<QByteArray> codificar_linhas(const QStringList& linhas,
+                                                               servicos::Codificacao codificacao);
 
 /// Writes the lines over the file in the encoding, atomically, after a one-time byte copy of
 /// the file as it is on disk when the settings ask for a backup and none exists yet.
-[[nodiscard]] servicos::Resultado<Gravacao>
-guardar_legendas(const QStringList& guardar_legenda, const QString& ficheiro_legenda,
-                 servicos::Codificacao codificacao, const OpcoesBackup& opcoes);
+[[nodiscard]] servicos::Resultado<Gravacao> guardar_legendas(const QStringList& guardar_legenda,
+                                                             const QString& ficheiro_legenda,
+                                                             servicos::Codificacao codificacao,
+                                                             const OpcoesBackup& opcoes);
 
 } // namespace analise

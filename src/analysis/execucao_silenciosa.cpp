@@ -1,13 +1,13 @@
 #include "analysis/execucao_silenciosa.h"
 
-#include <QDir>
-
 #include "analysis/abrir_legenda.h"
 #include "analysis/motor_analise.h"
 #include "analysis/preparacao_analise.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
+
+#include <QDir>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,7 +17,7 @@ namespace {
 
 // Writes the result file when the run completes; remembers how it ended.
 class DonoSilencioso : public DonoAnalise {
-public:
+  public:
     explicit DonoSilencioso(QString ficheiro_resultado)
         : ficheiro_resultado_(std::move(ficheiro_resultado))
     {
@@ -54,7 +54,7 @@ public:
 
     [[nodiscard]] const ResultadoSilencioso& resultado() const { return resultado_; }
 
-private:
+  private:
     QString ficheiro_resultado_;
     ResultadoSilencioso resultado_;
     bool gravou_ = false;

@@ -1,12 +1,11 @@
 #pragma once
 // The quiet command-line run: open one file, examine it, write the result file, say how it went.
 
-#include <QString>
-
-#include <functional>
-
 #include "analysis/opcoes_analise.h"
 #include "rules/carregar_regras.h"
+
+#include <QString>
+#include <functional>
 
 namespace analise {
 
@@ -19,9 +18,9 @@ enum class SaidaSilenciosa : int {
 };
 
 struct OpcoesSilenciosas {
-    OpcoesAnalise opcoes;          ///< the option boxes of the first profile
-    regras::Categorias categorias; ///< the ticked rule categories
-    QString pasta_programa;        ///< where the result file goes, with "/"
+    OpcoesAnalise opcoes;            ///< the option boxes of the first profile
+    regras::Categorias categorias;   ///< the ticked rule categories
+    QString pasta_programa;          ///< where the result file goes, with "/"
     std::function<qint64()> relogio; ///< the elapsed-time clock; empty: the real one
 };
 

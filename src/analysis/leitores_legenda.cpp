@@ -1,14 +1,13 @@
 #include "analysis/leitores_legenda.h"
 
-#include <QRegularExpression>
-
-#include <limits>
-#include <optional>
-
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"
 #include "textos/analise.h"
+
+#include <QRegularExpression>
+#include <limits>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,7 +23,10 @@ constexpr qsizetype maximo_caracteres_linha = 42;
 /// Lines of one entry the layout checks accept.
 constexpr qsizetype maximo_linhas_legenda = 2;
 
-bool e_branco(QChar c) { return c.unicode() <= 0x20; }
+bool e_branco(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
 
 QString aparar_esquerda(const QString& s)
 {
@@ -50,7 +52,10 @@ QChar caracter(const QString& s, qsizetype posicao)
     return posicao >= 1 && posicao <= s.size() ? s[posicao - 1] : QChar();
 }
 
-bool e_algarismo(QChar c) { return c >= u'0' && c <= u'9'; }
+bool e_algarismo(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 /// The text before its last "|"; "" when it has none.
 QString cortar_ultima_juncao(const QString& texto)

@@ -1,23 +1,23 @@
 #pragma once
 // SubRip and MicroDVD readers, the format sniffer and the SubRip layout checks.
 
+#include "analysis/documento.h"
+
 #include <QString>
 #include <QStringList>
-
-#include "analysis/documento.h"
 
 namespace analise {
 
 /// How a reader runs.
 struct OpcoesLeitura {
-    bool modo_avancado = false;  ///< run the layout checks on every SubRip entry
-    bool acumular_texto = true;  ///< feed acumular_texto_legenda (the loader always does)
+    bool modo_avancado = false; ///< run the layout checks on every SubRip entry
+    bool acumular_texto = true; ///< feed acumular_texto_legenda (the loader always does)
 };
 
 /// What a reader made of the lines.
 struct LeituraLegendas {
     enum class Estado {
-        lida,            ///< at least minimo_entradas entries stored
+        lida,             ///< at least minimo_entradas entries stored
         entrada_invalida, ///< a SubRip time line without txt_sep_tempo; see `entrada`
         poucas_entradas,  ///< fewer than minimo_entradas entries
     };
@@ -41,8 +41,7 @@ struct LeituraLegendas {
 
 /// Layout findings of one SubRip entry: empty, or an empty item and its bloco_srt.
 [[nodiscard]] QStringList verificar_formato_legenda(qsizetype nr, const QString& inicio,
-                                                   const QString& final_,
-                                                   const QString& texto);
+                                                    const QString& final_, const QString& texto);
 
 /// heading CRLF start txt_sep_tempo end CRLF text.
 [[nodiscard]] QString bloco_srt(const QString& cabecalho, const QString& inicio,

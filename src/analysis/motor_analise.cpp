@@ -1,16 +1,15 @@
 #include "analysis/motor_analise.h"
 
-#include <QElapsedTimer>
-#include <QMetaObject>
-#include <QObject>
-
-#include <exception>
-#include <span>
-#include <utility>
-
 #include "analysis/ciclo_regras.h"
 #include "analysis/ordem_erros.h"
 #include "services/ficheiros.h"
+
+#include <QElapsedTimer>
+#include <QMetaObject>
+#include <QObject>
+#include <exception>
+#include <span>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -96,8 +95,7 @@ bool MotorAnalise::iniciar(InstantaneoAnalise instantaneo)
     }
     partilhado_->parar_analise.store(0);
     partilhado_->em_execucao.store(true);
-    trabalhador_ = std::thread(
-        [this, dados = std::move(instantaneo)]() { executar(dados); });
+    trabalhador_ = std::thread([this, dados = std::move(instantaneo)]() { executar(dados); });
     return true;
 }
 
@@ -232,8 +230,8 @@ void MotorAnalise::executar(const InstantaneoAnalise& in)
             resultado.linhas_resultado = std::move(estado.linhas_resultado);
             resultado.milissegundos = p.relogio() - in.inicio_analise;
             resultado.texto_rotulo =
-                texto_rotulo_resultado(resultado.veredicto.texto_resultado,
-                                       resultado.linhas.size(), resultado.milissegundos);
+                texto_rotulo_resultado(resultado.veredicto.texto_resultado, resultado.linhas.size(),
+                                       resultado.milissegundos);
             entregar([r = std::move(resultado)](DonoAnalise& d) { d.fim_analise(r); }, false);
         }
     }

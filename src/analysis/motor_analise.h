@@ -2,22 +2,21 @@
 // The analysis run: a worker that examines an immutable snapshot of the document and reports
 // its progress, its end and its results to the owner (the main window, the quiet run).
 
-#include <QList>
-#include <QPointer>
-#include <QString>
-#include <QStringList>
-
-#include <atomic>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <thread>
-
 #include "analysis/detectores.h"
 #include "analysis/lista_erros.h"
 #include "analysis/opcoes_analise.h"
 #include "analysis/veredicto.h"
 #include "rules/tabela_regras.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
 
 class QObject;
 
@@ -75,7 +74,7 @@ struct ReposicaoAnalise {
 /// The owner of a run. With a context object every call comes on that object's thread, in
 /// order; without one, on the worker.
 class DonoAnalise {
-public:
+  public:
     virtual ~DonoAnalise() = default;
     /// One more subtitle taken (1 to the subtitle count).
     virtual void analise_progresso(int posicao) = 0;
@@ -86,12 +85,11 @@ public:
 };
 
 /// Finds that the dictionary mode makes on one subtitle (line text, form B, text as stored).
-using VerificarDicionario =
-    std::function<void(const QString& nr_linha, const QString& forma_b, const QString& texto,
-                       RelatorErros& relator)>;
+using VerificarDicionario = std::function<void(const QString& nr_linha, const QString& forma_b,
+                                               const QString& texto, RelatorErros& relator)>;
 
 class MotorAnalise {
-public:
+  public:
     /// contexto: the owner's thread object (nullptr: calls come on the worker).
     explicit MotorAnalise(DonoAnalise& dono, QObject* contexto = nullptr);
     ~MotorAnalise();
@@ -114,7 +112,7 @@ public:
     /// The dictionary-mode check of one subtitle.
     void definir_verificar_dicionario(VerificarDicionario verificar);
 
-private:
+  private:
     struct Partilhado;
     void executar(const InstantaneoAnalise& instantaneo);
 

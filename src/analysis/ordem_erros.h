@@ -1,11 +1,10 @@
 #pragma once
 // Order of the error list by subtitle and position, and the merge of rows at one place.
 
-#include <QList>
-
-#include <optional>
-
 #include "analysis/lista_erros.h"
+
+#include <QList>
+#include <optional>
 
 namespace analise {
 

@@ -16,10 +16,10 @@ namespace {
 
 /// Which exemption list a trigger puts in force.
 enum class Isencao {
-    mantem,     ///< the list the last hit left
-    acentos,    ///< the accent whitelist
-    ao,         ///< the "ao" list
-    profundas,  ///< the deep exemption list
+    mantem,    ///< the list the last hit left
+    acentos,   ///< the accent whitelist
+    ao,        ///< the "ao" list
+    profundas, ///< the deep exemption list
 };
 
 struct Gatilho {
@@ -29,8 +29,8 @@ struct Gatilho {
 
 QList<Gatilho> gatilhos(bool profundo)
 {
-    QList<Gatilho> lista{{u"ü"_s, Isencao::acentos}, {u"û"_s}, {u"¡"_s}, {u"¿"_s},
-                         {u"ä"_s},  {u"ö"_s, Isencao::acentos}, {u"\u2026"_s}};
+    QList<Gatilho> lista{{u"ü"_s, Isencao::acentos}, {u"û"_s},     {u"¡"_s}, {u"¿"_s}, {u"ä"_s},
+                         {u"ö"_s, Isencao::acentos}, {u"\u2026"_s}};
     if (profundo) {
         using apoio::texto;
         lista += {{texto(textos::txt_profundo_1)},
@@ -59,12 +59,11 @@ QString texto_procura(const QString& legenda, servicos::OrigemTexto origem)
 
 bool permite_forma_hifen(const QString& forma)
 {
-    return servicos::indice_na_lista(servicos::minusculas_locale(forma), lista_exclusoes_hifen(),
-                                     0, servicos::Comparacao::minusculas_acentos) < 0;
+    return servicos::indice_na_lista(servicos::minusculas_locale(forma), lista_exclusoes_hifen(), 0,
+                                     servicos::Comparacao::minusculas_acentos) < 0;
 }
 
-void listar_travessoes(const EntradaOutrosErros& e, const QStringList& lista,
-                       RelatorErros& relator)
+void listar_travessoes(const EntradaOutrosErros& e, const QStringList& lista, RelatorErros& relator)
 {
     const QString tipo = apoio::texto(textos::txt_tipo_travessao);
     for (qsizetype j = 0; j < e.legendas_texto.size(); ++j) {
@@ -150,8 +149,8 @@ void procurar_outros_erros(const EntradaOutrosErros& e, RelatorErros& relator)
                         sem_espaco ? QString() : servicos::palavra_na_posicao(t, p).palavra;
                     w = pronome + u' ' + seguinte;
                     isencoes = &paragem;
-                    saltar = servicos::esta_na_lista(paragem,
-                                                     servicos::minusculas_locale(seguinte));
+                    saltar =
+                        servicos::esta_na_lista(paragem, servicos::minusculas_locale(seguinte));
                     const QString forma = seguinte + u'-' + pronome;
                     if (pronome == u"se" && !seguinte.isEmpty()) {
                         if (permite_forma_hifen(forma))
@@ -168,10 +167,17 @@ void procurar_outros_erros(const EntradaOutrosErros& e, RelatorErros& relator)
                 }
 
                 switch (gatilho.isencao) {
-                case Isencao::acentos: isencoes = &acentos; break;
-                case Isencao::ao: isencoes = &lista_ao; break;
-                case Isencao::profundas: isencoes = &profundas; break;
-                case Isencao::mantem: break;
+                case Isencao::acentos:
+                    isencoes = &acentos;
+                    break;
+                case Isencao::ao:
+                    isencoes = &lista_ao;
+                    break;
+                case Isencao::profundas:
+                    isencoes = &profundas;
+                    break;
+                case Isencao::mantem:
+                    break;
                 }
                 if (servicos::esta_na_lista(*isencoes, servicos::minusculas_locale(w)))
                     saltar = true;

@@ -2,16 +2,15 @@
 // What "Examinar" does before the worker starts, apart from the widgets: the rules, the
 // ignored errors and the snapshot the run reads.
 
-#include <QList>
-#include <QString>
-#include <QStringList>
-
-#include <functional>
-#include <optional>
-
 #include "analysis/documento.h"
 #include "analysis/motor_analise.h"
 #include "rules/carregar_regras.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
 
 namespace analise {
 

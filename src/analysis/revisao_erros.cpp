@@ -15,11 +15,12 @@ namespace {
 
 // Reports nothing: the line-count test is run only for its answer.
 class RelatorMudo : public RelatorErros {
-public:
+  public:
     void adicionar_erro(const QString&, const QString&, const QString&, const QString&,
                         const QString&) override
     {
     }
+
     [[nodiscard]] bool erro_ja_registado(const QString&, const QString&,
                                          const QString&) const override
     {
@@ -33,8 +34,7 @@ bool linha_valida(const QList<Tlinhas_erro>& linhas, qsizetype i)
 }
 
 // Where the error of a row now stands in the edited text, searching from index c + 1.
-std::optional<qsizetype> procurar_erro(const Tlinhas_erro& linha, const QString& texto,
-                                       qsizetype c)
+std::optional<qsizetype> procurar_erro(const Tlinhas_erro& linha, const QString& texto, qsizetype c)
 {
     const QString t = servicos::limpar_pontuacao_excepto(texto, linha.palavra_erro);
     qsizetype d = -1;
@@ -161,8 +161,8 @@ std::optional<qsizetype> ignorar_todos(QList<Tlinhas_erro>& linhas, qsizetype i,
     return std::nullopt;
 }
 
-servicos::Resultado<std::optional<qsizetype>>
-ignorar_erro(QList<Tlinhas_erro>& linhas, qsizetype i, const GuardarErroIgnorado& guardar)
+servicos::Resultado<std::optional<qsizetype>> ignorar_erro(QList<Tlinhas_erro>& linhas, qsizetype i,
+                                                           const GuardarErroIgnorado& guardar)
 {
     if (!linha_valida(linhas, i))
         return std::optional<qsizetype>{};
@@ -172,9 +172,10 @@ ignorar_erro(QList<Tlinhas_erro>& linhas, qsizetype i, const GuardarErroIgnorado
     return ignorar_palavra(linhas, i);
 }
 
-servicos::Resultado<std::optional<qsizetype>>
-ignorar_sempre(QList<Tlinhas_erro>& linhas, qsizetype i, QStringList& palavras_ignoradas,
-               const QString& pasta)
+servicos::Resultado<std::optional<qsizetype>> ignorar_sempre(QList<Tlinhas_erro>& linhas,
+                                                             qsizetype i,
+                                                             QStringList& palavras_ignoradas,
+                                                             const QString& pasta)
 {
     if (!linha_valida(linhas, i))
         return std::optional<qsizetype>{};

@@ -2,17 +2,16 @@
 // The error list after a run: re-checking the subtitle in the editor, and ignoring errors once
 // or always.
 
-#include <QList>
-#include <QString>
-#include <QStringList>
-
-#include <functional>
-#include <optional>
-
 #include "analysis/detectores.h"
 #include "analysis/lista_erros.h"
 #include "analysis/opcoes_analise.h"
 #include "services/resultado.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
 
 namespace analise {
 

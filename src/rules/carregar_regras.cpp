@@ -1,12 +1,12 @@
 #include "rules/carregar_regras.h"
 
-#include <initializer_list>
-
 #include "rules/db_externa.h"
 #include "rules/tabelas_embutidas.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/regras.h"
+
+#include <initializer_list>
 
 namespace regras {
 
@@ -52,7 +52,8 @@ void regras_tradu_auto(const EntradaCarga& entrada, RegrasAvancadas avancadas,
                        QList<TlstLegendas>& ofertas)
 {
     const QString tipo = servicos::descodificar_literal(textos::txt_tipo_traducao_automatica);
-    for (const char16_t* nome : {textos::txt_ficheiro_traducao_1, textos::txt_ficheiro_traducao_2}) {
+    for (const char16_t* nome :
+         {textos::txt_ficheiro_traducao_1, textos::txt_ficheiro_traducao_2}) {
         carregar_ficheiro_regras(entrada.pasta_programa + servicos::descodificar_literal(nome),
                                  tipo, ofertas);
     }
@@ -63,11 +64,10 @@ void regras_tradu_auto(const EntradaCarga& entrada, RegrasAvancadas avancadas,
 
 Categorias categorias_por_omissao()
 {
-    return Categoria::converter_sintaxe | Categoria::const_frase |
-           Categoria::palavras_brasileiras | Categoria::palavras_gerundio |
-           Categoria::pode_ser_br | Categoria::erros_ocr | Categoria::confusao_com |
-           Categoria::erros_comuns | Categoria::idioma_diferente | Categoria::falta_acentuacao |
-           Categoria::db_externa;
+    return Categoria::converter_sintaxe | Categoria::const_frase | Categoria::palavras_brasileiras |
+           Categoria::palavras_gerundio | Categoria::pode_ser_br | Categoria::erros_ocr |
+           Categoria::confusao_com | Categoria::erros_comuns | Categoria::idioma_diferente |
+           Categoria::falta_acentuacao | Categoria::db_externa;
 }
 
 void carregar_ficheiro_regras(const QString& ficheiro, const QString& tipo,

@@ -2,15 +2,14 @@
 // The rule loader: fills a rule table for one document from the ticked categories, the word
 // files and the user database, in a fixed order.
 
+#include "rules/tabela_regras.h"
+#include "services/resultado.h"
+
 #include <QFlags>
 #include <QList>
 #include <QString>
-
 #include <memory>
 #include <optional>
-
-#include "rules/tabela_regras.h"
-#include "services/resultado.h"
 
 namespace regras {
 
@@ -44,10 +43,10 @@ enum class ModoCarga {
 };
 
 enum class OpcaoCarga {
-    modo_silencioso = 0x1,      ///< quiet command-line run: the Brazilian-words table alone
-    reanalisar = 0x2,           ///< re-analysis after added words: their list alone
-    modo_avancado = 0x4,        ///< advanced mode
-    modo_dicionario = 0x8,      ///< dictionary-mode run (no duplicate test)
+    modo_silencioso = 0x1,       ///< quiet command-line run: the Brazilian-words table alone
+    reanalisar = 0x2,            ///< re-analysis after added words: their list alone
+    modo_avancado = 0x4,         ///< advanced mode
+    modo_dicionario = 0x8,       ///< dictionary-mode run (no duplicate test)
     aceitar_todas_regras = 0x10, ///< admit every rule whatever the document holds
 };
 Q_DECLARE_FLAGS(OpcoesCarga, OpcaoCarga)
@@ -65,8 +64,8 @@ struct EntradaCarga {
 /// What a load leaves: the table, and what the caller has to do about the error keys.
 struct ResultadoCarga {
     std::shared_ptr<const TabelaRegras> tabela;
-    bool limpar_chaves_erros = true;        ///< false after a re-analysis: earlier keys stand
-    std::optional<servicos::Erro> erro_db;  ///< the user database could not be read
+    bool limpar_chaves_erros = true;       ///< false after a re-analysis: earlier keys stand
+    std::optional<servicos::Erro> erro_db; ///< the user database could not be read
 };
 
 /// Loads the rules for one document into a new table, shared read-only from then on.

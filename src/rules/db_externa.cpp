@@ -49,7 +49,8 @@ Resultado<Codificacao> gravar_linhas(const QString& ficheiro, const QStringList&
 
 Erro erro_quebra()
 {
-    return {erro_db_valor_com_quebra, servicos::descodificar_literal(textos::txt_db_valor_invalido)};
+    return {erro_db_valor_com_quebra,
+            servicos::descodificar_literal(textos::txt_db_valor_invalido)};
 }
 
 } // namespace
@@ -167,6 +168,19 @@ Resultado<bool> adicionar_db_externa(const QString& pasta_programa, const TlstLe
     lista_palavras_add.append(regra);
     tabela.adicionar_lote(regras_das_linhas(linhas));
     return true;
+}
+
+Resultado<std::shared_ptr<const TabelaRegras>>
+adicionar_db_externa(const QString& pasta_programa, const TlstLegendas& regra,
+                     QList<TlstLegendas>& lista_palavras_add,
+                     const std::shared_ptr<const TabelaRegras>& atual)
+{
+    auto nova = atual ? std::make_shared<TabelaRegras>(*atual) : std::make_shared<TabelaRegras>();
+    const auto resultado = adicionar_db_externa(pasta_programa, regra, lista_palavras_add, *nova);
+    if (!resultado) {
+        return resultado.erro();
+    }
+    return std::shared_ptr<const TabelaRegras>(std::move(nova));
 }
 
 bool procurar_duplicados(const TabelaRegras& tabela, QStringView palavras, QStringView palavras2)

@@ -1,14 +1,15 @@
 #pragma once
 // The user database of rules: a text file in the program folder, three labelled lines a rule.
 
+#include "rules/tabela_regras.h"
+#include "services/ficheiros.h"
+#include "services/resultado.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-
-#include "rules/tabela_regras.h"
-#include "services/ficheiros.h"
-#include "services/resultado.h"
+#include <memory>
 
 namespace regras {
 
@@ -47,7 +48,8 @@ guardar_regras_db(const QString& ficheiro, const QList<TlstLegendas>& regras,
                   servicos::Codificacao codificacao);
 
 /// The rules of the user database of a program folder; a missing file gives none.
-[[nodiscard]] servicos::Resultado<QList<TlstLegendas>> ler_db_externa(const QString& pasta_programa);
+[[nodiscard]] servicos::Resultado<QList<TlstLegendas>>
+ler_db_externa(const QString& pasta_programa);
 
 /// Offers every rule of the user database to the table as it stands.
 [[nodiscard]] servicos::Resultado<qsizetype> ler_db_externa(const QString& pasta_programa,
@@ -56,10 +58,16 @@ guardar_regras_db(const QString& ficheiro, const QList<TlstLegendas>& regras,
 /// Appends one rule to the file (written back in the encoding it was read in), logs it in
 /// `lista_palavras_add`, then offers the whole file to the table again. A value with a line
 /// break is refused before anything is changed.
-[[nodiscard]] servicos::Resultado<bool> adicionar_db_externa(const QString& pasta_programa,
-                                                             const TlstLegendas& regra,
-                                                             QList<TlstLegendas>& lista_palavras_add,
-                                                             TabelaRegras& tabela);
+[[nodiscard]] servicos::Resultado<bool>
+adicionar_db_externa(const QString& pasta_programa, const TlstLegendas& regra,
+                     QList<TlstLegendas>& lista_palavras_add, TabelaRegras& tabela);
+
+/// The same on a copy of a shared table: the table that a running analysis holds is never
+/// changed; the new one replaces it for the next run.
+[[nodiscard]] servicos::Resultado<std::shared_ptr<const TabelaRegras>>
+adicionar_db_externa(const QString& pasta_programa, const TlstLegendas& regra,
+                     QList<TlstLegendas>& lista_palavras_add,
+                     const std::shared_ptr<const TabelaRegras>& atual);
 
 /// Conflict test of a new rule (palavras the error, palavras2 the suggestion or "") against
 /// the rules the table holds.

@@ -1,13 +1,13 @@
 #include "rules/erros_ignorados.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "services/zip_morvanti.h"
 #include "textos/regras.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
 

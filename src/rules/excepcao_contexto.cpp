@@ -1,13 +1,13 @@
 #include "rules/excepcao_contexto.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"
 #include "textos/regras.h"
+
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -53,25 +53,42 @@ const std::vector<EntradaContexto>& tabela_anterior()
         {c(textos::txt_ctx_ant_07), {p(u"te")}},
         {c(textos::txt_ctx_ant_08), {p(u"tu")}},
         {c(textos::txt_ctx_ant_09), {c(textos::txt_ctx_ant_09_1), c(textos::txt_ctx_ant_09_2)}},
-        {c(textos::txt_ctx_ant_10), {c(textos::txt_ctx_ant_10_1), c(textos::txt_ctx_ant_10_2), c(textos::txt_ctx_ant_10_3), c(textos::txt_ctx_ant_10_4), c(textos::txt_ctx_ant_10_5), c(textos::txt_ctx_ant_10_6), c(textos::txt_ctx_ant_10_7), c(textos::txt_ctx_ant_10_8), c(textos::txt_ctx_ant_10_9), c(textos::txt_ctx_ant_10_10), c(textos::txt_ctx_ant_10_11), c(textos::txt_ctx_ant_10_12), c(textos::txt_ctx_ant_10_13), p(u"ir"), p(u"já"), p(u"de")}},
+        {c(textos::txt_ctx_ant_10),
+         {c(textos::txt_ctx_ant_10_1), c(textos::txt_ctx_ant_10_2), c(textos::txt_ctx_ant_10_3),
+          c(textos::txt_ctx_ant_10_4), c(textos::txt_ctx_ant_10_5), c(textos::txt_ctx_ant_10_6),
+          c(textos::txt_ctx_ant_10_7), c(textos::txt_ctx_ant_10_8), c(textos::txt_ctx_ant_10_9),
+          c(textos::txt_ctx_ant_10_10), c(textos::txt_ctx_ant_10_11), c(textos::txt_ctx_ant_10_12),
+          c(textos::txt_ctx_ant_10_13), p(u"ir"), p(u"já"), p(u"de")}},
         {c(textos::txt_ctx_ant_11), {c(textos::txt_ctx_ant_11_1)}},
         {c(textos::txt_ctx_ant_12), {p(u"só")}},
-        {c(textos::txt_ctx_ant_13), {c(textos::txt_ctx_ant_13_1), c(textos::txt_ctx_ant_13_2), c(textos::txt_ctx_ant_13_3), c(textos::txt_ctx_ant_13_4), c(textos::txt_ctx_ant_13_5), c(textos::txt_ctx_ant_13_6), p(u"já"), p(u"me")}},
+        {c(textos::txt_ctx_ant_13),
+         {c(textos::txt_ctx_ant_13_1), c(textos::txt_ctx_ant_13_2), c(textos::txt_ctx_ant_13_3),
+          c(textos::txt_ctx_ant_13_4), c(textos::txt_ctx_ant_13_5), c(textos::txt_ctx_ant_13_6),
+          p(u"já"), p(u"me")}},
         {c(textos::txt_ctx_ant_14), {c(textos::txt_ctx_ant_14_1)}},
-        {c(textos::txt_ctx_ant_15), {c(textos::txt_ctx_ant_15_1), c(textos::txt_ctx_ant_15_2), c(textos::txt_ctx_ant_15_3), c(textos::txt_ctx_ant_15_4), c(textos::txt_ctx_ant_15_5)}},
-        {c(textos::txt_ctx_ant_16), {c(textos::txt_ctx_ant_16_1), c(textos::txt_ctx_ant_16_2), c(textos::txt_ctx_ant_16_3)}},
+        {c(textos::txt_ctx_ant_15),
+         {c(textos::txt_ctx_ant_15_1), c(textos::txt_ctx_ant_15_2), c(textos::txt_ctx_ant_15_3),
+          c(textos::txt_ctx_ant_15_4), c(textos::txt_ctx_ant_15_5)}},
+        {c(textos::txt_ctx_ant_16),
+         {c(textos::txt_ctx_ant_16_1), c(textos::txt_ctx_ant_16_2), c(textos::txt_ctx_ant_16_3)}},
         {c(textos::txt_ctx_ant_17), {c(textos::txt_ctx_ant_17_1), c(textos::txt_ctx_ant_17_2)}},
         {c(textos::txt_ctx_ant_18), {c(textos::txt_ctx_ant_18_1)}},
         {c(textos::txt_ctx_ant_19), {c(textos::txt_ctx_ant_19_1), c(textos::txt_ctx_ant_19_2)}},
-        {p(u"ma"), {c(textos::txt_ctx_ant_20_1), c(textos::txt_ctx_ant_20_2), c(textos::txt_ctx_ant_20_3), c(textos::txt_ctx_ant_20_4), c(textos::txt_ctx_ant_20_5), c(textos::txt_ctx_ant_20_6), c(textos::txt_ctx_ant_20_7), p(u"se"), p(u"já"), p(u"tu")}},
-        {c(textos::txt_ctx_ant_21), {c(textos::txt_ctx_ant_21_1), c(textos::txt_ctx_ant_21_2), c(textos::txt_ctx_ant_21_3)}},
+        {p(u"ma"),
+         {c(textos::txt_ctx_ant_20_1), c(textos::txt_ctx_ant_20_2), c(textos::txt_ctx_ant_20_3),
+          c(textos::txt_ctx_ant_20_4), c(textos::txt_ctx_ant_20_5), c(textos::txt_ctx_ant_20_6),
+          c(textos::txt_ctx_ant_20_7), p(u"se"), p(u"já"), p(u"tu")}},
+        {c(textos::txt_ctx_ant_21),
+         {c(textos::txt_ctx_ant_21_1), c(textos::txt_ctx_ant_21_2), c(textos::txt_ctx_ant_21_3)}},
         {c(textos::txt_ctx_ant_22), {c(textos::txt_ctx_ant_22_1)}},
-        {c(textos::txt_ctx_ant_23), {c(textos::txt_ctx_ant_23_1), c(textos::txt_ctx_ant_23_2), p(u"na")}},
+        {c(textos::txt_ctx_ant_23),
+         {c(textos::txt_ctx_ant_23_1), c(textos::txt_ctx_ant_23_2), p(u"na")}},
         {c(textos::txt_ctx_ant_24), {p(u"a")}},
         {p(u"h"), {c(textos::txt_ctx_ant_25_1)}},
         {c(textos::txt_ctx_ant_26), {c(textos::txt_ctx_ant_26_1)}},
         {c(textos::txt_ctx_ant_27), {c(textos::txt_ctx_ant_27_1), c(textos::txt_ctx_ant_27_2)}},
-        {c(textos::txt_ctx_ant_28), {c(textos::txt_ctx_ant_28_1), c(textos::txt_ctx_ant_28_2), c(textos::txt_ctx_ant_28_3)}},
+        {c(textos::txt_ctx_ant_28),
+         {c(textos::txt_ctx_ant_28_1), c(textos::txt_ctx_ant_28_2), c(textos::txt_ctx_ant_28_3)}},
         {p(u"to"), {p(u"eu")}},
     };
     return tabela;
@@ -93,12 +110,25 @@ const std::vector<EntradaContexto>& tabela_seguinte()
         {c(textos::txt_ctx_ant_14), {c(textos::txt_ctx_seg_11_1)}},
         {c(textos::txt_ctx_ant_15), {c(textos::txt_ctx_seg_12_1), c(textos::txt_ctx_seg_12_2)}},
         {c(textos::txt_ctx_seg_13), {p(u"vu")}},
-        {c(textos::txt_ctx_ant_16), {c(textos::txt_ctx_seg_14_1), c(textos::txt_ctx_seg_14_2), c(textos::txt_ctx_seg_14_3), c(textos::txt_ctx_seg_14_4), c(textos::txt_ctx_seg_14_5), c(textos::txt_ctx_seg_14_6), c(textos::txt_ctx_seg_14_7), c(textos::txt_ctx_seg_14_8), c(textos::txt_ctx_seg_14_9), c(textos::txt_ctx_seg_14_10), c(textos::txt_ctx_seg_14_11), c(textos::txt_ctx_seg_14_12), c(textos::txt_ctx_seg_14_13), c(textos::txt_ctx_seg_14_14)}},
+        {c(textos::txt_ctx_ant_16),
+         {c(textos::txt_ctx_seg_14_1), c(textos::txt_ctx_seg_14_2), c(textos::txt_ctx_seg_14_3),
+          c(textos::txt_ctx_seg_14_4), c(textos::txt_ctx_seg_14_5), c(textos::txt_ctx_seg_14_6),
+          c(textos::txt_ctx_seg_14_7), c(textos::txt_ctx_seg_14_8), c(textos::txt_ctx_seg_14_9),
+          c(textos::txt_ctx_seg_14_10), c(textos::txt_ctx_seg_14_11), c(textos::txt_ctx_seg_14_12),
+          c(textos::txt_ctx_seg_14_13), c(textos::txt_ctx_seg_14_14)}},
         {c(textos::txt_ctx_seg_15), {c(textos::txt_ctx_seg_15_1)}},
         {c(textos::txt_ctx_seg_16), {c(textos::txt_ctx_seg_16_1)}},
         {c(textos::txt_ctx_seg_17), {c(textos::txt_ctx_seg_17_1)}},
-        {p(u"ma"), {c(textos::txt_ctx_seg_18_1), c(textos::txt_ctx_seg_18_2), c(textos::txt_ctx_seg_18_3), c(textos::txt_ctx_seg_18_4), c(textos::txt_ctx_seg_18_5), c(textos::txt_ctx_seg_18_6), c(textos::txt_ctx_seg_18_7), c(textos::txt_ctx_seg_18_8), c(textos::txt_ctx_seg_18_9), c(textos::txt_ctx_seg_18_10), c(textos::txt_ctx_seg_18_11), c(textos::txt_ctx_seg_18_12), c(textos::txt_ctx_seg_18_13), c(textos::txt_ctx_seg_18_14), c(textos::txt_ctx_seg_18_15), c(textos::txt_ctx_seg_18_16), c(textos::txt_ctx_seg_18_17)}},
-        {c(textos::txt_ctx_ant_27), {c(textos::txt_ctx_seg_19_1), c(textos::txt_ctx_seg_19_2), c(textos::txt_ctx_seg_19_3), c(textos::txt_ctx_seg_19_4)}},
+        {p(u"ma"),
+         {c(textos::txt_ctx_seg_18_1), c(textos::txt_ctx_seg_18_2), c(textos::txt_ctx_seg_18_3),
+          c(textos::txt_ctx_seg_18_4), c(textos::txt_ctx_seg_18_5), c(textos::txt_ctx_seg_18_6),
+          c(textos::txt_ctx_seg_18_7), c(textos::txt_ctx_seg_18_8), c(textos::txt_ctx_seg_18_9),
+          c(textos::txt_ctx_seg_18_10), c(textos::txt_ctx_seg_18_11), c(textos::txt_ctx_seg_18_12),
+          c(textos::txt_ctx_seg_18_13), c(textos::txt_ctx_seg_18_14), c(textos::txt_ctx_seg_18_15),
+          c(textos::txt_ctx_seg_18_16), c(textos::txt_ctx_seg_18_17)}},
+        {c(textos::txt_ctx_ant_27),
+         {c(textos::txt_ctx_seg_19_1), c(textos::txt_ctx_seg_19_2), c(textos::txt_ctx_seg_19_3),
+          c(textos::txt_ctx_seg_19_4)}},
         {c(textos::txt_ctx_seg_20), {c(textos::txt_ctx_seg_20_1)}},
         {c(textos::txt_ctx_ant_23), {p(u"de")}},
         {p(u"ás"), {p(u"de"), c(textos::txt_ctx_seg_22_2), p(u"da")}},
@@ -205,8 +235,8 @@ bool excepcao_contexto(QStringView palavra, QStringView linha, qsizetype posicao
     const QString chave = servicos::minusculas_ascii(palavra);
     QString texto = linha.toString();
     texto.replace(u'|', u' ');
-    texto = servicos::limpar_pontuacao(servicos::minusculas_locale(texto),
-                                       servicos::Pontuacao::limpar);
+    texto =
+        servicos::limpar_pontuacao(servicos::minusculas_locale(texto), servicos::Pontuacao::limpar);
 
     const QStringList anteriores = contexto_anterior(chave);
     for (const QString& frase : anteriores) {
@@ -220,8 +250,7 @@ bool excepcao_contexto(QStringView palavra, QStringView linha, qsizetype posicao
         frase = servicos::minusculas_ascii(frase);
     const qsizetype depois = posicao + palavra.size();
     for (const QString& frase : seguintes) {
-        if (contexto_na_lista(palavras_seguintes(texto, depois, numero_palavras(frase)),
-                              seguintes))
+        if (contexto_na_lista(palavras_seguintes(texto, depois, numero_palavras(frase)), seguintes))
             return true;
     }
     return false;

@@ -4,15 +4,14 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
-
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace regras {
 
 class PesquisaMultipla {
-public:
+  public:
     /// Builds the automaton over UTF-16 units; the id of a text is its index in `textos`.
     explicit PesquisaMultipla(const QList<QString>& textos);
 
@@ -20,12 +19,14 @@ public:
     /// occurs in every text, as QString::contains has it.
     [[nodiscard]] std::vector<bool> presentes(QStringView texto) const;
 
-private:
+  private:
     [[nodiscard]] int filho(int no, char16_t c) const;
 
-    std::unordered_map<std::uint64_t, int> arestas_; ///< (no << 16 | unidade) -> no
+    std::vector<int> filhos_raiz_; ///< root's children by UTF-16 unit
+    std::vector<int> inicio_;      ///< node's children: filhos_[inicio_[n], inicio_[n+1])
+    std::vector<std::pair<char16_t, int>> filhos_; ///< (unit, node), sorted per node
     std::vector<int> falha_;
-    std::vector<int> ordem_largura_; ///< nodes by depth, root first
+    std::vector<int> ordem_largura_; ///< nodes below the root, by depth
     std::vector<int> terminal_;      ///< node where text id ends
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+
 // One row of a built-in rule table as the program holds it: enciphered, decoded at use.
 
 namespace regras {

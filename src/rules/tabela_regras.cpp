@@ -1,13 +1,12 @@
 #include "rules/tabela_regras.h"
 
-#include <QHash>
-#include <QSet>
-
-#include <utility>
-#include <vector>
-
 #include "rules/pesquisa_multipla.h"
 #include "services/funcoes_texto.h"
+
+#include <QHash>
+#include <QSet>
+#include <utility>
+#include <vector>
 
 namespace regras {
 

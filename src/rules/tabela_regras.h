@@ -44,14 +44,13 @@ Q_DECLARE_FLAGS(OpcoesTabela, OpcaoTabela)
 Q_DECLARE_OPERATORS_FOR_FLAGS(OpcoesTabela)
 
 class TabelaRegras {
-public:
+  public:
     TabelaRegras() = default;
     TabelaRegras(TextoDocumento documento, OpcoesTabela opcoes);
 
     /// Offers one rule. An empty error is ignored; others are counted, and admitted when the
     /// document can hold them (or every rule is accepted) and the duplicate test lets them in.
-    void adicionar_na_db(const QString& erro, const QString& tipo_de_erro,
-                         const QString& sugestao);
+    void adicionar_na_db(const QString& erro, const QString& tipo_de_erro, const QString& sugestao);
 
     /// The same as offering each rule in order, with one pass over the document for all.
     void adicionar_lote(const QList<TlstLegendas>& ofertas);
@@ -75,18 +74,27 @@ public:
     void adicionar_dicionario(const QString& palavra, const QString& opcoes, const QString& verbo);
 
     [[nodiscard]] const QList<TlstLegendas>& regras() const { return regras_; }
+
     [[nodiscard]] qsizetype nr_regras() const { return regras_.size(); }
+
     /// For the user-database editor, which sorts, merges and deletes entries in place.
     [[nodiscard]] QList<TlstLegendas>& regras_editaveis() { return regras_; }
+
     [[nodiscard]] int contador_adicionar_db() const { return contador_adicionar_db_; }
+
     [[nodiscard]] const QStringList& maiusculas_erros() const { return maiusculas_erros_; }
+
     [[nodiscard]] const QStringList& maiusculas_sugestoes() const { return maiusculas_sugestoes_; }
+
     [[nodiscard]] const QList<EntradaDicionario>& dicionario() const { return dicionario_; }
+
     [[nodiscard]] const TextoDocumento& documento() const { return documento_; }
+
     [[nodiscard]] OpcoesTabela opcoes() const { return opcoes_; }
+
     void definir_opcoes(OpcoesTabela opcoes) { opcoes_ = opcoes; }
 
-private:
+  private:
     [[nodiscard]] bool testar_duplicados() const;
 
     TextoDocumento documento_;

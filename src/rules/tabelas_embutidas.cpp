@@ -1,10 +1,5 @@
 #include "rules/tabelas_embutidas.h"
 
-#include <QHash>
-
-#include <array>
-#include <span>
-
 #include "services/morvanti_scrambler.h"
 #include "tabelas/pares_maiusculas_ocr.h"
 #include "tabelas/regras_ao.h"
@@ -33,6 +28,10 @@
 #include "tabelas/regras_tradu_auto.h"
 #include "tabelas/regras_utilizacao_3pessoa.h"
 
+#include <QHash>
+#include <array>
+#include <span>
+
 namespace regras {
 
 namespace {
@@ -40,31 +39,56 @@ namespace {
 std::span<const RegraCifrada> linhas(TabelaEmbutida tabela)
 {
     switch (tabela) {
-    case TabelaEmbutida::converter_sintaxe: return tabelas::regras_converter_sintaxe;
-    case TabelaEmbutida::const_frase: return tabelas::regras_const_frase;
-    case TabelaEmbutida::palavras_brasileiras: return tabelas::regras_palavras_brasileiras;
-    case TabelaEmbutida::palavras_gerundio: return tabelas::regras_palavras_gerundio;
-    case TabelaEmbutida::pode_ser_br: return tabelas::regras_pode_ser_br;
-    case TabelaEmbutida::erros_ocr: return tabelas::regras_erros_ocr;
-    case TabelaEmbutida::erros_ocr_b: return tabelas::regras_erros_ocr_b;
-    case TabelaEmbutida::erros_ocr_c: return tabelas::regras_erros_ocr_c;
-    case TabelaEmbutida::confusao_com: return tabelas::regras_confusao_com;
-    case TabelaEmbutida::erros_comuns_b: return tabelas::regras_erros_comuns_b;
-    case TabelaEmbutida::erros_comuns_c: return tabelas::regras_erros_comuns_c;
-    case TabelaEmbutida::erros_comuns: return tabelas::regras_erros_comuns;
-    case TabelaEmbutida::erros_comuns_d: return tabelas::regras_erros_comuns_d;
-    case TabelaEmbutida::calao: return tabelas::regras_calao;
-    case TabelaEmbutida::utilizacao_3pessoa: return tabelas::regras_utilizacao_3pessoa;
-    case TabelaEmbutida::idioma_diferente: return tabelas::regras_idioma_diferente;
-    case TabelaEmbutida::falta_acentuacao_b: return tabelas::regras_falta_acentuacao_b;
-    case TabelaEmbutida::falta_acentuacao: return tabelas::regras_falta_acentuacao;
-    case TabelaEmbutida::falta_acentuacao_c: return tabelas::regras_falta_acentuacao_c;
-    case TabelaEmbutida::falta_acentuacao_d: return tabelas::regras_falta_acentuacao_d;
-    case TabelaEmbutida::tradu_auto: return tabelas::regras_tradu_auto;
-    case TabelaEmbutida::avancadas: return tabelas::regras_avancadas;
-    case TabelaEmbutida::ao: return tabelas::regras_ao;
-    case TabelaEmbutida::ao_b: return tabelas::regras_ao_b;
-    case TabelaEmbutida::ao_c: return tabelas::regras_ao_c;
+    case TabelaEmbutida::converter_sintaxe:
+        return tabelas::regras_converter_sintaxe;
+    case TabelaEmbutida::const_frase:
+        return tabelas::regras_const_frase;
+    case TabelaEmbutida::palavras_brasileiras:
+        return tabelas::regras_palavras_brasileiras;
+    case TabelaEmbutida::palavras_gerundio:
+        return tabelas::regras_palavras_gerundio;
+    case TabelaEmbutida::pode_ser_br:
+        return tabelas::regras_pode_ser_br;
+    case TabelaEmbutida::erros_ocr:
+        return tabelas::regras_erros_ocr;
+    case TabelaEmbutida::erros_ocr_b:
+        return tabelas::regras_erros_ocr_b;
+    case TabelaEmbutida::erros_ocr_c:
+        return tabelas::regras_erros_ocr_c;
+    case TabelaEmbutida::confusao_com:
+        return tabelas::regras_confusao_com;
+    case TabelaEmbutida::erros_comuns_b:
+        return tabelas::regras_erros_comuns_b;
+    case TabelaEmbutida::erros_comuns_c:
+        return tabelas::regras_erros_comuns_c;
+    case TabelaEmbutida::erros_comuns:
+        return tabelas::regras_erros_comuns;
+    case TabelaEmbutida::erros_comuns_d:
+        return tabelas::regras_erros_comuns_d;
+    case TabelaEmbutida::calao:
+        return tabelas::regras_calao;
+    case TabelaEmbutida::utilizacao_3pessoa:
+        return tabelas::regras_utilizacao_3pessoa;
+    case TabelaEmbutida::idioma_diferente:
+        return tabelas::regras_idioma_diferente;
+    case TabelaEmbutida::falta_acentuacao_b:
+        return tabelas::regras_falta_acentuacao_b;
+    case TabelaEmbutida::falta_acentuacao:
+        return tabelas::regras_falta_acentuacao;
+    case TabelaEmbutida::falta_acentuacao_c:
+        return tabelas::regras_falta_acentuacao_c;
+    case TabelaEmbutida::falta_acentuacao_d:
+        return tabelas::regras_falta_acentuacao_d;
+    case TabelaEmbutida::tradu_auto:
+        return tabelas::regras_tradu_auto;
+    case TabelaEmbutida::avancadas:
+        return tabelas::regras_avancadas;
+    case TabelaEmbutida::ao:
+        return tabelas::regras_ao;
+    case TabelaEmbutida::ao_b:
+        return tabelas::regras_ao_b;
+    case TabelaEmbutida::ao_c:
+        return tabelas::regras_ao_c;
     }
     return {};
 }
@@ -76,8 +100,7 @@ QString decifrar(const char16_t* cifra)
 
 } // namespace
 
-void oferecer_tabela(TabelaEmbutida tabela, RegrasAvancadas avancadas,
-                     QList<TlstLegendas>& ofertas)
+void oferecer_tabela(TabelaEmbutida tabela, RegrasAvancadas avancadas, QList<TlstLegendas>& ofertas)
 {
     // A table shares a few type texts among its rows: each is decoded once for this call.
     QHash<const char16_t*, QString> tipos;

@@ -1,10 +1,10 @@
 #pragma once
 // The built-in rule tables, decoded and offered in their fixed order.
 
+#include "rules/tabela_regras.h"
+
 #include <QList>
 #include <QString>
-
-#include "rules/tabela_regras.h"
 
 namespace regras {
 

@@ -16,15 +16,24 @@ constexpr int bloco_bytes = 16;
 constexpr int material_chave_bytes = 32;
 constexpr QByteArrayView marca{config::marca_integridade};
 
+using CifraBuscada = std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)>;
+
+// Fetched once: an implicit fetch at every init costs more than the deciphering itself.
 const EVP_CIPHER* cifra_aes(qsizetype comprimento_chave)
 {
+    static const CifraBuscada aes_128(EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr),
+                                      EVP_CIPHER_free);
+    static const CifraBuscada aes_192(EVP_CIPHER_fetch(nullptr, "AES-192-CBC", nullptr),
+                                      EVP_CIPHER_free);
+    static const CifraBuscada aes_256(EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr),
+                                      EVP_CIPHER_free);
     switch (bits_chave_aes(comprimento_chave)) {
     case 128:
-        return EVP_aes_128_cbc();
+        return aes_128.get();
     case 192:
-        return EVP_aes_192_cbc();
+        return aes_192.get();
     default:
-        return EVP_aes_256_cbc();
+        return aes_256.get();
     }
 }
 

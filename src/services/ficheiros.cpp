@@ -216,8 +216,10 @@ Resultado<QByteArray> ler_ficheiro(const QString& ficheiro, qint64 limite)
     if (!f.open(QIODevice::ReadOnly)) {
         return erro_de(ErroFicheiro::abrir, f.errorString());
     }
-    // Read one byte past the cap so a file that grew meanwhile is still caught.
-    const QByteArray dados = f.read(limite + 1);
+    if (f.size() > limite) {
+        return erro_de(ErroFicheiro::demasiado_grande, ficheiro);
+    }
+    const QByteArray dados = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         return erro_de(ErroFicheiro::ler, f.errorString());
     }

@@ -1,15 +1,14 @@
 #include "services/normalizacao.h"
 
-#include <QByteArray>
-#include <QUrl>
-
-#include <array>
-#include <initializer_list>
-
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/servicos.h"
+
+#include <QByteArray>
+#include <QUrl>
+#include <array>
+#include <initializer_list>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,8 +38,8 @@ constexpr std::array<ParTroca, 13> pares = {{
     {textos::txt_sinal_13, textos::txt_troca_c},
 }};
 
-constexpr std::array<const char16_t*, 4> marcas = {
-    textos::txt_marca_1, textos::txt_marca_2, textos::txt_marca_3, textos::txt_marca_4};
+constexpr std::array<const char16_t*, 4> marcas = {textos::txt_marca_1, textos::txt_marca_2,
+                                                   textos::txt_marca_3, textos::txt_marca_4};
 
 constexpr std::array<const char16_t*, 16> variantes_maiusculas = {
     textos::txt_variante_01, textos::txt_variante_02, textos::txt_variante_03,
@@ -110,8 +109,8 @@ QString limpar_pontuacao(QStringView texto, Pontuacao pontuacao, OrigemTexto ori
 QString limpar_pontuacao_excepto(QStringView texto, QStringView manter)
 {
     QString t = texto.toString();
-    for (const char16_t c : {u'.', u',', u'"', u'?', u'!', u':', u';', u')', u'(', u'\'',
-                             u'\u00ab', u'\u00bb'}) {
+    for (const char16_t c :
+         {u'.', u',', u'"', u'?', u'!', u':', u';', u')', u'(', u'\'', u'\u00ab', u'\u00bb'}) {
         if (!manter.contains(QChar(c))) {
             em_branco(t, {c});
         }

@@ -23,6 +23,8 @@
 #include <QTreeWidget>
 
 #include "analysis/abrir_legenda.h"
+#include "analysis/preparacao_analise.h"
+#include "rules/erros_ignorados.h"
 #include "services/controlos/ajustar_colunas.h"
 #include "services/controlos/editor_unicode.h"
 #include "services/ficheiros.h"
@@ -30,6 +32,8 @@
 #include "textos/analise.h"
 #include "textos/ui.h"
 #include "ui/glifos.h"
+#include "ui/opcoes_janela.h"
+#include "ui/painel_editor.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,6 +54,8 @@ constexpr int margem_painel_resultado_px = 14;
 constexpr int progresso_inicial = 50;
 constexpr int progresso_maximo = 100;
 constexpr int intervalo_fechar_ms = 1;
+constexpr int saida_resultado_nao_gravado = 3;
+constexpr int saida_analise_falhada = 4;
 
 QLabel* rotulo(QWidget* pai, const QRect& g, const QString& texto = {})
 {
@@ -97,7 +103,11 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
     opcoes_carregadas_ = 0;
     ficheiro_ini_ = caminho_definicoes(arranque_.caminho_programa);
     motor_ = std::make_unique<analise::MotorAnalise>(*this, this);
+    carregar_erros_ignorados = [this] {
+        return regras::carregar_erros_ignorados(documento_.ficheiro_legenda);
+    };
     construir_janela();
+    painel_editor_ = new PainelEditor(*this);
     esconder_lista_erros();
     lvErros->setVisible(false);
     carregar_resource();
@@ -114,6 +124,8 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
 
     definicoes_ = ler_ini(ficheiro_ini_, definicoes_);
     aplicar_definicoes();
+    painel_editor_->aplicar_definicoes();
+    painel_editor_->editor().carregar_listas(servicos::pasta_programa());
     if (!definicoes_.modo_avancado) {
         cmbautocorrigir->move(cmbautocorrigir->x(), -100);
     }
@@ -497,24 +509,18 @@ void TfrmPrincipal::Button1Click()
     ajuda.exec();
 }
 
+EstadoCaixas TfrmPrincipal::estado_caixas() const
+{
+    EstadoCaixas e;
+    for (const DefinicaoCaixa& def : tabela_caixas()) {
+        e.marcar(def.caixa, caixa(def.caixa)->isChecked());
+    }
+    return e;
+}
+
 analise::OpcoesAnalise TfrmPrincipal::opcoes_analise() const
 {
-    analise::OpcoesAnalise o;
-    o.chkEspacosDesnecessarios = caixa(Caixa::chkEspacosDesnecessarios)->isChecked();
-    o.chkErrosOCR = caixa(Caixa::chkErrosOCR)->isChecked();
-    o.chkTraduAuto = caixa(Caixa::chkTraduAuto)->isChecked();
-    o.chkLineDetect = caixa(Caixa::chkLineDetect)->isChecked();
-    o.chkRemoverEspacosEntreNr = caixa(Caixa::chkRemoverEspacosEntreNr)->isChecked();
-    o.chkNrMisturadosLetras = caixa(Caixa::chkNrMisturadosLetras)->isChecked();
-    o.chkAcentosErrados = caixa(Caixa::chkAcentosErrados)->isChecked();
-    o.chkSubstituirPeliculas = caixa(Caixa::chkSubstituirPeliculas)->isChecked();
-    o.cbErrosPercent = caixa(Caixa::cbErrosPercent)->isChecked();
-    o.chkOutrosErros = caixa(Caixa::chkOutrosErros)->isChecked();
-    o.modo_profundo = modo_profundo_;
-    o.chkDicionario = caixa(Caixa::chkDicionario)->isChecked();
-    o.ignorar_chavetas = definicoes_.ignorar_chavetas;
-    o.ignorar_tags = definicoes_.ignorar_tags;
-    return o;
+    return opcoes_das_caixas(estado_caixas(), definicoes_, modo_profundo_);
 }
 
 // ---- Command line, captions and messages --------------------------------------------------------
@@ -524,6 +530,9 @@ void TfrmPrincipal::tratar_linha_comandos(const QStringList& argumentos)
     if (argumentos.size() == 2) {
         if (argumentos.at(1) == u"-q"_s) {
             modo_silencioso_ = true; // no automatic update check either
+            // A stale result would be read as this file's verdict.
+            servicos::apagar_ficheiro(servicos::pasta_programa() +
+                                      descodificar_literal(textos::txt_ficheiro_resultado));
         }
         if (QFileInfo(argumentos.at(0)).isFile()) {
             abrir_ficheiro(argumentos.at(0), true);
@@ -548,6 +557,9 @@ void TfrmPrincipal::limpar_legendas_menu()
     pbGeral->setValue(0);
     lvErros->clear();
     linhas_erro_.clear();
+    if (painel_editor_) {
+        painel_editor_->editor().definir_erros({});
+    }
     lblformato->clear();
     lblresultado->clear();
     cmdExaminar->setEnabled(false);
@@ -564,6 +576,7 @@ void TfrmPrincipal::form_title(const QString& caminho)
 
 void TfrmPrincipal::mostrar_mensagem(const QString& texto)
 {
+    ultima_mensagem_ = texto;
     // A quiet run shows nothing: a modal box would hold it forever.
     if (mensagens_suprimidas_ || modo_silencioso_ || texto.isEmpty()) {
         return;
@@ -576,16 +589,18 @@ void TfrmPrincipal::mostrar_mensagem(const QString& texto)
 
 bool TfrmPrincipal::pergunta_legenda_alterada_avancar(const QString& marca)
 {
-    Q_UNUSED(marca);
-    if (!definicoes_.perguntar_guardar || !documento_.alterado || modo_silencioso_) {
+    if (modo_silencioso_) {
         return true;
     }
-    QMessageBox m(QMessageBox::Question, descodificar_literal(textos::txt_titulo_mensagens),
-                  descodificar_literal(textos::txt_pergunta_sair_sem_guardar),
-                  QMessageBox::Yes | QMessageBox::No, this);
-    m.setTextFormat(Qt::PlainText);
-    m.setDefaultButton(QMessageBox::No);
-    return m.exec() == QMessageBox::Yes;
+    painel_editor_->aplicar_definicoes();
+    return painel_editor_->editor().pergunta_legenda_alterada_avancar(
+        marca == descodificar_literal(textos::txt_marca_fecho) ? analise::MotivoPergunta::fecho
+                                                              : analise::MotivoPergunta::largar);
+}
+
+const QList<analise::Tlinhas_erro>& TfrmPrincipal::linhas_erro() const
+{
+    return painel_editor_->editor().erros();
 }
 
 // ---- Opening files ------------------------------------------------------------------------------
@@ -602,6 +617,9 @@ void TfrmPrincipal::limpar_tudo()
     lstsugestoes->clear();
     cmbErro_anterior->setEnabled(false);
     cmbErro_proximo->setEnabled(false);
+    if (painel_editor_) {
+        painel_editor_->editor().activar_passos(false);
+    }
     lvEditorLegendas->clear();
     TntRichEdit1->clear();
     btnPlay->setVisible(true);
@@ -695,6 +713,7 @@ void TfrmPrincipal::AbrirFicheiroLegenda(const QString& caminho, bool interfase)
     lblTotalLinhas2->setText(documento_.total_legendas_txt);
     GroupBox11->setVisible(true);
     preencher_lista_legendas();
+    painel_editor_->editor().documento_carregado();
     lblOutrosErros->setVisible(!documento_.outros_erros_msgs.isEmpty());
 }
 
@@ -815,19 +834,21 @@ void TfrmPrincipal::cmdExaminarClick()
         btnGuardar->setEnabled(true);
         return;
     }
-    analise::InstantaneoAnalise in;
-    in.inicio_analise = analise::tick_ms();
     lvErros->setVisible(false);
     btnSeleccionar->setEnabled(false);
     botao_parar();
-    in.legendas_texto = documento_.legendas_texto;
-    in.total_legendas_txt = documento_.total_legendas_txt;
-    in.utf8 = documento_.codificacao_legenda == servicos::Codificacao::utf8;
-    in.opcoes = opcoes_analise();
-    in.regras = std::make_shared<const regras::TabelaRegras>(
-        regras::TextoDocumento{documento_.texto_legenda, documento_.texto_legenda_bruto},
-        regras::OpcoesTabela{});
-    in.modo_silencioso = modo_silencioso_;
+    analise::EntradaPreparacao entrada{documento_, opcoes_analise(), {}, {}, {}, false, false, {}, {}, {}};
+    entrada.carga.categorias = categorias_das_caixas(estado_caixas());
+    entrada.carga.pasta_programa = servicos::pasta_programa();
+    entrada.carga.opcoes.setFlag(regras::OpcaoCarga::modo_avancado, definicoes_.modo_avancado);
+    entrada.carga.opcoes.setFlag(regras::OpcaoCarga::modo_silencioso, modo_silencioso_);
+    entrada.modo_silencioso = modo_silencioso_;
+    entrada.carregar_erros_ignorados = carregar_erros_ignorados;
+    entrada.palavras_ignoradas = painel_editor_->editor().palavras_ignoradas();
+    analise::Preparacao preparacao = analise::preparar_analise(entrada);
+    painel_editor_->editor().definir_analise(preparacao.instantaneo.opcoes,
+                                             preparacao.instantaneo.pares_maiusculas,
+                                             preparacao.instantaneo.erros_ignorados);
     lblresultado->clear();
     esconder_lista_erros();
     pbGeral->setVisible(true);
@@ -836,7 +857,7 @@ void TfrmPrincipal::cmdExaminarClick()
     lvErros->setUpdatesEnabled(false);
     lvEditorLegendas->setUpdatesEnabled(false);
     em_bulk_update_ = true;
-    motor_->iniciar(std::move(in));
+    motor_->iniciar(std::move(preparacao.instantaneo));
     btnGuardar->setEnabled(true);
 }
 
@@ -856,6 +877,7 @@ void TfrmPrincipal::preencher_lista_erros(const QList<analise::Tlinhas_erro>& li
             QStringList{l.linha, l.posicao, l.mensagem_erro, l.palavra_erro, l.sugestao}));
     }
     lvErros->addTopLevelItems(itens);
+    painel_editor_->editor().definir_erros(linhas);
 }
 
 void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
@@ -884,12 +906,19 @@ void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
         linhas.append(resultado.texto_rotulo);
         const QString ficheiro =
             servicos::pasta_programa() + descodificar_literal(textos::txt_ficheiro_resultado);
-        (void)servicos::guardar_texto_ansi(ficheiro, servicos::texto_das_linhas(linhas));
+        const auto gravado = servicos::guardar_texto_codificado(
+            ficheiro, servicos::texto_das_linhas(linhas), servicos::Codificacao::ansi,
+            servicos::PerdasAnsi::aceitar);
+        codigo_saida_ = gravado.ok() ? 0 : saida_resultado_nao_gravado;
     }
     if (!linhas_erro_.isEmpty()) {
         lvErros->setVisible(true);
         lvErros->setEnabled(true);
         lvErros->setCurrentItem(lvErros->topLevelItem(0));
+        if (!modo_silencioso_) {
+            painel_editor_->aplicar_definicoes();
+            painel_editor_->editor().ListaErros(); // the first error opens
+        }
         if (gpEditor->isVisible()) {
             TntRichEdit1->setFocus();
         }
@@ -909,6 +938,7 @@ void TfrmPrincipal::repor_apos_analise(const analise::ReposicaoAnalise& reposica
         fim_bulk_update();
         botao_examinar();
         if (modo_silencioso_) {
+            codigo_saida_ = saida_analise_falhada;
             timer_fechar_->start(); // a quiet run never waits for a hand
         }
     }

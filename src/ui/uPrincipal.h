@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #include "analysis/documento.h"
@@ -32,6 +33,8 @@ class EditorUnicode;
 
 namespace ui {
 
+class PainelEditor;
+
 /// How the program was started.
 struct Arranque {
     QString caminho_programa; ///< full path of the program file (argument 0)
@@ -51,12 +54,17 @@ public:
 
     // ---- State other parts of the window read and change ----
     [[nodiscard]] analise::Documento& documento() { return documento_; }
-    [[nodiscard]] const QList<analise::Tlinhas_erro>& linhas_erro() const { return linhas_erro_; }
+    /// The error rows as the editor pane holds them.
+    [[nodiscard]] const QList<analise::Tlinhas_erro>& linhas_erro() const;
+    /// The editor pane (presenter and widgets).
+    [[nodiscard]] PainelEditor& painel() { return *painel_editor_; }
     [[nodiscard]] const QStringList& chaves_erros() const { return chaves_erros_; }
     [[nodiscard]] Definicoes& definicoes() { return definicoes_; }
     [[nodiscard]] const QString& ficheiro_ini() const { return ficheiro_ini_; }
     [[nodiscard]] bool analise_em_curso() const;
     [[nodiscard]] bool modo_silencioso() const { return modo_silencioso_; }
+    /// Exit code of a quiet run: 0 when the result file was written.
+    [[nodiscard]] int codigo_saida() const { return codigo_saida_; }
     [[nodiscard]] int opcoes_carregadas() const { return opcoes_carregadas_; }
     /// The application title (the program's name, or the open file's).
     [[nodiscard]] const QString& titulo_aplicacao() const { return titulo_aplicacao_; }
@@ -126,7 +134,14 @@ public:
     void guardar_ini();
     /// The option boxes and flags as the examination reads them.
     [[nodiscard]] analise::OpcoesAnalise opcoes_analise() const;
+    [[nodiscard]] EstadoCaixas estado_caixas() const;
+    /// This file's ignored errors, read when a run starts (the ignored-errors store fills it).
+    std::function<QStringList()> carregar_erros_ignorados;
     void mostrar_mensagem(const QString& texto);
+    /// mensagens_suprimidas: while set, mostrar_mensagem shows nothing.
+    void suprimir_mensagens(bool sim) { mensagens_suprimidas_ = sim; }
+    /// The last text given to mostrar_mensagem, shown or not.
+    [[nodiscard]] const QString& ultima_mensagem() const { return ultima_mensagem_; }
 
     /// The unsaved-edits question (the editor defines it); true lets the caller go on.
     bool pergunta_legenda_alterada_avancar(const QString& marca);
@@ -139,6 +154,8 @@ public:
 signals:
     /// After every run, whatever its end (tests wait on it).
     void analise_terminada();
+    /// The editor asks for the add-word frame, with the selected word.
+    void pedido_adicionar_palavra(const QString& palavra);
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -184,8 +201,10 @@ private:
     QStringList chaves_erros_;
     std::array<QCheckBox*, n_caixas> caixas_{};
     std::unique_ptr<analise::MotorAnalise> motor_;
+    PainelEditor* painel_editor_ = nullptr; ///< child QObject of the window
     QTimer* timer_fechar_ = nullptr;
     QString titulo_aplicacao_;
+    QString ultima_mensagem_;
 
     int opcoes_carregadas_ = 0;
     bool opcoes_alteradas_ = false;
@@ -196,6 +215,7 @@ private:
     bool fecho_pendente_ = false; ///< close asked during a run: close when it has ended
     bool em_bulk_update_ = false;
     int legenda_actual_ = 1;
+    int codigo_saida_ = 0;
 };
 
 } // namespace ui

@@ -1,15 +1,13 @@
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <random>
-
 #include "analysis/abrir_legenda.h"
 #include "analysis/documento.h"
 #include "analysis/escritores_legenda.h"
 #include "services/ficheiros.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <random>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,7 +17,10 @@ using analise::Documento;
 using analise::ErroAbertura;
 using servicos::Codificacao;
 
-QString fixture(const char* nome) { return QStringLiteral(VX_FIXTURES "/") + QString::fromUtf8(nome); }
+QString fixture(const char* nome)
+{
+    return QStringLiteral(VX_FIXTURES "/") + QString::fromUtf8(nome);
+}
 
 QByteArray ler(const QString& caminho)
 {
@@ -27,7 +28,10 @@ QByteArray ler(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-int codigo(ErroAbertura e) { return static_cast<int>(e); }
+int codigo(ErroAbertura e)
+{
+    return static_cast<int>(e);
+}
 
 struct CasoFicheiro {
     const char* nome;
@@ -119,8 +123,8 @@ TEST(AbrirFicheiroLegenda, LimiteDeTamanho)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray base = ler(fixture("cp1252_crlf.srt"));
-    for (const qint64 tamanho : {analise::limite_tamanho_legenda_bytes,
-                                 analise::limite_tamanho_legenda_bytes + 1}) {
+    for (const qint64 tamanho :
+         {analise::limite_tamanho_legenda_bytes, analise::limite_tamanho_legenda_bytes + 1}) {
         SCOPED_TRACE(tamanho);
         // Trailing blank lines pad the file without changing its entries.
         QByteArray bytes = base;
@@ -157,17 +161,17 @@ TEST(AbrirFicheiro, PelasTresUltimasLetras)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+
     struct Caso {
         const char* nome;
         analise::TipoAbertura tipo;
     };
-    const Caso casos[] = {{"a.srt", analise::TipoAbertura::legenda},
-                          {"a.Sub", analise::TipoAbertura::legenda},
-                          {"a.AVI", analise::TipoAbertura::video},
-                          {"a.zip", analise::TipoAbertura::arquivo},
-                          {"a.rar", analise::TipoAbertura::arquivo},
-                          {"a.txt", analise::TipoAbertura::nenhum},
-                          {"asrt", analise::TipoAbertura::legenda}};
+
+    const Caso casos[] = {
+        {"a.srt", analise::TipoAbertura::legenda}, {"a.Sub", analise::TipoAbertura::legenda},
+        {"a.AVI", analise::TipoAbertura::video},   {"a.zip", analise::TipoAbertura::arquivo},
+        {"a.rar", analise::TipoAbertura::arquivo}, {"a.txt", analise::TipoAbertura::nenhum},
+        {"asrt", analise::TipoAbertura::legenda}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         const QString caminho = dir.filePath(QString::fromUtf8(c.nome));
@@ -217,9 +221,9 @@ struct Gerador {
     QString linha(bool utf8)
     {
         static const QStringList palavras = {
-            u"Olá"_s,  u"não"_s,     u"coração"_s, u"Está"_s, u"pé"_s,    u"àquela"_s,
-            u"fim."_s, u"Sim,"_s,    u"ação"_s,    u"«aspas»"_s, u"€5"_s, u"Ü"_s,
-            u"ç"_s,    u"<i>tu</i>"_s, u"ok?"_s,   u"marca™"_s, u"x-y"_s, u"100%"_s};
+            u"Olá"_s,  u"não"_s,       u"coração"_s, u"Está"_s,    u"pé"_s,  u"àquela"_s,
+            u"fim."_s, u"Sim,"_s,      u"ação"_s,    u"«aspas»"_s, u"€5"_s,  u"Ü"_s,
+            u"ç"_s,    u"<i>tu</i>"_s, u"ok?"_s,     u"marca™"_s,  u"x-y"_s, u"100%"_s};
         QString l;
         const int n = entre(1, 6);
         for (int i = 0; i < n; ++i) {
@@ -276,8 +280,8 @@ QByteArray so_lf(QByteArray bytes, Codificacao codificacao)
 TEST(LerEscrever, DocumentosGeradosVoltamIguais)
 {
     Gerador g;
-    const Codificacao codificacoes[] = {Codificacao::ansi, Codificacao::utf8,
-                                        Codificacao::utf16le, Codificacao::utf16be};
+    const Codificacao codificacoes[] = {Codificacao::ansi, Codificacao::utf8, Codificacao::utf16le,
+                                        Codificacao::utf16be};
     for (int caso = 0; caso < 300; ++caso) {
         const bool srt = g.entre(0, 1) == 1;
         const Codificacao codificacao = codificacoes[g.entre(0, 3)];

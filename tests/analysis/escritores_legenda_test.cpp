@@ -1,12 +1,11 @@
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include "analysis/documento.h"
 #include "analysis/escritores_legenda.h"
 #include "services/ficheiros.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,8 +53,8 @@ TEST(ProcessarSrt, TresEntradasRenumeradas)
 {
     const QStringList linhas = analise::processar_srt(tres_entradas());
     EXPECT_EQ(linhas, (QStringList{u"1"_s, u"00:00:01,000 --> 00:00:02,000"_s, u"Olá"_s, u""_s,
-                                   u"2"_s, u"00:00:03,000 --> 00:00:04,000"_s, u"a\r\nb"_s,
-                                   u""_s, u"3"_s, u"00:00:05,000 --> 00:00:06,000"_s, u""_s}));
+                                   u"2"_s, u"00:00:03,000 --> 00:00:04,000"_s, u"a\r\nb"_s, u""_s,
+                                   u"3"_s, u"00:00:05,000 --> 00:00:06,000"_s, u""_s}));
     const auto bytes = analise::codificar_linhas(linhas, Codificacao::ansi);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes.valor(), QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\nOl\xE1\r\n\r\n"
@@ -93,11 +92,13 @@ TEST(CodificarLinhas, CadaCodificacaoComASuaMarca)
 TEST(CaminhoBackup, PelasOpcoes)
 {
     const QString f = u"/x/pasta/leg.srt"_s;
+
     struct Caso {
         const char* nome;
         OpcoesBackup opcoes;
         QString esperado;
     };
+
     const Caso casos[] = {
         {"sem backup", backup(false, true, true, u"/y"_s), u""_s},
         {"na pasta da legenda", backup(true, true, true, u"/y"_s), u"/x/pasta/leg.srt.bak"_s},
@@ -112,7 +113,7 @@ TEST(CaminhoBackup, PelasOpcoes)
 }
 
 class GuardarLegendas : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
@@ -156,16 +157,14 @@ TEST_F(GuardarLegendas, FalhasDeixamOFicheiroInteiro)
     const QByteArray original("antigo\r\n");
     escrever(legenda, original);
 
-    const OpcoesBackup pasta_inexistente =
-        backup(true, false, true, dir.filePath(u"nao/existe"_s));
+    const OpcoesBackup pasta_inexistente = backup(true, false, true, dir.filePath(u"nao/existe"_s));
     const auto sem_backup =
         analise::guardar_legendas(linhas, legenda, Codificacao::ansi, pasta_inexistente);
     ASSERT_FALSE(sem_backup);
     EXPECT_EQ(sem_backup.erro().codigo, static_cast<int>(ErroGravacao::backup));
     EXPECT_EQ(ler(legenda), original);
 
-    const auto perdas =
-        analise::guardar_legendas({u"♪"_s}, legenda, Codificacao::ansi, com_backup);
+    const auto perdas = analise::guardar_legendas({u"♪"_s}, legenda, Codificacao::ansi, com_backup);
     ASSERT_FALSE(perdas);
     EXPECT_EQ(perdas.erro().codigo, static_cast<int>(ErroGravacao::perdas_ansi));
     EXPECT_EQ(ler(legenda), original);

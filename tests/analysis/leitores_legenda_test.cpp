@@ -1,9 +1,8 @@
-#include <QStringList>
-
-#include <gtest/gtest.h>
-
 #include "analysis/documento.h"
 #include "analysis/leitores_legenda.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -160,16 +159,18 @@ TEST(AnalisarSrt, TempoSemSeparadorRecusaComONumeroCorrido)
 
 TEST(AnalisarSrt, TextoParaAsRegras)
 {
-    const QStringList linhas = QStringList{u"1"_s, tempo1, u"A"_s, u"B"_s, u""_s, u"2"_s, tempo1,
-                                           u"c"_s}
-                               << srt_simples(5).mid(7);
+    const QStringList linhas =
+        QStringList{u"1"_s, tempo1, u"A"_s, u"B"_s, u""_s, u"2"_s, tempo1, u"c"_s}
+        << srt_simples(5).mid(7);
     Documento doc;
     ASSERT_EQ(analise::analisar_srt(linhas, doc, {}).estado, Estado::lida);
     EXPECT_EQ(doc.texto_legenda, u" a b c t3 t4 t5"_s);
     EXPECT_EQ(doc.texto_legenda_bruto, u" a|b c t3 t4 t5"_s);
 
     Documento sem;
-    ASSERT_EQ(analise::analisar_srt(linhas, sem, {.modo_avancado = false, .acumular_texto = false}).estado, Estado::lida);
+    ASSERT_EQ(analise::analisar_srt(linhas, sem, {.modo_avancado = false, .acumular_texto = false})
+                  .estado,
+              Estado::lida);
     EXPECT_EQ(sem.texto_legenda, QString());
 }
 
@@ -177,11 +178,13 @@ TEST(VerificarFormatoLegenda, LinhasLongasEOutrosAvisos)
 {
     const QString l42(42, u'x');
     const QString l43(43, u'x');
+
     struct Caso {
         const char* nome;
         QString texto;
         bool avisa;
     };
+
     const Caso casos[] = {
         {"42 caracteres", l42, false},
         {"43 caracteres", l43, true},
@@ -218,16 +221,18 @@ TEST(VerificarFormatoLegenda, SoNoModoAvancado)
     ASSERT_EQ(analise::analisar_srt(linhas, normal, {}).estado, Estado::lida);
     EXPECT_TRUE(normal.outros_erros_msgs.isEmpty());
     Documento avancado;
-    ASSERT_EQ(analise::analisar_srt(linhas, avancado, {.modo_avancado = true, .acumular_texto = true}).estado,
-              Estado::lida);
+    ASSERT_EQ(
+        analise::analisar_srt(linhas, avancado, {.modo_avancado = true, .acumular_texto = true})
+            .estado,
+        Estado::lida);
     EXPECT_EQ(avancado.outros_erros_msgs.size(), 2);
 }
 
 TEST(AnalisarSub, EntradasPorLinha)
 {
     const QStringList linhas = {
-        u"{10}{20}a|b"_s, u"nada"_s, u"  {30}{40}com brancos"_s, u"{50 sem fecho"_s,
-        u"{60}so inicio"_s, u"{70}{80}"_s,
+        u"{10}{20}a|b"_s,   u"nada"_s,          u"  {30}{40}com brancos"_s,
+        u"{50 sem fecho"_s, u"{60}so inicio"_s, u"{70}{80}"_s,
     };
     Documento doc;
     const auto r = analise::analisar_sub(linhas, doc, {});
@@ -235,13 +240,12 @@ TEST(AnalisarSub, EntradasPorLinha)
     EXPECT_EQ(doc.legendas_inicio,
               (QStringList{u"{10}"_s, u"{30}"_s, u""_s, u"{60}"_s, u"{70}"_s}));
     EXPECT_EQ(doc.legendas_final, (QStringList{u"{20}"_s, u"{40}"_s, u""_s, u""_s, u"{80}"_s}));
-    EXPECT_EQ(doc.legendas_texto, (QStringList{u"a|b"_s, u"com brancos"_s, u"{50 sem fecho"_s,
-                                               u"so inicio"_s, u""_s}));
+    EXPECT_EQ(doc.legendas_texto,
+              (QStringList{u"a|b"_s, u"com brancos"_s, u"{50 sem fecho"_s, u"so inicio"_s, u""_s}));
     EXPECT_EQ(doc.legendas_numero.last(), u"5"_s);
 
     Documento quatro;
-    EXPECT_EQ(analise::analisar_sub(linhas.mid(0, 5), quatro, {}).estado,
-              Estado::poucas_entradas);
+    EXPECT_EQ(analise::analisar_sub(linhas.mid(0, 5), quatro, {}).estado, Estado::poucas_entradas);
 }
 
 TEST(Auxiliares, JuntarLinhaELinhaOuVazio)

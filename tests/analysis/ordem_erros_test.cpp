@@ -80,6 +80,7 @@ TEST(OrdemErros, FusaoDeLinhasNoMesmoSitio)
          {linha(u"1"_s, u"0003"_s, u"e"_s, u"a"_s), linha(u"1"_s, u"0004"_s, u"e"_s, u"b"_s),
           linha(u"2"_s, u"0004"_s, u"e"_s, u"c"_s)}},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         QList<Tlinhas_erro> linhas = c.entrada;

@@ -41,6 +41,7 @@ TEST(Veredicto, TabelaNosLimites)
          CorResultado::vermelho},
         {"oito e oito", 8, 8, 16, textos::txt_veredicto_europeu, CorResultado::azul},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         const analise::Veredicto v = analise::calcular_veredicto(c.a, c.b, c.ocorrencias);
@@ -56,7 +57,7 @@ TEST(Veredicto, PalavraContadaUmaVezEntreOsDoisTipos)
     const QString idioma = texto(textos::txt_tipo_idioma_diferente);
     for (int i = 0; i < 10; ++i)
         analise::contar_palavras(contagem, u"ônibus"_s, brasileira);
-    analise::contar_palavras(contagem, u"ônibus"_s, idioma); // already counted
+    analise::contar_palavras(contagem, u"ônibus"_s, idioma);     // already counted
     analise::contar_palavras(contagem, u"Ônibus"_s, brasileira); // exact comparison
     analise::contar_palavras(contagem, u"weekend"_s, idioma);
     analise::contar_palavras(contagem, u"outra"_s, u"Erro comum: "_s);
@@ -77,14 +78,16 @@ TEST(Veredicto, TipoContadoSoComDoisPontosNoPenultimo)
 TEST(Veredicto, TempoDecorrido)
 {
     const QString s = texto(textos::txt_segundos);
+
     const struct {
         qint64 ms;
         QString esperado;
     } casos[] = {
-        {0, u"0 ms"_s},        {999, u"999 ms"_s},    {1000, u"1 "_s + s},
-        {1499, u"1 "_s + s},   {1500, u"2 "_s + s},   {2500, u"2 "_s + s},
-        {2501, u"3 "_s + s},   {3500, u"4 "_s + s},   {60000, u"60 "_s + s},
+        {0, u"0 ms"_s},      {999, u"999 ms"_s},  {1000, u"1 "_s + s},
+        {1499, u"1 "_s + s}, {1500, u"2 "_s + s}, {2500, u"2 "_s + s},
+        {2501, u"3 "_s + s}, {3500, u"4 "_s + s}, {60000, u"60 "_s + s},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ms);
         EXPECT_EQ(analise::texto_tempo_decorrido(c.ms), c.esperado);
@@ -98,11 +101,12 @@ TEST(Veredicto, DifereSoMaiuscula)
         QString sugestao;
         bool esperado;
     } casos[] = {
-        {u"Casa"_s, u"casa"_s, true},   {u"casa"_s, u"casa"_s, false},
-        {u"casa"_s, u"Casa"_s, false},  {u"CAsa"_s, u"casa"_s, false},
-        {u"Casa"_s, u"cama"_s, false},  {u"Édito"_s, u"édito"_s, false}, // not ASCII
-        {QString(), QString(), false},   {u"A"_s, u"a"_s, true},
+        {u"Casa"_s, u"casa"_s, true},  {u"casa"_s, u"casa"_s, false},
+        {u"casa"_s, u"Casa"_s, false}, {u"CAsa"_s, u"casa"_s, false},
+        {u"Casa"_s, u"cama"_s, false}, {u"Édito"_s, u"édito"_s, false}, // not ASCII
+        {QString(), QString(), false}, {u"A"_s, u"a"_s, true},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ocorrencia.toStdString() + " / " + c.sugestao.toStdString());
         EXPECT_EQ(analise::difere_so_maiuscula(c.ocorrencia, c.sugestao), c.esperado);

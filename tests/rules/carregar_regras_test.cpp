@@ -1,13 +1,13 @@
+#include "impressao_regras.h"
 #include "rules/carregar_regras.h"
-
-#include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-
 #include "rules/db_externa.h"
 #include "rules/tabelas_embutidas.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/regras.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,16 +26,15 @@ QList<TlstLegendas> tabelas(std::initializer_list<TabelaEmbutida> lista, RegrasA
 }
 
 class CarregarRegras : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
         raiz = pasta.path() + u'/';
         // One rule in the user database, one word file of the automatic translation.
-        ASSERT_TRUE(guardar_regras_db(ficheiro_db(raiz), {regra_db}, servicos::Codificacao::ansi)
-                        .ok());
-        QFile palavras(raiz +
-                       servicos::descodificar_literal(textos::txt_ficheiro_traducao_1));
+        ASSERT_TRUE(
+            guardar_regras_db(ficheiro_db(raiz), {regra_db}, servicos::Codificacao::ansi).ok());
+        QFile palavras(raiz + servicos::descodificar_literal(textos::txt_ficheiro_traducao_1));
         ASSERT_TRUE(palavras.open(QIODevice::WriteOnly));
         palavras.write("olaa\r\n\r\nfica bem\r\n");
     }
@@ -69,17 +68,18 @@ TEST_F(CarregarRegras, OrdemDasCategorias)
         OpcoesCarga opcoes;
         QList<TlstLegendas> esperado;
     } casos[] = {
-        {"por_omissao", categorias_por_omissao(), {},
+        {"por_omissao",
+         categorias_por_omissao(),
+         {},
          tabelas({T::converter_sintaxe, T::const_frase, T::palavras_brasileiras,
                   T::palavras_gerundio, T::pode_ser_br, T::erros_ocr, T::erros_ocr_b,
                   T::erros_ocr_c, T::confusao_com, T::erros_comuns_b, T::erros_comuns_c,
-                  T::erros_comuns, T::erros_comuns_d, T::idioma_diferente,
-                  T::falta_acentuacao_b, T::falta_acentuacao, T::falta_acentuacao_c,
-                  T::falta_acentuacao_d},
+                  T::erros_comuns, T::erros_comuns_d, T::idioma_diferente, T::falta_acentuacao_b,
+                  T::falta_acentuacao, T::falta_acentuacao_c, T::falta_acentuacao_d},
                  RegrasAvancadas::omitir) +
              QList<TlstLegendas>{regra_db}},
-        {"calao_3pessoa_ao", Categoria::calao | Categoria::utilizacao_3pessoa |
-                                 Categoria::acordo_ortografico,
+        {"calao_3pessoa_ao",
+         Categoria::calao | Categoria::utilizacao_3pessoa | Categoria::acordo_ortografico,
          {},
          tabelas({T::calao, T::utilizacao_3pessoa, T::ao, T::ao_b, T::ao_c},
                  RegrasAvancadas::omitir)},
@@ -87,6 +87,7 @@ TEST_F(CarregarRegras, OrdemDasCategorias)
          tabelas({T::calao}, RegrasAvancadas::incluir) + QList<TlstLegendas>{regra_db} +
              tabelas({T::avancadas}, RegrasAvancadas::incluir)},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(carregar_regras(entrada(c.categorias, c.opcoes), {}).tabela->regras(),

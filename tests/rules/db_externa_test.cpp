@@ -1,12 +1,12 @@
+#include "impressao_regras.h"
 #include "rules/db_externa.h"
+#include "services/ansi.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/regras.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include "services/ansi.h"
-#include "services/morvanti_scrambler.h"
-#include "textos/regras.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -38,7 +38,9 @@ TEST(DbExterna, LeituraDosGrupos)
         QStringList linhas;
         QList<TlstLegendas> esperado;
     } casos[] = {
-        {"um_grupo", {E + u"ola"_s, T + u"Tipo"_s, S + u"olá"_s}, {{u"olá"_s, u"Tipo:"_s, u"ola"_s}}},
+        {"um_grupo",
+         {E + u"ola"_s, T + u"Tipo"_s, S + u"olá"_s},
+         {{u"olá"_s, u"Tipo:"_s, u"ola"_s}}},
         {"linhas_a_mais",
          {E + u"ola"_s, T + u"Tipo:"_s, S + u"olá"_s, E + u"x"_s, T + u"y"_s},
          {{u"olá"_s, u"Tipo:"_s, u"ola"_s}}},
@@ -46,19 +48,22 @@ TEST(DbExterna, LeituraDosGrupos)
          {u"lixo"_s, T + u"t"_s, S + u"s"_s, E + u"b"_s, T + u"t"_s, S + u"s"_s},
          {{u"s"_s, u"t:"_s, u"b"_s}}},
         {"segundo_mau_acaba",
-         {E + u"a"_s, T + u"t"_s, S + u"s"_s, u"sem marca"_s, T + u"t"_s, S + u"s"_s, E + u"c"_s, T + u"t"_s,
-          S + u"s"_s},
+         {E + u"a"_s, T + u"t"_s, S + u"s"_s, u"sem marca"_s, T + u"t"_s, S + u"s"_s, E + u"c"_s,
+          T + u"t"_s, S + u"s"_s},
          {{u"s"_s, u"t:"_s, u"a"_s}}},
         {"uma_linha", {E + u"a"_s}, {}},
         {"duas_linhas", {E + u"a"_s, T + u"t"_s}, {}},
         {"dois_pontos_interiores", {E + u"a"_s, T + u"x:y"_s, S}, {{u""_s, u"xy:"_s, u"a"_s}}},
         {"dois_pontos_no_fim", {E + u"a"_s, T + u"x:y:"_s, S}, {{u""_s, u"x:y:"_s, u"a"_s}}},
         {"tipo_vazio", {E + u"a"_s, T, S + u"s"_s}, {{u"s"_s, u":"_s, u"a"_s}}},
-        {"sugestao_sem_igual", {E + u"a"_s, T + u"t:"_s, u"tudo isto"_s},
+        {"sugestao_sem_igual",
+         {E + u"a"_s, T + u"t:"_s, u"tudo isto"_s},
          {{u"tudo isto"_s, u"t:"_s, u"a"_s}}},
-        {"valor_apos_primeiro_igual", {E + u"a=b"_s, T + u"t:"_s, S + u"c=d"_s},
+        {"valor_apos_primeiro_igual",
+         {E + u"a=b"_s, T + u"t:"_s, S + u"c=d"_s},
          {{u"c=d"_s, u"t:"_s, u"a=b"_s}}},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(regras_das_linhas(c.linhas), c.esperado);
@@ -77,7 +82,8 @@ TEST(DbExterna, AcrescentarLerEDevolver)
     EXPECT_EQ(tabela.regras(), QList<TlstLegendas>{nova});
     // A new file that Windows-1252 holds is written in it, CR LF after every line.
     EXPECT_EQ(ler(ficheiro_db(raiz)),
-              servicos::para_ansi(E + u"ônibus->bus\r\n"_s + T + u"Troca:\r\n"_s + S + u"autocarro\r\n"_s));
+              servicos::para_ansi(E + u"ônibus->bus\r\n"_s + T + u"Troca:\r\n"_s + S +
+                                  u"autocarro\r\n"_s));
     const auto relidas = ler_db_externa(raiz);
     ASSERT_TRUE(relidas.ok());
     EXPECT_EQ(*relidas, QList<TlstLegendas>{nova});
@@ -87,15 +93,28 @@ TEST(DbExterna, AcrescentarLerEDevolver)
     EXPECT_EQ(tabela.nr_regras(), 3);
 }
 
+TEST(DbExterna, TabelaPartilhadaNaoMuda)
+{
+    QTemporaryDir pasta;
+    const QString raiz = pasta.path() + u'/';
+    const auto em_uso = std::make_shared<const TabelaRegras>(
+        TextoDocumento{}, OpcoesTabela(OpcaoTabela::aceitar_todas_regras));
+    QList<TlstLegendas> adicionadas;
+    const auto nova = adicionar_db_externa(raiz, {u"s"_s, u"t:"_s, u"e"_s}, adicionadas, em_uso);
+    ASSERT_TRUE(nova.ok());
+    EXPECT_EQ(em_uso->nr_regras(), 0);
+    EXPECT_EQ((*nova)->nr_regras(), 1);
+}
+
 TEST(DbExterna, QuebrasDeLinhaRecusadas)
 {
     QTemporaryDir pasta;
     const QString raiz = pasta.path() + u'/';
     TabelaRegras tabela;
     QList<TlstLegendas> adicionadas;
-    for (const TlstLegendas& r : {TlstLegendas{u"s"_s, u"t"_s, u"a\nb"_s},
-                                  TlstLegendas{u"s"_s, u"t\r"_s, u"a"_s},
-                                  TlstLegendas{u"s\r\n"_s, u"t"_s, u"a"_s}}) {
+    for (const TlstLegendas& r :
+         {TlstLegendas{u"s"_s, u"t"_s, u"a\nb"_s}, TlstLegendas{u"s"_s, u"t\r"_s, u"a"_s},
+          TlstLegendas{u"s\r\n"_s, u"t"_s, u"a"_s}}) {
         const auto resultado = adicionar_db_externa(raiz, r, adicionadas, tabela);
         ASSERT_FALSE(resultado.ok());
         EXPECT_EQ(resultado.erro().codigo, erro_db_valor_com_quebra);
@@ -111,6 +130,7 @@ TEST(DbExterna, QuebrasDeLinhaRecusadas)
 TEST(DbExterna, CodificacaoPreservada)
 {
     const QByteArray bom = "\xEF\xBB\xBF";
+
     const struct {
         const char* nome;
         QByteArray inicial; ///< empty: no file
@@ -120,13 +140,14 @@ TEST(DbExterna, CodificacaoPreservada)
     } casos[] = {
         {"utf8_com_marca", bom + (E + u"ção\r\n"_s + T + u"t:\r\n"_s + S + u"\r\n"_s).toUtf8(),
          u"pão"_s, bom, E + u"ção"_s},
-        {"utf8_sem_marca", (E + u"ção\r\n"_s + T + u"t:\r\n"_s + S + u"\r\n"_s).toUtf8(), u"pão"_s, bom,
-         E + u"ção"_s},
+        {"utf8_sem_marca", (E + u"ção\r\n"_s + T + u"t:\r\n"_s + S + u"\r\n"_s).toUtf8(), u"pão"_s,
+         bom, E + u"ção"_s},
         {"nova_fora_do_ansi", {}, u"Łódź"_s, bom, S + u"x"_s},
         {"ansi_com_texto_novo_fora_do_ansi",
          servicos::para_ansi(E + u"ção\r\n"_s + T + u"t:\r\n"_s + S + u"\r\n"_s), u"Łódź"_s, bom,
          E + u"ção"_s},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         QTemporaryDir pasta;
@@ -136,8 +157,8 @@ TEST(DbExterna, CodificacaoPreservada)
         }
         TabelaRegras tabela;
         QList<TlstLegendas> adicionadas;
-        ASSERT_TRUE(adicionar_db_externa(raiz, {u"x"_s, u"t:"_s, c.erro_novo}, adicionadas, tabela)
-                        .ok());
+        ASSERT_TRUE(
+            adicionar_db_externa(raiz, {u"x"_s, u"t:"_s, c.erro_novo}, adicionadas, tabela).ok());
         const QByteArray bytes = ler(ficheiro_db(raiz));
         EXPECT_TRUE(bytes.startsWith(c.comeco_esperado));
         const QString texto = QString::fromUtf8(bytes.mid(bom.size()));
@@ -151,18 +172,19 @@ TEST(DbExterna, ProcurarDuplicados)
     TabelaRegras tabela(TextoDocumento{}, OpcaoTabela::aceitar_todas_regras);
     tabela.adicionar_na_db(u"trem"_s, u"t"_s, u"comboio"_s);
     const QString especial = servicos::descodificar_literal(textos::txt_sugestao_especial);
+
     const struct {
         QString palavras, palavras2;
         bool esperado;
     } casos[] = {
-        {u"comboio"_s, u""_s, true},     // some rule suggests the word
-        {u"COMBOIO"_s, u""_s, true},     // case does not matter on the arguments' side
-        {u"comboio"_s, u"trem"_s, true}, // the exact reverse of the rule
+        {u"comboio"_s, u""_s, true},      // some rule suggests the word
+        {u"COMBOIO"_s, u""_s, true},      // case does not matter on the arguments' side
+        {u"comboio"_s, u"trem"_s, true},  // the exact reverse of the rule
         {u"trem"_s, u"comboio"_s, false}, // the same rule again does not count
-        {u"trem"_s, especial, true},
-        {u"Trem"_s, especial.toUpper(), true},
+        {u"trem"_s, especial, true},      {u"Trem"_s, especial.toUpper(), true},
         {u"autocarro"_s, u""_s, false},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(qPrintable(c.palavras + u'/' + c.palavras2));
         EXPECT_EQ(procurar_duplicados(tabela, c.palavras, c.palavras2), c.esperado);
@@ -179,6 +201,7 @@ TEST(DbExterna, PalavraBoa)
         {u"fim."_s, false},   {u"e/ou"_s, false}, {u"«sim»"_s, false},    {u"guarda-chuva"_s, true},
         {u"d'água"_s, true},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(qPrintable(c.palavra));
         EXPECT_EQ(palavra_boa(c.palavra), c.esperado);

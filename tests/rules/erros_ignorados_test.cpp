@@ -1,12 +1,11 @@
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include "rules/erros_ignorados.h"
 #include "services/ficheiros.h"
 #include "services/zip_morvanti.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,7 +17,7 @@ using regras::guardar_erro_ignorado;
 using regras::linha_erro_ignorado;
 
 class ErrosIgnorados : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir pasta;
     QString programa = pasta.filePath(u"programa/"_s);
     QString legenda = pasta.filePath(u"legendas/Filme.srt"_s);
@@ -59,6 +58,7 @@ TEST_F(ErrosIgnorados, GuardarECarregar)
         {"outra posicao", u"007"_s, u"0013"_s, u"fixe"_s, false},
         {"outra linha", u"008"_s, u"0012"_s, u"fixe"_s, false},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(erro_ignorado(lista, c.linha, c.posicao, c.erro), c.ignorado);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "rules/excepcao_contexto.h"
+
+#include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -65,6 +65,7 @@ TEST(ExcepcaoContexto, PalavrasAnteriores)
         {"aspas e virgulas partem o contexto", u"\"um\", 'dois', x"_s, 15, 2, u"dois"_s},
         {"aspas coladas", u"\"um dois\" x"_s, 11, 2, u"um dois"_s},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(regras::palavras_anteriores(c.texto, c.posicao, c.n), c.esperado);

@@ -1,11 +1,11 @@
+#include "impressao_regras.h"
+#include "rules/pesquisa_multipla.h"
 #include "rules/tabela_regras.h"
+#include "services/funcoes_texto.h"
+#include "services/normalizacao.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
-
-#include "rules/pesquisa_multipla.h"
-#include "services/funcoes_texto.h"
-#include "services/normalizacao.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -38,14 +38,14 @@ QString aleatorio(QRandomGenerator& gerador, QStringView alfabeto, int minimo, i
 
 TEST(TabelaRegras, CasosDeAdmissao)
 {
-    const TextoDocumento doc = documento({u"O comboio chegou, Maria."_s, u"Vou|descansar"_s});
+    const TextoDocumento doc = documento({u"Vou|descansar"_s, u"O comboio chegou, Maria."_s});
     TabelaRegras tabela(doc, {});
-    tabela.adicionar_na_db(u""_s, u"t"_s, u"s"_s);          // empty: not even counted
-    tabela.adicionar_na_db(u"Comboio"_s, u"t"_s, u"trem"_s); // whole word, any case
-    tabela.adicionar_na_db(u"descans"_s, u"t"_s, u""_s);     // only inside a longer word
+    tabela.adicionar_na_db(u""_s, u"t"_s, u"s"_s);             // empty: not even counted
+    tabela.adicionar_na_db(u"Comboio"_s, u"t"_s, u"trem"_s);   // whole word, any case
+    tabela.adicionar_na_db(u"descans"_s, u"t"_s, u""_s);       // only inside a longer word
     tabela.adicionar_na_db(u"vou descansar"_s, u"t"_s, u""_s); // across the line join
-    tabela.adicionar_na_db(u"chegou,"_s, u"t"_s, u""_s);      // raw text keeps the comma
-    tabela.adicionar_na_db(u"autocarro"_s, u"t"_s, u""_s);    // absent
+    tabela.adicionar_na_db(u"chegou,"_s, u"t"_s, u""_s);       // raw text keeps the comma
+    tabela.adicionar_na_db(u"autocarro"_s, u"t"_s, u""_s);     // absent
     EXPECT_EQ(tabela.contador_adicionar_db(), 5);
     const QList<TlstLegendas> esperado = {{u"trem"_s, u"t"_s, u"Comboio"_s},
                                           {u""_s, u"t"_s, u"descans"_s},
@@ -67,6 +67,7 @@ TEST(TabelaRegras, CasosDeAdmissao)
 TEST(TabelaRegras, DuplicadosPorModo)
 {
     const TextoDocumento doc = documento({u"comboio"_s});
+
     const struct {
         const char* nome;
         OpcoesTabela opcoes;
@@ -76,6 +77,7 @@ TEST(TabelaRegras, DuplicadosPorModo)
         {"avancado", OpcaoTabela::modo_avancado, 3},
         {"avancado_dicionario", OpcaoTabela::modo_avancado | OpcaoTabela::modo_dicionario, 4},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         for (const bool lote : {false, true}) {
@@ -141,12 +143,11 @@ TEST(TabelaRegras, LoteIgualAOfertasUmaAUma)
         const TextoDocumento doc = documento(legendas);
         QList<TlstLegendas> ofertas;
         for (int i = 0; i < 60; ++i) {
-            ofertas.append({aleatorio(gerador, u"xy", 0, 1), u"t"_s,
-                            aleatorio(gerador, alfabeto_erro, 0, 4)});
+            ofertas.append(
+                {aleatorio(gerador, u"xy", 0, 1), u"t"_s, aleatorio(gerador, alfabeto_erro, 0, 4)});
         }
-        for (const OpcoesTabela opcoes :
-             {OpcoesTabela(), OpcoesTabela(OpcaoTabela::modo_avancado),
-              OpcoesTabela(OpcaoTabela::aceitar_todas_regras)}) {
+        for (const OpcoesTabela opcoes : {OpcoesTabela(), OpcoesTabela(OpcaoTabela::modo_avancado),
+                                          OpcoesTabela(OpcaoTabela::aceitar_todas_regras)}) {
             TabelaRegras simples(doc, opcoes);
             TabelaRegras lote(doc, opcoes);
             for (const auto& o : ofertas) {

@@ -1,14 +1,14 @@
+#include "catalogo_textos.h"
+#include "impressao_regras.h"
 #include "rules/tabelas_embutidas.h"
+#include "services/morvanti_scrambler.h"
+#include "tabelas_regras.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include "catalogo_textos.h"
-#include "services/morvanti_scrambler.h"
-#include "tabelas_regras.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,16 +35,31 @@ QHash<QString, QString> tipos_catalogo()
 TEST(TabelasEmbutidas, DecifradasIguaisAFonte)
 {
     const QHash<QString, QString> tipos = tipos_catalogo();
-    const QStringList nomes = {
-        u"regras_converter_sintaxe"_s, u"regras_const_frase"_s, u"regras_palavras_brasileiras"_s,
-        u"regras_palavras_gerundio"_s, u"regras_pode_ser_br"_s, u"regras_erros_ocr"_s,
-        u"regras_erros_ocr_b"_s, u"regras_erros_ocr_c"_s, u"regras_confusao_com"_s,
-        u"regras_erros_comuns_b"_s, u"regras_erros_comuns_c"_s, u"regras_erros_comuns"_s,
-        u"regras_erros_comuns_d"_s, u"regras_calao"_s, u"regras_utilizacao_3pessoa"_s,
-        u"regras_idioma_diferente"_s, u"regras_falta_acentuacao_b"_s,
-        u"regras_falta_acentuacao"_s, u"regras_falta_acentuacao_c"_s,
-        u"regras_falta_acentuacao_d"_s, u"regras_tradu_auto"_s, u"regras_avancadas"_s,
-        u"regras_ao"_s, u"regras_ao_b"_s, u"regras_ao_c"_s};
+    const QStringList nomes = {u"regras_converter_sintaxe"_s,
+                               u"regras_const_frase"_s,
+                               u"regras_palavras_brasileiras"_s,
+                               u"regras_palavras_gerundio"_s,
+                               u"regras_pode_ser_br"_s,
+                               u"regras_erros_ocr"_s,
+                               u"regras_erros_ocr_b"_s,
+                               u"regras_erros_ocr_c"_s,
+                               u"regras_confusao_com"_s,
+                               u"regras_erros_comuns_b"_s,
+                               u"regras_erros_comuns_c"_s,
+                               u"regras_erros_comuns"_s,
+                               u"regras_erros_comuns_d"_s,
+                               u"regras_calao"_s,
+                               u"regras_utilizacao_3pessoa"_s,
+                               u"regras_idioma_diferente"_s,
+                               u"regras_falta_acentuacao_b"_s,
+                               u"regras_falta_acentuacao"_s,
+                               u"regras_falta_acentuacao_c"_s,
+                               u"regras_falta_acentuacao_d"_s,
+                               u"regras_tradu_auto"_s,
+                               u"regras_avancadas"_s,
+                               u"regras_ao"_s,
+                               u"regras_ao_b"_s,
+                               u"regras_ao_c"_s};
     const QList<TabelaEmbutida> todas = todas_tabelas_embutidas();
     ASSERT_EQ(todas.size(), nomes.size());
     for (qsizetype i = 0; i < nomes.size(); ++i) {
@@ -67,7 +82,8 @@ TEST(TabelasEmbutidas, DecifradasIguaisAFonte)
         oferecer_tabela(todas[i], RegrasAvancadas::omitir, normais);
         EXPECT_EQ(normais, esperado_normal);
     }
-    const auto pares = ferramentas::ler_tabela(pasta_tabelas + u"pares_maiusculas_ocr.tsv"_s, tipos);
+    const auto pares =
+        ferramentas::ler_tabela(pasta_tabelas + u"pares_maiusculas_ocr.tsv"_s, tipos);
     ASSERT_TRUE(pares.erro.isEmpty());
     ASSERT_EQ(pares.regras.size(), pares_maiusculas_ocr().size());
     for (qsizetype i = 0; i < pares.regras.size(); ++i) {
@@ -82,16 +98,16 @@ TEST(TabelasEmbutidas, ErrosQueNuncaCorrespondem)
         QString erro;
         bool aceite;
     } casos[] = {
-        {u"comboio"_s, true},      {u"d'água"_s, true},     // forms B and C keep "'"
-        {u"Nova Iorque"_s, true},  // capitals: form B
-        {u"está bem?"_s, true},    // form C keeps "?" in lower case
-        {u"Está bem?"_s, false},   // capitals and "?": B blanks it, C lowers it
-        {u"«sim»"_s, false},       {u"e/ou"_s, false},       {u"a;b"_s, false},
-        {u"x|y"_s, false},         {u"don’t"_s, false},      // a token pair changes it
-        {u" sim"_s, false},        {u"sim "_s, false},       {u"a  b"_s, false},
-        {u""_s, false},            {u"a\tb"_s, false},       {u"Łódź"_s, false},
-        {u"a''b"_s, false},
+        {u"comboio"_s, true},     {u"d'água"_s, true}, // forms B and C keep "'"
+        {u"Nova Iorque"_s, true},                      // capitals: form B
+        {u"está bem?"_s, true},                        // form C keeps "?" in lower case
+        {u"Está bem?"_s, false},                       // capitals and "?": B blanks it, C lowers it
+        {u"«sim»"_s, false},      {u"e/ou"_s, false},  {u"a;b"_s, false},  {u"x|y"_s, false},
+        {u"don’t"_s, false}, // a token pair changes it
+        {u" sim"_s, false},       {u"sim "_s, false},  {u"a  b"_s, false}, {u""_s, false},
+        {u"a\tb"_s, false},       {u"Łódź"_s, false},  {u"a''b"_s, false},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(qPrintable(c.erro));
         EXPECT_EQ(!ferramentas::motivo_sem_correspondencia(c.erro).has_value(), c.aceite);
@@ -118,6 +134,7 @@ TEST(TabelasEmbutidas, LinhasMalFormadasRecusadas)
 {
     QTemporaryDir pasta;
     const QHash<QString, QString> tipos = tipos_catalogo();
+
     const struct {
         const char* nome;
         QByteArray conteudo;
@@ -129,7 +146,9 @@ TEST(TabelasEmbutidas, LinhasMalFormadasRecusadas)
         {"quarto_campo", "erro\tsug\ttxt_tipo_geral\tb\n", false},
         {"sugestao_com_espaco_final", "erro\tsug \ttxt_tipo_geral\n", false},
         {"erro_impossivel", "(erro)\tsug\ttxt_tipo_geral\n", false},
+        {"sugestao_longa", "erro\t" + QByteArray(150, 'x') + "\ttxt_tipo_geral\n", true},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         const QString ficheiro = pasta.path() + u"/regras_teste.tsv"_s;
@@ -139,6 +158,13 @@ TEST(TabelasEmbutidas, LinhasMalFormadasRecusadas)
         f.close();
         EXPECT_EQ(ferramentas::ler_tabela(ficheiro, tipos).erro.isEmpty(), c.aceite);
     }
+}
+
+// Suggestions longer than the catalogue's largest text take more cipher blocks, not a cut.
+TEST(TabelasEmbutidas, SugestoesLongasDecifram)
+{
+    const QString longa = QString(150, u'a') + u"ção"_s;
+    EXPECT_EQ(servicos::descodificar_literal(servicos::codificar_literal(longa)), longa);
 }
 
 } // namespace

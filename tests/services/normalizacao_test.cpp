@@ -1,11 +1,10 @@
+#include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"
+#include "textos/servicos.h"
 
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
-
-#include "services/morvanti_scrambler.h"
-#include "textos/servicos.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,6 +36,7 @@ TEST(Normalizacao, LimparPontuacaoCasos)
          u"a b c d e f g h i j k l"_s},
         {"vazio", QString(), Pontuacao::limpar, OrigemTexto::ansi, QString()},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(limpar_pontuacao(c.entrada, c.pontuacao, c.origem), c.esperado);
@@ -76,8 +76,8 @@ TEST(Normalizacao, TokensMantemComprimento)
         tokens << d(marca);
     }
     tokens << u"\""_s << u","_s << u"?"_s << u"!"_s << u"\t"_s << u"|"_s << u":"_s << u"."_s
-           << u"["_s << u"]"_s << u"‘"_s << u"«"_s << u"»"_s << u";"_s << u")"_s << u"("_s
-           << u"¡"_s << u"/"_s << u"'"_s;
+           << u"["_s << u"]"_s << u"‘"_s << u"«"_s << u"»"_s << u";"_s << u")"_s << u"("_s << u"¡"_s
+           << u"/"_s << u"'"_s;
     for (const QString& token : tokens) {
         SCOPED_TRACE(qPrintable(token));
         const QString texto = u"Ab"_s + token + u"cd "_s + token + token + u" ÉF"_s;
@@ -119,12 +119,15 @@ TEST(Normalizacao, FiltrosDeOcorrencias)
         QString ocorrencia, sugestao;
         bool esperado;
     } casos[] = {
-        {u"NÃO"_s, u"não"_s, true},       {u"Não"_s, u"não"_s, false},
-        {u"SITUAÇÃO"_s, u"situação"_s, true}, {u"IRMÃO"_s, u"irmão"_s, true},
-        {u"ÃO"_s, u"ão"_s, true},           // a piece of a listed word is enough
-        {u"CASA"_s, u"casa"_s, false},      // not in the list
-        {u""_s, u""_s, false},              // an empty suggestion matches no word
+        {u"NÃO"_s, u"não"_s, true},
+        {u"Não"_s, u"não"_s, false},
+        {u"SITUAÇÃO"_s, u"situação"_s, true},
+        {u"IRMÃO"_s, u"irmão"_s, true},
+        {u"ÃO"_s, u"ão"_s, true},      // a piece of a listed word is enough
+        {u"CASA"_s, u"casa"_s, false}, // not in the list
+        {u""_s, u""_s, false},         // an empty suggestion matches no word
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(qPrintable(c.ocorrencia + u'/' + c.sugestao));
         EXPECT_EQ(e_variante_maiusculas(c.ocorrencia, c.sugestao), c.esperado);
@@ -143,6 +146,7 @@ TEST(Normalizacao, EspacarTravessoes)
         {u"a|"_s, u"a|"_s},
         {u""_s, u""_s},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(qPrintable(c.entrada));
         EXPECT_EQ(espacar_travessoes(c.entrada), c.esperado);

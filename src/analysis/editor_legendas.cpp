@@ -1,0 +1,749 @@
+#include "analysis/editor_legendas.h"
+
+#include "analysis/revisao_erros.h"
+#include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/analise.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace analise {
+
+namespace {
+
+using servicos::descodificar_literal;
+
+const Mudancas tudo =
+    Mudanca::erros | Mudanca::seleccao_erro | Mudanca::legendas | Mudanca::seleccao_legenda |
+    Mudanca::painel;
+
+int ler_numero(const QString& texto)
+{
+    return texto.trimmed().toInt();
+}
+
+} // namespace
+
+qsizetype deslocar_erros_apagada(QList<Tlinhas_erro>& linhas, int numero,
+                                 const QString& total_legendas_txt, qsizetype seleccionada)
+{
+    qsizetype nova = -1;
+    QList<Tlinhas_erro> resultado;
+    resultado.reserve(linhas.size());
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        Tlinhas_erro l = linhas.at(i);
+        const int n = ler_numero(l.linha);
+        if (n == numero)
+            continue;
+        l.linha = zeros_esquerda(QString::number(n > numero ? n - 1 : n), total_legendas_txt);
+        if (i == seleccionada)
+            nova = resultado.size();
+        resultado.append(l);
+    }
+    linhas = resultado;
+    return nova;
+}
+
+EditorLegendas::EditorLegendas(Documento& documento, VistaEditor& vista, AvisosEditor& avisos)
+    : documento_(documento), vista_(vista), avisos_(avisos)
+{
+}
+
+void EditorLegendas::definir_analise(const OpcoesAnalise& opcoes, const ParesMaiusculas& pares,
+                                     const QStringList& erros_ignorados)
+{
+    opcoes_analise_ = opcoes;
+    pares_maiusculas_ = pares;
+    erros_ignorados_ = erros_ignorados;
+}
+
+void EditorLegendas::carregar_listas(const QString& pasta)
+{
+    pasta_programa = pasta;
+    corrigir_sempre_ = carregar_corrigir_sempre(pasta);
+    if (opcoes_.modo_avancado)
+        palavras_ignoradas_.append(carregar_lista_ignorar(pasta));
+}
+
+// ---- Panel states -------------------------------------------------------------------------------
+
+void EditorLegendas::limpar_sugestoes()
+{
+    sugestoes_.clear();
+    sugestao_ = -1;
+    dica_sugestoes_.clear();
+    corrigir_activo_ = false;
+    ignorar_activo_ = false;
+    estado_ = EstadoSugestoes::limpo;
+}
+
+void EditorLegendas::sem_sugestoes()
+{
+    sugestoes_ = {descodificar_literal(textos::txt_sem_sugestao)};
+    sugestao_ = 0;
+    sugestoes_activas_ = false;
+    corrigir_activo_ = false;
+    ignorar_activo_ = true;
+    autocorrigir_activo_ = false;
+    estado_ = EstadoSugestoes::sem_sugestao;
+}
+
+void EditorLegendas::activar_sugestoes()
+{
+    sugestoes_activas_ = true;
+    corrigir_activo_ = true;
+    ignorar_activo_ = true;
+    autocorrigir_activo_ = true;
+    estado_ = EstadoSugestoes::activo;
+}
+
+void EditorLegendas::Botoes_de_Corrigir_Desactivados()
+{
+    corrigir_activo_ = false;
+    sugestoes_activas_ = false;
+    ignorar_activo_ = false;
+    autocorrigir_activo_ = false;
+}
+
+void EditorLegendas::activar_passos(bool activo)
+{
+    passos_activos_ = activo;
+    autocorrigir_activo_ = activo;
+    vista_.actualizar(Mudanca::painel);
+}
+
+void EditorLegendas::hide_btn_remove_space()
+{
+    remover_espacos_ = false;
+    sugestao_ = sugestoes_.isEmpty() ? -1 : 0;
+}
+
+QString EditorLegendas::legenda_guardar() const
+{
+    return documento_.alterado ? descodificar_literal(textos::txt_guardar_pendente)
+                               : descodificar_literal(textos::txt_guardar_guardado);
+}
+
+void EditorLegendas::para_guardar_mgs()
+{
+    documento_.alterado = true;
+}
+
+void EditorLegendas::guardado_mgs()
+{
+    documento_.alterado = false;
+}
+
+// ---- Document and lists ---------------------------------------------------------------------
+
+void EditorLegendas::documento_carregado()
+{
+    guardado_mgs();
+    erros_.clear();
+    seleccao_erro_ = -1;
+    erro_seleccionado_ = {};
+    limpar_sugestoes();
+    limpar_editor();
+    remover_espacos_ = false;
+    seleccao_legenda_ = total_legendas(documento_) > 0 ? 0 : -1;
+    legenda_actual_ = seleccao_legenda_ + 1;
+    passos_activos_ = false;
+    vista_.actualizar(tudo);
+}
+
+void EditorLegendas::definir_erros(QList<Tlinhas_erro> linhas)
+{
+    erros_ = std::move(linhas);
+    seleccao_erro_ = erros_.isEmpty() ? -1 : 0;
+    passos_activos_ = !erros_.isEmpty();
+    if (passos_activos_)
+        autocorrigir_activo_ = true;
+    vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro | Mudanca::painel);
+}
+
+void EditorLegendas::seleccionar_erro(qsizetype indice)
+{
+    seleccao_erro_ = indice >= 0 && indice < erros_.size() ? indice : -1;
+}
+
+void EditorLegendas::limpar_editor()
+{
+    vista_.mostrar_texto({});
+    texto_mostrado_ = false;
+    texto_aberto_.clear();
+}
+
+bool EditorLegendas::editor_alterado() const
+{
+    if (!texto_mostrado_ || legenda_actual_ < 1 || legenda_actual_ > total_legendas(documento_))
+        return false;
+    return texto_barras(vista_.texto_editor()) != documento_.legendas_texto.at(legenda_actual_ - 1);
+}
+
+bool EditorLegendas::escrever_se_alterado()
+{
+    if (!editor_alterado())
+        return false;
+    guardar_alteracoes2(legenda_actual_);
+    para_guardar_mgs();
+    return true;
+}
+
+void EditorLegendas::guardar_alteracoes2(int linha)
+{
+    if (linha < 1 || linha > total_legendas(documento_))
+        return;
+    documento_.legendas_texto[linha - 1] = texto_barras(vista_.texto_editor());
+    vista_.actualizar(Mudanca::legendas | Mudanca::painel);
+}
+
+// ---- Opening an error -----------------------------------------------------------------------
+
+void EditorLegendas::ler_erros_linha(qsizetype i)
+{
+    const Tlinhas_erro& r = erros_.at(i);
+    erro_seleccionado_ = {r.linha, r.posicao, r.mensagem_erro, {}, {}};
+    if (r.mensagem_erro == u"Mais de 2 linhas"_s || r.mensagem_erro.isEmpty())
+        return;
+    erro_seleccionado_.palavra_erro = r.palavra_erro;
+    erro_seleccionado_.sugestao = r.sugestao;
+}
+
+void EditorLegendas::informacoes_erro(qsizetype i)
+{
+    ler_erros_linha(i);
+    sugestoes_ = cortar_sugestoes(erro_seleccionado_.sugestao, erro_seleccionado_.palavra_erro);
+    if (!erro_seleccionado_.sugestao.isEmpty()) {
+        if (modo_remover_espacos(erro_seleccionado_.palavra_erro, sugestoes_))
+            remover_espacos_ = true;
+        else
+            hide_btn_remove_space();
+    }
+    dica_sugestoes_ = erro_seleccionado_.mensagem_erro;
+    if (sugestoes_.isEmpty())
+        sem_sugestoes();
+    else
+        activar_sugestoes();
+}
+
+void EditorLegendas::ListaErros()
+{
+    if (seleccao_erro_ < 0)
+        return;
+    indice_erro_editor_ = seleccao_erro_;
+    // An always-correct error is corrected and the next one opened, in a bounded loop.
+    const qsizetype limite = erros_.size() * passos_por_erro + 1;
+    for (qsizetype n = 0; n < limite; ++n) {
+        if (ir_para_erro_anterior_ou_proximo() != Abertura::auto_corrigida)
+            break;
+        passo(1);
+        if (seleccao_erro_ < 0)
+            break;
+        indice_erro_editor_ = seleccao_erro_;
+    }
+    vista_.actualizar(tudo);
+}
+
+EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
+{
+    if (erros_.isEmpty())
+        return Abertura::nada;
+    // Whatever the road to another subtitle, an edited text is kept first.
+    escrever_se_alterado();
+    hide_btn_remove_space();
+    seleccao_erro_ =
+        indice_erro_editor_ >= 0 && indice_erro_editor_ < erros_.size() ? indice_erro_editor_ : 0;
+    dica_sugestoes_.clear();
+    informacoes_erro(seleccao_erro_);
+
+    const int l = ler_numero(erro_seleccionado_.linha);
+    if (l < 1 || l > total_legendas(documento_)) {
+        // A row that points past the last subtitle has nothing to show.
+        limpar_editor();
+        limpar_sugestoes();
+        return Abertura::nada;
+    }
+    const QString texto = documento_.legendas_texto.at(l - 1);
+    seleccao_legenda_ = l - 1;
+    legenda_actual_ = l;
+    vista_.mostrar_texto(texto_crlf(texto));
+    texto_mostrado_ = true;
+    texto_aberto_ = texto;
+
+    const qsizetype posicao = ler_numero(erro_seleccionado_.posicao);
+    const PosicaoEditor p = posicao_no_editor(texto, posicao);
+    inicio_erro_texto_ = p.inicio_erro_texto;
+    inicio_erro_editor_ = p.inicio_erro_editor;
+    comprimento_erro_ = erro_seleccionado_.palavra_erro.size();
+    vista_.destacar_erro(inicio_erro_editor_, comprimento_erro_);
+
+    if (opcoes_.modo_avancado && opcoes_.chkDicionario) {
+        avisos_.executar_programa(pasta_programa +
+                                      descodificar_literal(textos::txt_programa_palavra),
+                                  {argumento_programa_palavra(vista_.texto_seleccionado())});
+        (void)servicos::guardar_texto_ansi(
+            pasta_programa + descodificar_literal(textos::txt_ficheiro_palavra_actual),
+            texto_uma_linha(erro_seleccionado_.palavra_erro));
+    }
+
+    const QString e = vista_.texto_editor().mid(inicio_erro_texto_, comprimento_erro_);
+    ContextoSugestoes c;
+    c.erro = e;
+    c.indice = l - 1;
+    c.posicao = posicao;
+    c.texto = texto;
+    c.mensagem_erro = erro_seleccionado_.mensagem_erro;
+    c.sugestao = erro_seleccionado_.sugestao;
+    c.inicio_erro_texto = inicio_erro_texto_;
+    c.legendas = &documento_.legendas_texto;
+    inicio_erro_texto_ = ajustar_sugestoes(sugestoes_, c);
+    vista_.actualizar(tudo);
+    return auto_corrigir(e) ? Abertura::auto_corrigida : Abertura::feita;
+}
+
+bool EditorLegendas::auto_corrigir(const QString& palavra)
+{
+    if (!opcoes_.correccao_automatica || estado_ != EstadoSugestoes::activo)
+        return false;
+    const QString p = servicos::minusculas_locale(palavra);
+    for (qsizetype i = 0; i < corrigir_sempre_.erros.size(); ++i) {
+        if (corrigir_sempre_.erros.at(i) != p)
+            continue;
+        const QString alvo = servicos::minusculas_locale(corrigir_sempre_.sugestoes.value(i));
+        for (qsizetype j = 0; j < sugestoes_.size(); ++j) {
+            if (servicos::minusculas_locale(sugestoes_.at(j)) == alvo) {
+                sugestao_ = j;
+                btnCorrigirClick();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// ---- Correcting -----------------------------------------------------------------------------
+
+void EditorLegendas::seleccionar_sugestao(qsizetype indice)
+{
+    sugestao_ = indice >= 0 && indice < sugestoes_.size() ? indice : -1;
+}
+
+void EditorLegendas::btnCorrigirClick()
+{
+    para_guardar_mgs();
+    // Disabled: the highlighted offsets no longer belong to the text shown.
+    if (!corrigir_activo_) {
+        vista_.actualizar(Mudanca::painel);
+        return;
+    }
+    if (remover_espacos_) {
+        CorrigeEspacosEmBranco();
+        sugestoes_.clear();
+        sugestao_ = -1;
+    }
+    else if (estado_ == EstadoSugestoes::activo && sugestao_ >= 0 &&
+             sugestao_ < sugestoes_.size()) {
+        aplicar_sugestao(sugestoes_.at(sugestao_), corrigir_e_avancar_);
+    }
+    vista_.actualizar(tudo);
+}
+
+void EditorLegendas::lstsugestoesDblClick()
+{
+    corrigir_e_avancar_ = true;
+    btnCorrigirClick();
+    corrigir_e_avancar_ = false;
+}
+
+void EditorLegendas::aplicar_sugestao(const QString& sugestao, bool avancar)
+{
+    corrigir_e_avancar_ = false; // the step below opens errors that may correct again
+    const QString por = servicos::minusculas_locale(sugestao) ==
+                                servicos::minusculas_locale(u"Apagar Espaços Entre Nr")
+                            ? QString()
+                            : sugestao;
+    if (texto_mostrado_)
+        vista_.substituir_erro(inicio_erro_editor_, comprimento_erro_, por);
+    remover_palavra_dos_erros();
+    corrigir_activo_ = false;
+    sugestoes_activas_ = false;
+    ignorar_activo_ = false;
+    vista_.actualizar(tudo);
+    if (opcoes_.avancar_apos_corrigir && avancar)
+        Avanca_Recua(1);
+}
+
+void EditorLegendas::CorrigeEspacosEmBranco()
+{
+    if (texto_mostrado_)
+        vista_.mostrar_texto(remover_espacos_duplos(vista_.texto_editor()));
+    remover_espacos_ = false;
+    remover_palavra_dos_erros();
+    corrigir_activo_ = false;
+    sugestoes_activas_ = false;
+    ignorar_activo_ = false;
+}
+
+void EditorLegendas::remover_palavra_dos_erros()
+{
+    if (erros_.isEmpty() || seleccao_erro_ < 0 || seleccao_erro_ >= erros_.size())
+        return;
+    erros_.removeAt(seleccao_erro_);
+    seleccao_erro_ = erros_.isEmpty() ? -1 : seleccao_erro_ - 1;
+}
+
+void EditorLegendas::Corrigesempreesteerronalegenda1Click()
+{
+    if (estado_ != EstadoSugestoes::activo || sugestao_ < 0 || sugestao_ >= sugestoes_.size()) {
+        avisos_.mostrar_mensagem(descodificar_literal(textos::txt_escolher_sugestao));
+        return;
+    }
+    if (seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size()) {
+        corrigir_sempre_.erros.append(erros_.at(seleccao_erro_).palavra_erro);
+        corrigir_sempre_.sugestoes.append(sugestoes_.at(sugestao_));
+    }
+}
+
+// ---- Ignoring -------------------------------------------------------------------------------
+
+void EditorLegendas::btnIgnorarClick()
+{
+    if (seleccao_erro_ < 0)
+        return;
+    const GuardarErroIgnorado guardar =
+        guardar_erro_ignorado ? GuardarErroIgnorado(guardar_erro_ignorado)
+                              : GuardarErroIgnorado([](const QString&, const QString&,
+                                                       const QString&) { return false; });
+    const auto r = ignorar_erro(erros_, seleccao_erro_, guardar);
+    if (!r.ok()) {
+        avisos_.mostrar_mensagem(descodificar_literal(textos::txt_erro_guardar_ignorado));
+        return;
+    }
+    seleccao_erro_ = r.valor().value_or(-1);
+    vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
+    ListaErros();
+}
+
+void EditorLegendas::Ignorartodos1Click()
+{
+    if (seleccao_erro_ < 0)
+        return;
+    seleccao_erro_ = ignorar_todos(erros_, seleccao_erro_, palavras_ignoradas_).value_or(-1);
+    vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
+}
+
+void EditorLegendas::btnIgnorarSempreClick()
+{
+    if (seleccao_erro_ < 0)
+        return;
+    const auto r = ignorar_sempre(erros_, seleccao_erro_, palavras_ignoradas_, pasta_programa);
+    if (!r.ok()) {
+        avisos_.mostrar_mensagem(r.erro().mensagem);
+        return;
+    }
+    seleccao_erro_ = r.valor().value_or(-1);
+    vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
+    cmbErro_proximoClick();
+}
+
+void EditorLegendas::Ocultar1Click()
+{
+    ignorar_sempre_visivel_ = false;
+    vista_.actualizar(Mudanca::painel);
+}
+
+// ---- Stepping -------------------------------------------------------------------------------
+
+void EditorLegendas::erros_check_pos()
+{
+    if (legenda_actual_ < 1 || legenda_actual_ > total_legendas(documento_))
+        return;
+    analise::ListaErros lista;
+    lista.definir_documento(documento_.legendas_texto, documento_.total_legendas_txt);
+    lista.definir_palavras_ignoradas(palavras_ignoradas_);
+    lista.definir_erros_ignorados(erros_ignorados_);
+    lista.substituir_linhas(erros_);
+    const QString n = lista.zeros_esquerda(QString::number(legenda_actual_));
+    for (const Tlinhas_erro& r : std::as_const(erros_)) {
+        if (r.linha == n)
+            erro_seleccionado_.linha = n; // the re-check reads the rows of n last
+    }
+    std::optional<Tlinhas_erro> seleccionada;
+    if (seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size())
+        seleccionada = erros_.at(seleccao_erro_);
+    const QString texto_actual = documento_.legendas_texto.at(legenda_actual_ - 1);
+    std::optional<QString> anterior;
+    if (texto_mostrado_)
+        anterior = texto_aberto_;
+    EntradaRevisao entrada{legenda_actual_, documento_.legendas_texto, opcoes_analise_,
+                           pares_maiusculas_, anterior};
+    analise::erros_check_pos(lista, entrada);
+    erros_ = lista.linhas();
+    texto_aberto_ = texto_actual;
+    seleccao_erro_ = seleccionada ? erros_.indexOf(*seleccionada) : -1;
+}
+
+void EditorLegendas::MarcarFocusAvancar(int linha, int posicao)
+{
+    for (qsizetype i = 0; i < erros_.size(); ++i) {
+        const int d = ler_numero(erros_.at(i).linha);
+        const int e = ler_numero(erros_.at(i).posicao);
+        if (d > linha || (d == linha && e > posicao)) {
+            seleccao_erro_ = i;
+            break;
+        }
+    }
+    if (seleccao_erro_ < 0 && !erros_.isEmpty() && linha >= erros_.size())
+        seleccao_erro_ = erros_.size() - 1;
+}
+
+void EditorLegendas::MarcarFocusRecuar(int linha, int posicao)
+{
+    for (qsizetype i = erros_.size() - 1; i >= 0; --i) {
+        const int d = ler_numero(erros_.at(i).linha);
+        const int e = ler_numero(erros_.at(i).posicao);
+        if (d < linha || (d == linha && e < posicao)) {
+            seleccao_erro_ = i;
+            break;
+        }
+    }
+    if (seleccao_erro_ < 0 && !erros_.isEmpty())
+        seleccao_erro_ = 0;
+}
+
+void EditorLegendas::passo(int accao)
+{
+    const int p = seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size()
+                      ? ler_numero(erros_.at(seleccao_erro_).posicao)
+                      : 0;
+    escrever_se_alterado();
+    erros_check_pos();
+    const int l = ler_numero(erro_seleccionado_.linha);
+    if (accao == 1)
+        MarcarFocusAvancar(l, p);
+    else
+        MarcarFocusRecuar(l, p);
+    vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
+}
+
+void EditorLegendas::Avanca_Recua(int accao)
+{
+    passo(accao);
+    ListaErros();
+}
+
+void EditorLegendas::cmbautocorrigirClick()
+{
+    const QString sem_a = descodificar_literal(textos::txt_tipo_sem_auto_a);
+    const QString sem_b = descodificar_literal(textos::txt_tipo_sem_auto_b);
+    cmbErro_proximoClick();
+    int l0 = 0;
+    int p0 = 0;
+    bool x = false;
+    // Each pass corrects one row or moves on; the bound only guards against a list that
+    // neither shrinks nor advances.
+    const qsizetype limite = erros_.size() * passos_por_erro + 2;
+    for (qsizetype n = 0; n < limite; ++n) {
+        if (seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size()) {
+            const Tlinhas_erro& r = erros_.at(seleccao_erro_);
+            l0 = ler_numero(r.linha);
+            p0 = ler_numero(r.posicao);
+            x = r.mensagem_erro.contains(sem_a) || r.mensagem_erro.contains(sem_b);
+        }
+        if (!x && sugestoes_activas_ && sugestoes_.size() == 1)
+            btnCorrigirClick();
+        cmbErro_proximoClick();
+        if (seleccao_erro_ < 0 || seleccao_erro_ >= erros_.size())
+            break;
+        const Tlinhas_erro& r = erros_.at(seleccao_erro_);
+        if (ler_numero(r.linha) == l0 && ler_numero(r.posicao) == p0)
+            break;
+    }
+}
+
+// ---- The subtitle list and the wheel ---------------------------------------------------------
+
+void EditorLegendas::linha_ir_para(int direccao)
+{
+    const qsizetype n = total_legendas(documento_);
+    if (seleccao_legenda_ < 0 || seleccao_legenda_ >= n)
+        return;
+    if (direccao == 2 && seleccao_legenda_ > 0)
+        --seleccao_legenda_;
+    else if (direccao == 1 && seleccao_legenda_ + 1 < n)
+        ++seleccao_legenda_;
+    legenda_actual_ = static_cast<int>(seleccao_legenda_) + 1;
+    const QString texto = documento_.legendas_texto.at(seleccao_legenda_);
+    vista_.mostrar_texto(texto_crlf(texto));
+    texto_mostrado_ = true;
+    texto_aberto_ = texto;
+    if (legenda_actual_ != ler_numero(erro_seleccionado_.linha))
+        Botoes_de_Corrigir_Desactivados(); // the open error's offsets belong to another text
+    vista_.actualizar(Mudanca::seleccao_legenda | Mudanca::painel);
+}
+
+void EditorLegendas::lvEditorLegendasClick(qsizetype linha)
+{
+    escrever_se_alterado();
+    if (linha < 0 || linha >= total_legendas(documento_))
+        return;
+    seleccao_legenda_ = linha;
+    linha_ir_para(0);
+}
+
+void EditorLegendas::rato_meter(int direccao)
+{
+    escrever_se_alterado();
+    limpar_sugestoes();
+    linha_ir_para(direccao);
+    vista_.actualizar(tudo);
+}
+
+void EditorLegendas::roda_editor(bool para_baixo)
+{
+    Botoes_de_Corrigir_Desactivados();
+    const qsizetype n = total_legendas(documento_);
+    if (para_baixo) {
+        if (seleccao_legenda_ >= 0 && seleccao_legenda_ + 1 < n)
+            rato_meter(1);
+    }
+    else if (n > 0 && seleccao_legenda_ > 0) {
+        rato_meter(2);
+    }
+    vista_.actualizar(Mudanca::painel);
+}
+
+void EditorLegendas::TntRichEdit1KeyPress()
+{
+    if (!corrigir_activo_)
+        return;
+    sem_sugestoes();
+    ignorar_activo_ = false;
+    vista_.actualizar(Mudanca::painel);
+}
+
+// ---- Saving and deleting --------------------------------------------------------------------
+
+bool EditorLegendas::pergunta_legenda_alterada_avancar(MotivoPergunta motivo)
+{
+    if (!opcoes_.perguntar_guardar || (!documento_.alterado && !editor_alterado()))
+        return true;
+    return avisos_.perguntar(motivo == MotivoPergunta::fecho
+                                 ? descodificar_literal(textos::txt_pergunta_alteracoes)
+                                 : descodificar_literal(textos::txt_pergunta_alteracoes_largar));
+}
+
+bool EditorLegendas::btnGuardarClick()
+{
+    escrever_se_alterado();
+    const QString falhou = descodificar_literal(textos::txt_guardar_falhou);
+    QStringList linhas;
+    if (e_formato_sub(documento_))
+        linhas = processar_sub(documento_);
+    else if (e_formato_srt(documento_))
+        linhas = processar_srt(documento_);
+    else {
+        // An unknown format would write an empty file over the subtitles.
+        avisos_.mostrar_mensagem(falhou);
+        return false;
+    }
+    const auto r = guardar_legendas(linhas, documento_.ficheiro_legenda,
+                                    documento_.codificacao_legenda, opcoes_.backup);
+    if (!r.ok()) {
+        const QString porque = r.erro().mensagem;
+        avisos_.mostrar_mensagem(porque.isEmpty() ? falhou : falhou + u"\n"_s + porque);
+        vista_.actualizar(Mudanca::painel);
+        return false;
+    }
+    guardado_mgs();
+    vista_.actualizar(Mudanca::painel);
+    return true;
+}
+
+void EditorLegendas::Apagarselecionadas1Click()
+{
+    const qsizetype n = total_legendas(documento_);
+    if (n < 2 || seleccao_legenda_ < 0 || seleccao_legenda_ >= n)
+        return;
+    escrever_se_alterado();
+    const qsizetype k = seleccao_legenda_;
+    documento_.legendas_texto.removeAt(k);
+    if (k < documento_.legendas_inicio.size())
+        documento_.legendas_inicio.removeAt(k);
+    if (k < documento_.legendas_final.size())
+        documento_.legendas_final.removeAt(k);
+    if (!documento_.legendas_numero.isEmpty()) {
+        documento_.legendas_numero.clear();
+        for (qsizetype i = 1; i <= n - 1; ++i)
+            documento_.legendas_numero.append(QString::number(i));
+    }
+    documento_.total_legendas_txt = QString::number(n - 1);
+    // The error rows follow the new numbering instead of pointing at the wrong subtitle.
+    seleccao_erro_ = deslocar_erros_apagada(erros_, static_cast<int>(k) + 1,
+                                            documento_.total_legendas_txt, seleccao_erro_);
+    erro_seleccionado_ = {};
+    limpar_sugestoes();
+    seleccao_legenda_ = std::min(k, n - 2);
+    linha_ir_para(0);
+    para_guardar_mgs();
+    vista_.actualizar(tudo);
+}
+
+// ---- Selection, clipboard, add-word ---------------------------------------------------------
+
+QString EditorLegendas::obter_palavra_txt() const
+{
+    return texto_uma_linha(vista_.texto_seleccionado());
+}
+
+void EditorLegendas::Copiar3Click()
+{
+    avisos_.copiar_texto(vista_.texto_seleccionado());
+}
+
+void EditorLegendas::Adicionarnadb1Click()
+{
+    memorizar_erro_seleccionado(seleccao_erro_);
+    avisos_.abrir_frame_adicionar();
+}
+
+void EditorLegendas::TntRichEdit1MouseUp()
+{
+    if (opcoes_.modo_traducao == 1 && vista_.texto_seleccionado().size() > 1)
+        avisos_.abrir_frame_adicionar();
+}
+
+void EditorLegendas::memorizar_erro_seleccionado(qsizetype indice)
+{
+    if (indice >= 0 && indice < erros_.size())
+        erro_memorizado_ = erros_.at(indice).linha + u'-' + erros_.at(indice).posicao;
+}
+
+void EditorLegendas::restaurar_erro_seleccionado()
+{
+    if (erro_memorizado_.isEmpty() || erros_.isEmpty())
+        return;
+    const QStringList partes = servicos::separar_texto(erro_memorizado_, u"-");
+    const int l = ler_numero(partes.value(0));
+    const int p = ler_numero(partes.value(1));
+    qsizetype escolhida = erros_.size() - 1;
+    for (qsizetype i = 0; i < erros_.size(); ++i) {
+        const int d = ler_numero(erros_.at(i).linha);
+        const int e = ler_numero(erros_.at(i).posicao);
+        if (d == l && e <= p) {
+            escolhida = i;
+            break;
+        }
+        if (d > l) {
+            escolhida = i - 1;
+            break;
+        }
+    }
+    if (escolhida < 0)
+        return;
+    seleccao_erro_ = escolhida;
+    ListaErros();
+}
+
+} // namespace analise

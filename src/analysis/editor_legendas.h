@@ -1,0 +1,253 @@
+#pragma once
+// The editor pane without widgets: opening an error, suggestions, correcting, ignoring, stepping,
+// the subtitle list, write-back, deleting and saving. The widgets sit behind two interfaces.
+
+#include <QFlags>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+#include "analysis/detectores.h"
+#include "analysis/documento.h"
+#include "analysis/editor_sugestoes.h"
+#include "analysis/escritores_legenda.h"
+#include "analysis/lista_erros.h"
+#include "analysis/opcoes_analise.h"
+
+namespace analise {
+
+/// What changed for the view to show again.
+enum class Mudanca {
+    erros = 0x1,           ///< rows of the error list
+    seleccao_erro = 0x2,   ///< the selected error row
+    legendas = 0x4,        ///< rows of the subtitle list
+    seleccao_legenda = 0x8, ///< the selected subtitle row
+    painel = 0x10,         ///< suggestions, buttons, the save caption
+};
+Q_DECLARE_FLAGS(Mudancas, Mudanca)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Mudancas)
+
+/// The rich edit and the lists. Offsets count a line break as one position.
+class VistaEditor {
+public:
+    virtual ~VistaEditor() = default;
+    /// The text as read back, line breaks as CR LF, no-break spaces kept.
+    [[nodiscard]] virtual QString texto_editor() const = 0;
+    /// Replaces the text (CR LF breaks), black and plain.
+    virtual void mostrar_texto(const QString& texto) = 0;
+    /// Selects the span and shows it red and bold.
+    virtual void destacar_erro(qsizetype inicio, qsizetype comprimento) = 0;
+    /// Makes the whole text black and plain, then replaces the span by `por` in blue bold.
+    virtual void substituir_erro(qsizetype inicio, qsizetype comprimento, const QString& por) = 0;
+    [[nodiscard]] virtual QString texto_seleccionado() const = 0;
+    virtual void actualizar(Mudancas mudancas) = 0;
+};
+
+/// Messages, questions and the other ways out of the pane.
+class AvisosEditor {
+public:
+    virtual ~AvisosEditor() = default;
+    virtual void mostrar_mensagem(const QString& texto) = 0;
+    /// Yes/No question, No the default; true for Yes.
+    virtual bool perguntar(const QString& texto) = 0;
+    virtual void copiar_texto(const QString& texto) = 0;
+    /// Starts a program with an argument list (never a command line).
+    virtual void executar_programa(const QString& ficheiro, const QStringList& argumentos) = 0;
+    /// Opens the add-word frame with obter_palavra_txt.
+    virtual void abrir_frame_adicionar() = 0;
+};
+
+/// Settings the pane reads.
+struct OpcoesEditor {
+    bool correccao_automatica = true;
+    bool avancar_apos_corrigir = false;
+    bool perguntar_guardar = false;
+    bool modo_avancado = false;
+    bool chkDicionario = false;
+    int modo_traducao = 0;
+    OpcoesBackup backup;
+};
+
+/// The three states of the suggestion panel.
+enum class EstadoSugestoes { limpo, sem_sugestao, activo };
+
+/// Why the unsaved-edits question is asked.
+enum class MotivoPergunta {
+    fecho,  ///< the window closes or another file is chosen
+    largar, ///< files were dropped on the window
+};
+
+/// Upper bound of passes of the correction loops, per error row.
+inline constexpr qsizetype passos_por_erro = 2;
+
+/// The rows after subtitle `numero` (1-based) was deleted: its rows go, later rows move up one,
+/// every line text padded to the new count. The result is the new index of row `seleccionada`
+/// (-1 when it went or none was given).
+qsizetype deslocar_erros_apagada(QList<Tlinhas_erro>& linhas, int numero,
+                                 const QString& total_legendas_txt, qsizetype seleccionada = -1);
+
+class EditorLegendas {
+public:
+    EditorLegendas(Documento& documento, VistaEditor& vista, AvisosEditor& avisos);
+
+    // ---- Set-up ----
+    void definir_opcoes(const OpcoesEditor& opcoes) { opcoes_ = opcoes; }
+    [[nodiscard]] const OpcoesEditor& opcoes() const { return opcoes_; }
+    /// What the re-check reads: the options, capital pairs and ignored errors of the last run.
+    void definir_analise(const OpcoesAnalise& opcoes, const ParesMaiusculas& pares,
+                         const QStringList& erros_ignorados);
+    /// Start-up loads from the program folder (the ignore-always list in the advanced mode).
+    void carregar_listas(const QString& pasta_programa);
+    /// Stores one error ignored in this file; false when the store was not written.
+    std::function<bool(const QString& linha, const QString& posicao, const QString& erro)>
+        guardar_erro_ignorado;
+    QString pasta_programa;
+
+    // ---- Document and list events ----
+    /// A file was loaded or cleared: the saved state, the first subtitle shown.
+    void documento_carregado();
+    /// The rows of a run (sorted and merged); the first row selected, nothing opened.
+    void definir_erros(QList<Tlinhas_erro> linhas);
+    /// The user selected a row of the error list (-1: none).
+    void seleccionar_erro(qsizetype indice);
+    /// ListaErros: opens the selected row (double-click, key, end of a run).
+    void ListaErros();
+    /// A click on a row of the subtitle list.
+    void lvEditorLegendasClick(qsizetype linha);
+    /// The wheel over the editor.
+    void roda_editor(bool para_baixo);
+    /// A key typed into the editor.
+    void TntRichEdit1KeyPress();
+
+    // ---- Suggestions and buttons ----
+    void seleccionar_sugestao(qsizetype indice);
+    void btnCorrigirClick();
+    void lstsugestoesDblClick();
+    void btnIgnorarClick();
+    void btnIgnorarSempreClick();
+    void Ignorartodos1Click();
+    void cmbErro_proximoClick() { Avanca_Recua(1); }
+    void cmbErro_anteriorClick() { Avanca_Recua(-1); }
+    void cmbautocorrigirClick();
+    void Corrigesempreesteerronalegenda1Click();
+    void Ocultar1Click();
+    bool btnGuardarClick();
+    void Apagarselecionadas1Click();
+    void Copiar3Click();
+    void Adicionarnadb1Click();
+    /// A mouse selection ended in the editor (the add-word frame in translation mode).
+    void TntRichEdit1MouseUp();
+
+    /// True when unsaved edits may be dropped.
+    [[nodiscard]] bool pergunta_legenda_alterada_avancar(MotivoPergunta motivo);
+    /// The editor's selection as one trimmed line.
+    [[nodiscard]] QString obter_palavra_txt() const;
+    void memorizar_erro_seleccionado(qsizetype indice);
+    void restaurar_erro_seleccionado();
+    /// Steps: accao 1 forward, anything else back.
+    void Avanca_Recua(int accao);
+    /// Writes the editor's text into subtitle linha (1-based).
+    void guardar_alteracoes2(int linha);
+
+    // ---- State the view shows ----
+    [[nodiscard]] const QList<Tlinhas_erro>& erros() const { return erros_; }
+    [[nodiscard]] qsizetype erro_seleccionado_indice() const { return seleccao_erro_; }
+    [[nodiscard]] qsizetype legenda_seleccionada() const { return seleccao_legenda_; }
+    [[nodiscard]] int legenda_actual() const { return legenda_actual_; }
+    [[nodiscard]] const Tlinhas_erro& erro_seleccionado() const { return erro_seleccionado_; }
+    [[nodiscard]] const QStringList& sugestoes() const { return sugestoes_; }
+    [[nodiscard]] qsizetype sugestao_seleccionada() const { return sugestao_; }
+    [[nodiscard]] const QString& dica_sugestoes() const { return dica_sugestoes_; }
+    [[nodiscard]] EstadoSugestoes estado_sugestoes() const { return estado_; }
+    [[nodiscard]] bool sugestoes_activas() const { return sugestoes_activas_; }
+    [[nodiscard]] bool corrigir_activo() const { return corrigir_activo_; }
+    [[nodiscard]] bool ignorar_activo() const { return ignorar_activo_; }
+    [[nodiscard]] bool autocorrigir_activo() const { return autocorrigir_activo_; }
+    [[nodiscard]] bool ignorar_sempre_visivel() const { return ignorar_sempre_visivel_; }
+    [[nodiscard]] bool remover_espacos() const { return remover_espacos_; }
+    [[nodiscard]] bool alteracoes_por_guardar() const { return documento_.alterado; }
+    [[nodiscard]] QString legenda_guardar() const;
+    [[nodiscard]] qsizetype inicio_erro_editor() const { return inicio_erro_editor_; }
+    [[nodiscard]] qsizetype inicio_erro_texto() const { return inicio_erro_texto_; }
+    [[nodiscard]] qsizetype comprimento_erro() const { return comprimento_erro_; }
+    [[nodiscard]] const ParesCorrigirSempre& corrigir_sempre() const { return corrigir_sempre_; }
+    [[nodiscard]] const QStringList& palavras_ignoradas() const { return palavras_ignoradas_; }
+    void definir_palavras_ignoradas(const QStringList& p) { palavras_ignoradas_ = p; }
+    void definir_corrigir_sempre(const ParesCorrigirSempre& p) { corrigir_sempre_ = p; }
+
+    // Panel states (limpar_sugestoes, sem_sugestoes, activar_sugestoes).
+    void limpar_sugestoes();
+    void sem_sugestoes();
+    void activar_sugestoes();
+    void Botoes_de_Corrigir_Desactivados();
+    /// The step buttons and "Autocorrigir" after a run, or when a file is cleared.
+    void activar_passos(bool activo);
+    [[nodiscard]] bool passos_activos() const { return passos_activos_; }
+
+private:
+    enum class Abertura { feita, nada, auto_corrigida };
+    Abertura ir_para_erro_anterior_ou_proximo();
+    void informacoes_erro(qsizetype i);
+    void ler_erros_linha(qsizetype i);
+    bool auto_corrigir(const QString& palavra);
+    void aplicar_sugestao(const QString& sugestao, bool avancar);
+    void CorrigeEspacosEmBranco();
+    void remover_palavra_dos_erros();
+    void hide_btn_remove_space();
+    /// Steps 1-4 of the step: write-back, re-check, the next or previous row selected.
+    void passo(int accao);
+    void MarcarFocusAvancar(int linha, int posicao);
+    void MarcarFocusRecuar(int linha, int posicao);
+    void linha_ir_para(int direccao);
+    void rato_meter(int direccao);
+    /// Writes the editor back when it shows a subtitle whose text it changed; true when it did.
+    bool escrever_se_alterado();
+    /// The editor shows a subtitle and its text differs from the document's.
+    [[nodiscard]] bool editor_alterado() const;
+    void erros_check_pos();
+    void para_guardar_mgs();
+    void guardado_mgs();
+    void limpar_editor();
+
+    Documento& documento_;
+    VistaEditor& vista_;
+    AvisosEditor& avisos_;
+    OpcoesEditor opcoes_;
+    OpcoesAnalise opcoes_analise_;
+    ParesMaiusculas pares_maiusculas_;
+    QStringList erros_ignorados_;
+
+    QList<Tlinhas_erro> erros_;
+    qsizetype seleccao_erro_ = -1;
+    qsizetype seleccao_legenda_ = -1;
+    int legenda_actual_ = 0;
+    bool texto_mostrado_ = false; ///< the editor holds subtitle legenda_actual_
+    QString texto_aberto_;        ///< that subtitle's text when it was shown
+    Tlinhas_erro erro_seleccionado_;
+    qsizetype indice_erro_editor_ = 0;
+    qsizetype inicio_erro_editor_ = 0;
+    qsizetype inicio_erro_texto_ = 0;
+    qsizetype comprimento_erro_ = 0;
+    QString erro_memorizado_;
+
+    QStringList sugestoes_;
+    qsizetype sugestao_ = -1;
+    QString dica_sugestoes_;
+    EstadoSugestoes estado_ = EstadoSugestoes::limpo;
+    bool sugestoes_activas_ = false;
+    bool corrigir_activo_ = false;
+    bool ignorar_activo_ = false;
+    bool autocorrigir_activo_ = false;
+    bool ignorar_sempre_visivel_ = true;
+    bool remover_espacos_ = false;
+    bool passos_activos_ = false;
+    bool corrigir_e_avancar_ = false; ///< set while a double-click on a suggestion corrects
+
+    ParesCorrigirSempre corrigir_sempre_;
+    QStringList palavras_ignoradas_;
+};
+
+} // namespace analise

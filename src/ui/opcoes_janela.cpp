@@ -1,0 +1,55 @@
+#include "ui/opcoes_janela.h"
+
+#include <utility>
+
+namespace ui {
+
+analise::OpcoesAnalise opcoes_das_caixas(const EstadoCaixas& c, const Definicoes& definicoes,
+                                         bool modo_profundo)
+{
+    analise::OpcoesAnalise o;
+    o.chkEspacosDesnecessarios = c[Caixa::chkEspacosDesnecessarios];
+    o.chkErrosOCR = c[Caixa::chkErrosOCR];
+    o.chkTraduAuto = c[Caixa::chkTraduAuto];
+    o.chkLineDetect = c[Caixa::chkLineDetect];
+    o.chkRemoverEspacosEntreNr = c[Caixa::chkRemoverEspacosEntreNr];
+    o.chkNrMisturadosLetras = c[Caixa::chkNrMisturadosLetras];
+    o.chkAcentosErrados = c[Caixa::chkAcentosErrados];
+    o.chkSubstituirPeliculas = c[Caixa::chkSubstituirPeliculas];
+    o.cbErrosPercent = c[Caixa::cbErrosPercent];
+    o.chkOutrosErros = c[Caixa::chkOutrosErros];
+    o.modo_profundo = modo_profundo;
+    o.chkDicionario = c[Caixa::chkDicionario];
+    o.ignorar_chavetas = definicoes.ignorar_chavetas;
+    o.ignorar_tags = definicoes.ignorar_tags;
+    return o;
+}
+
+regras::Categorias categorias_das_caixas(const EstadoCaixas& c)
+{
+    using regras::Categoria;
+    const std::pair<Caixa, Categoria> pares[] = {
+        {Caixa::chkConverterSintaxe, Categoria::converter_sintaxe},
+        {Caixa::chkConstFrase, Categoria::const_frase},
+        {Caixa::chkPalavrasBrasileiras, Categoria::palavras_brasileiras},
+        {Caixa::cbPalavrasGerundio, Categoria::palavras_gerundio},
+        {Caixa::chkPodeSerBr, Categoria::pode_ser_br},
+        {Caixa::chkErrosOCR, Categoria::erros_ocr},
+        {Caixa::chkConfusaoCom, Categoria::confusao_com},
+        {Caixa::chkErrosComuns, Categoria::erros_comuns},
+        {Caixa::chkCalao, Categoria::calao},
+        {Caixa::chkUtilizacao3Pessoa, Categoria::utilizacao_3pessoa},
+        {Caixa::chkIdiomaDiferente, Categoria::idioma_diferente},
+        {Caixa::chkFaltaAcentuacao, Categoria::falta_acentuacao},
+        {Caixa::chkTraduAuto, Categoria::traducao_auto},
+        {Caixa::chkDdExterna, Categoria::db_externa},
+        {Caixa::chkAO, Categoria::acordo_ortografico},
+    };
+    regras::Categorias categorias;
+    for (const auto& [caixa, categoria] : pares) {
+        categorias.setFlag(categoria, c[caixa]);
+    }
+    return categorias;
+}
+
+} // namespace ui

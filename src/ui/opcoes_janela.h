@@ -1,0 +1,19 @@
+#pragma once
+// What an examination reads of the option boxes: the detector gates and the rule categories.
+
+#include "analysis/opcoes_analise.h"
+#include "rules/carregar_regras.h"
+#include "ui/caixas_opcoes.h"
+#include "ui/definicoes.h"
+
+namespace ui {
+
+/// The detector gates and run flags from the boxes and the settings.
+[[nodiscard]] analise::OpcoesAnalise opcoes_das_caixas(const EstadoCaixas& caixas,
+                                                       const Definicoes& definicoes,
+                                                       bool modo_profundo);
+
+/// The rule categories ticked in the boxes.
+[[nodiscard]] regras::Categorias categorias_das_caixas(const EstadoCaixas& caixas);
+
+} // namespace ui

@@ -1,0 +1,319 @@
+#include "ui/painel_editor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+#include "rules/erros_ignorados.h"
+#include "services/controlos/editor_unicode.h"
+#include "services/ficheiros.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/analise.h"
+#include "ui/editor_texto.h"
+#include "ui/uPrincipal.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ui {
+
+namespace {
+
+using servicos::descodificar_literal;
+
+constexpr int margem_rolar_px = 60;
+
+// seleccionar_linha_lista: the row selected and placed 60 pixels below the top.
+void seleccionar_linha_lista(QTreeWidget& lista, qsizetype indice)
+{
+    if (indice < 0 || indice >= lista.topLevelItemCount()) {
+        lista.setCurrentItem(nullptr);
+        lista.clearSelection();
+        return;
+    }
+    QTreeWidgetItem* item = lista.topLevelItem(static_cast<int>(indice));
+    lista.setCurrentItem(item);
+    const QRect r = lista.visualItemRect(item);
+    QScrollBar* barra = lista.verticalScrollBar();
+    if (barra && lista.verticalScrollMode() == QAbstractItemView::ScrollPerPixel)
+        barra->setValue(barra->value() + r.top() - margem_rolar_px);
+    else
+        lista.scrollToItem(item, QAbstractItemView::PositionAtCenter);
+}
+
+} // namespace
+
+PainelEditor::PainelEditor(TfrmPrincipal& janela)
+    : QObject(&janela), janela_(janela), editor_(janela.documento(), *this, *this)
+{
+    editor_.guardar_erro_ignorado = [this](const QString& linha, const QString& posicao,
+                                           const QString& erro) {
+        return regras::guardar_erro_ignorado(janela_.documento().ficheiro_legenda, linha, posicao,
+                                             erro);
+    };
+    ligar();
+}
+
+PainelEditor::~PainelEditor() = default;
+
+void PainelEditor::aplicar_definicoes()
+{
+    const Definicoes& d = janela_.definicoes();
+    analise::OpcoesEditor o;
+    o.correccao_automatica = d.correccao_automatica;
+    o.avancar_apos_corrigir = d.avancar_apos_corrigir;
+    o.perguntar_guardar = d.perguntar_guardar;
+    o.modo_avancado = d.modo_avancado;
+    QCheckBox* dic = janela_.caixa(Caixa::chkDicionario);
+    o.chkDicionario = dic && dic->isChecked();
+    o.modo_traducao = d.modo_traducao;
+    o.backup.fazer_backup = d.fazer_backup;
+    o.backup.backup_na_pasta_legenda = d.backup_na_pasta_legenda;
+    o.backup.backup_outra_pasta = d.backup_outra_pasta;
+    o.backup.pasta_backup = d.pasta_backup;
+    editor_.definir_opcoes(o);
+    if (editor_.pasta_programa.isEmpty())
+        editor_.pasta_programa = servicos::pasta_programa();
+}
+
+void PainelEditor::ligar()
+{
+    TfrmPrincipal& j = janela_;
+    connect(j.lvErros, &QTreeWidget::currentItemChanged, this, [this] {
+        if (!a_desenhar_)
+            editor_.seleccionar_erro(janela_.lvErros->indexOfTopLevelItem(
+                janela_.lvErros->currentItem()));
+    });
+    connect(j.lvErros, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        tratar([&] {
+            editor_.seleccionar_erro(janela_.lvErros->indexOfTopLevelItem(item));
+            editor_.ListaErros();
+        });
+    });
+    j.lvErros->installEventFilter(this);
+
+    connect(j.lvEditorLegendas, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        tratar([&] {
+            editor_.lvEditorLegendasClick(janela_.lvEditorLegendas->indexOfTopLevelItem(item));
+            janela_.TntRichEdit1->setFocus();
+        });
+    });
+    j.lvEditorLegendas->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* menu_legendas = new QMenu(j.lvEditorLegendas);
+    menu_legendas->addAction(u"Apagar seleccionada"_s, this,
+                             [this] { tratar([&] { editor_.Apagarselecionadas1Click(); }); });
+    connect(j.lvEditorLegendas, &QWidget::customContextMenuRequested, this,
+            [this, menu_legendas](const QPoint& p) {
+                menu_legendas->popup(janela_.lvEditorLegendas->viewport()->mapToGlobal(p));
+            });
+
+    connect(j.lstsugestoes, &QListWidget::currentRowChanged, this, [this](int linha) {
+        if (!a_desenhar_)
+            editor_.seleccionar_sugestao(linha);
+    });
+    connect(j.lstsugestoes, &QListWidget::itemDoubleClicked, this,
+            [this] { tratar([&] { editor_.lstsugestoesDblClick(); }); });
+
+    connect(j.btnCorrigir, &QPushButton::clicked, this,
+            [this] { tratar([&] { editor_.btnCorrigirClick(); }); });
+    connect(j.btnIgnorar, &QPushButton::clicked, this,
+            [this] { tratar([&] { editor_.btnIgnorarClick(); }); });
+    connect(j.btnIgnorarSempre, &QPushButton::clicked, this,
+            [this] { tratar([&] { editor_.btnIgnorarSempreClick(); }); });
+    connect(j.cmbErro_proximo, &QToolButton::clicked, this,
+            [this] { tratar([&] { editor_.cmbErro_proximoClick(); }); });
+    connect(j.cmbErro_anterior, &QToolButton::clicked, this,
+            [this] { tratar([&] { editor_.cmbErro_anteriorClick(); }); });
+    connect(j.cmbautocorrigir, &QToolButton::clicked, this,
+            [this] { tratar([&] { editor_.cmbautocorrigirClick(); }); });
+    connect(j.btnGuardar, &QPushButton::clicked, this,
+            [this] { tratar([&] { (void)editor_.btnGuardarClick(); }); });
+
+    const auto menu_botao = [this](QWidget* botao, const QString& texto, auto&& f) {
+        botao->setContextMenuPolicy(Qt::CustomContextMenu);
+        auto* menu = new QMenu(botao);
+        menu->addAction(texto, this, [this, f] { tratar(f); });
+        connect(botao, &QWidget::customContextMenuRequested, this,
+                [botao, menu](const QPoint& p) { menu->popup(botao->mapToGlobal(p)); });
+    };
+    menu_botao(j.btnCorrigir, u"Corrige sempre este erro na legenda"_s,
+               [this] { editor_.Corrigesempreesteerronalegenda1Click(); });
+    menu_botao(j.btnIgnorar, u"Ignorar este erro"_s, [this] {
+        editor_.Ignorartodos1Click();
+    });
+    menu_botao(j.btnIgnorarSempre, u"Ocultar"_s, [this] { editor_.Ocultar1Click(); });
+
+    j.TntRichEdit1->installEventFilter(this);
+    j.TntRichEdit1->viewport()->installEventFilter(this);
+    j.TntRichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    menu_editor_ = new QMenu(j.TntRichEdit1);
+    QAction* adicionar = menu_editor_->addAction(
+        u"&Adicionar"_s, this, [this] { tratar([&] { editor_.Adicionarnadb1Click(); }); });
+    menu_editor_->addAction(u"&Copiar"_s, this,
+                            [this] { tratar([&] { editor_.Copiar3Click(); }); });
+    connect(j.TntRichEdit1, &QWidget::customContextMenuRequested, this,
+            [this, adicionar](const QPoint& p) {
+                // PopupMenu3Popup: adding needs more than one character.
+                adicionar->setEnabled(texto_seleccionado().size() > 1);
+                menu_editor_->popup(janela_.TntRichEdit1->mapToGlobal(p));
+            });
+}
+
+bool PainelEditor::eventFilter(QObject* objecto, QEvent* evento)
+{
+    TfrmPrincipal& j = janela_;
+    if (objecto == j.lvErros && evento->type() == QEvent::KeyRelease) {
+        tratar([&] {
+            editor_.seleccionar_erro(j.lvErros->indexOfTopLevelItem(j.lvErros->currentItem()));
+            editor_.ListaErros();
+        });
+    }
+    else if (objecto == j.TntRichEdit1 && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (!tecla->text().isEmpty())
+            tratar([&] { editor_.TntRichEdit1KeyPress(); });
+    }
+    else if (objecto == j.TntRichEdit1->viewport()) {
+        if (evento->type() == QEvent::Wheel) {
+            const auto* roda = static_cast<QWheelEvent*>(evento);
+            tratar([&] { editor_.roda_editor(roda->angleDelta().y() < 0); });
+            return true;
+        }
+        if (evento->type() == QEvent::MouseButtonRelease)
+            tratar([&] { editor_.TntRichEdit1MouseUp(); });
+    }
+    return QObject::eventFilter(objecto, evento);
+}
+
+// ---- analise::VistaEditor -------------------------------------------------------------------
+
+QString PainelEditor::texto_editor() const
+{
+    return ler_texto_editor(*janela_.TntRichEdit1);
+}
+
+void PainelEditor::mostrar_texto(const QString& texto)
+{
+    escrever_texto_editor(*janela_.TntRichEdit1, texto);
+}
+
+void PainelEditor::destacar_erro(qsizetype inicio, qsizetype comprimento)
+{
+    formatar_trecho(*janela_.TntRichEdit1, inicio, comprimento, Qt::red, true);
+}
+
+void PainelEditor::substituir_erro(qsizetype inicio, qsizetype comprimento, const QString& por)
+{
+    substituir_trecho(*janela_.TntRichEdit1, inicio, comprimento, por);
+}
+
+QString PainelEditor::texto_seleccionado() const
+{
+    return texto_seleccionado_editor(*janela_.TntRichEdit1);
+}
+
+void PainelEditor::actualizar(analise::Mudancas mudancas)
+{
+    TfrmPrincipal& j = janela_;
+    a_desenhar_ = true;
+    const analise::Documento& doc = j.documento();
+    if (mudancas.testFlag(analise::Mudanca::erros)) {
+        j.lvErros->clear();
+        QList<QTreeWidgetItem*> itens;
+        for (const analise::Tlinhas_erro& l : editor_.erros())
+            itens.append(new QTreeWidgetItem(
+                QStringList{l.linha, l.posicao, l.mensagem_erro, l.palavra_erro, l.sugestao}));
+        j.lvErros->addTopLevelItems(itens);
+    }
+    if (mudancas & (analise::Mudanca::erros | analise::Mudanca::seleccao_erro))
+        seleccionar_linha_lista(*j.lvErros, editor_.erro_seleccionado_indice());
+    if (mudancas.testFlag(analise::Mudanca::legendas)) {
+        // "Mensagem" follows the document; rows are rebuilt only when their count changed.
+        const qsizetype n = analise::total_legendas(doc);
+        if (j.lvEditorLegendas->topLevelItemCount() != n) {
+            j.lvEditorLegendas->clear();
+            QList<QTreeWidgetItem*> itens;
+            for (qsizetype i = 0; i < n; ++i)
+                itens.append(new QTreeWidgetItem(QStringList{
+                    doc.legendas_numero.value(i, QString::number(i + 1)),
+                    doc.legendas_inicio.value(i), doc.legendas_final.value(i),
+                    doc.legendas_texto.at(i)}));
+            j.lvEditorLegendas->addTopLevelItems(itens);
+        }
+        else {
+            for (qsizetype i = 0; i < n; ++i) {
+                QTreeWidgetItem* item = j.lvEditorLegendas->topLevelItem(static_cast<int>(i));
+                item->setText(0, doc.legendas_numero.value(i, QString::number(i + 1)));
+                item->setText(3, doc.legendas_texto.at(i));
+            }
+        }
+    }
+    if (mudancas & (analise::Mudanca::legendas | analise::Mudanca::seleccao_legenda))
+        seleccionar_linha_lista(*j.lvEditorLegendas, editor_.legenda_seleccionada());
+    if (mudancas.testFlag(analise::Mudanca::painel)) {
+        j.lstsugestoes->clear();
+        j.lstsugestoes->addItems(editor_.sugestoes());
+        j.lstsugestoes->setCurrentRow(static_cast<int>(editor_.sugestao_seleccionada()));
+        j.lstsugestoes->setToolTip(editor_.dica_sugestoes().toHtmlEscaped());
+        j.lstsugestoes->setEnabled(editor_.sugestoes_activas());
+        j.btnCorrigir->setEnabled(editor_.corrigir_activo());
+        j.btnIgnorar->setEnabled(editor_.ignorar_activo());
+        j.cmbautocorrigir->setEnabled(editor_.autocorrigir_activo());
+        j.cmbErro_anterior->setEnabled(editor_.passos_activos());
+        j.cmbErro_proximo->setEnabled(editor_.passos_activos());
+        if (!editor_.ignorar_sempre_visivel())
+            j.btnIgnorarSempre->setVisible(false);
+        j.btnGuardar->setText(editor_.legenda_guardar());
+        if (editor_.alteracoes_por_guardar())
+            j.btnGuardar->setEnabled(true);
+        if (editor_.estado_sugestoes() != analise::EstadoSugestoes::activo)
+            j.lblSugestao3->clear();
+    }
+    a_desenhar_ = false;
+}
+
+// ---- analise::AvisosEditor ------------------------------------------------------------------
+
+void PainelEditor::mostrar_mensagem(const QString& texto)
+{
+    janela_.mostrar_mensagem(texto);
+}
+
+bool PainelEditor::perguntar(const QString& texto)
+{
+    QMessageBox m(QMessageBox::Question, descodificar_literal(textos::txt_titulo_informacao), texto,
+                  QMessageBox::Yes | QMessageBox::No, &janela_);
+    m.setTextFormat(Qt::PlainText);
+    m.setDefaultButton(QMessageBox::No);
+    return m.exec() == QMessageBox::Yes;
+}
+
+void PainelEditor::copiar_texto(const QString& texto)
+{
+    QApplication::clipboard()->setText(texto);
+}
+
+void PainelEditor::executar_programa(const QString& ficheiro, const QStringList& argumentos)
+{
+    const auto r = servicos::executar_ficheiro(ficheiro, argumentos);
+    if (!r.ok())
+        janela_.mostrar_mensagem(r.erro().mensagem);
+}
+
+void PainelEditor::abrir_frame_adicionar()
+{
+    // The add-word frame belongs to the window's frames; it reads obter_palavra_txt.
+    emit janela_.pedido_adicionar_palavra(editor_.obter_palavra_txt());
+}
+
+} // namespace ui

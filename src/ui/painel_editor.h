@@ -1,0 +1,61 @@
+#pragma once
+// The editor pane's widgets wired to the widget-free presenter: the rich edit, the suggestion
+// list, the buttons and both list views of the main window.
+
+#include <QObject>
+
+#include "analysis/editor_legendas.h"
+
+class QMenu;
+
+namespace ui {
+
+class TfrmPrincipal;
+
+class PainelEditor : public QObject, public analise::VistaEditor, public analise::AvisosEditor {
+    Q_OBJECT
+public:
+    explicit PainelEditor(TfrmPrincipal& janela);
+    ~PainelEditor() override;
+
+    [[nodiscard]] analise::EditorLegendas& editor() { return editor_; }
+    [[nodiscard]] const analise::EditorLegendas& editor() const { return editor_; }
+
+    /// Copies the settings and the dictionary box into the presenter.
+    void aplicar_definicoes();
+
+    // analise::VistaEditor
+    [[nodiscard]] QString texto_editor() const override;
+    void mostrar_texto(const QString& texto) override;
+    void destacar_erro(qsizetype inicio, qsizetype comprimento) override;
+    void substituir_erro(qsizetype inicio, qsizetype comprimento, const QString& por) override;
+    [[nodiscard]] QString texto_seleccionado() const override;
+    void actualizar(analise::Mudancas mudancas) override;
+
+    // analise::AvisosEditor
+    void mostrar_mensagem(const QString& texto) override;
+    bool perguntar(const QString& texto) override;
+    void copiar_texto(const QString& texto) override;
+    void executar_programa(const QString& ficheiro, const QStringList& argumentos) override;
+    void abrir_frame_adicionar() override;
+
+protected:
+    bool eventFilter(QObject* objecto, QEvent* evento) override;
+
+private:
+    void ligar();
+    /// Runs a handler with the current settings, then shows the result.
+    template <typename F>
+    void tratar(F&& f)
+    {
+        aplicar_definicoes();
+        f();
+    }
+
+    TfrmPrincipal& janela_;
+    analise::EditorLegendas editor_;
+    bool a_desenhar_ = false; ///< the view is being filled: selection signals are not the user's
+    QMenu* menu_editor_ = nullptr;
+};
+
+} // namespace ui

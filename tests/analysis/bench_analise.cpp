@@ -1,0 +1,183 @@
+// Benchmark, run by hand (not a test): a generated film examined with every rule category and
+// every detector; times of the rule load (admission filter), of the rule loop by plain search
+// and by the automaton, of the whole run, and of the whole quiet process.
+
+#include "analysis/abrir_legenda.h"
+#include "analysis/ciclo_regras.h"
+#include "analysis/motor_analise.h"
+#include "rules/carregar_regras.h"
+#include "services/ficheiros.h"
+#include "services/morvanti_scrambler.h"
+#include "services/normalizacao.h"
+#include "textos/analise.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QStringList frases = {
+    u"Bom dia, Joana."_s,
+    u"Já tomaste o pequeno-almoço?"_s,
+    u"Estou fazendo o café."_s,
+    u"O ônibus passa às oito."_s,
+    u"Vamos apanhar o trem."_s,
+    u"A geladeira está vazia."_s,
+    u"Não te esqueças das chaves!"_s,
+    u"Liga-me quando chegares."_s,
+    u"Você quer um  cafezinho?"_s,
+    u"Tenho 2 0 euros no bolso."_s,
+    u"Ele disse-me que sim ."_s,
+    u"O  comboio chega às 10h."_s,
+    u"Isso é legal, cara."_s,
+    u"A direcção pediu 50 % a mais."_s,
+    u"<i>Onde está o teu casaco?</i>"_s,
+    u"{\\an8}Até logo, Maria."_s,
+    u"Me lembro de tudo."_s,
+    u"Eles estão a chegar a casa."_s,
+};
+
+QByteArray filme_srt(int legendas)
+{
+    QRandomGenerator g(1500);
+    QString srt;
+    for (int i = 0; i < legendas; ++i) {
+        const int s = i * 3;
+        const auto tempo = [](int segundos, int ms) {
+            return QString::asprintf("%02d:%02d:%02d,%03d", segundos / 3600, segundos / 60 % 60,
+                                     segundos % 60, ms);
+        };
+        srt += QString::number(i + 1) + u"\r\n"_s + tempo(s, 0) + u" --> "_s + tempo(s + 2, 500) +
+               u"\r\n"_s;
+        srt += frases.at(g.bounded(static_cast<int>(frases.size()))) + u"\r\n"_s;
+        if (g.bounded(2) != 0)
+            srt += frases.at(g.bounded(static_cast<int>(frases.size()))) + u"\r\n"_s;
+        srt += u"\r\n"_s;
+    }
+    return srt.toUtf8();
+}
+
+class DonoBench : public analise::DonoAnalise {
+  public:
+    void analise_progresso(int) override {}
+
+    void fim_analise(const analise::ResultadoAnalise& r) override { resultado = r; }
+
+    void repor_apos_analise(const analise::ReposicaoAnalise& r) override { fim = r.fim; }
+
+    analise::ResultadoAnalise resultado;
+    analise::FimAnalise fim = analise::FimAnalise::falhada;
+};
+
+// Best of n, in milliseconds.
+double melhor(int n, const std::function<void()>& f)
+{
+    double m = 1e18;
+    for (int i = 0; i < n; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        m = std::min(m, static_cast<double>(t.nsecsElapsed()) / 1e6);
+    }
+    return m;
+}
+
+void medir(int legendas, const QString& pasta)
+{
+    const QByteArray dados = filme_srt(legendas);
+    const QString ficheiro = pasta + u"/filme_"_s + QString::number(legendas) + u".srt"_s;
+    if (!servicos::guardar_ficheiro(ficheiro, dados).ok())
+        return;
+    analise::OpcoesAbertura abertura;
+    abertura.modo_avancado = true;
+    const auto doc = analise::carregar_legenda(dados, ficheiro, abertura);
+    if (!doc.ok()) {
+        std::printf("film refused: %s\n", qPrintable(doc.erro().mensagem));
+        return;
+    }
+
+    regras::EntradaCarga carga;
+    carga.categorias = regras::Categorias::fromInt(0x7fff);
+    carga.pasta_programa = pasta + u'/';
+    const regras::TextoDocumento texto{doc->texto_legenda, doc->texto_legenda_bruto};
+    std::shared_ptr<const regras::TabelaRegras> tabela;
+    const double carga_ms =
+        melhor(5, [&] { tabela = regras::carregar_regras(carga, texto).tabela; });
+
+    analise::InstantaneoAnalise in;
+    in.legendas_texto = doc->legendas_texto;
+    in.total_legendas_txt = doc->total_legendas_txt;
+    in.utf8 = true;
+    in.regras = tabela;
+    in.pares_maiusculas = {tabela->maiusculas_erros(), tabela->maiusculas_sugestoes()};
+    in.opcoes.modo_profundo = true;
+
+    // The rule loop alone: plain search against the automaton, over the same forms.
+    std::vector<servicos::FormasPesquisa> formas;
+    for (const QString& t : in.legendas_texto)
+        formas.push_back(servicos::formas_pesquisa(t, servicos::OrigemTexto::utf8));
+    const auto& r = tabela->regras();
+    const std::span<const regras::TlstLegendas> regras_span(r.data(),
+                                                            static_cast<std::size_t>(r.size()));
+    std::size_t n_literal = 0;
+    std::size_t n_indice = 0;
+    const double literal_ms = melhor(3, [&] {
+        n_literal = 0;
+        for (const auto& f : formas)
+            n_literal += analise::ocorrencias_literais(regras_span, f).size();
+    });
+    const double indice_ms = melhor(3, [&] {
+        const analise::IndiceRegras indice(regras_span);
+        n_indice = 0;
+        for (const auto& f : formas)
+            n_indice += indice.ocorrencias(f).size();
+    });
+
+    DonoBench dono;
+    analise::MotorAnalise motor(dono);
+    const double corrida_ms = melhor(5, [&] {
+        motor.iniciar(in);
+        motor.esperar();
+    });
+
+    const QString programa = QStringLiteral(VX_PROGRAMA);
+    const double processo_ms = melhor(3, [&] {
+        QProcess p;
+        p.start(programa, {ficheiro, u"-q"_s});
+        p.waitForFinished(60000);
+    });
+
+    std::printf("%5d subtitles: %4lld rules admitted, rule load %7.2f ms | rule loop: plain %7.2f "
+                "ms, automaton %6.2f ms (%zu = %zu occurrences) | run %7.2f ms, %lld rows | "
+                "quiet process %7.2f ms\n",
+                legendas, static_cast<long long>(tabela->nr_regras()), carga_ms, literal_ms,
+                indice_ms, n_literal, n_indice, corrida_ms,
+                static_cast<long long>(dono.resultado.linhas.size()), processo_ms);
+}
+
+} // namespace
+
+int main()
+{
+    QTemporaryDir pasta;
+    if (!pasta.isValid())
+        return 1;
+    std::printf("best of several runs, wall time\n");
+    constexpr int decifracoes = 20000;
+    qsizetype tamanho = 0;
+    const double decifrar_ms = melhor(3, [&] {
+        for (int i = 0; i < decifracoes; ++i)
+            tamanho += servicos::descodificar_literal(textos::txt_sep_posicao).size();
+    });
+    std::printf("one built-in text deciphered: %.2f us\n", decifrar_ms * 1000.0 / decifracoes);
+    for (const int legendas : {750, 1500, 3000})
+        medir(legendas, pasta.path());
+    return 0;
+}

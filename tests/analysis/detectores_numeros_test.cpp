@@ -1,0 +1,135 @@
+// Line count, spaces, numbers mixed with letters and percent signs.
+
+#include "analysis/detectores.h"
+#include "relator_gravador.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace analise::teste {
+namespace {
+
+struct Caso {
+    const char* nome;
+    QString entrada;
+    QList<Achado> esperado;
+};
+
+void verificar(FuncaoDetector detector, const QList<Caso>& casos)
+{
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(correr(detector, c.entrada), c.esperado);
+    }
+}
+
+TEST(ContaLinhas, MaisDeDuasLinhasSoReportaComNumeroDeLinha)
+{
+    const OpcoesAnalise opcoes;
+    const ParesMaiusculas pares;
+
+    struct {
+        const char* nome;
+        QString texto;
+        QString nr_linha;
+        bool resultado;
+        qsizetype achados;
+    } const casos[] = {
+        {"tres linhas", u"Olá|Sim|Não"_s, u"01"_s, true, 1},
+        {"duas linhas", u"Olá|Sim"_s, u"01"_s, false, 0},
+        {"re-verificacao com linha 0", u"Olá|Sim|Não"_s, u"0"_s, true, 0},
+        {"vazio", u""_s, u"01"_s, false, 0},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        RelatorGravador relator;
+        EXPECT_EQ(conta_nr_linhas_legenda({c.texto, c.nr_linha, opcoes, pares}, relator),
+                  c.resultado);
+        ASSERT_EQ(relator.registos.size(), c.achados);
+        if (c.achados > 0) {
+            EXPECT_EQ(relator.registos[0].tipo, u"Mais de 2 linhas"_s);
+            EXPECT_EQ(relator.registos[0].posicao, u"0000"_s); // the pattern itself
+            EXPECT_TRUE(relator.registos[0].erro.isEmpty());
+        }
+    }
+}
+
+TEST(EspacosEntreNumeros, CasosDaTabela)
+{
+    const QString s = u"Apagar Espaços Entre Nr"_s;
+    verificar(remover_espacos_entre_numeros,
+              {
+                  {"milhares", u"10 000"_s, {{3, u" "_s, s}}},
+                  {"cada espaco", u"1 2 3"_s, {{2, u" "_s, s}, {4, u" "_s, s}}},
+                  {"negativo", u"10 -5"_s, {{3, u" "_s, s}}},
+                  {"hifen espacado", u"10 - 5"_s, {}},
+                  {"letra antes", u"a 5"_s, {}},
+                  {"barra e separadores",
+                   u"1/ 2 ,5 :3"_s,
+                   {{3, u" "_s, s}, {5, u" "_s, s}, {8, u" "_s, s}}},
+                  {"hifen no fim (i+3 fora do texto)", u"1 -"_s, {}},
+                  {"curto", u"1 "_s, {}},
+                  {"vazio", u""_s, {}},
+              });
+}
+
+TEST(EspacosEmBranco, CasosDaTabela)
+{
+    const QString s = u"Apagar Espaços"_s;
+    verificar(detectar_espacos_em_branco,
+              {
+                  {"dois no meio", u"Olá  mundo"_s, {{5, u" "_s, s}}},
+                  {"tres no meio", u"Olá   mundo"_s, {{5, u"  "_s, s}}},
+                  {"dois no fim", u"Olá  "_s, {{4, u"  "_s, s}}},
+                  {"tres no fim", u"Olá   "_s, {{5, u"  "_s, s}}},
+                  // Deleting both spaces would join the words: only the extra one goes.
+                  {"dois antes da ultima letra", u"Olá  x"_s, {{5, u" "_s, s}}},
+                  {"antes de virgula", u"Olá  , sim"_s, {{4, u"  "_s, s}}},
+                  {"antes de ponto", u"Olá   ."_s, {{4, u"   "_s, s}}},
+                  {"duas sequencias", u"a  b   c"_s, {{3, u" "_s, s}, {6, u"  "_s, s}}},
+                  {"so espacos", u"  "_s, {{1, u"  "_s, s}}},
+                  {"um espaco", u"a b"_s, {}},
+                  {"vazio", u""_s, {}},
+              });
+}
+
+TEST(NumerosMisturadosComLetras, CasosDaTabela)
+{
+    verificar(procurar_numeros_misturados_com_letras,
+              {
+                  {"zero por o", u"c0isa"_s, {{1, u"c0isa"_s, u"coisa"_s}}},
+                  {"o por zero", u"1oo"_s, {{1, u"1oo"_s, u"100"_s}}},
+                  {"tres por e", u"v3z"_s, {{1, u"v3z"_s, u"vez"_s}}},
+                  {"sem sugestao", u"a1b"_s, {{1, u"a1b"_s, u""_s}}},
+                  {"dois digitos uma vez", u"x ab12cd"_s, {{3, u"ab12cd"_s, u""_s}}},
+                  {"hora", u"20h"_s, {}},
+                  {"hora e minutos", u"20h30"_s, {}},
+                  {"quilos", u"10kg"_s, {}},
+                  {"metros", u"5m"_s, {}},
+                  {"gramas", u"100g"_s, {}},
+                  {"3d", u"3d"_s, {}},
+                  {"3D", u"3D"_s, {}},
+                  {"numero com virgula", u"10,5 e 3.2"_s, {}},
+                  {"digito no inicio do texto", u"1"_s, {}},
+                  {"vazio", u""_s, {}},
+              });
+}
+
+TEST(Percentagens, CasosDaTabela)
+{
+    verificar(detectar_percentagens,
+              {
+                  {"repetidas", u"50%%%"_s, {{3, u"%%%"_s, u"%"_s}}},
+                  {"espaco antes", u"50 %"_s, {{3, u" %"_s, u"%"_s}}},
+                  {"as duas",
+                   u"5 %% e 6%%"_s,
+                   {{3, u"%%"_s, u"%"_s}, {9, u"%%"_s, u"%"_s}, {2, u" %"_s, u"%"_s}}},
+                  {"uma so", u"50%"_s, {}},
+                  {"vazio", u""_s, {}},
+              });
+}
+
+} // namespace
+} // namespace analise::teste

@@ -1,0 +1,718 @@
+#include "analysis/editor_legendas.h"
+#include "services/ficheiros.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/analise.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using analise::EditorLegendas;
+using analise::Tlinhas_erro;
+
+QString texto(const char16_t* cifra)
+{
+    return servicos::descodificar_literal(cifra);
+}
+
+// The editor as the rich edit counts it: one position per character of the "|" form.
+class VistaFalsa : public analise::VistaEditor {
+public:
+    [[nodiscard]] QString texto_editor() const override { return analise::texto_crlf(barras); }
+
+    void mostrar_texto(const QString& t) override
+    {
+        barras = analise::texto_barras(t);
+        inicio = 0;
+        comprimento = 0;
+    }
+
+    void destacar_erro(qsizetype i, qsizetype c) override
+    {
+        inicio = i;
+        comprimento = c;
+    }
+
+    void substituir_erro(qsizetype i, qsizetype c, const QString& por) override
+    {
+        barras.replace(i, c, por);
+        inicio = i;
+        comprimento = por.size();
+    }
+
+    [[nodiscard]] QString texto_seleccionado() const override
+    {
+        return analise::texto_crlf(barras.mid(inicio, comprimento));
+    }
+
+    void actualizar(analise::Mudancas) override {}
+
+    /// Types over the shown text (the user's own edit).
+    void escrever(const QString& novo_barras) { barras = novo_barras; }
+
+    QString barras;
+    qsizetype inicio = 0;
+    qsizetype comprimento = 0;
+};
+
+class AvisosFalsos : public analise::AvisosEditor {
+public:
+    void mostrar_mensagem(const QString& t) override { mensagens.append(t); }
+
+    bool perguntar(const QString& t) override
+    {
+        perguntas.append(t);
+        return resposta;
+    }
+
+    void copiar_texto(const QString& t) override { copiado = t; }
+
+    void executar_programa(const QString& f, const QStringList& a) override
+    {
+        programa = f;
+        argumentos = a;
+    }
+
+    void abrir_frame_adicionar() override { ++frames; }
+
+    QStringList mensagens;
+    QStringList perguntas;
+    bool resposta = false;
+    QString copiado;
+    QString programa;
+    QStringList argumentos;
+    int frames = 0;
+};
+
+Tlinhas_erro linha(int n, int posicao, const QString& tipo, const QString& erro,
+                   const QString& sugestao, const QString& total = u"10"_s)
+{
+    return {analise::zeros_esquerda(QString::number(n), total),
+            analise::formatar_posicao(QString::number(posicao)), tipo, erro, sugestao};
+}
+
+analise::Documento documento(const QStringList& textos_legendas)
+{
+    analise::Documento d;
+    for (qsizetype i = 0; i < textos_legendas.size(); ++i) {
+        d.legendas_inicio.append(u"00:00:0%1,000"_s.arg(i));
+        d.legendas_final.append(u"00:00:0%1,500"_s.arg(i));
+        d.legendas_numero.append(QString::number(i + 1));
+    }
+    d.legendas_texto = textos_legendas;
+    d.total_legendas_txt = u"10"_s;
+    d.formato_legenda = u"srt"_s;
+    return d;
+}
+
+// A presenter over a document, with every detector of the re-check switched off so that the
+// tests see only the rows they give.
+struct Banco {
+    explicit Banco(const QStringList& legendas) : doc(documento(legendas))
+    {
+        analise::OpcoesAnalise o;
+        o.chkRemoverEspacosEntreNr = false;
+        o.chkEspacosDesnecessarios = false;
+        o.chkErrosOCR = false;
+        o.chkTraduAuto = false;
+        o.cbErrosPercent = false;
+        editor.definir_analise(o, {}, {});
+        editor.documento_carregado();
+    }
+
+    void abrir(qsizetype i)
+    {
+        editor.seleccionar_erro(i);
+        editor.ListaErros();
+    }
+
+    analise::Documento doc;
+    VistaFalsa vista;
+    AvisosFalsos avisos;
+    EditorLegendas editor{doc, vista, avisos};
+};
+
+const QString tipo_ocr = u"Erro de OCR: "_s;
+const QString tipo_geral = u"Erro a corrigir: "_s;
+
+TEST(EditorSugestoes, CortarSugestoes)
+{
+    const struct {
+        const char* nome;
+        QString sugestao;
+        QString erro;
+        QStringList esperado;
+    } casos[] = {
+        {"tres", u"a, b, c"_s, u"x"_s, {u"a"_s, u"b"_s, u"c"_s}},
+        {"repetida", u"a, a"_s, u"x"_s, {u"a"_s}},
+        {"virgula com espaco", u","_s, u" ,"_s, {u","_s}},
+        {"vazia", QString(), u"x"_s, {}},
+        {"inteira", u"a, b"_s, texto(textos::txt_erro_sugestao_inteira),
+         {u"a, b"_s, u"b"_s}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(analise::cortar_sugestoes(c.sugestao, c.erro), c.esperado);
+    }
+}
+
+TEST(EditorSugestoes, PosicaoNoEditor)
+{
+    const struct {
+        const char* nome;
+        QString texto;
+        qsizetype posicao;
+        analise::PosicaoEditor esperado;
+    } casos[] = {
+        {"segunda linha", u"Olá|mundo"_s, 5, {4, 5}},
+        {"primeira posicao", u"ab|cd"_s, 1, {0, 0}},
+        {"depois de uma quebra", u"0123456789|abcdef"_s, 12, {11, 12}},
+        {"duas quebras", u"a|b|c"_s, 5, {4, 6}},
+        {"posicao zero", u"abc"_s, 0, {0, 0}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(analise::posicao_no_editor(c.texto, c.posicao), c.esperado);
+    }
+}
+
+TEST(EditorSugestoes, DescontarAspasNuncaNegativo)
+{
+    EXPECT_EQ(analise::descontar_aspas(0, u"\"Isto\""), 0);
+    EXPECT_EQ(analise::descontar_aspas(1, u"\"Isto\""), 0);
+    EXPECT_EQ(analise::descontar_aspas(5, u"ab\"cdef"), 4);
+    EXPECT_EQ(analise::descontar_aspas(5, u"abcdef"), 5);
+    EXPECT_EQ(analise::descontar_aspas(3, u""), 3);
+}
+
+TEST(EditorSugestoes, InicioDeFrase)
+{
+    EXPECT_TRUE(analise::inicio_de_frase(6, u"Fim. ola"));
+    EXPECT_FALSE(analise::inicio_de_frase(3, u"a ola"));
+    EXPECT_FALSE(analise::inicio_de_frase(3, u"  ola"));
+    EXPECT_TRUE(analise::inicio_de_frase(1, u"ola"));
+    EXPECT_TRUE(analise::inicio_de_frase(3, u"- ola"));
+}
+
+TEST(EditorSugestoes, RemoverEspacosDuplos)
+{
+    const struct {
+        qsizetype espacos;
+        qsizetype ficam;
+    } casos[] = {{2, 1}, {32, 1}, {33, 2}, {40, 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.espacos);
+        EXPECT_EQ(analise::remover_espacos_duplos(u"a"_s + QString(c.espacos, u' ') + u"b"_s),
+                  u"a"_s + QString(c.ficam, u' ') + u"b"_s);
+    }
+}
+
+TEST(EditorSugestoes, FicheiroCorrigirSempre)
+{
+    const QString sep = texto(textos::txt_sep_tempo);
+    const auto pares = analise::ler_corrigir_sempre(
+        {u"voce"_s + sep + u"você"_s, u"sem separador"_s, u"a"_s + sep});
+    EXPECT_EQ(pares.erros, (QStringList{u"voce"_s, QString(), u"a"_s}));
+    EXPECT_EQ(pares.sugestoes, (QStringList{u"você"_s, u"separador"_s, QString()}));
+
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString p = pasta.path() + u"/"_s;
+    EXPECT_EQ(analise::carregar_corrigir_sempre(p), analise::ParesCorrigirSempre{});
+    ASSERT_TRUE(servicos::guardar_texto_utf8(
+        p + texto(textos::txt_ficheiro_corrigir_sempre), u"naõ"_s + sep + u"não"_s));
+    const auto lidos = analise::carregar_corrigir_sempre(p);
+    EXPECT_EQ(lidos.erros, QStringList{u"naõ"_s});
+    EXPECT_EQ(lidos.sugestoes, QStringList{u"não"_s});
+}
+
+TEST(EditorSugestoes, SeleccaoParaForaNuncaQuebraLinhasNemArgumentos)
+{
+    EXPECT_EQ(analise::texto_uma_linha(u"a\"b\r\nc\u2029d"), u"a b  c d"_s);
+    const QString arg = analise::argumento_programa_palavra(u"Ola\" -x \"\r\nrm");
+    EXPECT_FALSE(arg.contains(u'"'));
+    EXPECT_FALSE(arg.contains(u'\n'));
+    EXPECT_FALSE(arg.contains(u'\r'));
+    EXPECT_TRUE(arg.startsWith(u"ola"_s));
+}
+
+// ---- Opening an error: re-casing, completing and ordering ----------------------------------
+
+TEST(EditorLegendas, SugestoesAoAbrir)
+{
+    const struct {
+        const char* nome;
+        QStringList legendas;
+        Tlinhas_erro erro;
+        QStringList esperado;
+    } casos[] = {
+        {"maiuscula inicial", {u"Casa grande"_s}, linha(1, 1, tipo_geral, u"Casa"_s, u"coisa"_s),
+         {u"Coisa"_s}},
+        {"tudo maiusculas", {u"lSTO é"_s}, linha(1, 1, tipo_geral, u"lSTO"_s, u"isto"_s),
+         {u"ISTO"_s, u"isto"_s}},
+        {"minuscula fica", {u"a casa"_s}, linha(1, 3, tipo_geral, u"casa"_s, u"coisa, loja"_s),
+         {u"coisa"_s, u"loja"_s}},
+        {"L ganha a minuscula", {u"a Ls"_s}, linha(1, 3, tipo_geral, u"Ls"_s, u"Lá"_s),
+         {u"Lá"_s, u"lá"_s}},
+        {"caixa sem duplicados", {u"e lsto"_s}, linha(1, 3, tipo_ocr, u"lsto"_s, u"isto, Isto"_s),
+         {u"isto"_s, u"Isto"_s}},
+        {"caixa depois de ponto", {u"Fim. lsto"_s},
+         linha(1, 6, tipo_ocr, u"lsto"_s, u"isto, Isto"_s), {u"Isto"_s, u"isto"_s}},
+        {"caixa depois de letra", {u"e a lsto"_s}, linha(1, 5, tipo_ocr, u"lsto"_s, u"isto"_s),
+         {u"isto"_s, u"Isto"_s}},
+        {"caixa primeira legenda", {u"lsto"_s}, linha(1, 1, tipo_ocr, u"lsto"_s, u"isto"_s),
+         {u"Isto"_s, u"isto"_s}},
+        {"caixa anterior sem ponto", {u"a casa"_s, u"lsto"_s},
+         linha(2, 1, tipo_ocr, u"lsto"_s, u"isto"_s), {u"isto"_s, u"Isto"_s}},
+        {"caixa anterior com ponto", {u"a casa."_s, u"lsto"_s},
+         linha(2, 1, tipo_ocr, u"lsto"_s, u"isto"_s), {u"Isto"_s, u"isto"_s}},
+        {"caixa anterior com virgula", {u"a casa,"_s, u"lsto"_s},
+         linha(2, 1, tipo_ocr, u"lsto"_s, u"isto"_s), {u"Isto"_s, u"isto"_s}},
+        {"aspas no inicio", {u"\"lsto"_s}, linha(1, 2, tipo_ocr, u"lsto"_s, u"isto"_s),
+         {u"Isto"_s, u"isto"_s}},
+        {"sem sugestao", {u"a casa"_s}, linha(1, 3, tipo_geral, u"casa"_s, QString()),
+         {texto(textos::txt_sem_sugestao)}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Banco b(c.legendas);
+        b.editor.definir_erros({c.erro});
+        b.abrir(0);
+        EXPECT_EQ(b.editor.sugestoes(), c.esperado);
+    }
+}
+
+TEST(EditorLegendas, AbrirDestacaNaSegundaLinha)
+{
+    Banco b({u"Olá|mundo"_s});
+    b.editor.definir_erros({linha(1, 5, tipo_geral, u"mundo"_s, u"Mundo"_s)});
+    b.abrir(0);
+    EXPECT_EQ(b.editor.inicio_erro_editor(), 4);
+    EXPECT_EQ(b.editor.inicio_erro_texto(), 5);
+    EXPECT_EQ(b.vista.texto_seleccionado(), u"mundo"_s);
+    EXPECT_EQ(b.vista.texto_editor(), u"Olá\r\nmundo"_s);
+    EXPECT_EQ(b.editor.estado_sugestoes(), analise::EstadoSugestoes::activo);
+}
+
+TEST(EditorLegendas, MaisDeDuasLinhasAbreSemSugestao)
+{
+    Banco b({u"a|b|c"_s});
+    b.editor.definir_erros({linha(1, 1, u"Mais de 2 linhas"_s, {}, {})});
+    b.abrir(0);
+    EXPECT_EQ(b.vista.comprimento, 0);
+    EXPECT_EQ(b.editor.estado_sugestoes(), analise::EstadoSugestoes::sem_sugestao);
+    EXPECT_FALSE(b.editor.corrigir_activo());
+    EXPECT_TRUE(b.editor.ignorar_activo());
+}
+
+TEST(EditorLegendas, LinhaParaAlemDaUltimaLimpaOPainel)
+{
+    Banco b({u"um"_s, u"dois"_s});
+    b.editor.definir_erros({linha(7, 1, tipo_geral, u"x"_s, u"y"_s)});
+    b.abrir(0);
+    EXPECT_EQ(b.vista.barras, QString());
+    EXPECT_EQ(b.editor.estado_sugestoes(), analise::EstadoSugestoes::limpo);
+    // Nothing shown, so nothing is written back over a subtitle.
+    b.editor.cmbErro_proximoClick();
+    EXPECT_EQ(b.doc.legendas_texto, (QStringList{u"um"_s, u"dois"_s}));
+    EXPECT_FALSE(b.editor.alteracoes_por_guardar());
+}
+
+// ---- Correcting ------------------------------------------------------------------------------
+
+TEST(EditorLegendas, SeleccaoDepoisDeCorrigir)
+{
+    const struct {
+        const char* nome;
+        int linhas;
+        qsizetype corrigida;
+        qsizetype esperada;
+    } casos[] = {
+        {"a unica", 1, 0, -1},
+        {"a primeira de varias", 3, 0, -1},
+        {"a segunda", 3, 1, 0},
+        {"a ultima", 3, 2, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QStringList legendas;
+        QList<Tlinhas_erro> erros;
+        for (int i = 1; i <= c.linhas; ++i) {
+            legendas.append(u"uma casa"_s);
+            erros.append(linha(i, 5, tipo_geral, u"casa"_s, u"coisa"_s));
+        }
+        Banco b(legendas);
+        b.editor.definir_erros(erros);
+        b.abrir(c.corrigida);
+        b.editor.btnCorrigirClick();
+        EXPECT_EQ(b.editor.erros().size(), c.linhas - 1);
+        EXPECT_EQ(b.editor.erro_seleccionado_indice(), c.esperada);
+        EXPECT_EQ(b.vista.barras, u"uma coisa"_s);
+        EXPECT_TRUE(b.editor.alteracoes_por_guardar());
+        EXPECT_FALSE(b.editor.corrigir_activo());
+    }
+}
+
+TEST(EditorLegendas, ApagarEspacosEntreNrApagaODestaque)
+{
+    Banco b({u"1 000 euros"_s});
+    b.editor.definir_erros({linha(1, 2, u"Espaços entre números"_s, u" "_s,
+                                  u"Apagar Espaços Entre Nr"_s)});
+    b.abrir(0);
+    b.editor.btnCorrigirClick();
+    EXPECT_EQ(b.vista.barras, u"1000 euros"_s);
+}
+
+TEST(EditorLegendas, RemocaoDeEspacos)
+{
+    const struct {
+        qsizetype espacos;
+        qsizetype ficam;
+    } casos[] = {{32, 1}, {40, 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.espacos);
+        const QString t = u"a"_s + QString(c.espacos, u' ') + u"b"_s;
+        Banco b({t});
+        b.editor.definir_erros({linha(1, 2, u"Espaços em branco"_s, QString(c.espacos, u' '),
+                                      u"Apagar Espaços"_s)});
+        b.abrir(0);
+        EXPECT_TRUE(b.editor.remover_espacos());
+        b.editor.btnCorrigirClick();
+        EXPECT_EQ(b.vista.barras, u"a"_s + QString(c.ficam, u' ') + u"b"_s);
+        EXPECT_FALSE(b.editor.remover_espacos());
+        EXPECT_TRUE(b.editor.erros().isEmpty());
+        b.editor.cmbErro_proximoClick();
+        EXPECT_EQ(b.doc.legendas_texto.at(0), u"a"_s + QString(c.ficam, u' ') + u"b"_s);
+    }
+}
+
+TEST(EditorLegendas, DuploCliqueSemAvancarFicaNaLegenda)
+{
+    Banco b({u"uma casa"_s, u"outra casa"_s});
+    b.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, u"coisa"_s),
+                            linha(2, 7, tipo_geral, u"casa"_s, u"coisa"_s)});
+    b.abrir(0);
+    b.editor.lstsugestoesDblClick();
+    EXPECT_EQ(b.editor.legenda_actual(), 1);
+
+    auto o = b.editor.opcoes();
+    o.avancar_apos_corrigir = true;
+    Banco c({u"uma casa"_s, u"outra casa"_s});
+    c.editor.definir_opcoes(o);
+    c.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, u"coisa"_s),
+                            linha(2, 7, tipo_geral, u"casa"_s, u"coisa"_s)});
+    c.abrir(0);
+    c.editor.lstsugestoesDblClick();
+    EXPECT_EQ(c.editor.legenda_actual(), 2);
+    EXPECT_EQ(c.doc.legendas_texto.at(0), u"uma coisa"_s) << "the correction was written back";
+}
+
+TEST(EditorLegendas, AutocorrigirUmaSoSugestao)
+{
+    Banco b({u"uma casa"_s});
+    b.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, u"coisa"_s)});
+    b.editor.cmbautocorrigirClick();
+    EXPECT_TRUE(b.editor.erros().isEmpty());
+    EXPECT_EQ(b.doc.legendas_texto.at(0), u"uma coisa"_s);
+}
+
+TEST(EditorLegendas, AutocorrigirPassaAsDeVariasSugestoesEAsExcluidas)
+{
+    Banco b({u"uma casa"_s, u"um gajo"_s, u"outra casa"_s});
+    b.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, u"coisa, loja"_s),
+                            linha(2, 4, texto(textos::txt_tipo_sem_auto_b), u"gajo"_s, u"tipo"_s),
+                            linha(3, 7, tipo_geral, u"casa"_s, u"coisa"_s)});
+    b.editor.cmbautocorrigirClick();
+    EXPECT_EQ(b.doc.legendas_texto,
+              (QStringList{u"uma casa"_s, u"um gajo"_s, u"outra coisa"_s}));
+    EXPECT_EQ(b.editor.erros().size(), 2);
+}
+
+TEST(EditorLegendas, CorrigirSempreEmCadeiaSemRecursao)
+{
+    // Many always-correct errors in a row: each is corrected and the next opened by a loop.
+    QStringList legendas;
+    QList<Tlinhas_erro> erros;
+    for (int i = 1; i <= 9; ++i) {
+        legendas.append(u"voce sabe"_s);
+        erros.append(linha(i, 1, tipo_geral, u"voce"_s, u"você"_s));
+    }
+    Banco b(legendas);
+    const QString sep = texto(textos::txt_sep_tempo);
+    b.editor.definir_corrigir_sempre(analise::ler_corrigir_sempre({u"voce"_s + sep + u"você"_s}));
+    b.editor.definir_erros(erros);
+    b.abrir(0);
+    EXPECT_TRUE(b.editor.erros().isEmpty());
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(b.doc.legendas_texto.at(i), u"você sabe"_s) << i;
+    EXPECT_EQ(b.vista.barras, u"você sabe"_s);
+}
+
+TEST(EditorLegendas, CorrigeSempreSemSugestaoAvisa)
+{
+    Banco b({u"uma casa"_s});
+    b.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, {})});
+    b.abrir(0);
+    b.editor.Corrigesempreesteerronalegenda1Click();
+    EXPECT_EQ(b.avisos.mensagens, QStringList{texto(textos::txt_escolher_sugestao)});
+    EXPECT_TRUE(b.editor.corrigir_sempre().erros.isEmpty());
+}
+
+// ---- Ignoring and stepping -------------------------------------------------------------------
+
+TEST(EditorLegendas, IgnorarEsteErroEmTodasAsLinhas)
+{
+    Banco b({u"a x"_s, u"b y"_s, u"c x"_s});
+    b.editor.definir_erros({linha(1, 3, tipo_geral, u"x"_s, u"z"_s),
+                            linha(2, 3, tipo_geral, u"y"_s, u"z"_s),
+                            linha(3, 3, tipo_geral, u"x"_s, u"z"_s)});
+    b.editor.seleccionar_erro(0);
+    b.editor.Ignorartodos1Click();
+    EXPECT_EQ(b.editor.erros().size(), 1);
+    EXPECT_EQ(b.editor.erro_seleccionado_indice(), -1);
+    EXPECT_EQ(b.editor.palavras_ignoradas(), QStringList{u"x"_s});
+}
+
+TEST(EditorLegendas, IgnorarGuardaEAbreASeguinte)
+{
+    Banco b({u"a x"_s, u"b y"_s});
+    QStringList guardados;
+    b.editor.guardar_erro_ignorado = [&](const QString& l, const QString& p, const QString& e) {
+        guardados.append(l + u'/' + p + u'/' + e);
+        return true;
+    };
+    b.editor.definir_erros({linha(1, 3, tipo_geral, u"x"_s, u"z"_s),
+                            linha(2, 3, tipo_geral, u"y"_s, u"z"_s)});
+    b.abrir(0);
+    b.editor.btnIgnorarClick();
+    EXPECT_EQ(guardados.size(), 1);
+    EXPECT_EQ(b.editor.erros().size(), 1);
+    EXPECT_EQ(b.editor.legenda_actual(), 2);
+
+    Banco f({u"a x"_s});
+    f.editor.guardar_erro_ignorado = [](const QString&, const QString&, const QString&) {
+        return false;
+    };
+    f.editor.definir_erros({linha(1, 3, tipo_geral, u"x"_s, u"z"_s)});
+    f.abrir(0);
+    f.editor.btnIgnorarClick();
+    EXPECT_EQ(f.editor.erros().size(), 1) << "a failed store keeps the row";
+    EXPECT_EQ(f.avisos.mensagens.size(), 1);
+}
+
+TEST(EditorLegendas, ErroAnteriorNoPrimeiroFica)
+{
+    Banco b({u"a x"_s, u"b y"_s});
+    b.editor.definir_erros({linha(1, 3, tipo_geral, u"x"_s, u"z"_s),
+                            linha(2, 3, tipo_geral, u"y"_s, u"z"_s)});
+    b.abrir(0);
+    b.editor.cmbErro_anteriorClick();
+    EXPECT_EQ(b.editor.erro_seleccionado_indice(), 0);
+    b.editor.cmbErro_proximoClick();
+    EXPECT_EQ(b.editor.erro_seleccionado_indice(), 1);
+    EXPECT_EQ(b.editor.legenda_actual(), 2);
+}
+
+TEST(EditorLegendas, QualquerCaminhoParaOutraLegendaGuardaAEdicao)
+{
+    const struct {
+        const char* nome;
+        void (*passo)(EditorLegendas&);
+    } casos[] = {
+        {"clique na lista de legendas", [](EditorLegendas& e) { e.lvEditorLegendasClick(2); }},
+        {"duplo clique noutro erro",
+         [](EditorLegendas& e) {
+             e.seleccionar_erro(1);
+             e.ListaErros();
+         }},
+        {"proximo erro", [](EditorLegendas& e) { e.cmbErro_proximoClick(); }},
+        {"roda do rato", [](EditorLegendas& e) { e.roda_editor(true); }},
+        {"guardar", [](EditorLegendas& e) { (void)e.btnGuardarClick(); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir pasta;
+        Banco b({u"uma casa"_s, u"outra"_s, u"mais uma casa"_s});
+        b.doc.ficheiro_legenda = pasta.path() + u"/a.srt"_s;
+        b.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, u"coisa"_s),
+                                linha(3, 10, tipo_geral, u"casa"_s, u"coisa"_s)});
+        b.abrir(0);
+        b.vista.escrever(u"uma casa editada"_s);
+        b.editor.TntRichEdit1KeyPress();
+        c.passo(b.editor);
+        EXPECT_EQ(b.doc.legendas_texto.at(0), u"uma casa editada"_s);
+        if (std::string_view(c.nome) != "guardar") {
+            EXPECT_TRUE(b.editor.alteracoes_por_guardar());
+        }
+    }
+}
+
+TEST(EditorLegendas, RodaGuardaEMarcaPorGuardar)
+{
+    Banco b({u"um"_s, u"dois"_s});
+    b.editor.lvEditorLegendasClick(0);
+    b.vista.escrever(u"um mudado"_s);
+    b.editor.roda_editor(true);
+    EXPECT_EQ(b.doc.legendas_texto.at(0), u"um mudado"_s);
+    EXPECT_TRUE(b.editor.alteracoes_por_guardar());
+    EXPECT_EQ(b.editor.legenda_actual(), 2);
+    EXPECT_EQ(b.editor.legenda_guardar(), texto(textos::txt_guardar_pendente));
+    // On the last subtitle the wheel only disables the buttons.
+    b.editor.roda_editor(true);
+    EXPECT_EQ(b.editor.legenda_actual(), 2);
+}
+
+TEST(EditorLegendas, CliqueNoutraLegendaDesactivaACorreccao)
+{
+    Banco b({u"uma casa"_s, u"outra coisa"_s});
+    b.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, u"coisa"_s)});
+    b.abrir(0);
+    b.editor.lvEditorLegendasClick(1);
+    EXPECT_FALSE(b.editor.corrigir_activo());
+    b.editor.btnCorrigirClick();
+    EXPECT_EQ(b.vista.barras, u"outra coisa"_s);
+}
+
+// ---- Deleting, saving and the question ------------------------------------------------------
+
+TEST(EditorLegendas, ApagarLegendaRenumeraEDeslocaErros)
+{
+    QStringList legendas;
+    for (int i = 1; i <= 10; ++i)
+        legendas.append(u"texto %1"_s.arg(i));
+    Banco b(legendas);
+    b.editor.definir_erros({linha(2, 1, tipo_geral, u"texto"_s, u"t"_s),
+                            linha(3, 1, tipo_geral, u"texto"_s, u"t"_s),
+                            linha(5, 1, tipo_geral, u"texto"_s, u"t"_s)});
+    b.editor.seleccionar_erro(2);
+    b.editor.lvEditorLegendasClick(2);
+    b.editor.Apagarselecionadas1Click();
+    EXPECT_EQ(b.doc.legendas_texto.size(), 9);
+    EXPECT_EQ(b.doc.legendas_inicio.size(), 9);
+    EXPECT_EQ(b.doc.legendas_texto.at(2), u"texto 4"_s);
+    EXPECT_EQ(b.doc.legendas_numero.at(8), u"9"_s);
+    EXPECT_EQ(b.doc.total_legendas_txt, u"9"_s);
+    ASSERT_EQ(b.editor.erros().size(), 2);
+    EXPECT_EQ(b.editor.erros().at(0).linha, u"2"_s);
+    EXPECT_EQ(b.editor.erros().at(1).linha, u"4"_s);
+    EXPECT_EQ(b.editor.erro_seleccionado_indice(), 1);
+    EXPECT_TRUE(b.editor.alteracoes_por_guardar());
+
+    Banco um({u"so"_s, u"dois"_s});
+    um.editor.lvEditorLegendasClick(1);
+    um.editor.Apagarselecionadas1Click();
+    EXPECT_EQ(um.doc.legendas_texto, QStringList{u"so"_s});
+    um.editor.Apagarselecionadas1Click();
+    EXPECT_EQ(um.doc.legendas_texto, QStringList{u"so"_s}) << "the last subtitle stays";
+}
+
+TEST(EditorLegendas, GuardarSoMarcaGuardadoQuandoGuardou)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    Banco b({u"um"_s, u"dois"_s});
+    b.doc.ficheiro_legenda = pasta.path() + u"/nao/existe/a.srt"_s;
+    b.editor.lvEditorLegendasClick(0);
+    b.vista.escrever(u"um!"_s);
+    EXPECT_FALSE(b.editor.btnGuardarClick());
+    EXPECT_TRUE(b.editor.alteracoes_por_guardar());
+    ASSERT_EQ(b.avisos.mensagens.size(), 1);
+    EXPECT_TRUE(b.avisos.mensagens.at(0).startsWith(texto(textos::txt_guardar_falhou)));
+
+    b.doc.ficheiro_legenda = pasta.path() + u"/a.srt"_s;
+    EXPECT_TRUE(b.editor.btnGuardarClick());
+    EXPECT_FALSE(b.editor.alteracoes_por_guardar());
+    EXPECT_EQ(b.editor.legenda_guardar(), texto(textos::txt_guardar_guardado));
+    EXPECT_TRUE(servicos::ler_texto_ansi(b.doc.ficheiro_legenda).contains(u"um!"_s));
+
+    b.doc.formato_legenda = u"txt"_s;
+    b.vista.escrever(u"um?"_s);
+    EXPECT_FALSE(b.editor.btnGuardarClick()) << "an unknown format writes nothing";
+    EXPECT_TRUE(servicos::ler_texto_ansi(b.doc.ficheiro_legenda).contains(u"um!"_s));
+}
+
+TEST(EditorLegendas, PerguntaAntesDeLargarAlteracoes)
+{
+    const struct {
+        const char* nome;
+        bool perguntar;
+        bool alterado;
+        bool editado;
+        analise::MotivoPergunta motivo;
+        bool resposta;
+        bool esperado;
+        int perguntas;
+    } casos[] = {
+        {"desligada", false, true, false, analise::MotivoPergunta::fecho, false, true, 0},
+        {"sem alteracoes", true, false, false, analise::MotivoPergunta::fecho, false, true, 0},
+        {"fecho, nao", true, true, false, analise::MotivoPergunta::fecho, false, false, 1},
+        {"fecho, sim", true, true, false, analise::MotivoPergunta::fecho, true, true, 1},
+        {"largar, nao", true, true, false, analise::MotivoPergunta::largar, false, false, 1},
+        {"so no editor", true, false, true, analise::MotivoPergunta::fecho, false, false, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Banco b({u"um"_s, u"dois"_s});
+        auto o = b.editor.opcoes();
+        o.perguntar_guardar = c.perguntar;
+        b.editor.definir_opcoes(o);
+        b.doc.alterado = c.alterado;
+        b.editor.lvEditorLegendasClick(0);
+        if (c.editado)
+            b.vista.escrever(u"um mudado"_s);
+        b.avisos.resposta = c.resposta;
+        EXPECT_EQ(b.editor.pergunta_legenda_alterada_avancar(c.motivo), c.esperado);
+        ASSERT_EQ(b.avisos.perguntas.size(), c.perguntas);
+        if (c.perguntas == 1) {
+            EXPECT_EQ(b.avisos.perguntas.at(0),
+                      c.motivo == analise::MotivoPergunta::fecho
+                          ? texto(textos::txt_pergunta_alteracoes)
+                          : texto(textos::txt_pergunta_alteracoes_largar));
+        }
+    }
+}
+
+TEST(EditorLegendas, RestaurarErroMemorizado)
+{
+    Banco b({u"a x"_s, u"b y z"_s, u"c w"_s});
+    b.editor.definir_erros({linha(1, 3, tipo_geral, u"x"_s, u"k"_s),
+                            linha(2, 3, tipo_geral, u"y"_s, u"k"_s),
+                            linha(2, 5, tipo_geral, u"z"_s, u"k"_s),
+                            linha(3, 3, tipo_geral, u"w"_s, u"k"_s)});
+    b.editor.memorizar_erro_seleccionado(2);
+    b.editor.restaurar_erro_seleccionado();
+    EXPECT_EQ(b.editor.erro_seleccionado_indice(), 1);
+    EXPECT_EQ(b.editor.legenda_actual(), 2);
+}
+
+TEST(EditorLegendas, DicionarioPassaUmSoArgumento)
+{
+    Banco b({u"o \"Zé\" veio"_s});
+    auto o = b.editor.opcoes();
+    o.modo_avancado = true;
+    o.chkDicionario = true;
+    b.editor.definir_opcoes(o);
+    QTemporaryDir pasta;
+    b.editor.pasta_programa = pasta.path() + u"/"_s;
+    b.editor.definir_erros({linha(1, 3, tipo_geral, u"\"Zé\""_s, u"Zé"_s)});
+    b.abrir(0);
+    ASSERT_EQ(b.avisos.argumentos.size(), 1);
+    EXPECT_FALSE(b.avisos.argumentos.at(0).contains(u'"'));
+    EXPECT_TRUE(b.avisos.programa.endsWith(texto(textos::txt_programa_palavra)));
+}
+
+TEST(EditorLegendas, PalavraParaABaseDeDadosNumaLinha)
+{
+    Banco b({u"uma|casa"_s});
+    b.editor.lvEditorLegendasClick(0);
+    b.vista.inicio = 0;
+    b.vista.comprimento = 8;
+    EXPECT_EQ(b.editor.obter_palavra_txt(), u"uma  casa"_s);
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+// The other-errors pass over the whole document.
+
+#include "analysis/detectores.h"
+#include "relator_gravador.h"
+#include "services/normalizacao.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace analise::teste {
+namespace {
+
+QList<Achado> outros(const QStringList& legendas, const OpcoesAnalise& opcoes)
+{
+    RelatorGravador relator;
+    procurar_outros_erros({legendas, QString::number(legendas.size()), opcoes}, relator);
+    return relator.achados();
+}
+
+TEST(OutrosErros, CasosDaTabela)
+{
+    OpcoesAnalise normal;
+    OpcoesAnalise profundo;
+    profundo.modo_profundo = true;
+
+    struct {
+        const char* nome;
+        QStringList legendas;
+        const OpcoesAnalise& opcoes;
+        QList<Achado> esperado;
+    } const casos[] = {
+        // Reported twice; the merge of the list folds the two rows.
+        {"trema", {u"Über"_s}, normal, {{1, u"über"_s, u"uber"_s}, {1, u"über"_s, u""_s}}},
+        {"trema na lista", {u"Müller"_s}, normal, {}},
+        {"pronome antes do verbo",
+         {u"Eu me lembro"_s},
+         profundo,
+         {{4, u"me lembro"_s, u"lembro-me"_s}}},
+        {"nao e verbo", {u"Eu me mesa"_s}, profundo, {}},
+        {"lista de paragem", {u"Ele te o deu"_s}, profundo, {}},
+        {"se sem lista de verbos", {u"Ela se xpto"_s}, profundo, {{5, u"se xpto"_s, u"xpto-se"_s}}},
+        {"se calhar", {u"Ele se calhar vem"_s}, profundo, {}},
+        {"pronome no fim", {u"Diz-me me."_s}, profundo, {}},
+        {"so no modo profundo", {u"Eu me lembro"_s}, normal, {}},
+        {"ct no modo profundo", {u"O actual facto"_s}, profundo, {{3, u"actual"_s, u""_s}}},
+        {"vazio", {u""_s}, profundo, {}},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(outros(c.legendas, c.opcoes), c.esperado);
+    }
+}
+
+TEST(OutrosErros, CaracteresQueALimpezaDeixa)
+{
+    // "¿" and "…" are found only while the punctuation blanking leaves them in place.
+    const OpcoesAnalise opcoes;
+    if (servicos::limpar_pontuacao(u"\u00BF", servicos::Pontuacao::limpar) == u"\u00BF") {
+        EXPECT_EQ(outros({u"¿Qué"_s}, opcoes), (QList<Achado>{{1, u"¿qué"_s, u""_s}}));
+    }
+    if (servicos::limpar_pontuacao(u"\u2026", servicos::Pontuacao::limpar) == u"\u2026") {
+        EXPECT_EQ(outros({u"Sim\u2026"_s}, opcoes), (QList<Achado>{{4, u"\u2026"_s, u"..."_s}}));
+    }
+}
+
+TEST(OutrosErros, TraducaoAutoSoListaHifensDuplos)
+{
+    OpcoesAnalise opcoes;
+    opcoes.chkTraduAuto = true;
+    opcoes.chkOutrosErros = false;
+    EXPECT_EQ(outros({u"Olá -- adeus"_s, u"Über"_s}, opcoes), (QList<Achado>{{6, u"-"_s, u""_s}}));
+}
+
+TEST(OutrosErros, OutrosErrosDesligado)
+{
+    OpcoesAnalise opcoes;
+    opcoes.chkOutrosErros = false;
+    EXPECT_TRUE(outros({u"Über"_s}, opcoes).isEmpty());
+}
+
+TEST(OutrosErros, IsencaoPassaAoGatilhoSeguinte)
+{
+    const OpcoesAnalise opcoes;
+    // Alone, "ä" meets an empty exemption list.
+    EXPECT_FALSE(outros({u"götterdämmerung"_s}, opcoes).isEmpty());
+    // After "ü" put the accent whitelist in force, the "ä" hit is exempted too.
+    EXPECT_TRUE(outros({u"müller"_s, u"götterdämmerung"_s}, opcoes).isEmpty());
+}
+
+TEST(OutrosErros, LinhaComZerosESemEstadoEntreChamadas)
+{
+    const OpcoesAnalise opcoes;
+    RelatorGravador relator;
+    QStringList legendas(12, u"x"_s);
+    legendas[10] = u"Über"_s;
+    procurar_outros_erros({legendas, u"12"_s, opcoes}, relator);
+    ASSERT_FALSE(relator.registos.isEmpty());
+    EXPECT_EQ(relator.registos[0].linha, u"11"_s);
+    RelatorGravador outro;
+    procurar_outros_erros({legendas, u"12"_s, opcoes}, outro);
+    EXPECT_EQ(outro.achados(), relator.achados());
+}
+
+TEST(PermiteFormaHifen, Exclusoes)
+{
+    EXPECT_FALSE(permite_forma_hifen(u"calhar-se"_s));
+    EXPECT_FALSE(permite_forma_hifen(u"Calhar-Se"_s));
+    EXPECT_TRUE(permite_forma_hifen(u"lembra-se"_s));
+}
+
+} // namespace
+} // namespace analise::teste

@@ -1,0 +1,244 @@
+// Content checks of the built-in rule tables against the Debian hunspell dictionaries.
+#include "catalogo_textos.h"
+#include "tabelas_regras.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <hunspell.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString pasta_tabelas = QStringLiteral(VX_FONTE) + u"/src/rules/tabelas/"_s;
+const QString pasta_hunspell = u"/usr/share/hunspell/"_s;
+
+class Dicionario {
+  public:
+    explicit Dicionario(const QString& lingua)
+    {
+        const QByteArray aff = (pasta_hunspell + lingua + u".aff"_s).toLocal8Bit();
+        const QByteArray dic = (pasta_hunspell + lingua + u".dic"_s).toLocal8Bit();
+        if (QFile::exists(QString::fromLocal8Bit(dic))) {
+            h_ = Hunspell_create(aff.constData(), dic.constData());
+        }
+    }
+
+    ~Dicionario()
+    {
+        if (h_ != nullptr) {
+            Hunspell_destroy(h_);
+        }
+    }
+
+    Dicionario(const Dicionario&) = delete;
+    Dicionario& operator=(const Dicionario&) = delete;
+
+    [[nodiscard]] bool carregado() const { return h_ != nullptr; }
+
+    // Both dictionaries are UTF-8.
+    [[nodiscard]] bool conhece(const QString& palavra) const
+    {
+        return Hunspell_spell(h_, palavra.toUtf8().constData()) != 0;
+    }
+
+    // The word as written, or with a capital first letter (names are stored in lower case in
+    // the error column).
+    [[nodiscard]] bool conhece_nome(const QString& palavra) const
+    {
+        return conhece(palavra) || conhece(palavra.left(1).toUpper() + palavra.mid(1));
+    }
+
+  private:
+    Hunhandle* h_ = nullptr;
+};
+
+QHash<QString, QString> tipos_catalogo()
+{
+    const auto catalogo =
+        ferramentas::ler_catalogo(QStringLiteral(VX_FONTE) + u"/resources/textos/regras.tsv"_s);
+    QHash<QString, QString> tipos;
+    for (const auto& t : catalogo.textos) {
+        if (t.nome.startsWith(u"txt_tipo_"_s)) {
+            tipos.insert(t.nome, t.valor);
+        }
+    }
+    return tipos;
+}
+
+QList<ferramentas::TabelaFonte> todas_tabelas()
+{
+    const QHash<QString, QString> tipos = tipos_catalogo();
+    QList<ferramentas::TabelaFonte> tabelas;
+    const QStringList nomes =
+        QDir(pasta_tabelas).entryList({u"regras_*.tsv"_s}, QDir::Files, QDir::Name);
+    for (const QString& nome : nomes) {
+        tabelas.append(ferramentas::ler_tabela(pasta_tabelas + nome, tipos));
+    }
+    return tabelas;
+}
+
+// Words of a suggestion: alternatives joined by ", ", each one or more words.
+QStringList palavras_sugestao(const QString& sugestao)
+{
+    QStringList palavras;
+    for (const QString& alternativa : sugestao.split(u", "_s, Qt::SkipEmptyParts)) {
+        palavras += alternativa.split(u' ', Qt::SkipEmptyParts);
+    }
+    return palavras;
+}
+
+// Reviewed words that the European dictionary lacks: word TAB reason.
+QHash<QString, QString> excecoes()
+{
+    QHash<QString, QString> lista;
+    QFile f(QStringLiteral(VX_FIXTURES) + u"/excecoes_dicionario.tsv"_s);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return lista;
+    }
+    for (const QString& linha : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        if (linha.isEmpty() || linha.startsWith(u'#')) {
+            continue;
+        }
+        const QStringList campos = linha.split(u'\t');
+        lista.insert(campos[0], campos.value(1));
+    }
+    return lista;
+}
+
+class ConteudoTabelas : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite()
+    {
+        pt = new Dicionario(u"pt_PT"_s);
+        br = new Dicionario(u"pt_BR"_s);
+        tabelas = new QList<ferramentas::TabelaFonte>(todas_tabelas());
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete pt;
+        delete br;
+        delete tabelas;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(pt->carregado() && br->carregado())
+            << "hunspell-pt-pt and hunspell-pt-br are needed (scripts/setup.sh)";
+        ASSERT_FALSE(tabelas->isEmpty());
+        for (const auto& t : *tabelas) {
+            ASSERT_TRUE(t.erro.isEmpty()) << qPrintable(t.erro);
+        }
+    }
+
+    static const ferramentas::TabelaFonte* tabela(const QString& nome)
+    {
+        for (const auto& t : *tabelas) {
+            if (t.nome == nome) {
+                return &t;
+            }
+        }
+        return nullptr;
+    }
+
+    static inline Dicionario* pt = nullptr;
+    static inline Dicionario* br = nullptr;
+    static inline QList<ferramentas::TabelaFonte>* tabelas = nullptr;
+};
+
+// Every word that a rule offers as a correction is a European-Portuguese word.
+TEST_F(ConteudoTabelas, SugestoesSaoPalavrasEuropeias)
+{
+    const QHash<QString, QString> aceites = excecoes();
+    QStringList falhas;
+    for (const auto& t : *tabelas) {
+        for (const auto& r : t.regras) {
+            for (const QString& p : palavras_sugestao(r.sugestao)) {
+                if (!pt->conhece(p) && !aceites.contains(p)) {
+                    falhas.append(t.nome + u": "_s + r.erro + u" -> "_s + p);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(falhas.isEmpty()) << qPrintable(falhas.join(u'\n'));
+}
+
+// The reviewed exceptions stay few and needed: each is unknown to the dictionary, has its
+// reason, and is still used by some suggestion.
+TEST_F(ConteudoTabelas, ExcecoesRevistasSaoNecessarias)
+{
+    const QHash<QString, QString> aceites = excecoes();
+    ASSERT_FALSE(aceites.isEmpty());
+    QSet<QString> usadas;
+    for (const auto& t : *tabelas) {
+        for (const auto& r : t.regras) {
+            for (const QString& p : palavras_sugestao(r.sugestao)) {
+                usadas.insert(p);
+            }
+        }
+    }
+    for (auto it = aceites.cbegin(); it != aceites.cend(); ++it) {
+        SCOPED_TRACE(qPrintable(it.key()));
+        EXPECT_FALSE(it.value().trimmed().isEmpty());
+        EXPECT_FALSE(pt->conhece(it.key()));
+        EXPECT_TRUE(usadas.contains(it.key()));
+    }
+}
+
+// What the Brazilian-words table reports is Brazilian Portuguese.
+TEST_F(ConteudoTabelas, ErrosBrasileirosSaoPalavrasBrasileiras)
+{
+    const auto* t = tabela(u"regras_palavras_brasileiras"_s);
+    ASSERT_NE(t, nullptr);
+    QStringList falhas;
+    for (const auto& r : t->regras) {
+        for (const QString& p : r.erro.split(u' ')) {
+            if (!br->conhece_nome(p)) {
+                falhas.append(r.erro);
+            }
+        }
+    }
+    EXPECT_TRUE(falhas.isEmpty()) << qPrintable(falhas.join(u'\n'));
+}
+
+// A pre-agreement spelling is no longer European Portuguese, and the spelling suggested is.
+// Hunspell accepts any hyphenated join of known words, so for an error with a hyphen only
+// the suggestion can be checked.
+TEST_F(ConteudoTabelas, GrafiasAnterioresAoAcordo)
+{
+    QStringList falhas;
+    int verificadas = 0;
+    for (const QString& nome : {u"regras_ao"_s, u"regras_ao_b"_s, u"regras_ao_c"_s}) {
+        const auto* t = tabela(nome);
+        ASSERT_NE(t, nullptr) << qPrintable(nome);
+        for (const auto& r : t->regras) {
+            if (r.sugestao.isEmpty()) {
+                continue;
+            }
+            if (!r.erro.contains(u'-')) {
+                ++verificadas;
+                bool conhecida = true;
+                for (const QString& p : r.erro.split(u' ')) {
+                    conhecida = conhecida && pt->conhece_nome(p);
+                }
+                if (conhecida) {
+                    falhas.append(nome + u": "_s + r.erro + u" is still European Portuguese"_s);
+                }
+            }
+            for (const QString& p : palavras_sugestao(r.sugestao)) {
+                if (!pt->conhece(p)) {
+                    falhas.append(nome + u": "_s + r.erro + u" -> "_s + p);
+                }
+            }
+        }
+    }
+    EXPECT_GT(verificadas, 0);
+    EXPECT_TRUE(falhas.isEmpty()) << qPrintable(falhas.join(u'\n'));
+}
+
+} // namespace

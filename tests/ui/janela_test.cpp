@@ -1,0 +1,255 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include "services/ansi.h"
+#include "services/ficheiro_ini.h"
+#include "services/ficheiros.h"
+#include "ui/definicoes.h"
+#include "ui/uPrincipal.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using ui::Caixa;
+using ui::TfrmPrincipal;
+
+constexpr int espera_ms = 20000;
+
+class Janela : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        servicos::definir_pasta_programa(pasta.path() + u'/');
+    }
+
+    void TearDown() override { servicos::definir_pasta_programa({}); }
+
+    [[nodiscard]] ui::Arranque arranque(QStringList argumentos = {}) const
+    {
+        return {pasta.filePath(u"vendrolix"_s), std::move(argumentos)};
+    }
+
+    [[nodiscard]] QString ini() const { return pasta.filePath(u"vendrolix.ini"_s); }
+
+    [[nodiscard]] QStringList chaves_no_ficheiro() const
+    {
+        QFile f(ini());
+        if (!f.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        QStringList chaves;
+        for (const QString& l : servicos::de_ansi(f.readAll()).split(u"\r\n"_s)) {
+            if (l.contains(u'=')) {
+                chaves.append(l.section(u'=', 0, 0));
+            }
+        }
+        return chaves;
+    }
+
+    // A SubRip file of n entries, long enough to stop a run in the middle.
+    [[nodiscard]] QString legenda_longa(int n) const
+    {
+        QString texto;
+        for (int i = 1; i <= n; ++i) {
+            texto += QString::number(i) + u"\r\n00:00:01,000 --> 00:00:02,000\r\n"_s +
+                     u"O ônibus passa às oito , e estou fazendo o café.\r\n\r\n"_s;
+        }
+        const QString caminho = pasta.filePath(u"longa.srt"_s);
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto.toUtf8());
+        return caminho;
+    }
+
+    static QString exemplo() { return QStringLiteral(VX_FONTE) + u"/exemplos/exemplo.srt"_s; }
+
+    static void largar(TfrmPrincipal& janela, const QString& ficheiro)
+    {
+        QMimeData dados;
+        dados.setUrls({QUrl::fromLocalFile(ficheiro)});
+        QDropEvent evento(QPointF(10, 10), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&janela, &evento);
+    }
+
+    QTemporaryDir pasta;
+};
+
+TEST_F(Janela, ArranqueSemDefinicoes)
+{
+    TfrmPrincipal janela(arranque());
+    EXPECT_EQ(janela.cboPerfil->currentIndex(), 0);
+    EXPECT_EQ(janela.cboPerfil->currentText(), u"Rápida"_s);
+    EXPECT_EQ(janela.cboPerfil->count(), 5);
+    EXPECT_TRUE(janela.windowTitle().contains(u"1.0 Beta 44"_s));
+    EXPECT_FALSE(janela.cmdExaminar->isEnabled());
+    EXPECT_FALSE(janela.lvErros->isVisible());
+    EXPECT_EQ(janela.size(), QSize(620, 564));
+    EXPECT_TRUE(janela.caixa(Caixa::chkDicionario)->isHidden());
+    EXPECT_FALSE(janela.chkDetalhes->isChecked());
+    EXPECT_TRUE(janela.gpEditor->isVisibleTo(&janela));
+    EXPECT_FALSE(janela.gbDeteccao->isVisibleTo(&janela));
+    EXPECT_EQ(janela.gbListaErros->y(), janela.gbDeteccao->y());
+    EXPECT_EQ(janela.opcoes_carregadas(), 1);
+    EXPECT_FALSE(QFile::exists(ini()));
+}
+
+TEST_F(Janela, ArranqueComDefinicoesCompletasEDanificadas)
+{
+    {
+        TfrmPrincipal janela(arranque());
+        janela.cboPerfil->setCurrentIndex(1);
+        janela.guardar_ini();
+    }
+    servicos::FicheiroIni f = servicos::FicheiroIni::abrir(ini());
+    f.escrever(ui::seccao_definicoes(), u"modo_avancado"_s, u"sim"_s);
+    f.escrever(ui::seccao_definicoes(), u"AO"_s, u"sim"_s);
+    ASSERT_TRUE(f.guardar().ok());
+    {
+        TfrmPrincipal janela(arranque());
+        EXPECT_EQ(janela.cboPerfil->currentIndex(), 1); // reading does not switch the profile
+        EXPECT_TRUE(janela.caixa(Caixa::chkAO)->isChecked());
+        EXPECT_FALSE(janela.caixa(Caixa::chkDicionario)->isHidden());
+        EXPECT_TRUE(janela.windowTitle().contains(u"modo avançado"_s));
+    }
+    QFile lixo(ini());
+    ASSERT_TRUE(lixo.open(QIODevice::WriteOnly));
+    lixo.write("\x01\x02[Vendrolix by Morvanti\nperfil_analise=zz\n\xFF");
+    lixo.close();
+    TfrmPrincipal janela(arranque());
+    EXPECT_EQ(janela.cboPerfil->currentIndex(), 0);
+    EXPECT_TRUE(janela.caixa(Caixa::chkPalavrasBrasileiras)->isChecked());
+}
+
+TEST_F(Janela, PerfilEscolhidoPeloUtilizadorEscreveNaOrdem)
+{
+    TfrmPrincipal janela(arranque());
+    janela.cboPerfil->setCurrentIndex(2); // from code: nothing applied, nothing written
+    EXPECT_FALSE(QFile::exists(ini()));
+    emit janela.cboPerfil->activated(2);
+    EXPECT_EQ(chaves_no_ficheiro(), ui::chaves_escritas());
+    EXPECT_TRUE(janela.caixa(Caixa::chkErrosOCR)->isChecked());
+    EXPECT_FALSE(janela.caixa(Caixa::chkIdiomaDiferente)->isChecked());
+    EXPECT_FALSE(janela.caixa(Caixa::chkPalavrasBrasileiras)->isChecked());
+    EXPECT_EQ(janela.cboPerfil->currentIndex(), 2);
+    EXPECT_EQ(ui::ler_ini(ini()).perfil, 2);
+
+    janela.cboPerfil->setCurrentIndex(4);
+    emit janela.cboPerfil->activated(4);
+    EXPECT_TRUE(janela.chkDetalhes->isChecked());
+    EXPECT_TRUE(janela.gbErros->isVisibleTo(&janela));
+    EXPECT_EQ(janela.gbListaErros->y(), 263);
+}
+
+TEST_F(Janela, CliqueNumaCaixaPassaAPersonalizada)
+{
+    TfrmPrincipal janela(arranque());
+    janela.cboPerfil->setCurrentIndex(1);
+    emit janela.cboPerfil->activated(1);
+    const ui::EstadoCaixas antes = janela.estado_caixas();
+
+    janela.caixa(Caixa::chkCalao)->setChecked(true); // from code: no switch
+    EXPECT_EQ(janela.cboPerfil->currentIndex(), 1);
+
+    janela.caixa(Caixa::chkProfundo)->setVisible(true);
+    janela.caixa(Caixa::chkProfundo)->click();
+    EXPECT_EQ(janela.cboPerfil->currentIndex(), 4);
+    EXPECT_TRUE(janela.opcoes_analise().modo_profundo);
+    const ui::Definicoes lidas = ui::ler_ini(ini());
+    EXPECT_EQ(lidas.perfil, 4);
+    EXPECT_TRUE(lidas.caixas[Caixa::chkCalao]);
+    EXPECT_EQ(chaves_no_ficheiro(), ui::chaves_escritas());
+    ui::EstadoCaixas esperado = antes;
+    esperado.marcar(Caixa::chkCalao, true);
+    esperado.marcar(Caixa::chkProfundo, true);
+    EXPECT_EQ(janela.estado_caixas(), esperado);
+}
+
+TEST_F(Janela, DoisArgumentosExaminamEPreenchemALista)
+{
+    TfrmPrincipal janela(arranque({exemplo(), u"x"_s}));
+    QSignalSpy fim(&janela, &TfrmPrincipal::analise_terminada);
+    ASSERT_TRUE(fim.wait(espera_ms));
+    EXPECT_FALSE(janela.modo_silencioso());
+    EXPECT_EQ(ui::ler_ini(ini()).perfil, 0); // "Rápida" applied and written
+    ASSERT_GT(janela.lvErros->topLevelItemCount(), 0);
+    EXPECT_TRUE(janela.lvErros->isVisibleTo(&janela));
+    EXPECT_EQ(janela.lvErros->topLevelItemCount(), janela.linhas_erro().size());
+    EXPECT_EQ(janela.lvErros->topLevelItem(0)->text(3), janela.linhas_erro().at(0).palavra_erro);
+    EXPECT_TRUE(janela.lblresultado->text().startsWith(u"Resultado: "_s));
+    EXPECT_EQ(janela.lblresultado->textFormat(), Qt::PlainText);
+    EXPECT_EQ(janela.cmdExaminar->text(), u"&Examinar"_s);
+    EXPECT_TRUE(janela.btnSeleccionar->isEnabled());
+    EXPECT_EQ(janela.lvEditorLegendas->topLevelItemCount(), 7);
+}
+
+TEST_F(Janela, QuietoEscreveOResultadoEFecha)
+{
+    auto* janela = new TfrmPrincipal(arranque({exemplo(), u"-q"_s}));
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    janela->show();
+    QSignalSpy destruida(janela, &QObject::destroyed);
+    ASSERT_TRUE(destruida.wait(espera_ms));
+    EXPECT_TRUE(QFile::exists(pasta.filePath(u"res.txt"_s)));
+}
+
+TEST_F(Janela, ParagemEFechoDuranteAAnalise)
+{
+    const QString longa = legenda_longa(4000);
+    TfrmPrincipal janela(arranque({longa}));
+    janela.suprimir_mensagens(true);
+    ASSERT_TRUE(janela.cmdExaminar->isEnabled());
+    QSignalSpy fim(&janela, &TfrmPrincipal::analise_terminada);
+    janela.cmdExaminar->click();
+    EXPECT_TRUE(janela.analise_em_curso());
+    EXPECT_EQ(janela.cmdExaminar->text(), u"&Parar análise"_s);
+    EXPECT_FALSE(janela.btnSeleccionar->isEnabled());
+
+    // A drop while the run goes is refused; the document stays.
+    largar(janela, exemplo());
+    EXPECT_FALSE(janela.ultima_mensagem().isEmpty());
+    EXPECT_EQ(janela.documento().ficheiro_legenda, longa);
+
+    janela.cmdExaminar->click(); // stop
+    EXPECT_EQ(janela.cmdExaminar->text(), u"&Examinar"_s);
+    ASSERT_TRUE(fim.wait(espera_ms));
+    EXPECT_FALSE(janela.analise_em_curso());
+    EXPECT_FALSE(janela.lblresultado->text().startsWith(u"Resultado"_s)); // no verdict
+
+    // The next run starts normally; closing during it stops it and closes at its end.
+    janela.show();
+    janela.cmdExaminar->click();
+    ASSERT_TRUE(janela.analise_em_curso());
+    EXPECT_FALSE(janela.close());
+    EXPECT_TRUE(janela.isVisible());
+    ASSERT_TRUE(fim.wait(espera_ms));
+    EXPECT_FALSE(janela.isVisible());
+}
+
+TEST_F(Janela, LargarUmFicheiroAbreO)
+{
+    TfrmPrincipal janela(arranque());
+    janela.suprimir_mensagens(true);
+    largar(janela, exemplo());
+    EXPECT_EQ(janela.documento().ficheiro_legenda, exemplo());
+    EXPECT_EQ(janela.lvEditorLegendas->topLevelItemCount(), 7);
+    EXPECT_TRUE(janela.cmdExaminar->isEnabled());
+    EXPECT_EQ(janela.lblTotalLinhas2->text(), u"7"_s);
+    // Subtitle text is shown as it stands, never as markup.
+    EXPECT_EQ(janela.lblformato2->textFormat(), Qt::PlainText);
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Generates the generated part of regras_erros_comuns.tsv (verb forms written wrongly);
+the rows above its marker are written by hand and kept:
+- the second person of the past split by a hyphen as if "te" followed ("fizes-te" for
+  "fizeste"), for verbs whose present never ends that way;
+- "tu" with the plural ending "-stes" ("tu fizestes" for "tu fizeste");
+- the past of "-ir" verbs written "-io" ("decidio" for "decidiu");
+- the infinitive after "se"/"quando" where the future subjunctive belongs ("se eu ver" for
+  "se eu vir", "quando tu ter" for "quando tu tiveres");
+- an infinitive joined to "o"/"a" without the change it takes ("fazer-lo", "faze-lo" for
+  "fazê-lo"), "-mos" keeping its "s" before "nos" ("encontramos-nos" for "encontramo-nos"),
+  and the participles "chego", "trago", "pego" after "ter"/"haver".
+A corrected form is kept only when the European dictionary knows it."""
+from regras_comum import dicionario, escrever_com_manuais
+
+TIPO = "txt_tipo_erro_comum"
+
+# second person singular of the past of verbs whose present 2nd person is different
+PRETERITOS = """fizeste disseste estiveste tiveste soubeste quiseste pudeste puseste trouxeste
+vieste viste deste coubeste houveste ouviste saíste pediste dormiste mentiste sentiste
+abriste partiste decidiste conseguiste preferiste fugiste subiste desististe descobriste
+insististe permitiste destruíste traíste vestiste serviste seguiste repetiste admitiste
+assististe caíste distraíste cumpriste dividiste fingiste construíste
+conduziste produziste reduziste introduziste traduziste""".split()
+VERBOS_IR = """decidir partir abrir sentir pedir dormir mentir conseguir preferir fugir subir
+desistir descobrir insistir permitir destruir vestir servir seguir repetir admitir assistir
+cumprir dividir fingir construir conduzir produzir reduzir traduzir introduzir proibir
+resistir existir discutir ferir divertir agredir competir sumir unir curtir""".split()
+# infinitive -> (future subjunctive 1st/3rd person, 2nd person); "vir" is left out, since
+# "se eu vir" is the future subjunctive of "ver"
+CONJUNTIVO = {
+    "ver": ("vir", "vires"), "fazer": ("fizer", "fizeres"), "ter": ("tiver", "tiveres"),
+    "poder": ("puder", "puderes"), "saber": ("souber", "souberes"), "querer": ("quiser", "quiseres"),
+    "estar": ("estiver", "estiveres"), "dizer": ("disser", "disseres"), "trazer": ("trouxer", "trouxeres"),
+    "pôr": ("puser", "puseres"), "ser": ("for", "fores"),
+    "ir": ("for", "fores"), "dar": ("der", "deres"), "haver": ("houver", "houveres"),
+    "manter": ("mantiver", "mantiveres"), "conseguir": ("conseguir", "conseguires"),
+}
+
+
+# Infinitives that often take "o", "a", "os", "as" after them.
+VERBOS_LO = """fazer ver matar dizer encontrar conhecer ajudar levar trazer pôr deixar chamar
+salvar proteger buscar apanhar perder esquecer beijar abraçar prender vender comprar ler
+escrever receber convencer resolver mandar tirar guardar esconder mostrar partir abrir ouvir
+seguir servir descobrir destruir""".split()
+# First person plural forms that take "nos": the "s" of "-mos" falls before it.
+PLURAIS_NOS = """vamos sentamos encontramos conhecemos vemos juntamos despedimos casamos
+lembramos esquecemos preocupamos mudamos levantamos deitamos perdemos escondemos divertimos
+beijamos falamos calamos acalmamos""".split()
+
+
+def enclise(infinitivo, pronome):
+    """Infinitive with a pronoun "o"/"a"/"os"/"as" joined: fazer -> fazê-lo."""
+    if infinitivo == "pôr":
+        return "pô-l" + pronome
+    base, vogal = infinitivo[:-2], infinitivo[-2]
+    acento = {"a": "á", "e": "ê", "i": "i"}[vogal]
+    return f"{base}{acento}-l{pronome}"
+
+
+def main():
+    pt = dicionario("pt_PT")
+    br = dicionario("pt_BR")
+
+    def desconhecida(p):
+        return not pt.conhece(p) and not br.conhece(p)
+
+    linhas = []
+    for p in PRETERITOS:
+        erro = p[:-2] + "-te"
+        if pt.conhece(p):
+            linhas.append((erro, p, TIPO))
+    for p in PRETERITOS:
+        if pt.conhece(p):
+            linhas.append((f"tu {p}s", f"tu {p}", TIPO))
+    for v in VERBOS_IR:
+        certo = v[:-2] + "iu"
+        erro = v[:-2] + "io"
+        if pt.conhece(certo) and desconhecida(erro):
+            linhas.append((erro, certo, TIPO))
+    for inf, (terceira, segunda) in CONJUNTIVO.items():
+        if inf == terceira:
+            continue
+        for conj in ["se", "quando", "assim que", "enquanto"]:
+            for pessoa, forma in [("eu", terceira), ("ele", terceira), ("ela", terceira), ("tu", segunda)]:
+                linhas.append((f"{conj} {pessoa} {inf}", f"{conj} {pessoa} {forma}", TIPO))
+    # "fazer-lo" and "faze-lo" for "fazê-lo"
+    for inf in VERBOS_LO:
+        for pron in ["o", "a", "os", "as"]:
+            certo = enclise(inf, pron)
+            if not pt.conhece(certo):
+                continue
+            linhas.append((f"{inf}-l{pron}", certo, TIPO))
+            sem_acento = certo.replace("á-", "a-").replace("ê-", "e-").replace("ô-", "o-")
+            if sem_acento != certo:
+                linhas.append((sem_acento, certo, TIPO))
+    # "encontramos-nos" for "encontramo-nos"
+    for forma in PLURAIS_NOS:
+        certo = forma[:-1] + "-nos"
+        if pt.conhece(certo):
+            linhas.append((forma + "-nos", certo, TIPO))
+    # "tinha chego" for "tinha chegado", "tinha trago" for "tinha trazido"
+    for aux in ["tinha", "tinhas", "tínhamos", "tinham", "tenho", "tens", "tem", "temos", "têm",
+                "teria", "ter", "tivesse", "havia", "haviam"]:
+        for errado, certo in [("chego", "chegado"), ("trago", "trazido"), ("pego", "apanhado, pegado")]:
+            linhas.append((f"{aux} {errado}", f"{aux} {certo}".replace(", ", f", {aux} "), TIPO))
+    n = escrever_com_manuais("regras_erros_comuns", "gerar_regras_erros_comuns.py", linhas)
+    print("regras_erros_comuns", n)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Appends to regras_erros_comuns_b.tsv (below its hand-written rows) the misspellings that
+the sound of frequent words invites: the letters that spell the same sound in European
+Portuguese swapped one at a time ("caza" for "casa", "comessar" for "começar", "xuva" for
+"chuva", "jente" for "gente", "omem" for "homem"). A misspelling is kept only when neither
+dictionary knows it, so it can never be another word."""
+import re
+from gerar_regras_ocr import PALAVRAS
+from regras_comum import dicionario, escrever_com_manuais
+
+TIPO = "txt_tipo_erro_comum"
+V = "aeiouáéíóúâêôãõ"
+
+# (pattern, replacement) applied at one place at a time
+TROCAS = [
+    (rf"(?<=[{V}])s(?=[{V}])", "z"),      # casa -> caza
+    (rf"(?<=[{V}])z(?=[{V}])", "s"),      # fazer -> faser
+    (r"ss", "s"),                         # pessoa -> pesoa
+    (r"ç", "ss"),                         # começar -> comessar
+    (rf"(?<=[{V}])c(?=[eéêiíi])", "ss"),  # parecer -> paresser
+    (r"sc(?=[eéêiíi])", "c"),             # nascer -> nacer
+    (r"(?<=[aeu]i)x|(?<=en)x|^x", "ch"),  # baixo -> baicho, enxada -> enchada
+    (r"ch", "x"),                         # chuva -> xuva
+    (r"g(?=[eéêií])", "j"),               # gente -> jente
+    (r"j(?=[eéêií])", "g"),               # hoje -> hoge
+    (r"^h", ""),                          # homem -> omem
+]
+
+
+def variantes(palavra):
+    saida = []
+    for padrao, troca in TROCAS:
+        for m in re.finditer(padrao, palavra):
+            saida.append(palavra[:m.start()] + troca + palavra[m.end():])
+    return saida
+
+
+def main():
+    pt = dicionario("pt_PT")
+    br = dicionario("pt_BR")
+    linhas = []
+    for palavra in dict.fromkeys(PALAVRAS):
+        if "-" in palavra or len(palavra) < 3:
+            continue
+        for erro in variantes(palavra):
+            if pt.conhece(erro) or br.conhece(erro) or pt.conhece(erro.capitalize()):
+                continue
+            linhas.append((erro, palavra, TIPO))
+    n = escrever_com_manuais("regras_erros_comuns_b", "gerar_regras_ortografia.py", linhas)
+    print("regras_erros_comuns_b", n)
+
+
+if __name__ == "__main__":
+    main()
