@@ -8,7 +8,8 @@ libssl-dev libzip-dev zipcmp zipmerge ziptool libarchive-dev zlib1g-dev
 libcurl4-openssl-dev libsdl2-dev libsdl2-mixer-dev
 libgtest-dev libgmock-dev googletest
 wportuguese hunspell-pt-pt hunspell-pt-br libhunspell-dev
-clang-format clang libclang-rt-14-dev"
+clang-format clang libclang-rt-14-dev
+xvfb x11-apps imagemagick"
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
 

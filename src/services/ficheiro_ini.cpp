@@ -1,12 +1,12 @@
 #include "services/ficheiro_ini.h"
 
+#include "services/ansi.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
-
-#include "services/ansi.h"
 
 using namespace Qt::Literals::StringLiterals;
 

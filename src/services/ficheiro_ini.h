@@ -2,16 +2,16 @@
 // A settings file with the profile-string rules of Windows: one pass over the lines in memory,
 // keys replaced in place or appended to their section, the whole file written atomically.
 
+#include "services/resultado.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
-#include "services/resultado.h"
-
 namespace servicos {
 
 class FicheiroIni {
-public:
+  public:
     /// Longest value a read returns (the profile service's buffer less its terminator).
     static constexpr qsizetype max_valor = 2047;
     /// Files larger than this are not read (nor overwritten).
@@ -33,9 +33,10 @@ public:
     [[nodiscard]] Resultado<bool> guardar() const;
 
     [[nodiscard]] const QStringList& linhas() const { return linhas_; }
+
     [[nodiscard]] const QString& caminho() const { return caminho_; }
 
-private:
+  private:
     QString caminho_;
     QStringList linhas_;
     QString erro_leitura_; ///< not empty when an existing file could not be read

@@ -30,8 +30,8 @@ constexpr std::array<DefinicaoCaixa, n_caixas> caixas = {{
     {Caixa::chkIdiomaDiferente, u"chkIdiomaDiferente", u"&Idioma diferente", err, true, vis, true},
     {Caixa::chkOutrosErros, u"chkOutrosErros", u"Outros Erros", err, true, vis, true},
     {Caixa::chkDdExterna, u"chkDdExterna", u"DB externa", err, true, vis, true},
-    {Caixa::chkRemoverEspacosEntreNr, u"chkRemoverEspacosEntreNr",
-     u"Remover espaços entre números", err, true, vis, true},
+    {Caixa::chkRemoverEspacosEntreNr, u"chkRemoverEspacosEntreNr", u"Remover espaços entre números",
+     err, true, vis, true},
     {Caixa::chkSubstituirPeliculas, u"chkSubstituirPeliculas", u"Substituir duplos ' por \"", err,
      true, vis, true},
     {Caixa::chkLineDetect, u"chkLineDetect", u"Legendas com mais de 2 linhas", err, true, vis,
@@ -58,11 +58,16 @@ constexpr Caixa perfil_1[] = {Caixa::chkPalavrasBrasileiras, Caixa::cbPalavrasGe
                               Caixa::chkPodeSerBr,           Caixa::chkConfusaoCom,
                               Caixa::chkConstFrase,          Caixa::chkUtilizacao3Pessoa,
                               Caixa::chkConverterSintaxe};
-constexpr Caixa perfil_2[] = {Caixa::chkOutrosErros,         Caixa::chkErrosComuns,
-                              Caixa::chkFaltaAcentuacao,     Caixa::chkAcentosErrados,
-                              Caixa::chkNrMisturadosLetras,  Caixa::chkRemoverEspacosEntreNr,
-                              Caixa::chkSubstituirPeliculas, Caixa::chkEspacosDesnecessarios,
-                              Caixa::chkLineDetect,          Caixa::cbErrosPercent,
+constexpr Caixa perfil_2[] = {Caixa::chkOutrosErros,
+                              Caixa::chkErrosComuns,
+                              Caixa::chkFaltaAcentuacao,
+                              Caixa::chkAcentosErrados,
+                              Caixa::chkNrMisturadosLetras,
+                              Caixa::chkRemoverEspacosEntreNr,
+                              Caixa::chkSubstituirPeliculas,
+                              Caixa::chkEspacosDesnecessarios,
+                              Caixa::chkLineDetect,
+                              Caixa::cbErrosPercent,
                               Caixa::chkErrosOCR};
 constexpr Caixa perfil_3[] = {Caixa::chkAO};
 

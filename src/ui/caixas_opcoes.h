@@ -2,7 +2,6 @@
 // The analysis option boxes of the main window and the five analysis profiles.
 
 #include <QString>
-
 #include <array>
 #include <cstddef>
 
@@ -60,15 +59,17 @@ struct DefinicaoCaixa {
 
 /// The state of every box, indexed by Caixa.
 class EstadoCaixas {
-public:
+  public:
     [[nodiscard]] bool operator[](Caixa c) const { return marcadas_[static_cast<std::size_t>(c)]; }
+
     void marcar(Caixa c, bool sim) { marcadas_[static_cast<std::size_t>(c)] = sim; }
+
     bool operator==(const EstadoCaixas&) const = default;
 
     /// The designed states.
     [[nodiscard]] static EstadoCaixas desenhado();
 
-private:
+  private:
     std::array<bool, n_caixas> marcadas_{};
 };
 

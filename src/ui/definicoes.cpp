@@ -1,15 +1,14 @@
 #include "ui/definicoes.h"
 
-#include <QFileInfo>
-
-#include <algorithm>
-#include <variant>
-#include <vector>
-
 #include "services/ficheiro_ini.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/ui.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <variant>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,8 +21,8 @@ enum class Padrao { a, b, zero, vazio };
 using Campo = std::variant<int Definicoes::*, bool Definicoes::*, QString Definicoes::*, Caixa>;
 
 struct Linha {
-    int lido;           ///< position in the reading order
-    int escrito;        ///< position in the writing order, 0 when never written
+    int lido;              ///< position in the reading order
+    int escrito;           ///< position in the writing order, 0 when never written
     const char16_t* chave; ///< enciphered key, or the plain key when `simples`
     bool simples;
     Padrao padrao;
@@ -173,9 +172,10 @@ QString caminho_definicoes(const QString& programa)
 {
     const QFileInfo info(programa);
     const QString ext = servicos::descodificar_literal(textos::txt_ext_ini);
-    const QString base = info.suffix().isEmpty()
-                             ? info.filePath()
-                             : info.filePath().left(info.filePath().size() - info.suffix().size() - 1);
+    const QString base =
+        info.suffix().isEmpty()
+            ? info.filePath()
+            : info.filePath().left(info.filePath().size() - info.suffix().size() - 1);
     return base + u'.' + ext;
 }
 

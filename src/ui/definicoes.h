@@ -1,10 +1,10 @@
 #pragma once
 // The settings file: its keys, defaults and the orders of reading and writing, one table for both.
 
-#include <QString>
-
 #include "services/resultado.h"
 #include "ui/caixas_opcoes.h"
+
+#include <QString>
 
 namespace ui {
 

@@ -1,5 +1,8 @@
 #include "ui/glifos.h"
 
+#include "services/morvanti_scrambler.h"
+#include "textos/ui.h"
+
 #include <QAbstractButton>
 #include <QBitmap>
 #include <QFileInfo>
@@ -7,11 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QResource>
-
 #include <functional>
-
-#include "services/morvanti_scrambler.h"
-#include "textos/ui.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -233,9 +232,10 @@ QString caminho_recursos(const QString& programa)
 {
     const QFileInfo info(programa);
     const QString ext = servicos::descodificar_literal(textos::txt_ext_recursos);
-    const QString base = info.suffix().isEmpty() ? info.filePath()
-                                                 : info.filePath().left(info.filePath().size() -
-                                                                        info.suffix().size() - 1);
+    const QString base =
+        info.suffix().isEmpty()
+            ? info.filePath()
+            : info.filePath().left(info.filePath().size() - info.suffix().size() - 1);
     return base + u'.' + ext;
 }
 

@@ -9,9 +9,8 @@
 namespace ui {
 
 /// The detector gates and run flags from the boxes and the settings.
-[[nodiscard]] analise::OpcoesAnalise opcoes_das_caixas(const EstadoCaixas& caixas,
-                                                       const Definicoes& definicoes,
-                                                       bool modo_profundo);
+[[nodiscard]] analise::OpcoesAnalise
+opcoes_das_caixas(const EstadoCaixas& caixas, const Definicoes& definicoes, bool modo_profundo);
 
 /// The rule categories ticked in the boxes.
 [[nodiscard]] regras::Categorias categorias_das_caixas(const EstadoCaixas& caixas);

@@ -1,27 +1,5 @@
 #include "ui/uPrincipal.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
-#include <QFileInfo>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QLabel>
-#include <QListWidget>
-#include <QMessageBox>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QStatusBar>
-#include <QStatusTipEvent>
-#include <QTimer>
-#include <QToolButton>
-#include <QTreeWidget>
-
 #include "analysis/abrir_legenda.h"
 #include "analysis/preparacao_analise.h"
 #include "rules/erros_ignorados.h"
@@ -35,6 +13,28 @@
 #include "ui/opcoes_janela.h"
 #include "ui/painel_editor.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace ui {
@@ -44,9 +44,9 @@ namespace {
 using servicos::descodificar_literal;
 
 constexpr int topo_gbExamina = -2;
-constexpr int topo_opcoes = 92;           // top of gbDeteccao and gbErros
-constexpr int topo_lista_detalhes = 263;  // gbListaErros in the detailed layout
-constexpr int topo_editor = 222;          // gpEditor in the compact layout
+constexpr int topo_opcoes = 92;          // top of gbDeteccao and gbErros
+constexpr int topo_lista_detalhes = 263; // gbListaErros in the detailed layout
+constexpr int topo_editor = 222;         // gpEditor in the compact layout
 constexpr int altura_lista_erros = 128;
 constexpr int margem_px = 8;
 constexpr int largura_util_px = 604;
@@ -176,8 +176,8 @@ void TfrmPrincipal::construir_janela()
     chkDetalhes->setObjectName(u"chkDetalhes"_s);
     chkDetalhes->setGeometry(180, 19, 66, 20);
 
-    btnSeleccionar = botao<QPushButton>(gbExamina, u"btnSeleccionar"_s, {260, 14, 108, 30},
-                                        u"&Seleccionar"_s);
+    btnSeleccionar =
+        botao<QPushButton>(gbExamina, u"btnSeleccionar"_s, {260, 14, 108, 30}, u"&Seleccionar"_s);
     cmdExaminar = botao<QPushButton>(gbExamina, u"cmdExaminar"_s, {260, 48, 108, 30},
                                      descodificar_literal(textos::txt_botao_examinar));
     btnOpcoes = botao<QToolButton>(gbExamina, u"btnOpcoes"_s, {372, 14, 24, 24});
@@ -208,9 +208,9 @@ void TfrmPrincipal::construir_janela()
     gbListaErros->setObjectName(u"gbListaErros"_s);
     gbListaErros->setGeometry(margem_px, topo_lista_detalhes, largura_util_px - margem_px,
                               altura_lista_erros);
-    lvErros = lista_relatorio(gbListaErros, u"lvErros"_s,
-                              {u"Linha"_s, u"Posição"_s, u"Tipo de Erro"_s, u"Erro"_s,
-                               u"Sugestão"_s});
+    lvErros =
+        lista_relatorio(gbListaErros, u"lvErros"_s,
+                        {u"Linha"_s, u"Posição"_s, u"Tipo de Erro"_s, u"Erro"_s, u"Sugestão"_s});
     lvErros->setGeometry(6, 16, gbListaErros->width() - 12, 88);
     // The result panel lies over the list when there is nothing to list.
     painel_resultado = rotulo(gbListaErros,
@@ -221,7 +221,7 @@ void TfrmPrincipal::construir_janela()
     painel_resultado->setFrameShape(QFrame::Panel);
     painel_resultado->setFrameShadow(QFrame::Raised);
     painel_resultado->setAlignment(Qt::AlignCenter);
-    lblresultado = rotulo(gbListaErros, {6, 106, 470, 16});
+    lblresultado = rotulo(gbListaErros, {6, 106, 584, 16});
     lblresultado->setObjectName(u"lblresultado"_s);
     lblOutrosErros = rotulo(gbListaErros, {480, 106, 104, 16}, u"Outros erros"_s);
     lblOutrosErros->setObjectName(u"lblOutrosErros"_s);
@@ -303,17 +303,17 @@ void TfrmPrincipal::construir_editor()
     const int y = 118;
     cmbErro_anterior = botao<QToolButton>(painel_editor, u"cmbErro_anterior"_s, {4, y, 28, 28});
     cmbErro_proximo = botao<QToolButton>(painel_editor, u"cmbErro_proximo"_s, {36, y, 28, 28});
-    btnCorrigir = botao<QPushButton>(painel_editor, u"btnCorrigir"_s, {70, y, 92, 28},
-                                     u"&Corrigir"_s);
-    btnIgnorar = botao<QPushButton>(painel_editor, u"btnIgnorar"_s, {166, y, 92, 28},
-                                    u"&Ignorar"_s);
+    btnCorrigir =
+        botao<QPushButton>(painel_editor, u"btnCorrigir"_s, {70, y, 92, 28}, u"&Corrigir"_s);
+    btnIgnorar =
+        botao<QPushButton>(painel_editor, u"btnIgnorar"_s, {166, y, 92, 28}, u"&Ignorar"_s);
     btnIgnorarSempre = botao<QPushButton>(painel_editor, u"btnIgnorarSempre"_s, {262, y, 100, 28},
                                           u"Ignorar &sempre"_s);
     btnIgnorarSempre->setVisible(false);
     cmbautocorrigir = botao<QToolButton>(painel_editor, u"cmbautocorrigir"_s, {370, y, 28, 28});
     btnPlay = botao<QToolButton>(painel_editor, u"btnPlay"_s, {402, y, 28, 28});
-    btnGuardar = botao<QPushButton>(painel_editor, u"btnGuardar"_s, {488, y, 96, 28},
-                                    u"&Guardar"_s);
+    btnGuardar =
+        botao<QPushButton>(painel_editor, u"btnGuardar"_s, {488, y, 96, 28}, u"&Guardar"_s);
     dica(cmbErro_anterior, u"Ir para o erro anterior"_s);
 }
 
@@ -323,9 +323,8 @@ void TfrmPrincipal::carregar_resource()
     carregar_grafico_botao(*btnConverter, u"Converter"_s);
     carregar_grafico_botao(*btnAcerca, u"Acerca"_s);
     carregar_grafico_botao(*btnSeleccionar, u"Seleccionar"_s);
-    cmdExaminar->setIcon(
-        carregar_bitmap_dll(arranque_.caminho_programa,
-                            descodificar_literal(textos::txt_bmp_examinar)));
+    cmdExaminar->setIcon(carregar_bitmap_dll(arranque_.caminho_programa,
+                                             descodificar_literal(textos::txt_bmp_examinar)));
     carregar_grafico_botao(*btnCorrigir, descodificar_literal(textos::txt_bmp_corrige));
     carregar_grafico_botao(*btnGuardar, u"Guardar"_s);
     carregar_grafico_botao(*cmbErro_proximo, u"Proximo_erro"_s);
@@ -571,7 +570,8 @@ void TfrmPrincipal::form_title(const QString& caminho)
     if (caminho.isEmpty()) {
         return;
     }
-    titulo_aplicacao_ = descodificar_literal(textos::txt_prefixo_titulo) + QFileInfo(caminho).fileName();
+    titulo_aplicacao_ =
+        descodificar_literal(textos::txt_prefixo_titulo) + QFileInfo(caminho).fileName();
 }
 
 void TfrmPrincipal::mostrar_mensagem(const QString& texto)
@@ -595,7 +595,7 @@ bool TfrmPrincipal::pergunta_legenda_alterada_avancar(const QString& marca)
     painel_editor_->aplicar_definicoes();
     return painel_editor_->editor().pergunta_legenda_alterada_avancar(
         marca == descodificar_literal(textos::txt_marca_fecho) ? analise::MotivoPergunta::fecho
-                                                              : analise::MotivoPergunta::largar);
+                                                               : analise::MotivoPergunta::largar);
 }
 
 const QList<analise::Tlinhas_erro>& TfrmPrincipal::linhas_erro() const
@@ -703,8 +703,7 @@ void TfrmPrincipal::AbrirFicheiroLegenda(const QString& caminho, bool interfase)
     lblCharSet->setText(descodificar_literal(textos::txt_rotulo_codificacao));
     lblCharSet2->setText(analise::nome_codificacao_legenda(documento_.codificacao_legenda));
     lblTamanho->setText(descodificar_literal(textos::txt_rotulo_tamanho));
-    lblTamanho2->setText(
-        servicos::tamanho_legivel(QString::number(documento_.tamanho_ficheiro)));
+    lblTamanho2->setText(servicos::tamanho_legivel(QString::number(documento_.tamanho_ficheiro)));
     setWindowTitle(descodificar_literal(textos::txt_prefixo_titulo) +
                    QFileInfo(caminho).fileName());
     cmdExaminar->setEnabled(true);
@@ -727,9 +726,9 @@ void TfrmPrincipal::preencher_lista_legendas()
         const QString numero = i < documento_.legendas_numero.size()
                                    ? documento_.legendas_numero.at(i)
                                    : QString::number(i + 1);
-        itens.append(new QTreeWidgetItem(
-            QStringList{numero, documento_.legendas_inicio.value(i),
-                        documento_.legendas_final.value(i), documento_.legendas_texto.at(i)}));
+        itens.append(new QTreeWidgetItem(QStringList{numero, documento_.legendas_inicio.value(i),
+                                                     documento_.legendas_final.value(i),
+                                                     documento_.legendas_texto.at(i)}));
     }
     lvEditorLegendas->addTopLevelItems(itens);
 }
@@ -837,7 +836,8 @@ void TfrmPrincipal::cmdExaminarClick()
     lvErros->setVisible(false);
     btnSeleccionar->setEnabled(false);
     botao_parar();
-    analise::EntradaPreparacao entrada{documento_, opcoes_analise(), {}, {}, {}, false, false, {}, {}, {}};
+    analise::EntradaPreparacao entrada{
+        documento_, opcoes_analise(), {}, {}, {}, false, false, {}, {}, {}};
     entrada.carga.categorias = categorias_das_caixas(estado_caixas());
     entrada.carga.pasta_programa = servicos::pasta_programa();
     entrada.carga.opcoes.setFlag(regras::OpcaoCarga::modo_avancado, definicoes_.modo_avancado);

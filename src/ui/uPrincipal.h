@@ -2,19 +2,18 @@
 // The main window: start-up and shut-down, settings, profiles and option boxes, opening files
 // and running the examination. Logic lives in core classes; this wires widgets to them.
 
-#include <QMainWindow>
-#include <QString>
-#include <QStringList>
-
-#include <functional>
-#include <memory>
-
 #include "analysis/documento.h"
 #include "analysis/lista_erros.h"
 #include "analysis/motor_analise.h"
 #include "analysis/opcoes_analise.h"
 #include "ui/caixas_opcoes.h"
 #include "ui/definicoes.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -43,31 +42,43 @@ struct Arranque {
 
 class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     Q_OBJECT
-public:
+  public:
     /// FormCreate: builds the window, reads the settings and handles the command line.
     explicit TfrmPrincipal(const Arranque& arranque, QWidget* pai = nullptr);
     ~TfrmPrincipal() override;
 
     static constexpr int largura_janela_px = 620;
     static constexpr int altura_janela_px = 564;
+
     static QString versao() { return QStringLiteral("1.0 Beta 44"); }
 
     // ---- State other parts of the window read and change ----
     [[nodiscard]] analise::Documento& documento() { return documento_; }
+
     /// The error rows as the editor pane holds them.
     [[nodiscard]] const QList<analise::Tlinhas_erro>& linhas_erro() const;
+
     /// The editor pane (presenter and widgets).
     [[nodiscard]] PainelEditor& painel() { return *painel_editor_; }
+
     [[nodiscard]] const QStringList& chaves_erros() const { return chaves_erros_; }
+
     [[nodiscard]] Definicoes& definicoes() { return definicoes_; }
+
     [[nodiscard]] const QString& ficheiro_ini() const { return ficheiro_ini_; }
+
     [[nodiscard]] bool analise_em_curso() const;
+
     [[nodiscard]] bool modo_silencioso() const { return modo_silencioso_; }
+
     /// Exit code of a quiet run: 0 when the result file was written.
     [[nodiscard]] int codigo_saida() const { return codigo_saida_; }
+
     [[nodiscard]] int opcoes_carregadas() const { return opcoes_carregadas_; }
+
     /// The application title (the program's name, or the open file's).
     [[nodiscard]] const QString& titulo_aplicacao() const { return titulo_aplicacao_; }
+
     void marcar_opcoes_alteradas() { opcoes_alteradas_ = true; }
 
     // ---- Widgets (names as designed) ----
@@ -138,8 +149,10 @@ public:
     /// This file's ignored errors, read when a run starts (the ignored-errors store fills it).
     std::function<QStringList()> carregar_erros_ignorados;
     void mostrar_mensagem(const QString& texto);
+
     /// mensagens_suprimidas: while set, mostrar_mensagem shows nothing.
     void suprimir_mensagens(bool sim) { mensagens_suprimidas_ = sim; }
+
     /// The last text given to mostrar_mensagem, shown or not.
     [[nodiscard]] const QString& ultima_mensagem() const { return ultima_mensagem_; }
 
@@ -151,20 +164,20 @@ public:
     void fim_analise(const analise::ResultadoAnalise& resultado) override;
     void repor_apos_analise(const analise::ReposicaoAnalise& reposicao) override;
 
-signals:
+  signals:
     /// After every run, whatever its end (tests wait on it).
     void analise_terminada();
     /// The editor asks for the add-word frame, with the selected word.
     void pedido_adicionar_palavra(const QString& palavra);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* evento) override;
     bool event(QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void dragEnterEvent(QDragEnterEvent* evento) override;
     void dropEvent(QDropEvent* evento) override;
 
-private:
+  private:
     void construir_janela();
     void construir_opcoes();
     void construir_editor();

@@ -1,9 +1,8 @@
-#include <algorithm>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "ui/caixas_opcoes.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -15,6 +14,7 @@ TEST(Perfis, CadaPerfilLimpaEMarcaAsSuas)
         int perfil;
         std::vector<Caixa> marcadas;
     };
+
     const Caso casos[] = {
         {0, {Caixa::chkPalavrasBrasileiras}},
         {1,
@@ -38,8 +38,8 @@ TEST(Perfis, CadaPerfilLimpaEMarcaAsSuas)
         }
         ui::aplicar_perfil(c.perfil, e);
         for (const auto& d : ui::tabela_caixas()) {
-            const bool esperada = !d.limpa_por_perfil ||
-                                  std::ranges::find(c.marcadas, d.caixa) != c.marcadas.end();
+            const bool esperada =
+                !d.limpa_por_perfil || std::ranges::find(c.marcadas, d.caixa) != c.marcadas.end();
             EXPECT_EQ(e[d.caixa], esperada) << static_cast<int>(d.caixa);
         }
     }

@@ -1,3 +1,6 @@
+#include "services/controlos/ajustar_colunas.h"
+#include "services/controlos/largador_ficheiros.h"
+
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -5,13 +8,8 @@
 #include <QMimeData>
 #include <QTreeWidget>
 #include <QUrl>
-
 #include <algorithm>
-
 #include <gtest/gtest.h>
-
-#include "services/controlos/ajustar_colunas.h"
-#include "services/controlos/largador_ficheiros.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -69,7 +67,8 @@ TEST(AjustarColunas, MaiorEntreCabecalhoEConteudo)
     servicos::ajustar_colunas(lista, -3);
     const int c0 = lista.header()->sectionSize(0);
     const int c1 = lista.header()->sectionSize(1);
-    EXPECT_EQ(c0, std::max(lista.header()->sectionSizeHint(0), lista.header()->minimumSectionSize()));
+    EXPECT_EQ(c0,
+              std::max(lista.header()->sectionSizeHint(0), lista.header()->minimumSectionSize()));
     EXPECT_GT(c1, lista.header()->sectionSizeHint(1));
     servicos::ajustar_largura(lista, 1, 7); // unknown mode: unchanged
     EXPECT_EQ(lista.header()->sectionSize(1), c1);

@@ -1,12 +1,11 @@
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include "services/ansi.h"
 #include "services/ficheiro_ini.h"
 #include "ui/definicoes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -119,6 +118,7 @@ TEST(Definicoes, FicheiroDanificado)
         QByteArray bytes;
         int perfil;
     };
+
     const Caso casos[] = {
         {"lixo binário", QByteArray("\x00\xFF\x13[Vendrolix", 10), 0},
         {"perfil não numérico", "[Vendrolix by Morvanti]\nperfil_analise=abc\n", 0},
@@ -159,7 +159,8 @@ TEST(FicheiroIni, EscreverSubstituiOuAcrescentaNaSeccao)
     f.escrever(u"A", u"z", u"4"_s);
     f.escrever(u"C", u"w", u"\"5\""_s);
     ASSERT_TRUE(f.guardar().ok());
-    EXPECT_EQ(ler(ini), QByteArray("; nota\r\n[A]\r\nX=3\r\nz=4\r\n\r\n[B]\r\ny=2\r\n[C]\r\nw=\"5\"\r\n"));
+    EXPECT_EQ(ler(ini),
+              QByteArray("; nota\r\n[A]\r\nX=3\r\nz=4\r\n\r\n[B]\r\ny=2\r\n[C]\r\nw=\"5\"\r\n"));
     EXPECT_EQ(servicos::FicheiroIni::abrir(ini).ler(u"c", u"W", {}), u"5"_s);
 }
 

@@ -1,14 +1,13 @@
+#include "services/ficheiros.h"
 #include "ui/painel_editor.h"
 #include "ui/uPrincipal.h"
 
-#include "services/ficheiros.h"
-
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,31 +21,31 @@ QByteArray ler(const QString& f)
 }
 
 // Open, examine, correct the first error with its first suggestion, save: the bytes on disk are
-// the file with that one correction, in its own encoding and line breaks.
+// the file with that one correction, in its own encoding and line breaks (the SubRip writer ends
+// with the last text line, no blank line after it).
 TEST(EditorPontaAPonta, AbrirExaminarCorrigirGuardar)
 {
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     const QString p = pasta.path() + u"/"_s;
     servicos::definir_pasta_programa(p);
-    const QString legenda = p + u"cp1252_espaco_virgula.srt"_s;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VX_FIXTURES "/cp1252_espaco_virgula.srt"), legenda));
+    const QString legenda = p + u"cp1252_onibus.srt"_s;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VX_FIXTURES "/cp1252_onibus.srt"), legenda));
 
     {
         ui::TfrmPrincipal janela({p + u"vendrolix"_s, {}});
         janela.abrir_ficheiro(legenda, true);
         ASSERT_EQ(janela.documento().legendas_texto.size(), 5);
 
+        janela.cboPerfil->setCurrentIndex(0); // "Rápida"
+        janela.perfil();
         QSignalSpy fim(&janela, &ui::TfrmPrincipal::analise_terminada);
         janela.cmdExaminarClick();
         ASSERT_TRUE(fim.wait(60'000));
 
         analise::EditorLegendas& editor = janela.painel().editor();
         ASSERT_FALSE(editor.erros().isEmpty());
-        for (const auto& l : editor.erros())
-            std::printf("%s|%s|%s|%s|%s\n", qPrintable(l.linha), qPrintable(l.posicao),
-                        qPrintable(l.mensagem_erro), qPrintable(l.palavra_erro),
-                        qPrintable(l.sugestao));
+        EXPECT_EQ(editor.erros().at(0).palavra_erro, u"ônibus"_s);
         // The first error was opened at the end of the run, its first suggestion selected.
         EXPECT_EQ(editor.legenda_actual(), 1);
         EXPECT_EQ(janela.lstsugestoes->currentRow(), 0);
@@ -56,7 +55,7 @@ TEST(EditorPontaAPonta, AbrirExaminarCorrigirGuardar)
         EXPECT_FALSE(editor.alteracoes_por_guardar());
     }
     servicos::definir_pasta_programa({});
-    EXPECT_EQ(ler(legenda), ler(QStringLiteral(VX_FIXTURES "/cp1252_espaco_virgula_corrigido.srt")));
+    EXPECT_EQ(ler(legenda), ler(QStringLiteral(VX_FIXTURES "/cp1252_onibus_corrigido.srt")));
 }
 
 } // namespace

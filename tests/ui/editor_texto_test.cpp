@@ -2,7 +2,6 @@
 
 #include <QTextCursor>
 #include <QTextEdit>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,5 +1,12 @@
+#include "services/ansi.h"
+#include "services/ficheiro_ini.h"
+#include "services/ficheiros.h"
+#include "ui/definicoes.h"
+#include "ui/uPrincipal.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QGroupBox>
@@ -10,14 +17,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUrl>
-
 #include <gtest/gtest.h>
-
-#include "services/ansi.h"
-#include "services/ficheiro_ini.h"
-#include "services/ficheiros.h"
-#include "ui/definicoes.h"
-#include "ui/uPrincipal.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,7 +29,7 @@ using ui::TfrmPrincipal;
 constexpr int espera_ms = 20000;
 
 class Janela : public testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
@@ -81,6 +81,9 @@ protected:
     {
         QMimeData dados;
         dados.setUrls({QUrl::fromLocalFile(ficheiro)});
+        QDragEnterEvent entrada(QPoint(10, 10), Qt::CopyAction, &dados, Qt::LeftButton,
+                                Qt::NoModifier);
+        QCoreApplication::sendEvent(&janela, &entrada);
         QDropEvent evento(QPointF(10, 10), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&janela, &evento);
     }
@@ -208,7 +211,7 @@ TEST_F(Janela, QuietoEscreveOResultadoEFecha)
 
 TEST_F(Janela, ParagemEFechoDuranteAAnalise)
 {
-    const QString longa = legenda_longa(4000);
+    const QString longa = legenda_longa(2500);
     TfrmPrincipal janela(arranque({longa}));
     janela.suprimir_mensagens(true);
     ASSERT_TRUE(janela.cmdExaminar->isEnabled());

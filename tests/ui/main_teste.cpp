@@ -1,6 +1,5 @@
 // Widget tests run without a display.
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)

@@ -2,7 +2,6 @@
 
 #include <QHeaderView>
 #include <QTreeView>
-
 #include <algorithm>
 
 namespace servicos {

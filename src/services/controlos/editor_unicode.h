@@ -7,7 +7,7 @@ namespace servicos {
 
 class EditorUnicode : public QTextEdit {
     Q_OBJECT
-public:
+  public:
     explicit EditorUnicode(QWidget* pai = nullptr);
 };
 

@@ -5,14 +5,13 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-
 #include <functional>
 
 namespace servicos {
 
 class LargadorFicheiros : public QObject {
     Q_OBJECT
-public:
+  public:
     /// Given the file name; OnFileQuery answers whether to accept it, OnAddFile's answer is unused.
     using Tratador = std::function<bool(const QString& filename)>;
 
@@ -21,7 +20,9 @@ public:
 
     /// The widget that accepts drops; nullptr gives the previous one its own behaviour back.
     void set_target(QWidget* alvo);
+
     [[nodiscard]] QWidget* target() const { return alvo_; }
+
     [[nodiscard]] bool accept_drop() const { return alvo_ != nullptr; }
 
     Tratador on_add_file;
@@ -29,15 +30,16 @@ public:
 
     /// Files in the last drop, and the 1-based index of the one being handled.
     [[nodiscard]] int nr_ficheiros() const { return nr_ficheiros_; }
+
     [[nodiscard]] int nr_actual() const { return nr_actual_; }
 
     /// Handles one drop of local files, in the given order.
     void tratar_largada(const QStringList& ficheiros);
 
-protected:
+  protected:
     bool eventFilter(QObject* objecto, QEvent* evento) override;
 
-private:
+  private:
     QPointer<QWidget> alvo_;
     bool aceitava_antes_ = false;
     int nr_ficheiros_ = 0;
