@@ -14,9 +14,8 @@ namespace {
 
 using servicos::descodificar_literal;
 
-const Mudancas tudo =
-    Mudanca::erros | Mudanca::seleccao_erro | Mudanca::legendas | Mudanca::seleccao_legenda |
-    Mudanca::painel;
+const Mudancas tudo = Mudanca::erros | Mudanca::seleccao_erro | Mudanca::legendas |
+                      Mudanca::seleccao_legenda | Mudanca::painel;
 
 int ler_numero(const QString& texto)
 {

@@ -2,14 +2,6 @@
 // The editor pane without widgets: opening an error, suggestions, correcting, ignoring, stepping,
 // the subtitle list, write-back, deleting and saving. The widgets sit behind two interfaces.
 
-#include <QFlags>
-#include <QList>
-#include <QString>
-#include <QStringList>
-
-#include <functional>
-#include <optional>
-
 #include "analysis/detectores.h"
 #include "analysis/documento.h"
 #include "analysis/editor_sugestoes.h"
@@ -17,22 +9,29 @@
 #include "analysis/lista_erros.h"
 #include "analysis/opcoes_analise.h"
 
+#include <QFlags>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
 namespace analise {
 
 /// What changed for the view to show again.
 enum class Mudanca {
-    erros = 0x1,           ///< rows of the error list
-    seleccao_erro = 0x2,   ///< the selected error row
-    legendas = 0x4,        ///< rows of the subtitle list
+    erros = 0x1,            ///< rows of the error list
+    seleccao_erro = 0x2,    ///< the selected error row
+    legendas = 0x4,         ///< rows of the subtitle list
     seleccao_legenda = 0x8, ///< the selected subtitle row
-    painel = 0x10,         ///< suggestions, buttons, the save caption
+    painel = 0x10,          ///< suggestions, buttons, the save caption
 };
 Q_DECLARE_FLAGS(Mudancas, Mudanca)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Mudancas)
 
 /// The rich edit and the lists. Offsets count a line break as one position.
 class VistaEditor {
-public:
+  public:
     virtual ~VistaEditor() = default;
     /// The text as read back, line breaks as CR LF, no-break spaces kept.
     [[nodiscard]] virtual QString texto_editor() const = 0;
@@ -48,7 +47,7 @@ public:
 
 /// Messages, questions and the other ways out of the pane.
 class AvisosEditor {
-public:
+  public:
     virtual ~AvisosEditor() = default;
     virtual void mostrar_mensagem(const QString& texto) = 0;
     /// Yes/No question, No the default; true for Yes.
@@ -90,12 +89,14 @@ qsizetype deslocar_erros_apagada(QList<Tlinhas_erro>& linhas, int numero,
                                  const QString& total_legendas_txt, qsizetype seleccionada = -1);
 
 class EditorLegendas {
-public:
+  public:
     EditorLegendas(Documento& documento, VistaEditor& vista, AvisosEditor& avisos);
 
     // ---- Set-up ----
     void definir_opcoes(const OpcoesEditor& opcoes) { opcoes_ = opcoes; }
+
     [[nodiscard]] const OpcoesEditor& opcoes() const { return opcoes_; }
+
     /// What the re-check reads: the options, capital pairs and ignored errors of the last run.
     void definir_analise(const OpcoesAnalise& opcoes, const ParesMaiusculas& pares,
                          const QStringList& erros_ignorados);
@@ -129,8 +130,11 @@ public:
     void btnIgnorarClick();
     void btnIgnorarSempreClick();
     void Ignorartodos1Click();
+
     void cmbErro_proximoClick() { Avanca_Recua(1); }
+
     void cmbErro_anteriorClick() { Avanca_Recua(-1); }
+
     void cmbautocorrigirClick();
     void Corrigesempreesteerronalegenda1Click();
     void Ocultar1Click();
@@ -154,28 +158,51 @@ public:
 
     // ---- State the view shows ----
     [[nodiscard]] const QList<Tlinhas_erro>& erros() const { return erros_; }
+
     [[nodiscard]] qsizetype erro_seleccionado_indice() const { return seleccao_erro_; }
+
     [[nodiscard]] qsizetype legenda_seleccionada() const { return seleccao_legenda_; }
+
     [[nodiscard]] int legenda_actual() const { return legenda_actual_; }
+
     [[nodiscard]] const Tlinhas_erro& erro_seleccionado() const { return erro_seleccionado_; }
+
     [[nodiscard]] const QStringList& sugestoes() const { return sugestoes_; }
+
     [[nodiscard]] qsizetype sugestao_seleccionada() const { return sugestao_; }
+
     [[nodiscard]] const QString& dica_sugestoes() const { return dica_sugestoes_; }
+
     [[nodiscard]] EstadoSugestoes estado_sugestoes() const { return estado_; }
+
     [[nodiscard]] bool sugestoes_activas() const { return sugestoes_activas_; }
+
     [[nodiscard]] bool corrigir_activo() const { return corrigir_activo_; }
+
     [[nodiscard]] bool ignorar_activo() const { return ignorar_activo_; }
+
     [[nodiscard]] bool autocorrigir_activo() const { return autocorrigir_activo_; }
+
     [[nodiscard]] bool ignorar_sempre_visivel() const { return ignorar_sempre_visivel_; }
+
     [[nodiscard]] bool remover_espacos() const { return remover_espacos_; }
+
     [[nodiscard]] bool alteracoes_por_guardar() const { return documento_.alterado; }
+
     [[nodiscard]] QString legenda_guardar() const;
+
     [[nodiscard]] qsizetype inicio_erro_editor() const { return inicio_erro_editor_; }
+
     [[nodiscard]] qsizetype inicio_erro_texto() const { return inicio_erro_texto_; }
+
     [[nodiscard]] qsizetype comprimento_erro() const { return comprimento_erro_; }
+
     [[nodiscard]] const ParesCorrigirSempre& corrigir_sempre() const { return corrigir_sempre_; }
+
     [[nodiscard]] const QStringList& palavras_ignoradas() const { return palavras_ignoradas_; }
+
     void definir_palavras_ignoradas(const QStringList& p) { palavras_ignoradas_ = p; }
+
     void definir_corrigir_sempre(const ParesCorrigirSempre& p) { corrigir_sempre_ = p; }
 
     // Panel states (limpar_sugestoes, sem_sugestoes, activar_sugestoes).
@@ -185,9 +212,10 @@ public:
     void Botoes_de_Corrigir_Desactivados();
     /// The step buttons and "Autocorrigir" after a run, or when a file is cleared.
     void activar_passos(bool activo);
+
     [[nodiscard]] bool passos_activos() const { return passos_activos_; }
 
-private:
+  private:
     enum class Abertura { feita, nada, auto_corrigida };
     Abertura ir_para_erro_anterior_ou_proximo();
     void informacoes_erro(qsizetype i);

@@ -1,12 +1,12 @@
 #include "analysis/editor_sugestoes.h"
 
-#include <algorithm>
-
 #include "analysis/maiusculas.h"
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -158,10 +158,9 @@ qsizetype ajustar_sugestoes(QStringList& lista, const ContextoSugestoes& c)
             else
                 lista[i] = r;
         }
-        const QString* anterior =
-            c.legendas && c.indice > 0 && c.indice - 1 < c.legendas->size()
-                ? &c.legendas->at(c.indice - 1)
-                : nullptr;
+        const QString* anterior = c.legendas && c.indice > 0 && c.indice - 1 < c.legendas->size()
+                                      ? &c.legendas->at(c.indice - 1)
+                                      : nullptr;
         const bool anterior_fecha_frase =
             c.posicao == 1 && anterior && !anterior->isEmpty() && fim_de_frase(anterior->back());
         const QStringList passagem = lista;
@@ -198,10 +197,9 @@ qsizetype ajustar_sugestoes(QStringList& lista, const ContextoSugestoes& c)
         }
     }
     else {
-        const QString* anterior =
-            c.legendas && c.indice > 0 && c.indice - 1 < c.legendas->size()
-                ? &c.legendas->at(c.indice - 1)
-                : nullptr;
+        const QString* anterior = c.legendas && c.indice > 0 && c.indice - 1 < c.legendas->size()
+                                      ? &c.legendas->at(c.indice - 1)
+                                      : nullptr;
         if (inicio_de_frase_anterior(anterior)) {
             for (qsizetype i = 0; i < lista.size(); ++i) {
                 if (!lista.at(i).isEmpty() && !e_minuscula_ascii(lista.at(i).front())) {

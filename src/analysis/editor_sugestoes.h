@@ -58,9 +58,9 @@ struct ContextoSugestoes {
     qsizetype posicao = 0; ///< the error's 1-based position
     QString texto;         ///< the subtitle's "|" form
     QString mensagem_erro;
-    QString sugestao;                           ///< the row's whole suggestion text
-    qsizetype inicio_erro_texto = 0;            ///< in: offset in the read-back text
-    const QStringList* legendas = nullptr;      ///< the "Mensagem" texts of every subtitle
+    QString sugestao;                      ///< the row's whole suggestion text
+    qsizetype inicio_erro_texto = 0;       ///< in: offset in the read-back text
+    const QStringList* legendas = nullptr; ///< the "Mensagem" texts of every subtitle
 };
 
 /// Re-cases, completes and orders the suggestions (a list holding only txt_sem_sugestao is

@@ -3,7 +3,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,5 +1,13 @@
 #include "ui/painel_editor.h"
 
+#include "rules/erros_ignorados.h"
+#include "services/controlos/editor_unicode.h"
+#include "services/ficheiros.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/analise.h"
+#include "ui/editor_texto.h"
+#include "ui/uPrincipal.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,14 +22,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
-
-#include "rules/erros_ignorados.h"
-#include "services/controlos/editor_unicode.h"
-#include "services/ficheiros.h"
-#include "services/morvanti_scrambler.h"
-#include "textos/analise.h"
-#include "ui/editor_texto.h"
-#include "ui/uPrincipal.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -91,8 +91,8 @@ void PainelEditor::ligar()
     TfrmPrincipal& j = janela_;
     connect(j.lvErros, &QTreeWidget::currentItemChanged, this, [this] {
         if (!a_desenhar_)
-            editor_.seleccionar_erro(janela_.lvErros->indexOfTopLevelItem(
-                janela_.lvErros->currentItem()));
+            editor_.seleccionar_erro(
+                janela_.lvErros->indexOfTopLevelItem(janela_.lvErros->currentItem()));
     });
     connect(j.lvErros, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         tratar([&] {
@@ -148,9 +148,7 @@ void PainelEditor::ligar()
     };
     menu_botao(j.btnCorrigir, u"Corrige sempre este erro na legenda"_s,
                [this] { editor_.Corrigesempreesteerronalegenda1Click(); });
-    menu_botao(j.btnIgnorar, u"Ignorar este erro"_s, [this] {
-        editor_.Ignorartodos1Click();
-    });
+    menu_botao(j.btnIgnorar, u"Ignorar este erro"_s, [this] { editor_.Ignorartodos1Click(); });
     menu_botao(j.btnIgnorarSempre, u"Ocultar"_s, [this] { editor_.Ocultar1Click(); });
 
     j.TntRichEdit1->installEventFilter(this);
@@ -244,10 +242,10 @@ void PainelEditor::actualizar(analise::Mudancas mudancas)
             j.lvEditorLegendas->clear();
             QList<QTreeWidgetItem*> itens;
             for (qsizetype i = 0; i < n; ++i)
-                itens.append(new QTreeWidgetItem(QStringList{
-                    doc.legendas_numero.value(i, QString::number(i + 1)),
-                    doc.legendas_inicio.value(i), doc.legendas_final.value(i),
-                    doc.legendas_texto.at(i)}));
+                itens.append(new QTreeWidgetItem(
+                    QStringList{doc.legendas_numero.value(i, QString::number(i + 1)),
+                                doc.legendas_inicio.value(i), doc.legendas_final.value(i),
+                                doc.legendas_texto.at(i)}));
             j.lvEditorLegendas->addTopLevelItems(itens);
         }
         else {

@@ -2,9 +2,9 @@
 // The editor pane's widgets wired to the widget-free presenter: the rich edit, the suggestion
 // list, the buttons and both list views of the main window.
 
-#include <QObject>
-
 #include "analysis/editor_legendas.h"
+
+#include <QObject>
 
 class QMenu;
 
@@ -14,11 +14,12 @@ class TfrmPrincipal;
 
 class PainelEditor : public QObject, public analise::VistaEditor, public analise::AvisosEditor {
     Q_OBJECT
-public:
+  public:
     explicit PainelEditor(TfrmPrincipal& janela);
     ~PainelEditor() override;
 
     [[nodiscard]] analise::EditorLegendas& editor() { return editor_; }
+
     [[nodiscard]] const analise::EditorLegendas& editor() const { return editor_; }
 
     /// Copies the settings and the dictionary box into the presenter.
@@ -39,14 +40,14 @@ public:
     void executar_programa(const QString& ficheiro, const QStringList& argumentos) override;
     void abrir_frame_adicionar() override;
 
-protected:
+  protected:
     bool eventFilter(QObject* objecto, QEvent* evento) override;
 
-private:
+  private:
     void ligar();
+
     /// Runs a handler with the current settings, then shows the result.
-    template <typename F>
-    void tratar(F&& f)
+    template <typename F> void tratar(F&& f)
     {
         aplicar_definicoes();
         f();

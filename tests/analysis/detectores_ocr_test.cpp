@@ -71,7 +71,7 @@ TEST(ErrosOCR, CasosDaTabela)
             {"interrogacao e ponto", u"Sim?."_s, {{4, u"?."_s, u"?"_s}}},
             {"exclamacao e pontos", u"Sim!.."_s, {{4, u"!.."_s, u"!"_s}}},
             {"exclamacao e virgula", u"Não!,"_s, {{4, u"!,"_s, u""_s}}},
-            {"interrogacao invertida", u"\u00BFQué"_s, {{1, u"\u00BF"_s, u""_s}}},
+            {"interrogacao invertida", u"\u00BFqué"_s, {{1, u"\u00BF"_s, u""_s}}},
             {"tres hifens", u"a---b"_s, {{2, u"--"_s, u"-"_s}, {3, u"--"_s, u"-"_s}}},
             // A run that repeats at once is found twice.
             {"sequencia repetida", u"Sim?.?."_s, {{4, u"?."_s, u"?"_s}, {6, u"?."_s, u"?"_s}}},

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,7 +21,7 @@ QString texto(const char16_t* cifra)
 
 // The editor as the rich edit counts it: one position per character of the "|" form.
 class VistaFalsa : public analise::VistaEditor {
-public:
+  public:
     [[nodiscard]] QString texto_editor() const override { return analise::texto_crlf(barras); }
 
     void mostrar_texto(const QString& t) override
@@ -61,7 +60,7 @@ public:
 };
 
 class AvisosFalsos : public analise::AvisosEditor {
-public:
+  public:
     void mostrar_mensagem(const QString& t) override { mensagens.append(t); }
 
     bool perguntar(const QString& t) override
@@ -152,9 +151,9 @@ TEST(EditorSugestoes, CortarSugestoes)
         {"repetida", u"a, a"_s, u"x"_s, {u"a"_s}},
         {"virgula com espaco", u","_s, u" ,"_s, {u","_s}},
         {"vazia", QString(), u"x"_s, {}},
-        {"inteira", u"a, b"_s, texto(textos::txt_erro_sugestao_inteira),
-         {u"a, b"_s, u"b"_s}},
+        {"inteira", u"a, b"_s, texto(textos::txt_erro_sugestao_inteira), {u"a, b"_s, u"b"_s}},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(analise::cortar_sugestoes(c.sugestao, c.erro), c.esperado);
@@ -175,6 +174,7 @@ TEST(EditorSugestoes, PosicaoNoEditor)
         {"duas quebras", u"a|b|c"_s, 5, {4, 6}},
         {"posicao zero", u"abc"_s, 0, {0, 0}},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(analise::posicao_no_editor(c.texto, c.posicao), c.esperado);
@@ -205,6 +205,7 @@ TEST(EditorSugestoes, RemoverEspacosDuplos)
         qsizetype espacos;
         qsizetype ficam;
     } casos[] = {{2, 1}, {32, 1}, {33, 2}, {40, 2}};
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.espacos);
         EXPECT_EQ(analise::remover_espacos_duplos(u"a"_s + QString(c.espacos, u' ') + u"b"_s),
@@ -224,8 +225,8 @@ TEST(EditorSugestoes, FicheiroCorrigirSempre)
     ASSERT_TRUE(pasta.isValid());
     const QString p = pasta.path() + u"/"_s;
     EXPECT_EQ(analise::carregar_corrigir_sempre(p), analise::ParesCorrigirSempre{});
-    ASSERT_TRUE(servicos::guardar_texto_utf8(
-        p + texto(textos::txt_ficheiro_corrigir_sempre), u"naõ"_s + sep + u"não"_s));
+    ASSERT_TRUE(servicos::guardar_texto_utf8(p + texto(textos::txt_ficheiro_corrigir_sempre),
+                                             u"naõ"_s + sep + u"não"_s));
     const auto lidos = analise::carregar_corrigir_sempre(p);
     EXPECT_EQ(lidos.erros, QStringList{u"naõ"_s});
     EXPECT_EQ(lidos.sugestoes, QStringList{u"não"_s});
@@ -251,33 +252,60 @@ TEST(EditorLegendas, SugestoesAoAbrir)
         Tlinhas_erro erro;
         QStringList esperado;
     } casos[] = {
-        {"maiuscula inicial", {u"Casa grande"_s}, linha(1, 1, tipo_geral, u"Casa"_s, u"coisa"_s),
+        {"maiuscula inicial",
+         {u"Casa grande"_s},
+         linha(1, 1, tipo_geral, u"Casa"_s, u"coisa"_s),
          {u"Coisa"_s}},
-        {"tudo maiusculas", {u"lSTO é"_s}, linha(1, 1, tipo_geral, u"lSTO"_s, u"isto"_s),
+        {"tudo maiusculas",
+         {u"lSTO é"_s},
+         linha(1, 1, tipo_geral, u"lSTO"_s, u"isto"_s),
          {u"ISTO"_s, u"isto"_s}},
-        {"minuscula fica", {u"a casa"_s}, linha(1, 3, tipo_geral, u"casa"_s, u"coisa, loja"_s),
+        {"minuscula fica",
+         {u"a casa"_s},
+         linha(1, 3, tipo_geral, u"casa"_s, u"coisa, loja"_s),
          {u"coisa"_s, u"loja"_s}},
-        {"L ganha a minuscula", {u"a Ls"_s}, linha(1, 3, tipo_geral, u"Ls"_s, u"Lá"_s),
+        {"L ganha a minuscula",
+         {u"a Ls"_s},
+         linha(1, 3, tipo_geral, u"Ls"_s, u"Lá"_s),
          {u"Lá"_s, u"lá"_s}},
-        {"caixa sem duplicados", {u"e lsto"_s}, linha(1, 3, tipo_ocr, u"lsto"_s, u"isto, Isto"_s),
+        {"caixa sem duplicados",
+         {u"e lsto"_s},
+         linha(1, 3, tipo_ocr, u"lsto"_s, u"isto, Isto"_s),
          {u"isto"_s, u"Isto"_s}},
-        {"caixa depois de ponto", {u"Fim. lsto"_s},
-         linha(1, 6, tipo_ocr, u"lsto"_s, u"isto, Isto"_s), {u"Isto"_s, u"isto"_s}},
-        {"caixa depois de letra", {u"e a lsto"_s}, linha(1, 5, tipo_ocr, u"lsto"_s, u"isto"_s),
+        {"caixa depois de ponto",
+         {u"Fim. lsto"_s},
+         linha(1, 6, tipo_ocr, u"lsto"_s, u"isto, Isto"_s),
+         {u"Isto"_s, u"isto"_s}},
+        {"caixa depois de letra",
+         {u"e a lsto"_s},
+         linha(1, 5, tipo_ocr, u"lsto"_s, u"isto"_s),
          {u"isto"_s, u"Isto"_s}},
-        {"caixa primeira legenda", {u"lsto"_s}, linha(1, 1, tipo_ocr, u"lsto"_s, u"isto"_s),
+        {"caixa primeira legenda",
+         {u"lsto"_s},
+         linha(1, 1, tipo_ocr, u"lsto"_s, u"isto"_s),
          {u"Isto"_s, u"isto"_s}},
-        {"caixa anterior sem ponto", {u"a casa"_s, u"lsto"_s},
-         linha(2, 1, tipo_ocr, u"lsto"_s, u"isto"_s), {u"isto"_s, u"Isto"_s}},
-        {"caixa anterior com ponto", {u"a casa."_s, u"lsto"_s},
-         linha(2, 1, tipo_ocr, u"lsto"_s, u"isto"_s), {u"Isto"_s, u"isto"_s}},
-        {"caixa anterior com virgula", {u"a casa,"_s, u"lsto"_s},
-         linha(2, 1, tipo_ocr, u"lsto"_s, u"isto"_s), {u"Isto"_s, u"isto"_s}},
-        {"aspas no inicio", {u"\"lsto"_s}, linha(1, 2, tipo_ocr, u"lsto"_s, u"isto"_s),
+        {"caixa anterior sem ponto",
+         {u"a casa"_s, u"lsto"_s},
+         linha(2, 1, tipo_ocr, u"lsto"_s, u"isto"_s),
+         {u"isto"_s, u"Isto"_s}},
+        {"caixa anterior com ponto",
+         {u"a casa."_s, u"lsto"_s},
+         linha(2, 1, tipo_ocr, u"lsto"_s, u"isto"_s),
          {u"Isto"_s, u"isto"_s}},
-        {"sem sugestao", {u"a casa"_s}, linha(1, 3, tipo_geral, u"casa"_s, QString()),
+        {"caixa anterior com virgula",
+         {u"a casa,"_s, u"lsto"_s},
+         linha(2, 1, tipo_ocr, u"lsto"_s, u"isto"_s),
+         {u"Isto"_s, u"isto"_s}},
+        {"aspas no inicio",
+         {u"\"lsto"_s},
+         linha(1, 2, tipo_ocr, u"lsto"_s, u"isto"_s),
+         {u"Isto"_s, u"isto"_s}},
+        {"sem sugestao",
+         {u"a casa"_s},
+         linha(1, 3, tipo_geral, u"casa"_s, QString()),
          {texto(textos::txt_sem_sugestao)}},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         Banco b(c.legendas);
@@ -338,6 +366,7 @@ TEST(EditorLegendas, SeleccaoDepoisDeCorrigir)
         {"a segunda", 3, 1, 0},
         {"a ultima", 3, 2, 1},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         QStringList legendas;
@@ -361,8 +390,8 @@ TEST(EditorLegendas, SeleccaoDepoisDeCorrigir)
 TEST(EditorLegendas, ApagarEspacosEntreNrApagaODestaque)
 {
     Banco b({u"1 000 euros"_s});
-    b.editor.definir_erros({linha(1, 2, u"Espaços entre números"_s, u" "_s,
-                                  u"Apagar Espaços Entre Nr"_s)});
+    b.editor.definir_erros(
+        {linha(1, 2, u"Espaços entre números"_s, u" "_s, u"Apagar Espaços Entre Nr"_s)});
     b.abrir(0);
     b.editor.btnCorrigirClick();
     EXPECT_EQ(b.vista.barras, u"1000 euros"_s);
@@ -374,12 +403,13 @@ TEST(EditorLegendas, RemocaoDeEspacos)
         qsizetype espacos;
         qsizetype ficam;
     } casos[] = {{32, 1}, {40, 2}};
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.espacos);
         const QString t = u"a"_s + QString(c.espacos, u' ') + u"b"_s;
         Banco b({t});
-        b.editor.definir_erros({linha(1, 2, u"Espaços em branco"_s, QString(c.espacos, u' '),
-                                      u"Apagar Espaços"_s)});
+        b.editor.definir_erros(
+            {linha(1, 2, u"Espaços em branco"_s, QString(c.espacos, u' '), u"Apagar Espaços"_s)});
         b.abrir(0);
         EXPECT_TRUE(b.editor.remover_espacos());
         b.editor.btnCorrigirClick();
@@ -428,8 +458,7 @@ TEST(EditorLegendas, AutocorrigirPassaAsDeVariasSugestoesEAsExcluidas)
                             linha(2, 4, texto(textos::txt_tipo_sem_auto_b), u"gajo"_s, u"tipo"_s),
                             linha(3, 7, tipo_geral, u"casa"_s, u"coisa"_s)});
     b.editor.cmbautocorrigirClick();
-    EXPECT_EQ(b.doc.legendas_texto,
-              (QStringList{u"uma casa"_s, u"um gajo"_s, u"outra coisa"_s}));
+    EXPECT_EQ(b.doc.legendas_texto, (QStringList{u"uma casa"_s, u"um gajo"_s, u"outra coisa"_s}));
     EXPECT_EQ(b.editor.erros().size(), 2);
 }
 
@@ -486,8 +515,8 @@ TEST(EditorLegendas, IgnorarGuardaEAbreASeguinte)
         guardados.append(l + u'/' + p + u'/' + e);
         return true;
     };
-    b.editor.definir_erros({linha(1, 3, tipo_geral, u"x"_s, u"z"_s),
-                            linha(2, 3, tipo_geral, u"y"_s, u"z"_s)});
+    b.editor.definir_erros(
+        {linha(1, 3, tipo_geral, u"x"_s, u"z"_s), linha(2, 3, tipo_geral, u"y"_s, u"z"_s)});
     b.abrir(0);
     b.editor.btnIgnorarClick();
     EXPECT_EQ(guardados.size(), 1);
@@ -508,8 +537,8 @@ TEST(EditorLegendas, IgnorarGuardaEAbreASeguinte)
 TEST(EditorLegendas, ErroAnteriorNoPrimeiroFica)
 {
     Banco b({u"a x"_s, u"b y"_s});
-    b.editor.definir_erros({linha(1, 3, tipo_geral, u"x"_s, u"z"_s),
-                            linha(2, 3, tipo_geral, u"y"_s, u"z"_s)});
+    b.editor.definir_erros(
+        {linha(1, 3, tipo_geral, u"x"_s, u"z"_s), linha(2, 3, tipo_geral, u"y"_s, u"z"_s)});
     b.abrir(0);
     b.editor.cmbErro_anteriorClick();
     EXPECT_EQ(b.editor.erro_seleccionado_indice(), 0);
@@ -534,6 +563,7 @@ TEST(EditorLegendas, QualquerCaminhoParaOutraLegendaGuardaAEdicao)
         {"roda do rato", [](EditorLegendas& e) { e.roda_editor(true); }},
         {"guardar", [](EditorLegendas& e) { (void)e.btnGuardarClick(); }},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         QTemporaryDir pasta;
@@ -655,6 +685,7 @@ TEST(EditorLegendas, PerguntaAntesDeLargarAlteracoes)
         {"largar, nao", true, true, false, analise::MotivoPergunta::largar, false, false, 1},
         {"so no editor", true, false, true, analise::MotivoPergunta::fecho, false, false, 1},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         Banco b({u"um"_s, u"dois"_s});
@@ -680,10 +711,9 @@ TEST(EditorLegendas, PerguntaAntesDeLargarAlteracoes)
 TEST(EditorLegendas, RestaurarErroMemorizado)
 {
     Banco b({u"a x"_s, u"b y z"_s, u"c w"_s});
-    b.editor.definir_erros({linha(1, 3, tipo_geral, u"x"_s, u"k"_s),
-                            linha(2, 3, tipo_geral, u"y"_s, u"k"_s),
-                            linha(2, 5, tipo_geral, u"z"_s, u"k"_s),
-                            linha(3, 3, tipo_geral, u"w"_s, u"k"_s)});
+    b.editor.definir_erros(
+        {linha(1, 3, tipo_geral, u"x"_s, u"k"_s), linha(2, 3, tipo_geral, u"y"_s, u"k"_s),
+         linha(2, 5, tipo_geral, u"z"_s, u"k"_s), linha(3, 3, tipo_geral, u"w"_s, u"k"_s)});
     b.editor.memorizar_erro_seleccionado(2);
     b.editor.restaurar_erro_seleccionado();
     EXPECT_EQ(b.editor.erro_seleccionado_indice(), 1);

@@ -55,14 +55,10 @@ TEST(OutrosErros, CasosDaTabela)
 
 TEST(OutrosErros, CaracteresQueALimpezaDeixa)
 {
-    // "¿" and "…" are found only while the punctuation blanking leaves them in place.
+    // The punctuation blanking must leave "¿" and "…" for this pass to find.
     const OpcoesAnalise opcoes;
-    if (servicos::limpar_pontuacao(u"\u00BF", servicos::Pontuacao::limpar) == u"\u00BF") {
-        EXPECT_EQ(outros({u"¿Qué"_s}, opcoes), (QList<Achado>{{1, u"¿qué"_s, u""_s}}));
-    }
-    if (servicos::limpar_pontuacao(u"\u2026", servicos::Pontuacao::limpar) == u"\u2026") {
-        EXPECT_EQ(outros({u"Sim\u2026"_s}, opcoes), (QList<Achado>{{4, u"\u2026"_s, u"..."_s}}));
-    }
+    EXPECT_EQ(outros({u"¿Qué"_s}, opcoes), (QList<Achado>{{1, u"¿qué"_s, u""_s}}));
+    EXPECT_EQ(outros({u"Sim\u2026"_s}, opcoes), (QList<Achado>{{4, u"\u2026"_s, u"..."_s}}));
 }
 
 TEST(OutrosErros, TraducaoAutoSoListaHifensDuplos)
