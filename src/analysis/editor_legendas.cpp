@@ -155,9 +155,6 @@ void EditorLegendas::definir_erros(QList<Tlinhas_erro> linhas)
 {
     erros_ = std::move(linhas);
     seleccao_erro_ = erros_.isEmpty() ? -1 : 0;
-    passos_activos_ = !erros_.isEmpty();
-    if (passos_activos_)
-        autocorrigir_activo_ = true;
     vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro | Mudanca::painel);
 }
 

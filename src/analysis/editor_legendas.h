@@ -110,7 +110,8 @@ class EditorLegendas {
     // ---- Document and list events ----
     /// A file was loaded or cleared: the saved state, the first subtitle shown.
     void documento_carregado();
-    /// The rows of a run (sorted and merged); the first row selected, nothing opened.
+    /// The rows of a run (sorted and merged); the first row selected, nothing opened. The step
+    /// buttons follow activar_passos.
     void definir_erros(QList<Tlinhas_erro> linhas);
     /// The user selected a row of the error list (-1: none).
     void seleccionar_erro(qsizetype indice);

@@ -647,6 +647,7 @@ void TfrmPrincipal::esconder_lista_erros()
 
 void TfrmPrincipal::mostrar_lista_erros()
 {
+    painel_editor_->editor().activar_passos(true);
     cmbErro_proximo->setEnabled(true);
     cmbErro_anterior->setEnabled(true);
     cmbautocorrigir->setEnabled(true);

@@ -534,6 +534,36 @@ TEST(EditorLegendas, IgnorarGuardaEAbreASeguinte)
     EXPECT_EQ(f.avisos.mensagens.size(), 1);
 }
 
+TEST(EditorLegendas, IgnorarSempreEscreveALista)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    Banco b({u"a x"_s, u"b y"_s, u"c x"_s});
+    b.editor.pasta_programa = pasta.path() + u"/"_s;
+    b.editor.definir_erros({linha(1, 3, tipo_geral, u"x"_s, u"z"_s),
+                            linha(2, 3, tipo_geral, u"y"_s, u"z"_s),
+                            linha(3, 3, tipo_geral, u"x"_s, u"z"_s)});
+    b.abrir(0);
+    b.editor.btnIgnorarSempreClick();
+    ASSERT_EQ(b.editor.erros().size(), 1);
+    EXPECT_EQ(b.editor.legenda_actual(), 2) << "the next error opens";
+    auto o = b.editor.opcoes();
+    o.modo_avancado = true;
+    Banco lida({u"a"_s});
+    lida.editor.definir_opcoes(o);
+    lida.editor.carregar_listas(pasta.path() + u"/"_s);
+    EXPECT_EQ(lida.editor.palavras_ignoradas(), QStringList{u"x"_s});
+
+    Banco f({u"a x"_s});
+    f.editor.pasta_programa = pasta.path() + u"/nao/existe/"_s;
+    f.editor.definir_erros({linha(1, 3, tipo_geral, u"x"_s, u"z"_s)});
+    f.abrir(0);
+    f.editor.btnIgnorarSempreClick();
+    EXPECT_EQ(f.editor.erros().size(), 1) << "a failed write ignores nothing";
+    EXPECT_TRUE(f.editor.palavras_ignoradas().isEmpty());
+    EXPECT_EQ(f.avisos.mensagens.size(), 1);
+}
+
 TEST(EditorLegendas, ErroAnteriorNoPrimeiroFica)
 {
     Banco b({u"a x"_s, u"b y"_s});
