@@ -151,6 +151,17 @@ void EditorLegendas::documento_carregado()
     vista_.actualizar(tudo);
 }
 
+void EditorLegendas::limpar()
+{
+    limpar_sugestoes();
+    limpar_editor();
+    remover_espacos_ = false;
+    seleccao_legenda_ = -1;
+    passos_activos_ = false;
+    autocorrigir_activo_ = false;
+    vista_.actualizar(Mudanca::painel);
+}
+
 void EditorLegendas::definir_erros(QList<Tlinhas_erro> linhas)
 {
     erros_ = std::move(linhas);

@@ -110,6 +110,8 @@ class EditorLegendas {
     // ---- Document and list events ----
     /// A file was loaded or cleared: the saved state, the first subtitle shown.
     void documento_carregado();
+    /// The window cleared the pane and the subtitle list: nothing shown, nothing to write back.
+    void limpar();
     /// The rows of a run (sorted and merged); the first row selected, nothing opened. The step
     /// buttons follow activar_passos.
     void definir_erros(QList<Tlinhas_erro> linhas);

@@ -618,7 +618,7 @@ void TfrmPrincipal::limpar_tudo()
     cmbErro_anterior->setEnabled(false);
     cmbErro_proximo->setEnabled(false);
     if (painel_editor_) {
-        painel_editor_->editor().activar_passos(false);
+        painel_editor_->editor().limpar(); // nothing shown: nothing is written back later
     }
     lvEditorLegendas->clear();
     TntRichEdit1->clear();

@@ -351,6 +351,18 @@ TEST(EditorLegendas, LinhaParaAlemDaUltimaLimpaOPainel)
     EXPECT_FALSE(b.editor.alteracoes_por_guardar());
 }
 
+TEST(EditorLegendas, PainelLimpoNaoEscreveNada)
+{
+    Banco b({u"uma casa"_s, u"outra"_s});
+    b.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, u"coisa"_s)});
+    b.abrir(0);
+    b.editor.limpar(); // the window cleared the editor after a refused file
+    b.editor.cmbErro_proximoClick();
+    EXPECT_EQ(b.doc.legendas_texto.at(0), u"uma casa"_s);
+    EXPECT_FALSE(b.editor.alteracoes_por_guardar());
+    EXPECT_FALSE(b.editor.passos_activos());
+}
+
 // ---- Correcting ------------------------------------------------------------------------------
 
 TEST(EditorLegendas, SeleccaoDepoisDeCorrigir)
