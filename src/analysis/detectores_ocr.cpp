@@ -11,6 +11,8 @@
 #include "textos/analise.h"
 #include "textos/servicos.h"
 
+#include <optional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace analise {
@@ -171,7 +173,7 @@ void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
 
 void detectar_letras_maiusculas_meio(const EntradaDetector& e, RelatorErros& relator)
 {
-    const QStringList excepcoes = lista_excepcoes_maiusculas();
+    std::optional<QStringList> excepcoes; // built only when a word has an inner capital
     QString t = servicos::limpar_pontuacao(e.texto, servicos::Pontuacao::limpar, e.origem);
     const QString marca = apoio::texto(textos::txt_marca_maiusculas);
     t = servicos::substituir(t, marca, QString(marca.size(), u' '));
@@ -182,8 +184,6 @@ void detectar_letras_maiusculas_meio(const EntradaDetector& e, RelatorErros& rel
     for (const QString& w : servicos::separar_texto(t, u" ")) {
         const qsizetype posicao = inicio;
         inicio += w.size() + 1;
-        if (servicos::procurar_na_lista(w, excepcoes, 0) >= 0)
-            continue;
         QString v = w;
         const qsizetype hifen = w.indexOf(u'-');
         // A compound such as "Guarda-Chuva" is tested as "Guarda-chuva".
@@ -196,6 +196,10 @@ void detectar_letras_maiusculas_meio(const EntradaDetector& e, RelatorErros& rel
         const QString dobrada = servicos::minusculas_acentos(v);
         if (dobrada == v || dobrada == servicos::minusculas_acentos(v.left(1)) + v.mid(1))
             continue; // no capital, or only the first letter
+        if (!excepcoes)
+            excepcoes = lista_excepcoes_maiusculas();
+        if (servicos::procurar_na_lista(w, *excepcoes, 0) >= 0)
+            continue;
         QString sugestao = sugestao_maiusculas(w, e.pares_maiusculas);
         if (sugestao.isEmpty())
             sugestao = servicos::minusculas_acentos(w);

@@ -7,8 +7,6 @@
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 
-#include <QDir>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace analise {
@@ -67,7 +65,7 @@ ResultadoSilencioso executar_silencioso(const QString& ficheiro, const OpcoesSil
     const QString resultado_ficheiro =
         opcoes.pasta_programa + servicos::descodificar_literal(textos::txt_ficheiro_resultado);
     // A stale result would be read as this file's verdict.
-    QDir().remove(resultado_ficheiro);
+    servicos::apagar_ficheiro(resultado_ficheiro);
 
     const auto aberto = AbrirFicheiroLegenda(ficheiro, OpcoesAbertura{});
     if (!aberto) {
@@ -93,7 +91,7 @@ ResultadoSilencioso executar_silencioso(const QString& ficheiro, const OpcoesSil
         return {SaidaSilenciosa::analise_falhada, u"A análise não arrancou."_s};
     motor.esperar();
     if (dono.resultado().saida != SaidaSilenciosa::concluida)
-        QDir().remove(resultado_ficheiro);
+        servicos::apagar_ficheiro(resultado_ficheiro);
     return dono.resultado();
 }
 

@@ -3,6 +3,7 @@
 #include "analysis/ciclo_regras.h"
 #include "analysis/ordem_erros.h"
 #include "services/ficheiros.h"
+#include "services/morvanti_scrambler.h"
 
 #include <QElapsedTimer>
 #include <QMetaObject>
@@ -126,6 +127,8 @@ void MotorAnalise::esperar()
 
 void MotorAnalise::executar(const InstantaneoAnalise& in)
 {
+    // The built-in texts the loops use are deciphered once for the run.
+    const servicos::EscopoDescodificacao textos_do_exame;
     Partilhado& p = *partilhado_;
     const std::weak_ptr<Partilhado> fraco = partilhado_;
 

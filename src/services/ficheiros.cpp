@@ -578,6 +578,18 @@ QString substituir(QStringView texto, QStringView de, QStringView para)
     if (de.isEmpty()) {
         return texto.toString();
     }
+    // Punctuation and other caseless texts match only themselves: the plain replace is the same
+    // and spares the upper-cased copy on the analysis's hot path.
+    const bool sem_caixa = std::all_of(de.begin(), de.end(), [](QChar c) {
+        return c.toUpper() == c && c.toLower() == c;
+    });
+    if (sem_caixa) {
+        QString r = texto.toString();
+        if (r.contains(de)) {
+            r.replace(de.toString(), para.toString());
+        }
+        return r;
+    }
     // Per-unit upper case keeps the length, so indexes found in the copies hold in `texto`.
     const QString texto_maior = [texto] {
         QString r = texto.toString();

@@ -1,6 +1,7 @@
 #pragma once
 // Built-in texts: enciphered in the program, decoded at each use.
 
+#include <QHash>
 #include <QString>
 #include <QStringView>
 
@@ -11,5 +12,28 @@ namespace servicos {
 
 /// Enciphered form of a plain built-in text (the build tool and tests use it).
 [[nodiscard]] QString codificar_literal(QStringView texto);
+
+/// While one lives on a thread, each built-in text decoded on that thread is deciphered once
+/// and reused; the plain copies go when it ends. An examination holds one for its whole run so
+/// the hot loops do not decipher the same texts per subtitle. Scopes nest; the outermost serves.
+class EscopoDescodificacao {
+  public:
+    EscopoDescodificacao();
+    ~EscopoDescodificacao();
+    EscopoDescodificacao(const EscopoDescodificacao&) = delete;
+    EscopoDescodificacao& operator=(const EscopoDescodificacao&) = delete;
+
+  private:
+    friend QString descodificar_literal(QStringView cifra);
+
+    bool exterior_;
+
+    struct Decifrado {
+        QString cifra;
+        QString texto;
+    };
+
+    QHash<const QChar*, Decifrado> textos_;
+};
 
 } // namespace servicos

@@ -11,6 +11,7 @@
 #include "services/normalizacao.h"
 #include "textos/analise.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -44,7 +45,27 @@ const QStringList frases = {
     u"Eles estão a chegar a casa."_s,
 };
 
-QByteArray filme_srt(int legendas)
+// The error texts of every built-in table, so that the film admits many rules.
+QStringList erros_das_tabelas()
+{
+    QStringList erros;
+    const QDir pasta(QStringLiteral(VX_FONTE "/src/rules/tabelas"));
+    for (const QString& nome : pasta.entryList({u"*.tsv"_s}, QDir::Files)) {
+        const auto dados = servicos::ler_ficheiro(pasta.filePath(nome));
+        if (!dados.ok())
+            continue;
+        for (const QString& linha : QString::fromUtf8(dados.valor()).split(u'\n')) {
+            if (linha.isEmpty() || linha.startsWith(u'#'))
+                continue;
+            const QString erro = linha.section(u'\t', 0, 0).trimmed();
+            if (!erro.isEmpty())
+                erros << erro;
+        }
+    }
+    return erros;
+}
+
+QByteArray filme_srt(int legendas, const QStringList& erros)
 {
     QRandomGenerator g(1500);
     QString srt;
@@ -57,7 +78,9 @@ QByteArray filme_srt(int legendas)
         srt += QString::number(i + 1) + u"\r\n"_s + tempo(s, 0) + u" --> "_s + tempo(s + 2, 500) +
                u"\r\n"_s;
         srt += frases.at(g.bounded(static_cast<int>(frases.size()))) + u"\r\n"_s;
-        if (g.bounded(2) != 0)
+        if (!erros.isEmpty() && g.bounded(3) == 0)
+            srt += u"E "_s + erros.at(g.bounded(static_cast<int>(erros.size()))) + u".\r\n"_s;
+        else if (g.bounded(2) != 0)
             srt += frases.at(g.bounded(static_cast<int>(frases.size()))) + u"\r\n"_s;
         srt += u"\r\n"_s;
     }
@@ -89,9 +112,9 @@ double melhor(int n, const std::function<void()>& f)
     return m;
 }
 
-void medir(int legendas, const QString& pasta)
+void medir(int legendas, const QString& pasta, const QStringList& erros)
 {
-    const QByteArray dados = filme_srt(legendas);
+    const QByteArray dados = filme_srt(legendas, erros);
     const QString ficheiro = pasta + u"/filme_"_s + QString::number(legendas) + u".srt"_s;
     if (!servicos::guardar_ficheiro(ficheiro, dados).ok())
         return;
@@ -177,7 +200,10 @@ int main()
             tamanho += servicos::descodificar_literal(textos::txt_sep_posicao).size();
     });
     std::printf("one built-in text deciphered: %.2f us\n", decifrar_ms * 1000.0 / decifracoes);
+    const QStringList erros = erros_das_tabelas();
+    std::printf("%lld error texts of the built-in tables sprinkled over the film\n",
+                static_cast<long long>(erros.size()));
     for (const int legendas : {750, 1500, 3000})
-        medir(legendas, pasta.path());
+        medir(legendas, pasta.path(), erros);
     return 0;
 }

@@ -119,3 +119,30 @@ TEST(Cifra, CatalogosDecifram)
 }
 
 } // namespace
+
+namespace {
+
+// Inside a decoding scope, texts are deciphered once and still come back right, also when a
+// temporary reuses the address of an earlier one.
+TEST(Cifra, EscopoDeDescodificacao)
+{
+    const QString a = servicos::codificar_literal(u"primeiro"_s);
+    const QString b = servicos::codificar_literal(u"segundos"_s);
+    const servicos::EscopoDescodificacao escopo;
+    EXPECT_EQ(servicos::descodificar_literal(a), u"primeiro"_s);
+    EXPECT_EQ(servicos::descodificar_literal(a), u"primeiro"_s);
+    QString reutilizado = a;
+    reutilizado.detach();
+    const QChar* endereco = reutilizado.constData();
+    EXPECT_EQ(servicos::descodificar_literal(reutilizado), u"primeiro"_s);
+    std::copy(b.begin(), b.end(), reutilizado.data());
+    ASSERT_EQ(reutilizado.constData(), endereco);
+    EXPECT_EQ(servicos::descodificar_literal(reutilizado), u"segundos"_s);
+    {
+        const servicos::EscopoDescodificacao interior;
+        EXPECT_EQ(servicos::descodificar_literal(b), u"segundos"_s);
+    }
+    EXPECT_EQ(servicos::descodificar_literal(b), u"segundos"_s);
+}
+
+} // namespace

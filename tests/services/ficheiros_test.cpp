@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -359,6 +360,38 @@ TEST(OperacoesDeCarga, Substituir)
     EXPECT_EQ(substituir(u"abc", u"", u"x"), u"abc"_s);
     // Positions hold: "ß" is not expanded to "SS".
     EXPECT_EQ(substituir(u"Straße x", u"X", u"y"), u"Straße y"_s);
+}
+
+// Caseless texts take a plain replace; it must match the upper-casing search exactly.
+TEST(OperacoesDeCarga, SubstituirSemCaixaIgualAoGeral)
+{
+    const auto referencia = [](const QString& texto, const QString& de, const QString& para) {
+        QString maior = texto;
+        for (QChar& c : maior) {
+            c = c.toUpper();
+        }
+        QString r;
+        qsizetype inicio = 0;
+        for (qsizetype i = maior.indexOf(de); i >= 0; i = maior.indexOf(de, inicio)) {
+            r += texto.mid(inicio, i - inicio) + para;
+            inicio = i + de.size();
+        }
+        return r + texto.mid(inicio);
+    };
+    const QString alfabeto = u"aÁ,.?!\"'«»;:()[]/|-\u2026\u00BF\u2019 "_s;
+    const QString des[] = {u","_s, u"?"_s, u"..."_s, u"\u2019"_s, u"«"_s, u" -"_s, u"|"_s};
+    std::mt19937 gerador(7);
+    for (int n = 0; n < 2000; ++n) {
+        QString texto;
+        const int comprimento = static_cast<int>(gerador() % 12);
+        for (int i = 0; i < comprimento; ++i) {
+            texto += alfabeto[static_cast<qsizetype>(gerador() % alfabeto.size())];
+        }
+        for (const QString& de : des) {
+            ASSERT_EQ(substituir(texto, de, u"  "_s), referencia(texto, de, u"  "_s))
+                << qPrintable(texto) << " / " << qPrintable(de);
+        }
+    }
 }
 
 TEST(OperacoesDeCarga, SepararTexto)

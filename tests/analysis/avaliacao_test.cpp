@@ -1,0 +1,137 @@
+// The evaluation set: European and Brazilian subtitles through the quiet run.
+#include "analysis/abrir_legenda.h"
+#include "analysis/execucao_silenciosa.h"
+#include "services/ficheiros.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/analise.h"
+#include "textos/regras.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString texto(const char16_t* cifra)
+{
+    return servicos::descodificar_literal(cifra);
+}
+
+/// The subtitle files of one folder of the set, read when the test runs.
+QStringList legendas_da_pasta(const QString& nome)
+{
+    const QDir pasta(QStringLiteral(VX_FONTE "/tests/fixtures/avaliacao/") + nome);
+    QStringList ficheiros;
+    for (const QString& f : pasta.entryList({u"*.srt"_s}, QDir::Files, QDir::Name))
+        ficheiros.append(pasta.filePath(f));
+    return ficheiros;
+}
+
+struct Exame {
+    QString veredicto;         ///< the label up to the error count
+    QSet<QString> brasileiras; ///< distinct errors of the Brazilian-word key lines
+    QStringList linhas_chave;  ///< every key line, for the failure message
+};
+
+/// Runs the quiet examination on `ficheiro` in a folder of its own and reads the result file.
+Exame examinar(const QString& ficheiro)
+{
+    Exame exame;
+    QTemporaryDir pasta;
+    EXPECT_TRUE(pasta.isValid());
+    analise::OpcoesSilenciosas opcoes;
+    opcoes.pasta_programa = pasta.path() + u'/';
+    opcoes.relogio = [] { return qint64{0}; };
+    opcoes.categorias = regras::categorias_por_omissao();
+
+    const auto r = analise::executar_silencioso(ficheiro, opcoes);
+    EXPECT_EQ(r.saida, analise::SaidaSilenciosa::concluida) << r.mensagem.toStdString();
+
+    QStringList linhas = servicos::dividir_linhas(
+        servicos::ler_texto_ansi(opcoes.pasta_programa + texto(textos::txt_ficheiro_resultado)));
+    if (linhas.isEmpty()) {
+        ADD_FAILURE() << "sem ficheiro de resultado";
+        return exame;
+    }
+    const QString rotulo = linhas.takeLast();
+    exame.veredicto = rotulo.left(rotulo.indexOf(texto(textos::txt_resultado_erros)));
+    exame.linhas_chave = linhas;
+
+    const QString marca = texto(textos::txt_sep_tipo) + texto(textos::txt_tipo_palavra_brasileira);
+    const QString sep_sugestao = texto(textos::txt_sep_sugestao);
+    for (const QString& linha : std::as_const(linhas)) {
+        const qsizetype i = linha.indexOf(marca);
+        if (i < 0)
+            continue;
+        QString erro = linha.mid(i + marca.size());
+        const qsizetype fim = erro.indexOf(sep_sugestao);
+        if (fim >= 0)
+            erro.truncate(fim);
+        exame.brasileiras.insert(erro);
+    }
+    return exame;
+}
+
+/// Words of the file's subtitle texts; a hyphenated compound counts once.
+qsizetype contar_palavras(const QString& ficheiro)
+{
+    const auto aberto = analise::AbrirFicheiroLegenda(ficheiro, analise::OpcoesAbertura{});
+    if (!aberto) {
+        ADD_FAILURE() << "não abre: " << aberto.erro().mensagem.toStdString();
+        return 0;
+    }
+    static const QRegularExpression palavra(u"[\\p{L}\\p{N}]+(?:-[\\p{L}\\p{N}]+)*"_s);
+    qsizetype total = 0;
+    for (const QString& legenda : aberto.valor().legendas_texto) {
+        for (auto it = palavra.globalMatch(legenda); it.hasNext(); it.next())
+            ++total;
+    }
+    return total;
+}
+
+QString veredicto_brasileiro()
+{
+    return u"Resultado: "_s + texto(textos::txt_veredicto_brasileiro);
+}
+
+TEST(Avaliacao, LegendasBrasileirasTemVeredictoBrasileiro)
+{
+    const QStringList ficheiros = legendas_da_pasta(u"brasileiro"_s);
+    ASSERT_FALSE(ficheiros.isEmpty());
+    for (const QString& ficheiro : ficheiros) {
+        SCOPED_TRACE(QDir(ficheiro).dirName().toStdString());
+        const Exame exame = examinar(ficheiro);
+        EXPECT_EQ(exame.veredicto, veredicto_brasileiro())
+            << "palavras brasileiras: "
+            << QStringList(exame.brasileiras.values()).join(u", "_s).toStdString();
+    }
+}
+
+TEST(Avaliacao, LegendasEuropeiasNuncaBrasileirasEQuaseSemPalavrasBrasileiras)
+{
+    constexpr qsizetype maximo_por_mil = 2;
+    const QStringList ficheiros = legendas_da_pasta(u"europeu"_s);
+    ASSERT_FALSE(ficheiros.isEmpty());
+    for (const QString& ficheiro : ficheiros) {
+        const std::string nome = QDir(ficheiro).dirName().toStdString();
+        SCOPED_TRACE(nome);
+        const Exame exame = examinar(ficheiro);
+        const qsizetype palavras = contar_palavras(ficheiro);
+        EXPECT_FALSE(exame.veredicto.isEmpty());
+        EXPECT_NE(exame.veredicto, veredicto_brasileiro());
+        EXPECT_GT(palavras, 0);
+        EXPECT_LE(exame.brasileiras.size() * 1000, maximo_por_mil * palavras)
+            << exame.brasileiras.size() << " palavras brasileiras em " << palavras << ": "
+            << exame.linhas_chave.join(u"\n"_s).toStdString();
+        RecordProperty(nome, (QString::number(exame.brasileiras.size()) + u'/' +
+                              QString::number(palavras) + u' ' + exame.veredicto)
+                                 .toStdString());
+    }
+}
+
+} // namespace
