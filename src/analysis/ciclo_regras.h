@@ -1,9 +1,9 @@
 #pragma once
 // The rule loop of one subtitle: every occurrence of every rule in the three search forms.
 
-#include "analysis/automato_textos.h"
 #include "analysis/veredicto.h"
 #include "rules/tabela_regras.h"
+#include "services/automato_textos.h"
 #include "services/normalizacao.h"
 
 #include <QString>
@@ -39,7 +39,7 @@ class IndiceRegras {
     ocorrencias(const servicos::FormasPesquisa& formas) const;
 
   private:
-    AutomatoTextos automato_;
+    servicos::AutomatoTextos automato_;
     std::vector<std::vector<int>> regras_por_texto_; ///< search text id -> rule indexes, ascending
     std::vector<int> texto_da_regra_;                ///< rule index -> search text id
 };

@@ -1,6 +1,6 @@
 #include "rules/tabela_regras.h"
 
-#include "rules/pesquisa_multipla.h"
+#include "services/automato_textos.h"
 #include "services/funcoes_texto.h"
 
 #include <QHash>
@@ -22,8 +22,8 @@ QString chave_regra(const QString& erro, const QString& sugestao)
 std::vector<bool> relevancia_indexada(const TextoDocumento& documento,
                                       const QList<TlstLegendas>& ofertas)
 {
-    QHash<QString, int> indice; // lower-case error -> pattern pair
-    QList<QString> padroes;     // 2k: " e " (whole word), 2k+1: e (substring)
+    QHash<QString, int> indice;   // lower-case error -> pattern pair
+    std::vector<QString> padroes; // 2k: " e " (whole word), 2k+1: e (substring)
     std::vector<int> id_oferta(static_cast<std::size_t>(ofertas.size()), -1);
     for (qsizetype i = 0; i < ofertas.size(); ++i) {
         if (ofertas[i].erro.isEmpty()) {
@@ -33,12 +33,12 @@ std::vector<bool> relevancia_indexada(const TextoDocumento& documento,
         auto it = indice.constFind(minusculas);
         if (it == indice.constEnd()) {
             it = indice.insert(minusculas, static_cast<int>(indice.size()));
-            padroes.append(u' ' + minusculas + u' ');
-            padroes.append(minusculas);
+            padroes.push_back(u' ' + minusculas + u' ');
+            padroes.push_back(minusculas);
         }
         id_oferta[static_cast<std::size_t>(i)] = it.value();
     }
-    const PesquisaMultipla automato(padroes);
+    const servicos::AutomatoTextos automato(padroes);
     const std::vector<bool> em_palavras = automato.presentes(documento.texto_legenda);
     const std::vector<bool> em_bruto = automato.presentes(documento.texto_legenda_bruto);
     std::vector<bool> relevante(id_oferta.size(), false);

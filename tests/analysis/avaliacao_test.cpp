@@ -106,6 +106,8 @@ TEST(Avaliacao, LegendasBrasileirasTemVeredictoBrasileiro)
     for (const QString& ficheiro : ficheiros) {
         SCOPED_TRACE(QDir(ficheiro).dirName().toStdString());
         const Exame exame = examinar(ficheiro);
+        RecordProperty(QDir(ficheiro).dirName().toStdString(),
+                       QString::number(exame.brasileiras.size()).toStdString());
         EXPECT_EQ(exame.veredicto, veredicto_brasileiro())
             << "palavras brasileiras: "
             << QStringList(exame.brasileiras.values()).join(u", "_s).toStdString();

@@ -1,5 +1,4 @@
 #include "impressao_regras.h"
-#include "rules/pesquisa_multipla.h"
 #include "rules/tabela_regras.h"
 #include "services/funcoes_texto.h"
 #include "services/normalizacao.h"
@@ -109,24 +108,6 @@ TEST(TabelaRegras, ParesMaiusculas)
     EXPECT_EQ(tabela.sugestao_maiusculas(u"casa"), QString());
     tabela.limpar_pares_maiusculas();
     EXPECT_EQ(tabela.sugestao_maiusculas(u"fiiho"), QString());
-}
-
-TEST(TabelaRegras, AutomatoIgualAPesquisaSimples)
-{
-    QRandomGenerator gerador(1234);
-    const QString alfabeto = u"abáA -"_s;
-    for (int volta = 0; volta < 200; ++volta) {
-        const QString texto = aleatorio(gerador, alfabeto, 0, 40);
-        QList<QString> padroes;
-        for (int i = 0; i < 30; ++i) {
-            padroes.append(aleatorio(gerador, alfabeto, 0, 4));
-        }
-        const std::vector<bool> presentes = PesquisaMultipla(padroes).presentes(texto);
-        for (qsizetype i = 0; i < padroes.size(); ++i) {
-            ASSERT_EQ(presentes[static_cast<std::size_t>(i)], texto.contains(padroes[i]))
-                << qPrintable(texto) << " / " << qPrintable(padroes[i]);
-        }
-    }
 }
 
 // The indexed batch admission must equal the plain search, rule by rule, in every mode.

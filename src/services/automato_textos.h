@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-namespace analise {
+namespace servicos {
 
 class AutomatoTextos {
   public:
@@ -18,6 +18,10 @@ class AutomatoTextos {
     /// order of their end; inicio is the 0-based index of the occurrence's first character.
     void procurar(QStringView texto,
                   const std::function<void(int id, qsizetype inicio)>& encontrado) const;
+
+    /// Per id, true when that text occurs in texto; an empty text occurs in every text and
+    /// equal texts get the same answer, as QString::contains has it.
+    [[nodiscard]] std::vector<bool> presentes(QStringView texto) const;
 
     [[nodiscard]] int numero_textos() const { return static_cast<int>(comprimentos_.size()); }
 
@@ -38,6 +42,7 @@ class AutomatoTextos {
 
     std::vector<No> nos_;
     std::vector<qsizetype> comprimentos_;
+    std::vector<int> primeiro_igual_; ///< per id, the id that owns its node (itself if first)
 };
 
-} // namespace analise
+} // namespace servicos

@@ -1,16 +1,18 @@
-#include "analysis/automato_textos.h"
+#include "services/automato_textos.h"
 
 #include <algorithm>
 #include <deque>
 
-namespace analise {
+namespace servicos {
 
 AutomatoTextos::AutomatoTextos(const std::vector<QString>& textos) : nos_(1)
 {
     comprimentos_.reserve(textos.size());
+    primeiro_igual_.resize(textos.size(), -1);
     for (std::size_t id = 0; id < textos.size(); ++id) {
         const QString& texto = textos[id];
         comprimentos_.push_back(texto.size());
+        primeiro_igual_[id] = static_cast<int>(id);
         if (texto.isEmpty())
             continue;
         int no = 0;
@@ -31,6 +33,7 @@ AutomatoTextos::AutomatoTextos(const std::vector<QString>& textos) : nos_(1)
         // Equal texts share one node: the first id keeps it, callers map ids themselves.
         if (nos_[no].saida < 0)
             nos_[no].saida = static_cast<int>(id);
+        primeiro_igual_[id] = nos_[no].saida;
     }
 
     std::deque<int> fila;
@@ -85,4 +88,32 @@ void AutomatoTextos::procurar(QStringView texto,
     }
 }
 
-} // namespace analise
+std::vector<bool> AutomatoTextos::presentes(QStringView texto) const
+{
+    std::vector<bool> encontrado(comprimentos_.size(), false);
+    // A node whose output chain was walked once need not be walked again.
+    std::vector<bool> no_visto(nos_.size(), false);
+    int no = 0;
+    for (const QChar qc : texto) {
+        const char16_t c = qc.unicode();
+        int destino = filho(no, c);
+        while (no != 0 && destino < 0) {
+            no = nos_[no].falha;
+            destino = filho(no, c);
+        }
+        no = destino < 0 ? 0 : destino;
+        for (int s = nos_[no].saida >= 0 ? no : nos_[no].saida_seguinte;
+             s >= 0 && !no_visto[static_cast<std::size_t>(s)]; s = nos_[s].saida_seguinte) {
+            no_visto[static_cast<std::size_t>(s)] = true;
+            encontrado[static_cast<std::size_t>(nos_[s].saida)] = true;
+        }
+    }
+    std::vector<bool> resultado(comprimentos_.size(), false);
+    for (std::size_t id = 0; id < comprimentos_.size(); ++id) {
+        resultado[id] =
+            comprimentos_[id] == 0 || encontrado[static_cast<std::size_t>(primeiro_igual_[id])];
+    }
+    return resultado;
+}
+
+} // namespace servicos
