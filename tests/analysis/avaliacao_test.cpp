@@ -1,6 +1,7 @@
 // The evaluation set: European and Brazilian subtitles through the quiet run.
 #include "analysis/abrir_legenda.h"
 #include "analysis/execucao_silenciosa.h"
+#include "analysis/veredicto.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
@@ -94,9 +95,11 @@ qsizetype contar_palavras(const QString& ficheiro)
     return total;
 }
 
+/// The verdict of a run that found many Brazilian words and nothing else.
 QString veredicto_brasileiro()
 {
-    return u"Resultado: "_s + texto(textos::txt_veredicto_brasileiro);
+    constexpr int muitas = 1000;
+    return analise::calcular_veredicto(0, muitas, muitas).texto_resultado;
 }
 
 TEST(Avaliacao, LegendasBrasileirasTemVeredictoBrasileiro)
