@@ -3,6 +3,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVX_WERROR=ON
 cmake --build build -j "$(nproc)"
 cd build

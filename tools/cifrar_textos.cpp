@@ -1,15 +1,14 @@
 // Build-time tool: checks a catalogue of built-in texts and writes their enciphered forms
 // into a generated header.
 
+#include "catalogo_textos.h"
+#include "services/morvanti_scrambler.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
-
 #include <cstdio>
-
-#include "catalogo_textos.h"
-#include "services/morvanti_scrambler.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -20,7 +19,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString saida_nome = QString::fromLocal8Bit(argv[2]);
-    const ferramentas::Catalogo catalogo = ferramentas::ler_catalogo(QString::fromLocal8Bit(argv[1]));
+    const ferramentas::Catalogo catalogo =
+        ferramentas::ler_catalogo(QString::fromLocal8Bit(argv[1]));
     if (!catalogo.erro.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(catalogo.erro));
         return 1;

@@ -1,10 +1,10 @@
 #include "tabelas_regras.h"
 
+#include "linhas_tsv.h"
 #include "services/ansi.h"
 #include "services/funcoes_texto.h"
 #include "services/normalizacao.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -101,37 +101,28 @@ TabelaFonte ler_tabela(const QString& ficheiro, const QHash<QString, QString>& t
         tabela.regras.clear();
         return tabela;
     };
-    QFile entrada(ficheiro);
-    if (!entrada.open(QIODevice::ReadOnly)) {
+    const auto linhas = ler_linhas_tsv(ficheiro);
+    if (!linhas) {
         return falha(0, u"cannot read the table"_s);
     }
-    const QStringList linhas = QString::fromUtf8(entrada.readAll()).split(u'\n');
-    for (qsizetype n = 0; n < linhas.size(); ++n) {
-        QString linha = linhas[n];
-        if (linha.endsWith(u'\r')) {
-            linha.chop(1);
-        }
-        if (linha.trimmed().isEmpty() || linha.startsWith(u'#')) {
-            continue;
-        }
-        const QStringList campos = linha.split(u'\t');
+    for (const auto& [n, campos] : *linhas) {
         RegraFonte regra;
         if (tabela.pares) {
             if (campos.size() != 2) {
-                return falha(n + 1, u"expected: erro TAB sugestao"_s);
+                return falha(n, u"expected: erro TAB sugestao"_s);
             }
         }
         else {
             if (campos.size() != 3 && campos.size() != 4) {
-                return falha(n + 1, u"expected: erro TAB sugestao TAB tipo [TAB a]"_s);
+                return falha(n, u"expected: erro TAB sugestao TAB tipo [TAB a]"_s);
             }
             regra.tipo = campos[2];
             if (!tipos.contains(regra.tipo)) {
-                return falha(n + 1, u"unknown type text "_s + regra.tipo);
+                return falha(n, u"unknown type text "_s + regra.tipo);
             }
             if (campos.size() == 4) {
                 if (campos[3] != u"a"_s) {
-                    return falha(n + 1, u"the fourth field can only be \"a\""_s);
+                    return falha(n, u"the fourth field can only be \"a\""_s);
                 }
                 regra.so_avancado = true;
             }
@@ -139,13 +130,13 @@ TabelaFonte ler_tabela(const QString& ficheiro, const QHash<QString, QString>& t
         regra.erro = campos[0];
         regra.sugestao = campos[1];
         if (auto motivo = motivo_sem_correspondencia(regra.erro)) {
-            return falha(n + 1, u"error \""_s + regra.erro + u"\" "_s + *motivo);
+            return falha(n, u"error \""_s + regra.erro + u"\" "_s + *motivo);
         }
         if (tabela.pares && servicos::minusculas_locale(regra.erro) != regra.erro) {
-            return falha(n + 1, u"a pair's error must be in lower case"_s);
+            return falha(n, u"a pair's error must be in lower case"_s);
         }
         if (auto motivo = motivo_texto(regra.sugestao)) {
-            return falha(n + 1, u"suggestion \""_s + regra.sugestao + u"\" "_s + *motivo);
+            return falha(n, u"suggestion \""_s + regra.sugestao + u"\" "_s + *motivo);
         }
         tabela.regras.append(regra);
     }

@@ -3,6 +3,7 @@
 // other-errors pass that runs once after the last subtitle.
 
 #include "analysis/opcoes_analise.h"
+#include "rules/pares_maiusculas.h"
 #include "services/normalizacao.h"
 
 #include <QList>
@@ -20,13 +21,7 @@ enum class FormaTexto {
     sem_pontos, ///< sem_marcas with every "." and ":" replaced by a space
 };
 
-/// The capital-letter pairs of the rule table (item i of sugestoes answers item i of erros).
-struct ParesMaiusculas {
-    QStringList erros;
-    QStringList sugestoes;
-
-    bool operator==(const ParesMaiusculas&) const = default;
-};
+using ParesMaiusculas = regras::ParesMaiusculas;
 
 /// What a detector reads for one subtitle; nothing survives the call.
 struct EntradaDetector {

@@ -200,7 +200,7 @@ void detectar_letras_maiusculas_meio(const EntradaDetector& e, RelatorErros& rel
             excepcoes = lista_excepcoes_maiusculas();
         if (servicos::procurar_na_lista(w, *excepcoes, 0) >= 0)
             continue;
-        QString sugestao = sugestao_maiusculas(w, e.pares_maiusculas);
+        QString sugestao = e.pares_maiusculas.sugestao(w);
         if (sugestao.isEmpty())
             sugestao = servicos::minusculas_acentos(w);
         apoio::reportar(e.nr_linha, relator, posicao, tipo, w, sugestao);

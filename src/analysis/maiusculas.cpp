@@ -1,6 +1,5 @@
 #include "analysis/maiusculas.h"
 
-#include "analysis/detectores.h"
 #include "services/funcoes_texto.h"
 
 namespace analise {
@@ -35,12 +34,6 @@ QString ajustar_maiusculas_sugestao(QStringView erro, QStringView sugestao)
             resultado = primeira_maiuscula(resultado);
     }
     return resultado;
-}
-
-QString sugestao_maiusculas(QStringView palavra, const ParesMaiusculas& pares)
-{
-    const qsizetype i = pares.erros.indexOf(servicos::minusculas_acentos(palavra));
-    return i >= 0 && i < pares.sugestoes.size() ? pares.sugestoes[i] : QString();
 }
 
 } // namespace analise

@@ -1,4 +1,5 @@
 #pragma once
+
 // The option boxes and flags an examination reads, copied once when a run starts.
 
 namespace analise {

@@ -23,8 +23,7 @@ Preparacao preparar_analise(const EntradaPreparacao& entrada)
         limpar_chaves = carregadas.limpar_chaves_erros;
         p.erro_db = std::move(carregadas.erro_db);
         if (in.regras) {
-            in.pares_maiusculas = {in.regras->maiusculas_erros(),
-                                   in.regras->maiusculas_sugestoes()};
+            in.pares_maiusculas = in.regras->pares_maiusculas();
         }
     }
 

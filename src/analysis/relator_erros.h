@@ -6,7 +6,7 @@
 namespace analise {
 
 class RelatorErros {
-public:
+  public:
     virtual ~RelatorErros() = default;
 
     /// Reports one finding; linha is the zero-padded line text, posicao the position text.

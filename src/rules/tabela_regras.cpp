@@ -152,21 +152,14 @@ void TabelaRegras::adicionar_par_maiusculas(const QString& erro, const QString& 
 {
     if (documento_.texto_legenda_bruto.contains(servicos::minusculas_locale(erro)) ||
         opcoes_.testFlag(OpcaoTabela::aceitar_todas_regras)) {
-        maiusculas_erros_.append(erro);
-        maiusculas_sugestoes_.append(sugestao);
+        pares_maiusculas_.erros.append(erro);
+        pares_maiusculas_.sugestoes.append(sugestao);
     }
 }
 
 void TabelaRegras::limpar_pares_maiusculas()
 {
-    maiusculas_erros_.clear();
-    maiusculas_sugestoes_.clear();
-}
-
-QString TabelaRegras::sugestao_maiusculas(QStringView palavra) const
-{
-    const qsizetype i = maiusculas_erros_.indexOf(servicos::minusculas_acentos(palavra));
-    return i < 0 ? QString() : maiusculas_sugestoes_.value(i);
+    pares_maiusculas_ = {};
 }
 
 void TabelaRegras::adicionar_dicionario(const QString& palavra, const QString& opcoes,

@@ -2,6 +2,8 @@
 // The rule record and the in-memory rule table with its admission filter: only the rules whose
 // error the loaded document can hold are admitted.
 
+#include "rules/pares_maiusculas.h"
+
 #include <QFlags>
 #include <QList>
 #include <QString>
@@ -68,9 +70,6 @@ class TabelaRegras {
     void adicionar_par_maiusculas(const QString& erro, const QString& sugestao);
     void limpar_pares_maiusculas();
 
-    /// The paired suggestion of a word (through minusculas_acentos), or "".
-    [[nodiscard]] QString sugestao_maiusculas(QStringView palavra) const;
-
     void adicionar_dicionario(const QString& palavra, const QString& opcoes, const QString& verbo);
 
     [[nodiscard]] const QList<TlstLegendas>& regras() const { return regras_; }
@@ -82,9 +81,7 @@ class TabelaRegras {
 
     [[nodiscard]] int contador_adicionar_db() const { return contador_adicionar_db_; }
 
-    [[nodiscard]] const QStringList& maiusculas_erros() const { return maiusculas_erros_; }
-
-    [[nodiscard]] const QStringList& maiusculas_sugestoes() const { return maiusculas_sugestoes_; }
+    [[nodiscard]] const ParesMaiusculas& pares_maiusculas() const { return pares_maiusculas_; }
 
     [[nodiscard]] const QList<EntradaDicionario>& dicionario() const { return dicionario_; }
 
@@ -101,8 +98,7 @@ class TabelaRegras {
     OpcoesTabela opcoes_;
     QList<TlstLegendas> regras_;
     int contador_adicionar_db_ = 0;
-    QStringList maiusculas_erros_;
-    QStringList maiusculas_sugestoes_;
+    ParesMaiusculas pares_maiusculas_;
     QList<EntradaDicionario> dicionario_;
 };
 

@@ -36,8 +36,8 @@ QString de_ansi(QByteArrayView bytes)
     QChar* destino = texto.data();
     for (const char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        *destino++ = QChar(u >= primeiro_c1 && u <= ultimo_c1 ? tabela_80_9f[u - primeiro_c1]
-                                                               : char16_t(u));
+        *destino++ =
+            QChar(u >= primeiro_c1 && u <= ultimo_c1 ? tabela_80_9f[u - primeiro_c1] : char16_t(u));
     }
     return texto;
 }

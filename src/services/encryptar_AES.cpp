@@ -1,12 +1,11 @@
 #include "services/encryptar_AES.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
+#include "services/config_cifra.h"
 
 #include <algorithm>
 #include <memory>
-
-#include "services/config_cifra.h"
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
 
 namespace servicos {
 
@@ -47,17 +46,17 @@ QByteArray aplicar_aes(QByteArrayView dados, QByteArrayView chave, bool cifrar)
     int finais = 0;
 
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
-                                                                            EVP_CIPHER_CTX_free);
+                                                                              EVP_CIPHER_CTX_free);
     const auto* chave_bytes = reinterpret_cast<const unsigned char*>(material.constData());
     auto* destino = reinterpret_cast<unsigned char*>(saida.data());
     const auto* origem = reinterpret_cast<const unsigned char*>(dados.data());
-    const bool ok =
-        ctx && EVP_CipherInit_ex(ctx.get(), cifra_aes(chave.size()), nullptr, chave_bytes, iv,
-                                 cifrar ? 1 : 0) == 1 &&
-        EVP_CIPHER_CTX_set_padding(ctx.get(), 0) == 1 &&
-        EVP_CipherUpdate(ctx.get(), destino, &escritos, origem, static_cast<int>(dados.size())) ==
-            1 &&
-        EVP_CipherFinal_ex(ctx.get(), destino + escritos, &finais) == 1;
+    const bool ok = ctx &&
+                    EVP_CipherInit_ex(ctx.get(), cifra_aes(chave.size()), nullptr, chave_bytes, iv,
+                                      cifrar ? 1 : 0) == 1 &&
+                    EVP_CIPHER_CTX_set_padding(ctx.get(), 0) == 1 &&
+                    EVP_CipherUpdate(ctx.get(), destino, &escritos, origem,
+                                     static_cast<int>(dados.size())) == 1 &&
+                    EVP_CipherFinal_ex(ctx.get(), destino + escritos, &finais) == 1;
     OPENSSL_cleanse(material.data(), static_cast<std::size_t>(material.size()));
     if (!ok) {
         return {};

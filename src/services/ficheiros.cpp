@@ -580,9 +580,8 @@ QString substituir(QStringView texto, QStringView de, QStringView para)
     }
     // Punctuation and other caseless texts match only themselves: the plain replace is the same
     // and spares the upper-cased copy on the analysis's hot path.
-    const bool sem_caixa = std::all_of(de.begin(), de.end(), [](QChar c) {
-        return c.toUpper() == c && c.toLower() == c;
-    });
+    const bool sem_caixa = std::all_of(
+        de.begin(), de.end(), [](QChar c) { return c.toUpper() == c && c.toLower() == c; });
     if (sem_caixa) {
         QString r = texto.toString();
         if (r.contains(de)) {

@@ -1,4 +1,5 @@
 #pragma once
+
 // One entry of a generated catalogue of built-in texts: its name and enciphered form.
 
 namespace textos {

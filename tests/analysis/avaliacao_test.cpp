@@ -2,8 +2,8 @@
 #include "analysis/abrir_legenda.h"
 #include "analysis/execucao_silenciosa.h"
 #include "analysis/veredicto.h"
+#include "relator_gravador.h"
 #include "services/ficheiros.h"
-#include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 #include "textos/regras.h"
 
@@ -18,10 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString texto(const char16_t* cifra)
-{
-    return servicos::descodificar_literal(cifra);
-}
+using analise::teste::texto;
 
 /// The subtitle files of one folder of the set, read when the test runs.
 QStringList legendas_da_pasta(const QString& nome)

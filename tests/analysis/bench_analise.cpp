@@ -139,7 +139,7 @@ void medir(int legendas, const QString& pasta, const QStringList& erros)
     in.total_legendas_txt = doc->total_legendas_txt;
     in.utf8 = true;
     in.regras = tabela;
-    in.pares_maiusculas = {tabela->maiusculas_erros(), tabela->maiusculas_sugestoes()};
+    in.pares_maiusculas = tabela->pares_maiusculas();
     in.opcoes.modo_profundo = true;
 
     // The rule loop alone: plain search against the automaton, over the same forms.

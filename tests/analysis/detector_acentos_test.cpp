@@ -14,29 +14,20 @@ namespace {
 
 TEST(Acentos, CasosDaTabela)
 {
-    struct {
-        const char* nome;
-        QString entrada;
-        QList<Achado> esperado;
-    } const casos[] = {
-        {"a com grave", u"Vou à praia"_s, {}},
-        {"as com grave", u"Vou às sete"_s, {}},
-        {"aquele", u"Fui àquele sítio"_s, {}},
-        {"e grave", u"Um pè"_s, {{4, u"pè"_s, u"pé"_s}}},
-        {"a com trema", u"O cäo"_s, {{3, u"cäo"_s, u"cão"_s}}},
-        {"o com trema", u"pöe"_s, {{1, u"pöe"_s, u"põe"_s}}},
-        {"duas letras, um achado", u"òlà"_s, {{1, u"òlà"_s, u"ólá"_s}}},
-        {"u grave sem troca", u"xù"_s, {{1, u"xù"_s, u""_s}}},
-        {"maiusculas", u"PÈ"_s, {{1, u"pè"_s, u"pé"_s}}},
-        {"lista de excepcoes", u"Pai Noël"_s, {}},
-        {"parte de palavra da lista", u"Möbius"_s, {}},
-        {"vazio", u""_s, {}},
-    };
-
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        EXPECT_EQ(correr(procurar_acentos, c.entrada), c.esperado);
-    }
+    verificar(procurar_acentos, {
+                                    {"a com grave", u"Vou à praia"_s, {}},
+                                    {"as com grave", u"Vou às sete"_s, {}},
+                                    {"aquele", u"Fui àquele sítio"_s, {}},
+                                    {"e grave", u"Um pè"_s, {{4, u"pè"_s, u"pé"_s}}},
+                                    {"a com trema", u"O cäo"_s, {{3, u"cäo"_s, u"cão"_s}}},
+                                    {"o com trema", u"pöe"_s, {{1, u"pöe"_s, u"põe"_s}}},
+                                    {"duas letras, um achado", u"òlà"_s, {{1, u"òlà"_s, u"ólá"_s}}},
+                                    {"u grave sem troca", u"xù"_s, {{1, u"xù"_s, u""_s}}},
+                                    {"maiusculas", u"PÈ"_s, {{1, u"pè"_s, u"pé"_s}}},
+                                    {"lista de excepcoes", u"Pai Noël"_s, {}},
+                                    {"parte de palavra da lista", u"Möbius"_s, {}},
+                                    {"vazio", u""_s, {}},
+                                });
 }
 
 TEST(Acentos, ListasComOTamanhoCerto)

@@ -10,20 +10,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace analise::teste {
 namespace {
 
-struct Caso {
-    const char* nome;
-    QString entrada;
-    QList<Achado> esperado;
-};
-
-void verificar(FuncaoDetector detector, const QList<Caso>& casos)
-{
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        EXPECT_EQ(correr(detector, c.entrada), c.esperado);
-    }
-}
-
 TEST(ContaLinhas, MaisDeDuasLinhasSoReportaComNumeroDeLinha)
 {
     const OpcoesAnalise opcoes;

@@ -1,6 +1,6 @@
 #include "analysis/editor_legendas.h"
+#include "relator_gravador.h"
 #include "services/ficheiros.h"
-#include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 
 #include <QDir>
@@ -14,10 +14,7 @@ namespace {
 using analise::EditorLegendas;
 using analise::Tlinhas_erro;
 
-QString texto(const char16_t* cifra)
-{
-    return servicos::descodificar_literal(cifra);
-}
+using analise::teste::texto;
 
 // The editor as the rich edit counts it: one position per character of the "|" form.
 class VistaFalsa : public analise::VistaEditor {

@@ -1,6 +1,6 @@
 #include "analysis/lista_erros.h"
+#include "relator_gravador.h"
 #include "rules/erros_ignorados.h"
-#include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +11,7 @@ namespace {
 
 using analise::ListaErros;
 
-QString texto(const char16_t* cifra)
-{
-    return servicos::descodificar_literal(cifra);
-}
+using analise::teste::texto;
 
 TEST(ListaErros, ZerosEsquerda)
 {

@@ -1,5 +1,5 @@
 #include "analysis/motor_analise.h"
-#include "services/morvanti_scrambler.h"
+#include "relator_gravador.h"
 #include "textos/analise.h"
 #include "textos/regras.h"
 
@@ -15,10 +15,7 @@ namespace {
 
 using analise::FimAnalise;
 
-QString texto(const char16_t* cifra)
-{
-    return servicos::descodificar_literal(cifra);
-}
+using analise::teste::texto;
 
 // Remembers every call, and can act on a progress step.
 class DonoTeste : public analise::DonoAnalise {

@@ -1,14 +1,23 @@
 #pragma once
 // A reporter for detector tests: records every finding as given, answers from what it holds.
+// With it, the runner of a detector over a table of cases and the decoding of built-in texts.
 
 #include "analysis/detectores.h"
 #include "analysis/relator_erros.h"
+#include "services/morvanti_scrambler.h"
 
 #include <QList>
 #include <QString>
+#include <gtest/gtest.h>
 #include <ostream>
 
 namespace analise::teste {
+
+/// A built-in text, decoded.
+inline QString texto(const char16_t* cifra)
+{
+    return servicos::descodificar_literal(cifra);
+}
 
 /// One finding, with its position read back as a number.
 struct Achado {
@@ -73,6 +82,22 @@ inline QList<Achado> correr(FuncaoDetector detector, const QString& texto)
     RelatorGravador relator;
     detector({texto, QStringLiteral("01"), opcoes, pares}, relator);
     return relator.achados();
+}
+
+/// One row of a detector's table of cases.
+struct Caso {
+    const char* nome;
+    QString entrada;
+    QList<Achado> esperado;
+};
+
+/// Runs the detector on each case's text and expects its findings.
+inline void verificar(FuncaoDetector detector, const QList<Caso>& casos)
+{
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(correr(detector, c.entrada), c.esperado);
+    }
 }
 
 } // namespace analise::teste

@@ -1,6 +1,6 @@
 #include "analysis/ciclo_regras.h"
 #include "analysis/veredicto.h"
-#include "services/morvanti_scrambler.h"
+#include "relator_gravador.h"
 #include "textos/analise.h"
 #include "textos/regras.h"
 
@@ -12,10 +12,7 @@ namespace {
 
 using analise::CorResultado;
 
-QString texto(const char16_t* cifra)
-{
-    return servicos::descodificar_literal(cifra);
-}
+using analise::teste::texto;
 
 TEST(Veredicto, TabelaNosLimites)
 {

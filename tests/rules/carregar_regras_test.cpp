@@ -137,9 +137,9 @@ TEST_F(CarregarRegras, SoDbExternaLeABaseMesmoDesmarcada)
 TEST_F(CarregarRegras, ParesMaiusculasComOcr)
 {
     const auto r = carregar_regras(entrada(Categoria::erros_ocr), {});
-    EXPECT_EQ(r.tabela->maiusculas_erros().size(), pares_maiusculas_ocr().size());
+    EXPECT_EQ(r.tabela->pares_maiusculas().erros.size(), pares_maiusculas_ocr().size());
     EXPECT_EQ(pares_maiusculas_ocr().size(), 7);
-    EXPECT_TRUE(carregar_regras(entrada({}), {}).tabela->maiusculas_erros().isEmpty());
+    EXPECT_TRUE(carregar_regras(entrada({}), {}).tabela->pares_maiusculas().erros.isEmpty());
 }
 
 TEST_F(CarregarRegras, FiltroDoDocumento)

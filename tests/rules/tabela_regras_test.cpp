@@ -103,11 +103,11 @@ TEST(TabelaRegras, ParesMaiusculas)
     TabelaRegras tabela(documento({u"O fiIho"_s}), {});
     tabela.adicionar_par_maiusculas(u"fiiho"_s, u"filho"_s);
     tabela.adicionar_par_maiusculas(u"aiguém"_s, u"alguém"_s); // not in the document
-    EXPECT_EQ(tabela.maiusculas_erros(), QStringList{u"fiiho"_s});
-    EXPECT_EQ(tabela.sugestao_maiusculas(u"FiIho"), u"filho"_s);
-    EXPECT_EQ(tabela.sugestao_maiusculas(u"casa"), QString());
+    EXPECT_EQ(tabela.pares_maiusculas().erros, QStringList{u"fiiho"_s});
+    EXPECT_EQ(tabela.pares_maiusculas().sugestao(u"FiIho"), u"filho"_s);
+    EXPECT_EQ(tabela.pares_maiusculas().sugestao(u"casa"), QString());
     tabela.limpar_pares_maiusculas();
-    EXPECT_EQ(tabela.sugestao_maiusculas(u"fiiho"), QString());
+    EXPECT_EQ(tabela.pares_maiusculas().sugestao(u"fiiho"), QString());
 }
 
 // The indexed batch admission must equal the plain search, rule by rule, in every mode.

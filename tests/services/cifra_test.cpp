@@ -1,13 +1,12 @@
-#include <QDir>
-#include <QHash>
-
-#include <gtest/gtest.h>
-
 #include "catalogo_textos.h"
 #include "services/config_cifra.h"
 #include "services/encryptar_AES.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/servicos.h"
+
+#include <QDir>
+#include <QHash>
+#include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,8 +20,9 @@ TEST(Cifra, ComprimentoSegueOsBlocos)
     const struct {
         int claro;
         qsizetype cifrado;
-    } casos[] = {{0, 24}, {7, 24}, {8, 44}, {23, 44}, {24, 64}, {39, 64}, {40, 88},
+    } casos[] = {{0, 24},  {7, 24},   {8, 44},   {23, 44},  {24, 64},  {39, 64},  {40, 88},
                  {55, 88}, {56, 108}, {71, 108}, {72, 128}, {87, 128}, {88, 152}, {103, 152}};
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.claro);
         const QByteArray texto(c.claro, 'a');
