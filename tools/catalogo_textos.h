@@ -1,5 +1,6 @@
 #pragma once
-// Reads and checks a catalogue of built-in texts (the build tool and the tests share it).
+// Reads and checks a catalogue of built-in texts (the build tool and the tests share it), and
+// the output helpers of the two build tools.
 //
 // Lines (UTF-8): name TAB size TAB value. Size is an exact length ("5") or a range ("8-23").
 // In the value "\s" is a space, "\t" a tab and "\\" a backslash, so leading and trailing
@@ -7,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace ferramentas {
 
@@ -21,5 +23,12 @@ struct Catalogo {
 };
 
 [[nodiscard]] Catalogo ler_catalogo(const QString& ficheiro);
+
+/// The enciphered text as a C++ literal u"..." ("?" escaped against trigraphs); nullopt when
+/// the cipher does not decipher back to the text.
+[[nodiscard]] std::optional<QString> literal_cifrado(const QString& texto);
+
+/// Writes a generated file atomically, making its folder; false on failure.
+[[nodiscard]] bool escrever_gerado(const QString& ficheiro, const QString& conteudo);
 
 } // namespace ferramentas

@@ -2,13 +2,9 @@
 // table, enciphered, into a generated header.
 
 #include "catalogo_textos.h"
-#include "services/morvanti_scrambler.h"
 #include "tabelas_regras.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QString>
 #include <cstdio>
 
@@ -22,20 +18,7 @@ std::optional<QString> cifrar(const QString& texto)
     if (texto.isEmpty()) {
         return u"u\"\""_s;
     }
-    const QString cifra = servicos::codificar_literal(texto);
-    if (servicos::descodificar_literal(cifra) != texto) {
-        return std::nullopt;
-    }
-    // "?" is escaped so that no "??x" trigraph appears in the literal.
-    return u"u\""_s + QString(cifra).replace(u'?', u"\\?"_s) + u'"';
-}
-
-bool escrever(const QString& nome, const QString& conteudo)
-{
-    QDir().mkpath(QFileInfo(nome).path());
-    QSaveFile destino(nome);
-    return destino.open(QIODevice::WriteOnly) && destino.write(conteudo.toUtf8()) >= 0 &&
-           destino.commit();
+    return ferramentas::literal_cifrado(texto);
 }
 
 } // namespace
@@ -96,7 +79,7 @@ int main(int argc, char** argv)
             saida += u"},\n"_s;
         }
         saida += u"}};\n\n} // namespace tabelas\n"_s;
-        if (!escrever(pasta + u'/' + tabela.nome + u".h"_s, saida)) {
+        if (!ferramentas::escrever_gerado(pasta + u'/' + tabela.nome + u".h"_s, saida)) {
             std::fprintf(stderr, "cannot write the header of %s\n", qPrintable(tabela.nome));
             return 1;
         }

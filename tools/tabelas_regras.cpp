@@ -53,14 +53,12 @@ std::optional<QString> motivo_sem_correspondencia(const QString& erro)
     if (auto motivo = motivo_texto(erro)) {
         return motivo;
     }
-    using servicos::OrigemTexto;
-    using servicos::Pontuacao;
-    const QString b = servicos::limpar_pontuacao(erro, Pontuacao::limpar, OrigemTexto::ansi);
-    QString a = servicos::minusculas_locale(b);
-    a.replace(u'\'', u' ');
-    const QString c = servicos::minusculas_locale(
-        servicos::limpar_pontuacao(erro, Pontuacao::manter, OrigemTexto::ansi));
-    if (erro == a || erro == b || erro == c) {
+    // The error has no blank at either end, so it matches a form exactly when the padded
+    // error equals that form.
+    const servicos::FormasPesquisa formas =
+        servicos::formas_pesquisa(erro, servicos::OrigemTexto::ansi);
+    const QString rodeado = u' ' + erro + u' ';
+    if (rodeado == formas.a || rodeado == formas.b || rodeado == formas.c) {
         return std::nullopt;
     }
     if (servicos::minusculas_locale(erro) != erro) {

@@ -1,5 +1,7 @@
 #include "analysis/detectores.h"
 
+#include "services/ficheiros.h"
+
 namespace analise {
 
 const QList<Detector>& detectores_por_legenda()
@@ -24,6 +26,16 @@ const QList<Detector>& detectores_por_legenda()
          detectar_percentagens},
     };
     return tabela;
+}
+
+QString sem_marcas(const QString& texto, const OpcoesAnalise& opcoes)
+{
+    QString t = texto;
+    if (opcoes.ignorar_chavetas)
+        t = servicos::remover_entre_marcas(t, u"{", u"}", servicos::ModoMarcas::espacos);
+    if (opcoes.ignorar_tags)
+        t = servicos::remover_entre_marcas(t, u"<", u">", servicos::ModoMarcas::espacos);
+    return t;
 }
 
 QString texto_na_forma(FormaTexto forma, const QString& guardada, const QString& sem_marcas)

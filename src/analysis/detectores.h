@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace analise {
 
@@ -44,6 +45,17 @@ struct Detector {
 
 /// The detectors of one subtitle, in the run's order.
 [[nodiscard]] const QList<Detector>& detectores_por_legenda();
+
+// Messages and suggestions of the detectors that the re-check and the editor recognise.
+inline constexpr QStringView msg_mais_de_2_linhas = u"Mais de 2 linhas";
+inline constexpr QStringView msg_espacos_em_branco = u"Espaços em branco";
+inline constexpr QStringView msg_espacos_entre_numeros = u"Espaços entre números";
+inline constexpr QStringView sugestao_apagar_espacos = u"Apagar Espaços";
+inline constexpr QStringView sugestao_apagar_espacos_nr = u"Apagar Espaços Entre Nr";
+
+/// The text the rules and detectors search: braces and tags (as the options ask) blanked with
+/// spaces, so positions hold.
+[[nodiscard]] QString sem_marcas(const QString& texto, const OpcoesAnalise& opcoes);
 
 /// The text of one subtitle in the given form, from the stored text and its blanked form.
 [[nodiscard]] QString texto_na_forma(FormaTexto forma, const QString& guardada,

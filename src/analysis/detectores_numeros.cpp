@@ -97,7 +97,7 @@ bool conta_nr_linhas_legenda(const EntradaDetector& e, RelatorErros& relator)
         return false;
     if (e.nr_linha != u"0"_s)
         relator.adicionar_erro(e.nr_linha, apoio::texto(textos::txt_padrao_posicao),
-                               u"Mais de 2 linhas"_s, {}, {});
+                               msg_mais_de_2_linhas.toString(), {}, {});
     return true;
 }
 
@@ -117,8 +117,8 @@ void remover_espacos_entre_numeros(const EntradaDetector& e, RelatorErros& relat
         const bool segue_numero = b == u',' || b == u'.' || b == u'/' || b == u':' ||
                                   e_digito_ascii(b) || (b == u'-' && e_digito_ascii(em(t, i + 3)));
         if (segue_numero)
-            apoio::reportar(e.nr_linha, relator, i + 1, u"Espaços entre números"_s, u" "_s,
-                            u"Apagar Espaços Entre Nr"_s);
+            apoio::reportar(e.nr_linha, relator, i + 1, msg_espacos_entre_numeros.toString(),
+                            u" "_s, sugestao_apagar_espacos_nr.toString());
     }
 }
 
@@ -141,8 +141,8 @@ void detectar_espacos_em_branco(const EntradaDetector& e, RelatorErros& relator)
             posicao = s;
             apagar = 2;
         }
-        apoio::reportar(e.nr_linha, relator, posicao, u"Espaços em branco"_s, QString(apagar, u' '),
-                        u"Apagar Espaços"_s);
+        apoio::reportar(e.nr_linha, relator, posicao, msg_espacos_em_branco.toString(),
+                        QString(apagar, u' '), sugestao_apagar_espacos.toString());
         if (no_fim)
             break;
         s = servicos::posicao_com_pausa(u"  ", t, fim + 1);

@@ -49,15 +49,4 @@ void acumular_texto_legenda(Documento& doc, const QString& texto)
     doc.texto_legenda_bruto += u' ' + t;
 }
 
-void limpa_tudo_antes_analise(Documento& doc)
-{
-    doc.legendas_inicio.clear();
-    doc.legendas_final.clear();
-    doc.legendas_texto.clear();
-    doc.legendas_numero.clear();
-    doc.texto_legenda.clear();
-    doc.texto_legenda_bruto.clear();
-    doc.outros_erros_msgs.clear();
-}
-
 } // namespace analise

@@ -51,7 +51,4 @@ struct Documento {
 /// Appends one entry's text to texto_legenda and texto_legenda_bruto (tokens removed, lower case).
 void acumular_texto_legenda(Documento& doc, const QString& texto);
 
-/// Empties the columns, both flat texts and outros_erros_msgs.
-void limpa_tudo_antes_analise(Documento& doc);
-
 } // namespace analise

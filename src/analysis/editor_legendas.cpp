@@ -211,7 +211,7 @@ void EditorLegendas::ler_erros_linha(qsizetype i)
 {
     const Tlinhas_erro& r = erros_.at(i);
     erro_seleccionado_ = {r.linha, r.posicao, r.mensagem_erro, {}, {}};
-    if (r.mensagem_erro == u"Mais de 2 linhas"_s || r.mensagem_erro.isEmpty())
+    if (r.mensagem_erro == msg_mais_de_2_linhas || r.mensagem_erro.isEmpty())
         return;
     erro_seleccionado_.palavra_erro = r.palavra_erro;
     erro_seleccionado_.sugestao = r.sugestao;
@@ -338,12 +338,12 @@ void EditorLegendas::seleccionar_sugestao(qsizetype indice)
 
 void EditorLegendas::btnCorrigirClick()
 {
-    para_guardar_mgs();
-    // Disabled: the highlighted offsets no longer belong to the text shown.
+    // Disabled: the highlighted offsets no longer belong to the text shown; nothing changes.
     if (!corrigir_activo_) {
         vista_.actualizar(Mudanca::painel);
         return;
     }
+    para_guardar_mgs();
     if (remover_espacos_) {
         CorrigeEspacosEmBranco();
         sugestoes_.clear();
@@ -367,7 +367,7 @@ void EditorLegendas::aplicar_sugestao(const QString& sugestao, bool avancar)
 {
     corrigir_e_avancar_ = false; // the step below opens errors that may correct again
     const QString por = servicos::minusculas_locale(sugestao) ==
-                                servicos::minusculas_locale(u"Apagar Espaços Entre Nr")
+                                servicos::minusculas_locale(sugestao_apagar_espacos_nr)
                             ? QString()
                             : sugestao;
     if (texto_mostrado_)

@@ -168,8 +168,6 @@ class EditorLegendas {
 
     [[nodiscard]] int legenda_actual() const { return legenda_actual_; }
 
-    [[nodiscard]] const Tlinhas_erro& erro_seleccionado() const { return erro_seleccionado_; }
-
     [[nodiscard]] const QStringList& sugestoes() const { return sugestoes_; }
 
     [[nodiscard]] qsizetype sugestao_seleccionada() const { return sugestao_; }
@@ -197,8 +195,6 @@ class EditorLegendas {
     [[nodiscard]] qsizetype inicio_erro_editor() const { return inicio_erro_editor_; }
 
     [[nodiscard]] qsizetype inicio_erro_texto() const { return inicio_erro_texto_; }
-
-    [[nodiscard]] qsizetype comprimento_erro() const { return comprimento_erro_; }
 
     [[nodiscard]] const ParesCorrigirSempre& corrigir_sempre() const { return corrigir_sempre_; }
 

@@ -1,5 +1,6 @@
 #include "analysis/editor_sugestoes.h"
 
+#include "analysis/detectores.h"
 #include "analysis/maiusculas.h"
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
@@ -69,7 +70,7 @@ QStringList cortar_sugestoes(const QString& sugestao, const QString& palavra_err
 bool modo_remover_espacos(const QString& palavra_erro, const QStringList& sugestoes)
 {
     return palavra_erro.trimmed().isEmpty() && !sugestoes.isEmpty() &&
-           sugestoes.first() == u"Apagar Espaços"_s;
+           sugestoes.first() == sugestao_apagar_espacos;
 }
 
 PosicaoEditor posicao_no_editor(QStringView texto, qsizetype posicao)
@@ -144,7 +145,7 @@ qsizetype ajustar_sugestoes(QStringList& lista, const ContextoSugestoes& c)
 {
     const bool sem_sugestao =
         lista.size() == 1 && lista.first() == descodificar_literal(textos::txt_sem_sugestao);
-    if (c.sugestao == u"Apagar Espaços Entre Nr"_s || c.sugestao == u"Apagar Espaços"_s)
+    if (c.sugestao == sugestao_apagar_espacos_nr || c.sugestao == sugestao_apagar_espacos)
         return c.inicio_erro_texto;
     const bool caixa = c.mensagem_erro.contains(descodificar_literal(textos::txt_marca_caixa));
     const bool sem_minuscula =

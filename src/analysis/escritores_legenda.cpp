@@ -1,6 +1,7 @@
 #include "analysis/escritores_legenda.h"
 
 #include "services/ansi.h"
+#include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 
@@ -80,11 +81,7 @@ QString caminho_backup(const QString& ficheiro_legenda, const OpcoesBackup& opco
 
 servicos::Resultado<QByteArray> codificar_linhas(const QStringList& linhas, Codificacao codificacao)
 {
-    QString texto;
-    for (const QString& linha : linhas) {
-        texto += linha;
-        texto += u"\r\n";
-    }
+    const QString texto = servicos::texto_das_linhas(linhas);
     switch (codificacao) {
     case Codificacao::ansi: {
         bool perdas = false;

@@ -25,12 +25,11 @@ class DonoSilencioso : public DonoAnalise {
 
     void fim_analise(const ResultadoAnalise& resultado) override
     {
-        QString texto;
-        for (const QString& linha : resultado.linhas_resultado)
-            texto += linha + u"\r\n"_s;
-        texto += resultado.texto_rotulo + u"\r\n"_s;
+        QStringList linhas = resultado.linhas_resultado;
+        linhas.append(resultado.texto_rotulo);
         const auto gravado = servicos::guardar_texto_codificado(
-            ficheiro_resultado_, texto, servicos::Codificacao::ansi, servicos::PerdasAnsi::aceitar);
+            ficheiro_resultado_, servicos::texto_das_linhas(linhas), servicos::Codificacao::ansi,
+            servicos::PerdasAnsi::aceitar);
         if (!gravado) {
             resultado_ = {SaidaSilenciosa::resultado_nao_gravado,
                           u"Não foi possível gravar "_s + ficheiro_resultado_ + u": "_s +

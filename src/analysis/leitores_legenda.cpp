@@ -95,8 +95,9 @@ std::optional<qint32> ler_inteiro(const QString& s)
         if (valor > std::numeric_limits<quint32>::max()) {
             return std::nullopt;
         }
-        const auto v = static_cast<qint32>(static_cast<quint32>(valor));
-        return negativo ? -v : v;
+        // Negated as unsigned: "-$80000000" must not overflow.
+        const auto v = static_cast<quint32>(valor);
+        return static_cast<qint32>(negativo ? 0U - v : v);
     }
     const qulonglong limite = negativo ? qulonglong{1} << 31 : (qulonglong{1} << 31) - 1;
     if (valor > limite) {

@@ -38,17 +38,6 @@ struct MotorAnalise::Partilhado {
 
 namespace {
 
-// The text a run searches: the marked spans blanked with spaces so positions hold.
-QString sem_marcas(const QString& texto, const OpcoesAnalise& opcoes)
-{
-    QString t = texto;
-    if (opcoes.ignorar_chavetas)
-        t = servicos::remover_entre_marcas(t, u"{", u"}", servicos::ModoMarcas::espacos);
-    if (opcoes.ignorar_tags)
-        t = servicos::remover_entre_marcas(t, u"<", u">", servicos::ModoMarcas::espacos);
-    return t;
-}
-
 std::span<const regras::TlstLegendas> regras_de(const InstantaneoAnalise& instantaneo)
 {
     if (!instantaneo.regras)

@@ -79,14 +79,14 @@ void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada)
             }
             dentro = true;
             bool fica = true;
-            if (linha.mensagem_erro == u"Mais de 2 linhas"_s) {
+            if (linha.mensagem_erro == msg_mais_de_2_linhas) {
                 fica = conta_nr_linhas_legenda(
                     {texto, u"0"_s, entrada.opcoes, entrada.pares_maiusculas}, mudo);
             }
-            else if ((linha.mensagem_erro == u"Espaços em branco"_s &&
-                      linha.sugestao == u"Apagar Espaços"_s) ||
-                     (linha.mensagem_erro == u"Espaços entre números"_s &&
-                      linha.sugestao == u"Apagar Espaços Entre Nr"_s)) {
+            else if ((linha.mensagem_erro == msg_espacos_em_branco &&
+                      linha.sugestao == sugestao_apagar_espacos) ||
+                     (linha.mensagem_erro == msg_espacos_entre_numeros &&
+                      linha.sugestao == sugestao_apagar_espacos_nr)) {
                 fica = false; // the detectors below find these again
             }
             else if (const auto d = procurar_erro(linha, texto, c)) {
@@ -115,15 +115,9 @@ void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada)
     detectar(o.chkEspacosDesnecessarios, texto, detectar_espacos_em_branco);
     detectar(o.chkErrosOCR, texto, detectar_pontos_finais);
     detectar(o.chkTraduAuto, texto, detectar_traducao_auto);
-    QString sem_marcas = texto;
-    if (o.ignorar_chavetas)
-        sem_marcas =
-            servicos::remover_entre_marcas(sem_marcas, u"{", u"}", servicos::ModoMarcas::espacos);
-    if (o.ignorar_tags)
-        sem_marcas =
-            servicos::remover_entre_marcas(sem_marcas, u"<", u">", servicos::ModoMarcas::espacos);
-    detectar(o.chkErrosOCR, sem_marcas, detectar_OCR_erros);
-    detectar(o.cbErrosPercent, sem_marcas, detectar_percentagens);
+    const QString sem_marcas_texto = sem_marcas(texto, o);
+    detectar(o.chkErrosOCR, sem_marcas_texto, detectar_OCR_erros);
+    detectar(o.cbErrosPercent, sem_marcas_texto, detectar_percentagens);
     lista.limpar_chaves();
 
     linhas = lista.linhas();

@@ -19,8 +19,8 @@ struct PassoCategoria {
     std::initializer_list<TabelaEmbutida> tabelas;
 };
 
-// Step 5 of a load: each ticked category's tables, in this order. The OCR pairs and the
-// automatic-translation files are added beside their categories.
+// Each ticked category's tables, in this order. The OCR pairs and the automatic-translation
+// files are added beside their categories.
 const PassoCategoria passos[] = {
     {Categoria::converter_sintaxe, {T::converter_sintaxe}},
     {Categoria::const_frase, {T::const_frase}},

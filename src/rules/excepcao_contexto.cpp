@@ -150,7 +150,7 @@ QStringList frases_de(const std::vector<EntradaContexto>& tabela, QStringView pa
     return frases;
 }
 
-// Trim as the original did: characters up to the space go at both ends.
+// Every character up to the space goes at both ends, control characters included.
 QString aparar(QStringView texto)
 {
     qsizetype inicio = 0;

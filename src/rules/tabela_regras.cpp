@@ -123,11 +123,6 @@ void TabelaRegras::adicionar_lote(const QList<TlstLegendas>& ofertas)
     }
 }
 
-void TabelaRegras::adicionar_minusculas(const QString& erro, const QString& tipo)
-{
-    adicionar_na_db(servicos::minusculas_ascii(erro), tipo, QString());
-}
-
 bool TabelaRegras::regra_existente(const QString& erro, const QString& sugestao) const
 {
     if (!opcoes_.testFlag(OpcaoTabela::modo_avancado)) {
@@ -144,7 +139,6 @@ bool TabelaRegras::regra_existente(const QString& erro, const QString& sugestao)
 void TabelaRegras::limpar_db()
 {
     regras_.clear();
-    dicionario_.clear();
     contador_adicionar_db_ = 0;
 }
 
@@ -160,12 +154,6 @@ void TabelaRegras::adicionar_par_maiusculas(const QString& erro, const QString& 
 void TabelaRegras::limpar_pares_maiusculas()
 {
     pares_maiusculas_ = {};
-}
-
-void TabelaRegras::adicionar_dicionario(const QString& palavra, const QString& opcoes,
-                                        const QString& verbo)
-{
-    dicionario_.append({palavra, opcoes, verbo});
 }
 
 } // namespace regras

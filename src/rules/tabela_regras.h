@@ -21,15 +21,6 @@ struct TlstLegendas {
     bool operator==(const TlstLegendas&) const = default;
 };
 
-/// A record of the (unused) dictionary side table.
-struct EntradaDicionario {
-    QString palavra;
-    QString opcoes;
-    QString verbo;
-
-    bool operator==(const EntradaDicionario&) const = default;
-};
-
 /// The whole document in the two forms the admission filter searches: lower case, each
 /// subtitle preceded by a space; the first with punctuation blanked, the second without.
 struct TextoDocumento {
@@ -57,33 +48,23 @@ class TabelaRegras {
     /// The same as offering each rule in order, with one pass over the document for all.
     void adicionar_lote(const QList<TlstLegendas>& ofertas);
 
-    /// adicionar_na_db with the error in ASCII lower case and no suggestion.
-    void adicionar_minusculas(const QString& erro, const QString& tipo);
-
     /// In the advanced mode: a rule with exactly this error and suggestion is in the table.
     [[nodiscard]] bool regra_existente(const QString& erro, const QString& sugestao) const;
 
-    /// Empties the rules and the dictionary side table, and zeroes the offer count.
+    /// Empties the rules and zeroes the offer count.
     void limpar_db();
 
     /// Keeps a capital-letter pair when the document can hold its error.
     void adicionar_par_maiusculas(const QString& erro, const QString& sugestao);
     void limpar_pares_maiusculas();
 
-    void adicionar_dicionario(const QString& palavra, const QString& opcoes, const QString& verbo);
-
     [[nodiscard]] const QList<TlstLegendas>& regras() const { return regras_; }
 
     [[nodiscard]] qsizetype nr_regras() const { return regras_.size(); }
 
-    /// For the user-database editor, which sorts, merges and deletes entries in place.
-    [[nodiscard]] QList<TlstLegendas>& regras_editaveis() { return regras_; }
-
     [[nodiscard]] int contador_adicionar_db() const { return contador_adicionar_db_; }
 
     [[nodiscard]] const ParesMaiusculas& pares_maiusculas() const { return pares_maiusculas_; }
-
-    [[nodiscard]] const QList<EntradaDicionario>& dicionario() const { return dicionario_; }
 
     [[nodiscard]] const TextoDocumento& documento() const { return documento_; }
 
@@ -99,7 +80,6 @@ class TabelaRegras {
     QList<TlstLegendas> regras_;
     int contador_adicionar_db_ = 0;
     ParesMaiusculas pares_maiusculas_;
-    QList<EntradaDicionario> dicionario_;
 };
 
 /// The admission filter's relevance test, by plain search (the reference the indexed filter

@@ -11,7 +11,8 @@ namespace servicos {
 
 class AutomatoTextos {
   public:
-    /// Builds the automaton; the id of a text is its index in textos. Empty texts never match.
+    /// Builds the automaton; the id of a text is its index in textos. procurar never reports an
+    /// empty text.
     explicit AutomatoTextos(const std::vector<QString>& textos);
 
     /// Calls encontrado(id, inicio) for every occurrence, overlapping ones included, in the
@@ -22,8 +23,6 @@ class AutomatoTextos {
     /// Per id, true when that text occurs in texto; an empty text occurs in every text and
     /// equal texts get the same answer, as QString::contains has it.
     [[nodiscard]] std::vector<bool> presentes(QStringView texto) const;
-
-    [[nodiscard]] int numero_textos() const { return static_cast<int>(comprimentos_.size()); }
 
   private:
     struct Aresta {

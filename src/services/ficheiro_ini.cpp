@@ -1,12 +1,9 @@
 #include "services/ficheiro_ini.h"
 
 #include "services/ansi.h"
+#include "services/ficheiros.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,28 +15,6 @@ constexpr char16_t abre_seccao = u'[';
 constexpr char16_t fecha_seccao = u']';
 constexpr char16_t igual = u'=';
 constexpr char16_t comentario = u';';
-const QByteArray bom_utf16le("\xFF\xFE", 2);
-const QByteArray bom_utf8("\xEF\xBB\xBF", 3);
-
-QStringList partir_linhas(const QString& texto)
-{
-    QStringList linhas;
-    qsizetype inicio = 0;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
-        if (c == u'\r' || c == u'\n') {
-            linhas.append(texto.mid(inicio, i - inicio));
-            if (c == u'\r' && i + 1 < texto.size() && texto.at(i + 1) == u'\n') {
-                ++i;
-            }
-            inicio = i + 1;
-        }
-    }
-    if (inicio < texto.size()) {
-        linhas.append(texto.mid(inicio));
-    }
-    return linhas;
-}
 
 // The section name of a "[name]" line, or none.
 std::optional<QString> nome_seccao(const QString& linha)
@@ -93,34 +68,17 @@ FicheiroIni FicheiroIni::abrir(const QString& caminho)
 {
     FicheiroIni ini;
     ini.caminho_ = caminho;
-    const QFileInfo info(caminho);
-    if (!info.exists()) {
+    if (!QFileInfo::exists(caminho)) {
         return ini;
     }
-    QFile f(caminho);
-    if (info.size() > max_bytes || !f.open(QIODevice::ReadOnly)) {
+    const auto bytes = ler_ficheiro(caminho, max_bytes);
+    if (!bytes.ok()) {
         ini.erro_leitura_ = caminho;
         return ini;
     }
-    const QByteArray bytes = f.read(max_bytes + 1);
-    if (bytes.size() > max_bytes) {
-        ini.erro_leitura_ = caminho;
-        return ini;
-    }
-    QString texto;
-    if (bytes.startsWith(bom_utf16le)) {
-        ini.utf16_ = true;
-        QStringDecoder dec(QStringDecoder::Utf16LE);
-        texto = dec(bytes.mid(bom_utf16le.size()));
-    }
-    else if (bytes.startsWith(bom_utf8)) {
-        QStringDecoder dec(QStringDecoder::Utf8);
-        texto = dec(bytes.mid(bom_utf8.size()));
-    }
-    else {
-        texto = de_ansi(bytes);
-    }
-    ini.linhas_ = partir_linhas(texto);
+    const TextoLido lido = descodificar_ansi(*bytes);
+    ini.utf16_ = lido.codificacao == Codificacao::utf16le;
+    ini.linhas_ = dividir_linhas(lido.texto);
     return ini;
 }
 
@@ -145,7 +103,10 @@ QString FicheiroIni::ler(QStringView seccao, QStringView chave, const QString& p
 
 void FicheiroIni::escrever(QStringView seccao, QStringView chave, const QString& valor)
 {
-    const QString linha_nova = chave.toString() + igual + valor;
+    // A line break in the value would start new keys or sections on the next read.
+    QString uma_linha = valor;
+    uma_linha.replace(u'\r', u' ').replace(u'\n', u' ');
+    const QString linha_nova = chave.toString() + igual + uma_linha;
     const auto [inicio, fim] = corpo_seccao(linhas_, seccao);
     if (inicio < 0) {
         linhas_.append(abre_seccao + seccao.toString() + fecha_seccao);
@@ -169,23 +130,15 @@ void FicheiroIni::escrever(QStringView seccao, QStringView chave, const QString&
 Resultado<bool> FicheiroIni::guardar() const
 {
     if (!erro_leitura_.isEmpty()) {
-        return Erro{1, u"Não foi possível ler o ficheiro "_s + erro_leitura_};
+        return Erro{codigo(ErroFicheiro::abrir),
+                    u"Não foi possível ler o ficheiro "_s + erro_leitura_};
     }
-    QString texto;
-    for (const QString& l : linhas_) {
-        texto += l + u"\r\n"_s;
-    }
-    QByteArray bytes;
-    if (utf16_ || !cabe_em_ansi(texto)) {
-        QStringEncoder enc(QStringEncoder::Utf16LE);
-        bytes = bom_utf16le + QByteArray(enc(texto));
-    }
-    else {
-        bytes = para_ansi(texto);
-    }
-    QSaveFile f(caminho_);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        return Erro{2, f.errorString() + u": "_s + caminho_};
+    const QString texto = texto_das_linhas(linhas_);
+    const Codificacao codificacao =
+        utf16_ || !cabe_em_ansi(texto) ? Codificacao::utf16le : Codificacao::ansi;
+    const auto escrito = guardar_texto_codificado(caminho_, texto, codificacao);
+    if (!escrito.ok()) {
+        return Erro{escrito.erro().codigo, escrito.erro().mensagem + u": "_s + caminho_};
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "services/ficheiros.h"
 
 #include "services/ansi.h"
+#include "services/funcoes_texto.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -219,7 +220,8 @@ Resultado<QByteArray> ler_ficheiro(const QString& ficheiro, qint64 limite)
     if (f.size() > limite) {
         return erro_de(ErroFicheiro::demasiado_grande, ficheiro);
     }
-    const QByteArray dados = f.readAll();
+    // Devices and pipes report no size: read one byte past the cap to tell.
+    const QByteArray dados = f.read(limite + 1);
     if (f.error() != QFileDevice::NoError) {
         return erro_de(ErroFicheiro::ler, f.errorString());
     }
@@ -473,9 +475,7 @@ qint64 tamanho_ficheiro(const QString& ficheiro)
 
 QString tamanho_legivel(QStringView tamanho)
 {
-    const bool digitos =
-        std::all_of(tamanho.begin(), tamanho.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (tamanho.isEmpty() || !digitos) {
+    if (tamanho.isEmpty() || !so_digitos(tamanho)) {
         return {};
     }
     const double valor = tamanho.toString().toDouble();
@@ -513,7 +513,11 @@ Resultado<bool> extrair_recurso(const QString& nome_recurso, const QString& fich
     if (!recurso.open(QIODevice::ReadOnly)) {
         return erro_de(ErroFicheiro::recurso, recurso.errorString());
     }
-    return guardar_ficheiro(ficheiro, recurso.readAll()).ok();
+    const auto escrito = guardar_ficheiro(ficheiro, recurso.readAll());
+    if (!escrito.ok()) {
+        return escrito.erro();
+    }
+    return true;
 }
 
 // ---- Launchers ----------------------------------------------------------------------------
@@ -583,24 +587,11 @@ QString substituir(QStringView texto, QStringView de, QStringView para)
     const bool sem_caixa = std::all_of(
         de.begin(), de.end(), [](QChar c) { return c.toUpper() == c && c.toLower() == c; });
     if (sem_caixa) {
-        QString r = texto.toString();
-        if (r.contains(de)) {
-            r.replace(de.toString(), para.toString());
-        }
-        return r;
+        return substituir_exacto(texto, de, para);
     }
     // Per-unit upper case keeps the length, so indexes found in the copies hold in `texto`.
-    const QString texto_maior = [texto] {
-        QString r = texto.toString();
-        for (QChar& c : r) {
-            c = c.toUpper();
-        }
-        return r;
-    }();
-    QString de_maior = de.toString();
-    for (QChar& c : de_maior) {
-        c = c.toUpper();
-    }
+    const QString texto_maior = maiusculas_locale(texto);
+    const QString de_maior = maiusculas_locale(de);
     QString r;
     r.reserve(texto.size());
     qsizetype inicio = 0;

@@ -154,7 +154,8 @@ void apagar_ficheiro(const QString& ficheiro);
 
 /// When `ficheiro` does not exist, writes the Qt resource `nome_recurso` (":/path" or a name
 /// under ":/", matched without regard to case) to it. True when written, false when the file
-/// already existed or the write failed; ErroFicheiro::recurso when there is no such resource.
+/// already existed; ErroFicheiro::recurso when there is no such resource, ErroFicheiro::escrever
+/// when the write fails.
 [[nodiscard]] Resultado<bool> extrair_recurso(const QString& nome_recurso, const QString& ficheiro);
 
 // ---- Launchers (user-interface thread) ----------------------------------------------------

@@ -1,5 +1,5 @@
 #pragma once
-// Hex text of byte blocks, as the UTF-8 test searches it.
+// Hex text of byte blocks and of whole files.
 
 #include <QByteArrayView>
 #include <QString>

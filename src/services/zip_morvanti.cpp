@@ -66,7 +66,7 @@ Archive abrir_archive(const QString& zip)
     return a;
 }
 
-// ARCHIVE_OK with the next header, false at the end or on an error.
+// True with the next header (a warning allowed); false at the end or on an error.
 bool proxima_entrada(archive* a, archive_entry** entrada)
 {
     const int r = archive_read_next_header(a, entrada);
@@ -294,7 +294,7 @@ QString derivar_senha_zip(QStringView nome)
 
 QString derivar_senha_zip(QStringView nome, const ParametrosSenhaZip& parametros)
 {
-    // 32-bit arithmetic that wraps, as the original integers did.
+    // 32-bit arithmetic that wraps: stored entries were derived with it.
     const std::uint32_t produto = static_cast<std::uint32_t>(nome.size()) *
                                       static_cast<std::uint32_t>(parametros.multiplicador) -
                                   static_cast<std::uint32_t>(parametros.deslocamento);

@@ -140,7 +140,6 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
     opcoes_carregadas_ = 1;
     chkDetalhes->setChecked(false);
     layout_sem_detalhes();
-    opcoes_alteradas_ = false;
 }
 
 TfrmPrincipal::~TfrmPrincipal()
@@ -562,16 +561,6 @@ void TfrmPrincipal::limpar_legendas_menu()
     lblformato->clear();
     lblresultado->clear();
     cmdExaminar->setEnabled(false);
-    titulo_aplicacao_ = descodificar_literal(textos::txt_titulo_programa);
-}
-
-void TfrmPrincipal::form_title(const QString& caminho)
-{
-    if (caminho.isEmpty()) {
-        return;
-    }
-    titulo_aplicacao_ =
-        descodificar_literal(textos::txt_prefixo_titulo) + QFileInfo(caminho).fileName();
 }
 
 void TfrmPrincipal::mostrar_mensagem(const QString& texto)
@@ -664,7 +653,6 @@ void TfrmPrincipal::abrir_ficheiro(const QString& caminho, bool interfase)
     if (analise::abrir_ficheiro(caminho) != analise::TipoAbertura::legenda) {
         return; // archives and videos have windows of their own
     }
-    documento_.ficheiro_legenda = caminho;
     if (interfase) {
         EsconderOpcoesAvancadas();
         esconder_lista_erros();
@@ -708,30 +696,12 @@ void TfrmPrincipal::AbrirFicheiroLegenda(const QString& caminho, bool interfase)
     setWindowTitle(descodificar_literal(textos::txt_prefixo_titulo) +
                    QFileInfo(caminho).fileName());
     cmdExaminar->setEnabled(true);
-    form_title(caminho);
     lblTotalLinhas->setText(descodificar_literal(textos::txt_rotulo_total));
     lblTotalLinhas2->setText(documento_.total_legendas_txt);
     GroupBox11->setVisible(true);
-    preencher_lista_legendas();
-    painel_editor_->editor().documento_carregado();
-    lblOutrosErros->setVisible(!documento_.outros_erros_msgs.isEmpty());
-}
-
-void TfrmPrincipal::preencher_lista_legendas()
-{
     lvEditorLegendas->clear();
-    QList<QTreeWidgetItem*> itens;
-    const qsizetype n = analise::total_legendas(documento_);
-    itens.reserve(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        const QString numero = i < documento_.legendas_numero.size()
-                                   ? documento_.legendas_numero.at(i)
-                                   : QString::number(i + 1);
-        itens.append(new QTreeWidgetItem(QStringList{numero, documento_.legendas_inicio.value(i),
-                                                     documento_.legendas_final.value(i),
-                                                     documento_.legendas_texto.at(i)}));
-    }
-    lvEditorLegendas->addTopLevelItems(itens);
+    painel_editor_->editor().documento_carregado(); // the editor pane fills both lists
+    lblOutrosErros->setVisible(!documento_.outros_erros_msgs.isEmpty());
 }
 
 void TfrmPrincipal::dragEnterEvent(QDragEnterEvent* evento)
@@ -847,6 +817,10 @@ void TfrmPrincipal::cmdExaminarClick()
     entrada.carregar_erros_ignorados = carregar_erros_ignorados;
     entrada.palavras_ignoradas = painel_editor_->editor().palavras_ignoradas();
     analise::Preparacao preparacao = analise::preparar_analise(entrada);
+    if (preparacao.erro_db) {
+        // The run goes on without the user's rules, but never as if they had been read.
+        mostrar_mensagem(preparacao.erro_db->mensagem);
+    }
     painel_editor_->editor().definir_analise(preparacao.instantaneo.opcoes,
                                              preparacao.instantaneo.pares_maiusculas,
                                              preparacao.instantaneo.erros_ignorados);
@@ -870,20 +844,11 @@ void TfrmPrincipal::analise_progresso(int posicao)
 void TfrmPrincipal::preencher_lista_erros(const QList<analise::Tlinhas_erro>& linhas)
 {
     linhas_erro_ = linhas;
-    lvErros->clear();
-    QList<QTreeWidgetItem*> itens;
-    itens.reserve(linhas.size());
-    for (const analise::Tlinhas_erro& l : linhas) {
-        itens.append(new QTreeWidgetItem(
-            QStringList{l.linha, l.posicao, l.mensagem_erro, l.palavra_erro, l.sugestao}));
-    }
-    lvErros->addTopLevelItems(itens);
-    painel_editor_->editor().definir_erros(linhas);
+    painel_editor_->editor().definir_erros(linhas); // the editor pane fills lvErros
 }
 
 void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
 {
-    // E.4 to E.8: the verdict, the sorted and merged list, the result panel.
     lblresultado->setText(resultado.veredicto.texto_resultado);
     QPalette paleta = lblresultado->palette();
     paleta.setColor(QPalette::WindowText,
@@ -897,7 +862,6 @@ void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
     if (!linhas_erro_.isEmpty()) {
         mostrar_lista_erros();
     }
-    // F: the idle look, the label with count and time, the list shown.
     cmdExaminar->setEnabled(true);
     botao_examinar();
     fim_bulk_update();
@@ -966,9 +930,6 @@ void TfrmPrincipal::closeEvent(QCloseEvent* evento)
         return;
     }
     fecho_pendente_ = false;
-    if (opcoes_alteradas_) {
-        guardar_ini();
-    }
     setAcceptDrops(false);
     evento->accept();
 }

@@ -76,11 +76,6 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
 
     [[nodiscard]] int opcoes_carregadas() const { return opcoes_carregadas_; }
 
-    /// The application title (the program's name, or the open file's).
-    [[nodiscard]] const QString& titulo_aplicacao() const { return titulo_aplicacao_; }
-
-    void marcar_opcoes_alteradas() { opcoes_alteradas_ = true; }
-
     // ---- Widgets (names as designed) ----
     QGroupBox* gbExamina = nullptr;
     QGroupBox* GroupBox1 = nullptr;
@@ -192,9 +187,7 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     void EsconderOpcoesAvancadas();
     void esconder_lista_erros();
     void mostrar_lista_erros();
-    void form_title(const QString& caminho);
     void AbrirFicheiroLegenda(const QString& caminho, bool interfase);
-    void preencher_lista_legendas();
     void preencher_lista_erros(const QList<analise::Tlinhas_erro>& linhas);
     void botao_examinar();
     void botao_parar();
@@ -216,11 +209,9 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     std::unique_ptr<analise::MotorAnalise> motor_;
     PainelEditor* painel_editor_ = nullptr; ///< child QObject of the window
     QTimer* timer_fechar_ = nullptr;
-    QString titulo_aplicacao_;
     QString ultima_mensagem_;
 
     int opcoes_carregadas_ = 0;
-    bool opcoes_alteradas_ = false;
     bool modo_silencioso_ = false;
     bool modo_profundo_ = false;
     bool mensagens_suprimidas_ = false;

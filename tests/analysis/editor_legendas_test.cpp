@@ -645,6 +645,7 @@ TEST(EditorLegendas, CliqueNoutraLegendaDesactivaACorreccao)
     EXPECT_FALSE(b.editor.corrigir_activo());
     b.editor.btnCorrigirClick();
     EXPECT_EQ(b.vista.barras, u"outra coisa"_s);
+    EXPECT_FALSE(b.editor.alteracoes_por_guardar()); // nothing changed: nothing to save
 }
 
 // ---- Deleting, saving and the question ------------------------------------------------------

@@ -153,6 +153,14 @@ TEST_F(Ficheiros, LeituraTemLimite)
     EXPECT_FALSE(ler_bloco_ficheiro(caminho(u"nao_existe"_s), 3).ok());
 }
 
+TEST_F(Ficheiros, LeituraSemTamanhoConhecidoTemLimite)
+{
+    // A device reports size 0: the cap must hold while reading, not only after.
+    const auto r = ler_ficheiro(u"/dev/zero"_s, 1024);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.erro().codigo, codigo(ErroFicheiro::demasiado_grande));
+}
+
 TEST_F(Ficheiros, GuardarTexto)
 {
     const struct {
@@ -296,10 +304,10 @@ TEST_F(Ficheiros, ExtrairRecurso)
     EXPECT_EQ(r3.erro().codigo, codigo(ErroFicheiro::recurso));
     EXPECT_FALSE(QFile::exists(caminho(u"x"_s)));
 
-    // A write failure is not an error.
+    // A failed write is an error, not "already there".
     const auto r4 = extrair_recurso(u"testes/recurso_ola.txt"_s, caminho(u"sem/pasta"_s));
-    ASSERT_TRUE(r4.ok());
-    EXPECT_FALSE(*r4);
+    ASSERT_FALSE(r4.ok());
+    EXPECT_EQ(r4.erro().codigo, codigo(ErroFicheiro::escrever));
 }
 
 TEST_F(Ficheiros, Executar)

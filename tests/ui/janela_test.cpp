@@ -1,7 +1,9 @@
+#include "rules/db_externa.h"
 #include "services/ansi.h"
 #include "services/ficheiro_ini.h"
 #include "services/ficheiros.h"
 #include "ui/definicoes.h"
+#include "ui/painel_editor.h"
 #include "ui/uPrincipal.h"
 
 #include <QCheckBox>
@@ -253,6 +255,51 @@ TEST_F(Janela, LargarUmFicheiroAbreO)
     EXPECT_EQ(janela.lblTotalLinhas2->text(), u"7"_s);
     // Subtitle text is shown as it stands, never as markup.
     EXPECT_EQ(janela.lblformato2->textFormat(), Qt::PlainText);
+}
+
+// A file that fails to open leaves the open subtitles tied to their own file: a save never
+// writes them over the file that was refused.
+TEST_F(Janela, FicheiroRecusadoNaoRecebeALegendaAberta)
+{
+    TfrmPrincipal janela(arranque());
+    janela.suprimir_mensagens(true);
+    const QString primeira = pasta.filePath(u"primeira.srt"_s);
+    ASSERT_TRUE(QFile::copy(exemplo(), primeira));
+    janela.abrir_ficheiro(primeira, true);
+    ASSERT_EQ(janela.documento().ficheiro_legenda, primeira);
+
+    const QString recusada = pasta.filePath(u"recusada.srt"_s);
+    const QByteArray conteudo("isto nao e uma legenda\r\n");
+    {
+        QFile f(recusada);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    }
+    janela.abrir_ficheiro(recusada, true);
+    EXPECT_EQ(janela.documento().ficheiro_legenda, primeira);
+    janela.painel().editor().btnGuardarClick();
+    QFile f(recusada);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), conteudo);
+}
+
+// A user database that cannot be read is told to the user; the run still goes on without it.
+TEST_F(Janela, BaseDeDadosIlegivelEAvisada)
+{
+    {
+        QFile db(regras::ficheiro_db(pasta.path() + u'/'));
+        ASSERT_TRUE(db.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(db.resize(servicos::limite_leitura_bytes + 1)); // sparse: past the read cap
+    }
+    TfrmPrincipal janela(arranque());
+    janela.suprimir_mensagens(true);
+    janela.abrir_ficheiro(exemplo(), true);
+    janela.caixa(Caixa::chkDdExterna)->setChecked(true);
+    ASSERT_TRUE(janela.ultima_mensagem().isEmpty());
+    QSignalSpy fim(&janela, &TfrmPrincipal::analise_terminada);
+    janela.cmdExaminarClick();
+    ASSERT_TRUE(fim.wait(espera_ms));
+    EXPECT_FALSE(janela.ultima_mensagem().isEmpty());
 }
 
 } // namespace

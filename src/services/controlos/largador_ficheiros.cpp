@@ -64,7 +64,7 @@ void LargadorFicheiros::tratar_largada(const QStringList& ficheiros)
 
 bool LargadorFicheiros::eventFilter(QObject* objecto, QEvent* evento)
 {
-    if (objecto == alvo_ && accept_drop()) {
+    if (alvo_ && objecto == alvo_) {
         switch (evento->type()) {
         case QEvent::DragEnter: {
             auto* e = static_cast<QDragEnterEvent*>(evento);

@@ -12,7 +12,8 @@ namespace servicos {
 class LargadorFicheiros : public QObject {
     Q_OBJECT
   public:
-    /// Given the file name; OnFileQuery answers whether to accept it, OnAddFile's answer is unused.
+    /// Given the file name; on_file_query answers whether to accept it, on_add_file's answer is
+    /// unused.
     using Tratador = std::function<bool(const QString& filename)>;
 
     explicit LargadorFicheiros(QObject* dono = nullptr);
@@ -20,10 +21,6 @@ class LargadorFicheiros : public QObject {
 
     /// The widget that accepts drops; nullptr gives the previous one its own behaviour back.
     void set_target(QWidget* alvo);
-
-    [[nodiscard]] QWidget* target() const { return alvo_; }
-
-    [[nodiscard]] bool accept_drop() const { return alvo_ != nullptr; }
 
     Tratador on_add_file;
     Tratador on_file_query;

@@ -1,0 +1,67 @@
+#include "services/ficheiro_ini.h"
+
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using servicos::FicheiroIni;
+
+QByteArray ler_bytes(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void escrever_bytes(const QString& caminho, const QByteArray& dados)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dados);
+}
+
+TEST(FicheiroIni, Utf16BigEndianLidoEGuardadoSemPerdas)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(u"def.ini"_s);
+    QStringEncoder be(QStringConverter::Utf16BE);
+    escrever_bytes(caminho, "\xFE\xFF"_ba + QByteArray(be(u"[Geral]\r\nNome=Ação\r\n"_s)));
+
+    FicheiroIni ini = FicheiroIni::abrir(caminho);
+    EXPECT_EQ(ini.ler(u"geral", u"nome", u"?"_s), u"Ação"_s);
+    ini.escrever(u"Geral", u"Outra", u"x"_s);
+    ASSERT_TRUE(ini.guardar().ok());
+    EXPECT_EQ(FicheiroIni::abrir(caminho).ler(u"Geral", u"Nome", u"?"_s), u"Ação"_s);
+}
+
+TEST(FicheiroIni, QuebraDeLinhaNoValorNaoCriaChaves)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(u"def.ini"_s);
+    FicheiroIni ini = FicheiroIni::abrir(caminho);
+    ini.escrever(u"Geral", u"Recente", u"a\r\n[Outra]\nchave=1"_s);
+    ASSERT_TRUE(ini.guardar().ok());
+
+    const FicheiroIni relido = FicheiroIni::abrir(caminho);
+    EXPECT_EQ(relido.linhas().size(), 2);
+    EXPECT_EQ(relido.ler(u"Outra", u"chave", u"nada"_s), u"nada"_s);
+}
+
+TEST(FicheiroIni, FicheiroGrandeDemaisNaoEReescrito)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(u"def.ini"_s);
+    const QByteArray grande(FicheiroIni::max_bytes + 1, 'x');
+    escrever_bytes(caminho, grande);
+
+    FicheiroIni ini = FicheiroIni::abrir(caminho);
+    ini.escrever(u"Geral", u"Nome", u"x"_s);
+    EXPECT_FALSE(ini.guardar().ok());
+    EXPECT_EQ(ler_bytes(caminho), grande);
+}
+
+} // namespace
