@@ -1,6 +1,7 @@
 // Content checks of the built-in rule tables against the Debian hunspell dictionaries.
 #include "catalogo_textos.h"
 #include "tabelas_regras.h"
+#include "tipos_catalogo.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,18 +58,7 @@ class Dicionario {
     Hunhandle* h_ = nullptr;
 };
 
-QHash<QString, QString> tipos_catalogo()
-{
-    const auto catalogo =
-        ferramentas::ler_catalogo(QStringLiteral(VX_FONTE) + u"/resources/textos/regras.tsv"_s);
-    QHash<QString, QString> tipos;
-    for (const auto& t : catalogo.textos) {
-        if (t.nome.startsWith(u"txt_tipo_"_s)) {
-            tipos.insert(t.nome, t.valor);
-        }
-    }
-    return tipos;
-}
+using regras::teste::tipos_catalogo;
 
 QList<ferramentas::TabelaFonte> todas_tabelas()
 {

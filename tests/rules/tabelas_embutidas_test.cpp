@@ -3,6 +3,7 @@
 #include "rules/tabelas_embutidas.h"
 #include "services/morvanti_scrambler.h"
 #include "tabelas_regras.h"
+#include "tipos_catalogo.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,18 +19,7 @@ using namespace regras;
 
 const QString pasta_tabelas = QStringLiteral(VX_FONTE) + u"/src/rules/tabelas/"_s;
 
-QHash<QString, QString> tipos_catalogo()
-{
-    const auto catalogo =
-        ferramentas::ler_catalogo(QStringLiteral(VX_FONTE) + u"/resources/textos/regras.tsv"_s);
-    QHash<QString, QString> tipos;
-    for (const auto& t : catalogo.textos) {
-        if (t.nome.startsWith(u"txt_tipo_"_s)) {
-            tipos.insert(t.nome, t.valor);
-        }
-    }
-    return tipos;
-}
+using regras::teste::tipos_catalogo;
 
 // Every built-in table deciphers back to its source file, row by row.
 TEST(TabelasEmbutidas, DecifradasIguaisAFonte)
