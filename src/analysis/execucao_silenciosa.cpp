@@ -3,6 +3,7 @@
 #include "analysis/abrir_legenda.h"
 #include "analysis/motor_analise.h"
 #include "analysis/preparacao_analise.h"
+#include "services/ansi.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
@@ -25,11 +26,7 @@ class DonoSilencioso : public DonoAnalise {
 
     void fim_analise(const ResultadoAnalise& resultado) override
     {
-        QStringList linhas = resultado.linhas_resultado;
-        linhas.append(resultado.texto_rotulo);
-        const auto gravado = servicos::guardar_texto_codificado(
-            ficheiro_resultado_, servicos::texto_das_linhas(linhas), servicos::Codificacao::ansi,
-            servicos::PerdasAnsi::aceitar);
+        const auto gravado = gravar_ficheiro_resultado(ficheiro_resultado_, resultado);
         if (!gravado) {
             resultado_ = {SaidaSilenciosa::resultado_nao_gravado,
                           u"Não foi possível gravar "_s + ficheiro_resultado_ + u": "_s +
@@ -58,6 +55,17 @@ class DonoSilencioso : public DonoAnalise {
 };
 
 } // namespace
+
+servicos::Resultado<qint64> gravar_ficheiro_resultado(const QString& ficheiro,
+                                                      const ResultadoAnalise& resultado)
+{
+    QStringList linhas = resultado.linhas_resultado;
+    linhas.append(resultado.texto_rotulo);
+    const QString texto = servicos::texto_das_linhas(linhas);
+    const auto codificacao =
+        servicos::cabe_em_ansi(texto) ? servicos::Codificacao::ansi : servicos::Codificacao::utf8;
+    return servicos::guardar_texto_codificado(ficheiro, texto, codificacao);
+}
 
 ResultadoSilencioso executar_silencioso(const QString& ficheiro, const OpcoesSilenciosas& opcoes)
 {

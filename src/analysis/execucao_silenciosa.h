@@ -3,6 +3,7 @@
 
 #include "analysis/opcoes_analise.h"
 #include "rules/carregar_regras.h"
+#include "services/resultado.h"
 
 #include <QString>
 #include <functional>
@@ -28,6 +29,13 @@ struct ResultadoSilencioso {
     SaidaSilenciosa saida = SaidaSilenciosa::concluida;
     QString mensagem; ///< why it failed, for standard error
 };
+
+struct ResultadoAnalise;
+
+/// Writes the quiet run's result file: one key line per rule occurrence, then the result label.
+/// Windows-1252 as a rule; UTF-8 with its mark when a line holds a character outside it.
+[[nodiscard]] servicos::Resultado<qint64>
+gravar_ficheiro_resultado(const QString& ficheiro, const ResultadoAnalise& resultado);
 
 /// Examines `ficheiro` and writes the key lines and the result label to the result file of the
 /// program folder. A run that cannot open the file or fails leaves no result file.

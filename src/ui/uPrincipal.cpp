@@ -1,6 +1,7 @@
 #include "ui/uPrincipal.h"
 
 #include "analysis/abrir_legenda.h"
+#include "analysis/execucao_silenciosa.h"
 #include "analysis/preparacao_analise.h"
 #include "rules/erros_ignorados.h"
 #include "services/controlos/ajustar_colunas.h"
@@ -867,13 +868,9 @@ void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
     fim_bulk_update();
     lblresultado->setText(resultado.texto_rotulo);
     if (modo_silencioso_) {
-        QStringList linhas = resultado.linhas_resultado;
-        linhas.append(resultado.texto_rotulo);
         const QString ficheiro =
             servicos::pasta_programa() + descodificar_literal(textos::txt_ficheiro_resultado);
-        const auto gravado = servicos::guardar_texto_codificado(
-            ficheiro, servicos::texto_das_linhas(linhas), servicos::Codificacao::ansi,
-            servicos::PerdasAnsi::aceitar);
+        const auto gravado = analise::gravar_ficheiro_resultado(ficheiro, resultado);
         codigo_saida_ = gravado.ok() ? 0 : saida_resultado_nao_gravado;
     }
     if (!linhas_erro_.isEmpty()) {

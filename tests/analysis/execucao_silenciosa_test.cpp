@@ -1,4 +1,5 @@
 #include "analysis/execucao_silenciosa.h"
+#include "analysis/motor_analise.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
@@ -76,6 +77,36 @@ TEST(ExecucaoSilenciosa, ResultadoQueNaoSeGravaDaErro)
         QStringLiteral(VX_FIXTURES "/silencioso_brasileiro.srt"), s.opcoes);
     EXPECT_EQ(r.saida, SaidaSilenciosa::resultado_nao_gravado);
     EXPECT_FALSE(r.mensagem.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The result file is Windows-1252 unless a line needs more; then UTF-8, never "?".
+TEST(FicheiroResultado, NuncaPerdeCaracteres)
+{
+    const struct {
+        const char* nome;
+        QString rotulo;
+        QByteArray esperado;
+    } casos[] = {
+        {"ansi", u"Resultado: ação"_s, QByteArray("k\r\nResultado: a\xE7\xE3o\r\n")},
+        {"utf8", u"Resultado: ♪"_s, QByteArray("\xEF\xBB\xBFk\r\nResultado: \xE2\x99\xAA\r\n")},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QTemporaryDir pasta;
+        analise::ResultadoAnalise resultado;
+        resultado.linhas_resultado = {u"k"_s};
+        resultado.texto_rotulo = c.rotulo;
+        const QString ficheiro = pasta.filePath(u"res.txt"_s);
+        ASSERT_TRUE(analise::gravar_ficheiro_resultado(ficheiro, resultado).ok());
+        QFile lido(ficheiro);
+        ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+        EXPECT_EQ(lido.readAll(), c.esperado);
+    }
 }
 
 } // namespace
