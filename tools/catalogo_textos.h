@@ -24,6 +24,10 @@ struct Catalogo {
 
 [[nodiscard]] Catalogo ler_catalogo(const QString& ficheiro);
 
+/// Why a text cannot be built in: a character outside Windows-1252 or a run of apostrophes;
+/// nullopt when it can.
+[[nodiscard]] std::optional<QString> motivo_texto_embutido(const QString& texto);
+
 /// The enciphered text as a C++ literal u"..." ("?" escaped against trigraphs); nullopt when
 /// the cipher does not decipher back to the text.
 [[nodiscard]] std::optional<QString> literal_cifrado(const QString& texto);

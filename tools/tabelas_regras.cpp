@@ -1,7 +1,7 @@
 #include "tabelas_regras.h"
 
+#include "catalogo_textos.h"
 #include "linhas_tsv.h"
-#include "services/ansi.h"
 #include "services/funcoes_texto.h"
 #include "services/normalizacao.h"
 
@@ -25,11 +25,8 @@ QString tipo_mostrado(const QString& tipo)
 
 std::optional<QString> motivo_texto(const QString& texto)
 {
-    if (!servicos::cabe_em_ansi(texto)) {
-        return u"holds a character outside Windows-1252"_s;
-    }
-    if (texto.contains(u"''"_s)) {
-        return u"holds a run of apostrophes"_s;
+    if (auto motivo = motivo_texto_embutido(texto)) {
+        return motivo;
     }
     if (texto.contains(u'\t') || texto.contains(u'\r') || texto.contains(u'\n')) {
         return u"holds a tab or a line break"_s;

@@ -13,10 +13,17 @@ namespace analise {
 
 void procurar_acentos(const EntradaDetector& e, RelatorErros& relator)
 {
-    QStringList graves;
-    whitelist_acentosA(graves);
-    QStringList acentos;
-    whitelist_acentos(acentos);
+    // The whitelists are fixed: built once for the program.
+    static const QStringList graves = [] {
+        QStringList l;
+        whitelist_acentosA(l);
+        return l;
+    }();
+    static const QStringList acentos = [] {
+        QStringList l;
+        whitelist_acentos(l);
+        return l;
+    }();
     const QString t = servicos::minusculas_locale(e.texto);
     const QString tipo = apoio::texto(textos::txt_tipo_acentos_percentagens);
     // "ì" and "ù" have no replacement.

@@ -4,6 +4,7 @@
 #include "analysis/detectores.h"
 #include "analysis/lista_erros.h"
 #include "analysis/relator_erros.h"
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 
 #include <QChar>
@@ -16,6 +17,12 @@ namespace analise::apoio {
 [[nodiscard]] inline QChar em(QStringView texto, qsizetype p)
 {
     return p >= 1 && p <= texto.size() ? texto[p - 1] : QChar();
+}
+
+/// An ASCII digit 0-9.
+[[nodiscard]] inline bool e_algarismo(QChar c)
+{
+    return c >= u'0' && c <= u'9';
 }
 
 /// n characters from the 1-based position p, cut to what the text holds.
@@ -43,6 +50,27 @@ inline void reportar(const QString& nr_linha, RelatorErros& relator, qsizetype p
                      const QString& tipo, const QString& erro, const QString& sugestao)
 {
     relator.adicionar_erro(nr_linha, formatar_posicao(QString::number(p)), tipo, erro, sugestao);
+}
+
+/// The first 1-based position after the run of c that starts at p.
+[[nodiscard]] inline qsizetype fim_da_sequencia(QStringView texto, qsizetype p, QChar c)
+{
+    while (em(texto, p) == c)
+        ++p;
+    return p;
+}
+
+/// Each run of two or more c in the text, reported whole with a single c as the suggestion.
+inline void reportar_repeticoes(const EntradaDetector& e, RelatorErros& relator, QChar c,
+                                const QString& tipo)
+{
+    const QStringView t = e.texto;
+    const QString par(2, c);
+    for (qsizetype p = servicos::posicao_com_pausa(par, t, 1); p > 0;) {
+        const qsizetype fim = fim_da_sequencia(t, p, c);
+        reportar(e.nr_linha, relator, p, tipo, trecho(t, p, fim - p), QString(c));
+        p = servicos::posicao_com_pausa(par, t, fim + 1);
+    }
 }
 
 } // namespace analise::apoio

@@ -14,24 +14,13 @@ namespace analise {
 
 namespace {
 
+using apoio::e_algarismo;
 using apoio::em;
-
-bool e_digito_ascii(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+using apoio::fim_da_sequencia;
 
 bool pontuacao_final(QChar c)
 {
     return c == u'!' || c == u',' || c == u'.' || c == u'?';
-}
-
-qsizetype fim_da_sequencia(QStringView texto, qsizetype inicio, QChar c)
-{
-    qsizetype fim = inicio;
-    while (em(texto, fim) == c)
-        ++fim;
-    return fim;
 }
 
 /// The suggestion for a word that mixes digits and letters ("" when there is none).
@@ -62,7 +51,7 @@ QString sugestao_numeros_letras(const QString& w)
     if (w.contains(u'3')) {
         bool outro_digito = false;
         for (const QChar c : w)
-            if (e_digito_ascii(c) && c != u'3')
+            if (e_algarismo(c) && c != u'3')
                 outro_digito = true;
         if (!outro_digito)
             sug =
@@ -111,11 +100,11 @@ void remover_espacos_entre_numeros(const EntradaDetector& e, RelatorErros& relat
     const QStringView t = e.texto;
     for (qsizetype i = 1; i <= t.size() - 2; ++i) {
         const QChar a = em(t, i);
-        if (!(a == u'/' || e_digito_ascii(a)) || em(t, i + 1) != u' ')
+        if (!(a == u'/' || e_algarismo(a)) || em(t, i + 1) != u' ')
             continue;
         const QChar b = em(t, i + 2);
         const bool segue_numero = b == u',' || b == u'.' || b == u'/' || b == u':' ||
-                                  e_digito_ascii(b) || (b == u'-' && e_digito_ascii(em(t, i + 3)));
+                                  e_algarismo(b) || (b == u'-' && e_algarismo(em(t, i + 3)));
         if (segue_numero)
             apoio::reportar(e.nr_linha, relator, i + 1, msg_espacos_entre_numeros.toString(),
                             u" "_s, sugestao_apagar_espacos_nr.toString());
@@ -181,12 +170,8 @@ void procurar_numeros_misturados_com_letras(const EntradaDetector& e, RelatorErr
 void detectar_percentagens(const EntradaDetector& e, RelatorErros& relator)
 {
     const QStringView t = e.texto;
-    const QString tipo = apoio::texto(textos::txt_tipo_acentos_percentagens);
-    for (qsizetype p = servicos::posicao_com_pausa(u"%%", t, 1); p > 0;) {
-        const qsizetype fim = fim_da_sequencia(t, p, u'%');
-        apoio::reportar(e.nr_linha, relator, p, tipo, apoio::trecho(t, p, fim - p), u"%"_s);
-        p = servicos::posicao_com_pausa(u"%%", t, fim + 1);
-    }
+    apoio::reportar_repeticoes(e, relator, u'%',
+                               apoio::texto(textos::txt_tipo_acentos_percentagens));
     // A space before a percent sign.
     const QString tipo_espaco = apoio::texto(textos::txt_tipo_espaco_percentagem);
     for (qsizetype p = servicos::posicao_com_pausa(u" %", t, 1); p > 0;

@@ -11,8 +11,6 @@
 #include "textos/analise.h"
 #include "textos/servicos.h"
 
-#include <optional>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace analise {
@@ -135,15 +133,7 @@ void detectar_OCR_erros(const EntradaDetector& e, RelatorErros& relator)
 
 void detectar_aspas_repetidas(const EntradaDetector& e, RelatorErros& relator)
 {
-    const QStringView t = e.texto;
-    const QString tipo = apoio::texto(textos::txt_tipo_aspas_repetidas);
-    for (qsizetype p = servicos::posicao_com_pausa(u"\"\"", t, 1); p > 0;) {
-        qsizetype fim = p;
-        while (em(t, fim) == u'"')
-            ++fim;
-        apoio::reportar(e.nr_linha, relator, p, tipo, apoio::trecho(t, p, fim - p), u"\""_s);
-        p = servicos::posicao_com_pausa(u"\"\"", t, fim + 1);
-    }
+    apoio::reportar_repeticoes(e, relator, u'"', apoio::texto(textos::txt_tipo_aspas_repetidas));
 }
 
 void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
@@ -173,7 +163,6 @@ void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
 
 void detectar_letras_maiusculas_meio(const EntradaDetector& e, RelatorErros& relator)
 {
-    std::optional<QStringList> excepcoes; // built only when a word has an inner capital
     QString t = servicos::limpar_pontuacao(e.texto, servicos::Pontuacao::limpar, e.origem);
     const QString marca = apoio::texto(textos::txt_marca_maiusculas);
     t = servicos::substituir(t, marca, QString(marca.size(), u' '));
@@ -196,9 +185,8 @@ void detectar_letras_maiusculas_meio(const EntradaDetector& e, RelatorErros& rel
         const QString dobrada = servicos::minusculas_acentos(v);
         if (dobrada == v || dobrada == servicos::minusculas_acentos(v.left(1)) + v.mid(1))
             continue; // no capital, or only the first letter
-        if (!excepcoes)
-            excepcoes = lista_excepcoes_maiusculas();
-        if (servicos::procurar_na_lista(w, *excepcoes, 0) >= 0)
+        static const QStringList excepcoes = lista_excepcoes_maiusculas();
+        if (servicos::procurar_na_lista(w, excepcoes, 0) >= 0)
             continue;
         QString sugestao = e.pares_maiusculas.sugestao(w);
         if (sugestao.isEmpty())

@@ -36,16 +36,20 @@ QString nome_codificacao_legenda(servicos::Codificacao codificacao)
     return descodificar_literal(textos::txt_cod_ansi);
 }
 
+servicos::OrigemTexto origem_texto(const Documento& doc)
+{
+    return doc.codificacao_legenda == servicos::Codificacao::utf8 ? servicos::OrigemTexto::utf8
+                                                                  : servicos::OrigemTexto::ansi;
+}
+
 void acumular_texto_legenda(Documento& doc, const QString& texto)
 {
     QString t = servicos::substituir(texto, descodificar_literal(textos::txt_retirar_1), {});
     t = servicos::substituir(t, descodificar_literal(textos::txt_retirar_2), {});
     t = servicos::substituir(t, descodificar_literal(textos::txt_retirar_3), {});
     t = servicos::minusculas_locale(t);
-    const auto origem = doc.codificacao_legenda == servicos::Codificacao::utf8
-                            ? servicos::OrigemTexto::utf8
-                            : servicos::OrigemTexto::ansi;
-    doc.texto_legenda += u' ' + servicos::limpar_pontuacao(t, servicos::Pontuacao::limpar, origem);
+    doc.texto_legenda +=
+        u' ' + servicos::limpar_pontuacao(t, servicos::Pontuacao::limpar, origem_texto(doc));
     doc.texto_legenda_bruto += u' ' + t;
 }
 

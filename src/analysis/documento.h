@@ -2,6 +2,7 @@
 // The open subtitle document: parallel columns of start, end and text, and where it came from.
 
 #include "services/ficheiros.h"
+#include "services/normalizacao.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,9 @@ struct Documento {
 
 /// Encoding name shown to the user (txt_cod_ansi, txt_cod_utf8, ...).
 [[nodiscard]] QString nome_codificacao_legenda(servicos::Codificacao codificacao);
+
+/// How the search forms treat the document's text: a UTF-8 file also blanks "?".
+[[nodiscard]] servicos::OrigemTexto origem_texto(const Documento& doc);
 
 /// Appends one entry's text to texto_legenda and texto_legenda_bruto (tokens removed, lower case).
 void acumular_texto_legenda(Documento& doc, const QString& texto);

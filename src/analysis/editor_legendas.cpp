@@ -483,8 +483,9 @@ void EditorLegendas::erros_check_pos()
     std::optional<QString> anterior;
     if (texto_mostrado_)
         anterior = texto_aberto_;
-    EntradaRevisao entrada{legenda_actual_, documento_.legendas_texto, opcoes_analise_,
-                           pares_maiusculas_, anterior};
+    const EntradaRevisao entrada{legenda_actual_, documento_.legendas_texto,
+                                 opcoes_analise_, pares_maiusculas_,
+                                 anterior,        origem_texto(documento_)};
     analise::erros_check_pos(lista, entrada);
     erros_ = lista.linhas();
     texto_aberto_ = texto_actual;

@@ -1,5 +1,6 @@
 #include "analysis/leitores_legenda.h"
 
+#include "analysis/detectores_apoio.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"
@@ -15,6 +16,7 @@ namespace analise {
 
 namespace {
 
+using apoio::e_algarismo;
 using servicos::descodificar_literal;
 
 /// Longest line the layout checks accept, in characters.
@@ -44,17 +46,6 @@ QString aparar(const QString& s)
         --fim;
     }
     return aparar_esquerda(s.left(fim));
-}
-
-/// Character at the 1-based position, or a null character outside the text.
-QChar caracter(const QString& s, qsizetype posicao)
-{
-    return posicao >= 1 && posicao <= s.size() ? s[posicao - 1] : QChar();
-}
-
-bool e_algarismo(QChar c)
-{
-    return c >= u'0' && c <= u'9';
 }
 
 /// The text before its last "|"; "" when it has none.
@@ -363,13 +354,13 @@ QString GetSubtitleType(const QStringList& Lista)
             codigo = 14;
         }
         else {
-            codigo = caracter(l1, 4) == u':' ? 7 : 3;
+            codigo = apoio::em(l1, 4) == u':' ? 7 : 3;
         }
     }
     if (l1.size() > 1 && e_algarismo(l1[0]) && l1.contains(u':')) {
         codigo = 4;
     }
-    if (l1.left(9) == l2.left(9) && caracter(l1, 10) == u'1' && caracter(l2, 10) == u'2') {
+    if (l1.left(9) == l2.left(9) && apoio::em(l1, 10) == u'1' && apoio::em(l2, 10) == u'2') {
         codigo = 5;
     }
     const qsizetype p6 = l1.indexOf(descodificar_literal(textos::txt_marca_tipo_6));
@@ -385,14 +376,14 @@ QString GetSubtitleType(const QStringList& Lista)
     if (l1.startsWith(u'%') && l1.contains(descodificar_literal(textos::txt_marca_tipo_10))) {
         codigo = 10;
     }
-    if (caracter(l1, 11) == u',' && caracter(l1, 22) == u',' &&
+    if (apoio::em(l1, 11) == u',' && apoio::em(l1, 22) == u',' &&
         l1.indexOf(descodificar_literal(textos::txt_marca_tipo_11)) + 1 == 23) {
         codigo = 11;
     }
-    if (l1.startsWith(u'{') && caracter(l1, 10) == u'}' && caracter(l1, 4) == u':') {
+    if (l1.startsWith(u'{') && apoio::em(l1, 10) == u'}' && apoio::em(l1, 4) == u':') {
         codigo = 12;
     }
-    if (caracter(l1, l1.indexOf(u',') + 1 + 8) == u',') {
+    if (apoio::em(l1, l1.indexOf(u',') + 1 + 8) == u',') {
         codigo = 13;
     }
     // Frame numbers in braces are MicroDVD whatever the text after them holds.

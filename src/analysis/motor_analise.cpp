@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <exception>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -189,11 +190,16 @@ void MotorAnalise::executar(const InstantaneoAnalise& in)
 
             tratar_ocorrencias(regras, indice.ocorrencias(formas), {nr_linha, guardada, t, formas},
                                estado, lista);
+            std::optional<QString> sem_pontos; // built once, by the first detector that reads it
             for (const Detector& d : detectores_por_legenda()) {
                 if (!(in.opcoes.*d.gate))
                     continue;
-                const EntradaDetector entrada{texto_na_forma(d.forma, guardada, t), nr_linha,
-                                              in.opcoes, in.pares_maiusculas};
+                if (d.forma == FormaTexto::sem_pontos && !sem_pontos)
+                    sem_pontos = texto_na_forma(d.forma, guardada, t);
+                const EntradaDetector entrada{d.forma == FormaTexto::sem_pontos
+                                                  ? *sem_pontos
+                                                  : texto_na_forma(d.forma, guardada, t),
+                                              nr_linha, in.opcoes, in.pares_maiusculas, origem};
                 d.funcao(entrada, lista);
             }
         }
@@ -208,7 +214,10 @@ void MotorAnalise::executar(const InstantaneoAnalise& in)
                 resultado.veredicto = calcular_veredicto(
                     estado.contagem.contagem_a, estado.contagem.contagem_b, estado.ocorrencias);
 
-            procurar_outros_erros({in.legendas_texto, in.total_legendas_txt, in.opcoes}, lista);
+            procurar_outros_erros(
+                {in.legendas_texto, in.total_legendas_txt, in.opcoes,
+                 in.utf8 ? servicos::OrigemTexto::utf8 : servicos::OrigemTexto::ansi},
+                lista);
             lista.ordenar_chaves();
             QList<Tlinhas_erro> linhas = lista.linhas();
             tratar_lista_erros(linhas);

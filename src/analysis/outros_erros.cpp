@@ -25,14 +25,20 @@ enum class Isencao {
 struct Gatilho {
     QString texto;
     Isencao isencao = Isencao::mantem;
+    QString sugestao = {}; ///< set for a sign reported alone, not as the word around it
 };
 
 QList<Gatilho> gatilhos(bool profundo)
 {
-    QList<Gatilho> lista{{u"ü"_s, Isencao::acentos}, {u"û"_s},     {u"¡"_s}, {u"¿"_s}, {u"ä"_s},
-                         {u"ö"_s, Isencao::acentos}, {u"\u2026"_s}};
+    using apoio::texto;
+    QList<Gatilho> lista{{u"ü"_s, Isencao::acentos},
+                         {u"û"_s},
+                         {u"¡"_s},
+                         {u"¿"_s},
+                         {u"ä"_s},
+                         {u"ö"_s, Isencao::acentos},
+                         {u"\u2026"_s, Isencao::mantem, texto(textos::txt_reticencias)}};
     if (profundo) {
-        using apoio::texto;
         lista += {{texto(textos::txt_profundo_1)},
                   {texto(textos::txt_profundo_2)},
                   {texto(textos::txt_profundo_3)},
@@ -59,7 +65,8 @@ QString texto_procura(const QString& legenda, servicos::OrigemTexto origem)
 
 bool permite_forma_hifen(const QString& forma)
 {
-    return servicos::indice_na_lista(servicos::minusculas_locale(forma), lista_exclusoes_hifen(), 0,
+    static const QStringList exclusoes = lista_exclusoes_hifen();
+    return servicos::indice_na_lista(servicos::minusculas_locale(forma), exclusoes, 0,
                                      servicos::Comparacao::minusculas_acentos) < 0;
 }
 
@@ -81,15 +88,15 @@ void listar_travessoes(const EntradaOutrosErros& e, const QStringList& lista, Re
 
 void procurar_outros_erros(const EntradaOutrosErros& e, RelatorErros& relator)
 {
-    QStringList lista_verbos;
-    preencher_lista_verbos(lista_verbos);
     if (e.opcoes.chkTraduAuto) {
         listar_travessoes(e, {u"--"_s}, relator);
         return;
     }
-    const QList<Gatilho> lista_gatilhos = gatilhos(e.opcoes.modo_profundo);
     if (!e.opcoes.chkOutrosErros)
         return;
+    const QList<Gatilho> lista_gatilhos = gatilhos(e.opcoes.modo_profundo);
+    QStringList lista_verbos;
+    preencher_lista_verbos(lista_verbos);
 
     using apoio::texto;
     QStringList acentos;
@@ -114,7 +121,6 @@ void procurar_outros_erros(const EntradaOutrosErros& e, RelatorErros& relator)
                                texto(textos::txt_pronome_1),
                                texto(textos::txt_pronome_2),
                                texto(textos::txt_pronome_3)};
-    const QString reticencias = texto(textos::txt_reticencias);
     const QString tipo = texto(textos::txt_tipo_outros_erros);
     const QStringList vazia;
     // One exemption list serves the whole pass: a trigger that names none keeps the last one.
@@ -127,7 +133,7 @@ void procurar_outros_erros(const EntradaOutrosErros& e, RelatorErros& relator)
             for (qsizetype p = servicos::posicao_com_pausa(gatilho.texto, t, 1); p > 0;) {
                 QString w;
                 qsizetype inicio = p;
-                if (gatilho.texto == u"\u2026") {
+                if (!gatilho.sugestao.isEmpty()) {
                     w = gatilho.texto;
                 }
                 else {
@@ -190,8 +196,8 @@ void procurar_outros_erros(const EntradaOutrosErros& e, RelatorErros& relator)
                         troca.replace(u'ä', u'ã').replace(u'ö', u'õ');
                         apoio::reportar(nr_linha, relator, inicio, tipo, w, troca);
                     }
-                    else if (w == u"\u2026") {
-                        sugestao = reticencias;
+                    else if (!gatilho.sugestao.isEmpty()) {
+                        sugestao = gatilho.sugestao;
                     }
                     apoio::reportar(nr_linha, relator, inicio, tipo, w, sugestao);
                 }

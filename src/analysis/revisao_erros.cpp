@@ -109,7 +109,7 @@ void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada)
     const OpcoesAnalise& o = entrada.opcoes;
     const auto detectar = [&](bool gate, const QString& t, FuncaoDetector funcao) {
         if (gate)
-            funcao({t, n, o, entrada.pares_maiusculas}, lista);
+            funcao({t, n, o, entrada.pares_maiusculas, entrada.origem}, lista);
     };
     detectar(o.chkRemoverEspacosEntreNr, texto, remover_espacos_entre_numeros);
     detectar(o.chkEspacosDesnecessarios, texto, detectar_espacos_em_branco);

@@ -23,6 +23,7 @@ struct EntradaRevisao {
     const ParesMaiusculas& pares_maiusculas;
     /// The subtitle's text when its rows were found; when it still reads so, its rows stay.
     std::optional<QString> texto_anterior;
+    servicos::OrigemTexto origem = servicos::OrigemTexto::ansi; ///< encoding the file was read in
 };
 
 /// Re-checks subtitle legenda_actual: its rows follow their error text or go, the space

@@ -73,7 +73,7 @@ Resultado<ConteudoDb> ler_ficheiro_db(const QString& ficheiro)
     conteudo.existe = true;
     servicos::TextoLido lido = servicos::descodificar_ansi(*bytes);
     // A UTF-8 file without a mark is still UTF-8: reading it as Windows-1252 garbles it.
-    if (lido.codificacao == Codificacao::ansi && servicos::utf8_valido(*bytes)) {
+    if (lido.codificacao == Codificacao::ansi) {
         if (auto utf8 = servicos::descodificar_utf8(*bytes); utf8 && *utf8 != lido.texto) {
             lido = {*utf8, Codificacao::utf8};
         }

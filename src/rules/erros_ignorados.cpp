@@ -5,11 +5,8 @@
 #include "services/zip_morvanti.h"
 #include "textos/regras.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace regras {
 
@@ -27,7 +24,7 @@ bool erro_ignorado(const QStringList& erros_ignorados, const QString& linha, con
     const QString chave = linha_erro_ignorado(linha, posicao, erro);
     // The search runs over the list's text; only a key holding a line break can span lines.
     if (chave.contains(u'\r') || chave.contains(u'\n'))
-        return erros_ignorados.join(u"\r\n"_s).append(u"\r\n"_s).contains(chave);
+        return servicos::texto_das_linhas(erros_ignorados).contains(chave);
     for (const QString& l : erros_ignorados) {
         if (l.contains(chave))
             return true;

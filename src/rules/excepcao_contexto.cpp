@@ -162,11 +162,20 @@ QString aparar(QStringView texto)
     return texto.sliced(inicio, fim - inicio).toString();
 }
 
-bool contexto_na_lista(const QString& contexto, const QStringList& frases)
+// The phrases through minusculas_acentos, folded once for the whole search.
+QStringList dobradas(const QStringList& frases)
+{
+    QStringList resultado;
+    resultado.reserve(frases.size());
+    for (const QString& frase : frases)
+        resultado.append(servicos::minusculas_acentos(frase));
+    return resultado;
+}
+
+bool contexto_na_lista(const QString& contexto, const QStringList& frases_dobradas)
 {
     return !contexto.isEmpty() &&
-           servicos::indice_na_lista(contexto, frases, 0,
-                                     servicos::Comparacao::minusculas_acentos) >= 0;
+           servicos::esta_na_lista(frases_dobradas, servicos::minusculas_acentos(contexto));
 }
 
 } // namespace
@@ -238,16 +247,15 @@ bool excepcao_contexto(QStringView palavra, QStringView linha, qsizetype posicao
     texto =
         servicos::limpar_pontuacao(servicos::minusculas_locale(texto), servicos::Pontuacao::limpar);
 
-    const QStringList anteriores = contexto_anterior(chave);
+    // Folding keeps the spaces, so the folded phrases give the word counts too.
+    const QStringList anteriores = dobradas(contexto_anterior(chave));
     for (const QString& frase : anteriores) {
         if (contexto_na_lista(palavras_anteriores(texto, posicao, numero_palavras(frase)),
                               anteriores))
             return true;
     }
 
-    QStringList seguintes = contexto_seguinte(chave);
-    for (QString& frase : seguintes)
-        frase = servicos::minusculas_ascii(frase);
+    const QStringList seguintes = dobradas(contexto_seguinte(chave));
     const qsizetype depois = posicao + palavra.size();
     for (const QString& frase : seguintes) {
         if (contexto_na_lista(palavras_seguintes(texto, depois, numero_palavras(frase)), seguintes))

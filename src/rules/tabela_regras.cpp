@@ -84,7 +84,7 @@ void TabelaRegras::adicionar_na_db(const QString& erro, const QString& tipo_de_e
     if (!relevante) {
         return;
     }
-    if (!opcoes_.testFlag(OpcaoTabela::modo_dicionario) && regra_existente(erro, sugestao)) {
+    if (testar_duplicados() && regra_existente(erro, sugestao)) {
         return;
     }
     regras_.append({sugestao, tipo_de_erro, erro});

@@ -45,14 +45,8 @@ AutomatoTextos::AutomatoTextos(const std::vector<QString>& textos) : nos_(1)
         const int no = fila.front();
         fila.pop_front();
         for (const Aresta& a : nos_[no].arestas) {
-            int f = nos_[no].falha;
-            int destino = filho(f, a.c);
-            while (f != 0 && destino < 0) {
-                f = nos_[f].falha;
-                destino = filho(f, a.c);
-            }
-            nos_[a.destino].falha = destino < 0 ? 0 : destino;
-            const int falha = nos_[a.destino].falha;
+            const int falha = avancar(nos_[no].falha, a.c);
+            nos_[a.destino].falha = falha;
             nos_[a.destino].saida_seguinte =
                 nos_[falha].saida >= 0 ? falha : nos_[falha].saida_seguinte;
             fila.push_back(a.destino);
@@ -68,18 +62,22 @@ int AutomatoTextos::filho(int no, char16_t c) const
     return it != arestas.end() && it->c == c ? it->destino : -1;
 }
 
+int AutomatoTextos::avancar(int no, char16_t c) const
+{
+    int destino = filho(no, c);
+    while (no != 0 && destino < 0) {
+        no = nos_[no].falha;
+        destino = filho(no, c);
+    }
+    return destino < 0 ? 0 : destino;
+}
+
 void AutomatoTextos::procurar(QStringView texto,
                               const std::function<void(int, qsizetype)>& encontrado) const
 {
     int no = 0;
     for (qsizetype i = 0; i < texto.size(); ++i) {
-        const char16_t c = texto[i].unicode();
-        int destino = filho(no, c);
-        while (no != 0 && destino < 0) {
-            no = nos_[no].falha;
-            destino = filho(no, c);
-        }
-        no = destino < 0 ? 0 : destino;
+        no = avancar(no, texto[i].unicode());
         for (int s = nos_[no].saida >= 0 ? no : nos_[no].saida_seguinte; s >= 0;
              s = nos_[s].saida_seguinte) {
             const int id = nos_[s].saida;
@@ -95,13 +93,7 @@ std::vector<bool> AutomatoTextos::presentes(QStringView texto) const
     std::vector<bool> no_visto(nos_.size(), false);
     int no = 0;
     for (const QChar qc : texto) {
-        const char16_t c = qc.unicode();
-        int destino = filho(no, c);
-        while (no != 0 && destino < 0) {
-            no = nos_[no].falha;
-            destino = filho(no, c);
-        }
-        no = destino < 0 ? 0 : destino;
+        no = avancar(no, qc.unicode());
         for (int s = nos_[no].saida >= 0 ? no : nos_[no].saida_seguinte;
              s >= 0 && !no_visto[static_cast<std::size_t>(s)]; s = nos_[s].saida_seguinte) {
             no_visto[static_cast<std::size_t>(s)] = true;

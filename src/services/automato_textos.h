@@ -38,6 +38,8 @@ class AutomatoTextos {
     };
 
     [[nodiscard]] int filho(int no, char16_t c) const;
+    /// The node reached from `no` by `c`, following failure links (the root when none).
+    [[nodiscard]] int avancar(int no, char16_t c) const;
 
     std::vector<No> nos_;
     std::vector<qsizetype> comprimentos_;

@@ -425,12 +425,7 @@ QStringList dividir_linhas(QStringView texto)
 
 QString texto_das_linhas(const QStringList& linhas)
 {
-    QString r;
-    for (const QString& l : linhas) {
-        r += l;
-        r += u"\r\n";
-    }
-    return r;
+    return juntar_lista(linhas, u"\r\n");
 }
 
 // ---- Folders, sizes, resources ------------------------------------------------------------
@@ -494,7 +489,8 @@ QString tamanho_legivel(QStringView tamanho)
 
 void apagar_ficheiro(const QString& ficheiro)
 {
-    if (QFileInfo(ficheiro).isFile() || QFileInfo(ficheiro).isSymLink()) {
+    const QFileInfo info(ficheiro);
+    if (info.isFile() || info.isSymLink()) {
         QFile::remove(ficheiro);
     }
 }

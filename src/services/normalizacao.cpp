@@ -57,10 +57,11 @@ void aplicar_pares(QString& texto, std::initializer_list<int> numeros)
     }
 }
 
+// The signs have no case, so a plain in-place replace is substituir's result.
 void em_branco(QString& texto, std::initializer_list<char16_t> sinais)
 {
     for (const char16_t c : sinais) {
-        texto = substituir(texto, QStringView(&c, 1), u" ");
+        texto.replace(QChar(c), u' ');
     }
 }
 

@@ -100,6 +100,22 @@ std::optional<QByteArray> dados_entrada(archive* a, archive_entry* entrada)
     }
 }
 
+// Text of the first entry whose name passes `aceitar`; "" when none or on failure.
+template <typename F> QString texto_primeira_entrada(const QString& zip, F&& aceitar)
+{
+    const Archive a = abrir_archive(zip);
+    if (!a)
+        return {};
+    archive_entry* e = nullptr;
+    while (proxima_entrada(a.get(), &e)) {
+        if (!aceitar(nome_entrada(e)))
+            continue;
+        const std::optional<QByteArray> dados = dados_entrada(a.get(), e);
+        return dados ? texto_de_bytes(*dados) : QString();
+    }
+    return {};
+}
+
 // ---- libzip -------------------------------------------------------------------------------
 
 struct DescartarZip {
@@ -228,34 +244,15 @@ QString zip_listar(const QString& zip)
 
 QString zip_ler_entrada(const QString& zip, const QString& entrada)
 {
-    const Archive a = abrir_archive(zip);
-    if (!a)
-        return {};
     QString procurado = entrada;
     procurado.replace(u'\\', u'/');
-    archive_entry* e = nullptr;
-    while (proxima_entrada(a.get(), &e)) {
-        if (nome_entrada(e) != procurado)
-            continue;
-        const std::optional<QByteArray> dados = dados_entrada(a.get(), e);
-        return dados ? texto_de_bytes(*dados) : QString();
-    }
-    return {};
+    return texto_primeira_entrada(zip, [&](const QString& nome) { return nome == procurado; });
 }
 
 QString zip_ler_primeira_srt(const QString& zip)
 {
-    const Archive a = abrir_archive(zip);
-    if (!a)
-        return {};
-    archive_entry* e = nullptr;
-    while (proxima_entrada(a.get(), &e)) {
-        if (!nome_entrada(e).right(3).toLower().endsWith(u"srt"))
-            continue;
-        const std::optional<QByteArray> dados = dados_entrada(a.get(), e);
-        return dados ? texto_de_bytes(*dados) : QString();
-    }
-    return {};
+    return texto_primeira_entrada(
+        zip, [](const QString& nome) { return nome.right(3).toLower().endsWith(u"srt"); });
 }
 
 // ---- The enciphered store -----------------------------------------------------------------

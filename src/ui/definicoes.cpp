@@ -168,15 +168,19 @@ QString seccao_definicoes()
     return u"Vendrolix by Morvanti"_s;
 }
 
-QString caminho_definicoes(const QString& programa)
+QString caminho_irmao(const QString& programa, const QString& extensao)
 {
     const QFileInfo info(programa);
-    const QString ext = servicos::descodificar_literal(textos::txt_ext_ini);
     const QString base =
         info.suffix().isEmpty()
             ? info.filePath()
             : info.filePath().left(info.filePath().size() - info.suffix().size() - 1);
-    return base + u'.' + ext;
+    return base + u'.' + extensao;
+}
+
+QString caminho_definicoes(const QString& programa)
+{
+    return caminho_irmao(programa, servicos::descodificar_literal(textos::txt_ext_ini));
 }
 
 Definicoes ler_ini(const QString& ficheiro, const Definicoes& actual)

@@ -35,6 +35,9 @@ struct Definicoes {
 /// The section of the file.
 [[nodiscard]] QString seccao_definicoes();
 
+/// A file beside `programa`: its extension replaced by `extensao` (appended when it has none).
+[[nodiscard]] QString caminho_irmao(const QString& programa, const QString& extensao);
+
 /// The settings file beside a program file: its extension replaced (appended when it has none).
 [[nodiscard]] QString caminho_definicoes(const QString& programa);
 

@@ -2,6 +2,7 @@
 
 #include "services/morvanti_scrambler.h"
 #include "textos/ui.h"
+#include "ui/definicoes.h"
 
 #include <QAbstractButton>
 #include <QBitmap>
@@ -9,6 +10,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QResource>
 #include <functional>
 
@@ -34,15 +36,14 @@ void folha(QPainter& p, const QColor& cor)
 
 void seta(QPainter& p, bool direita, const QColor& cor)
 {
+    // The right-pointing outline; the left arrow is its mirror image.
+    const QPoint pontos[] = {{3, 5}, {8, 5}, {8, 2}, {14, 8}, {8, 14}, {8, 11}, {3, 11}};
+    QPolygonF contorno;
+    for (const QPoint& pt : pontos) {
+        contorno << QPointF(direita ? pt.x() : lado_glifo_px - pt.x(), pt.y());
+    }
     QPainterPath c;
-    if (direita) {
-        c.moveTo(3, 5), c.lineTo(8, 5), c.lineTo(8, 2), c.lineTo(14, 8), c.lineTo(8, 14);
-        c.lineTo(8, 11), c.lineTo(3, 11);
-    }
-    else {
-        c.moveTo(13, 5), c.lineTo(8, 5), c.lineTo(8, 2), c.lineTo(2, 8), c.lineTo(8, 14);
-        c.lineTo(8, 11), c.lineTo(13, 11);
-    }
+    c.addPolygon(contorno);
     c.closeSubpath();
     p.setPen(Qt::black);
     p.setBrush(cor);
@@ -230,13 +231,7 @@ void carregar_grafico_botao(QAbstractButton& botao, const QString& nome)
 
 QString caminho_recursos(const QString& programa)
 {
-    const QFileInfo info(programa);
-    const QString ext = servicos::descodificar_literal(textos::txt_ext_recursos);
-    const QString base =
-        info.suffix().isEmpty()
-            ? info.filePath()
-            : info.filePath().left(info.filePath().size() - info.suffix().size() - 1);
-    return base + u'.' + ext;
+    return caminho_irmao(programa, servicos::descodificar_literal(textos::txt_ext_recursos));
 }
 
 QPixmap carregar_bitmap_dll(const QString& programa, const QString& nome)

@@ -82,8 +82,6 @@ void PainelEditor::aplicar_definicoes()
     o.backup.backup_outra_pasta = d.backup_outra_pasta;
     o.backup.pasta_backup = d.pasta_backup;
     editor_.definir_opcoes(o);
-    if (editor_.pasta_programa.isEmpty())
-        editor_.pasta_programa = servicos::pasta_programa();
 }
 
 void PainelEditor::ligar()

@@ -55,8 +55,17 @@ constexpr int margem_painel_resultado_px = 14;
 constexpr int progresso_inicial = 50;
 constexpr int progresso_maximo = 100;
 constexpr int intervalo_fechar_ms = 1;
-constexpr int saida_resultado_nao_gravado = 3;
-constexpr int saida_analise_falhada = 4;
+
+int saida(analise::SaidaSilenciosa s)
+{
+    return static_cast<int>(s);
+}
+
+// The quiet run's result file in the program folder.
+QString ficheiro_resultado()
+{
+    return servicos::pasta_programa() + descodificar_literal(textos::txt_ficheiro_resultado);
+}
 
 QLabel* rotulo(QWidget* pai, const QRect& g, const QString& texto = {})
 {
@@ -101,7 +110,6 @@ QTreeWidget* lista_relatorio(QWidget* pai, const QString& nome, const QStringLis
 TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
     : QMainWindow(pai), arranque_(arranque)
 {
-    opcoes_carregadas_ = 0;
     ficheiro_ini_ = caminho_definicoes(arranque_.caminho_programa);
     motor_ = std::make_unique<analise::MotorAnalise>(*this, this);
     carregar_erros_ignorados = [this] {
@@ -110,9 +118,7 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
     construir_janela();
     painel_editor_ = new PainelEditor(*this);
     esconder_lista_erros();
-    lvErros->setVisible(false);
     carregar_resource();
-    mensagens_suprimidas_ = false;
     setFont(QFont(descodificar_literal(textos::txt_fonte_nt), 8));
     hits();
     barraProgresso();
@@ -121,7 +127,6 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
 
     setFixedSize(largura_janela_px, altura_janela_px);
     lblresultado->clear();
-    legenda_actual_ = 1;
 
     definicoes_ = ler_ini(ficheiro_ini_, definicoes_);
     aplicar_definicoes();
@@ -136,7 +141,6 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
         dicas_instaladas_ = true;
         Dicas({});
     }
-    modo_silencioso_ = false;
     tratar_linha_comandos(arranque_.argumentos);
     opcoes_carregadas_ = 1;
     chkDetalhes->setChecked(false);
@@ -279,7 +283,7 @@ void TfrmPrincipal::construir_opcoes()
         caixas_[static_cast<std::size_t>(d.caixa)] = c;
         ++n;
         // A click by the user, never a change from code, switches the profile.
-        connect(c, &QCheckBox::clicked, this, [this, cx = d.caixa] { caixa_click(cx); });
+        connect(c, &QCheckBox::clicked, this, &TfrmPrincipal::perfil_click_manual);
     }
 }
 
@@ -412,9 +416,7 @@ void TfrmPrincipal::aplicar_definicoes()
 void TfrmPrincipal::ler_definicoes_das_caixas()
 {
     definicoes_.perfil = cboPerfil->currentIndex();
-    for (const DefinicaoCaixa& def : tabela_caixas()) {
-        definicoes_.caixas.marcar(def.caixa, caixa(def.caixa)->isChecked());
-    }
+    definicoes_.caixas = estado_caixas();
 }
 
 void TfrmPrincipal::guardar_ini()
@@ -435,15 +437,11 @@ void TfrmPrincipal::guardar_ini()
 void TfrmPrincipal::perfil()
 {
     opcoes_carregadas_ = 0;
-    EstadoCaixas estado;
-    for (const DefinicaoCaixa& def : tabela_caixas()) {
-        estado.marcar(def.caixa, caixa(def.caixa)->isChecked());
-    }
+    EstadoCaixas estado = estado_caixas();
     aplicar_perfil(cboPerfil->currentIndex(), estado);
     for (const DefinicaoCaixa& def : tabela_caixas()) {
         caixa(def.caixa)->setChecked(estado[def.caixa]);
     }
-    modo_profundo_ = caixa(Caixa::chkProfundo)->isChecked();
     opcoes_carregadas_ = 1;
     guardar_ini();
 }
@@ -463,14 +461,6 @@ void TfrmPrincipal::perfil_click_manual()
     }
     cboPerfil->setCurrentIndex(perfil_personalizada); // from code: cboPerfilChange does not run
     guardar_ini();
-}
-
-void TfrmPrincipal::caixa_click(Caixa c)
-{
-    if (c == Caixa::chkProfundo) {
-        modo_profundo_ = caixa(c)->isChecked();
-    }
-    perfil_click_manual();
 }
 
 void TfrmPrincipal::chkDetalhesClick()
@@ -519,7 +509,8 @@ EstadoCaixas TfrmPrincipal::estado_caixas() const
 
 analise::OpcoesAnalise TfrmPrincipal::opcoes_analise() const
 {
-    return opcoes_das_caixas(estado_caixas(), definicoes_, modo_profundo_);
+    const EstadoCaixas e = estado_caixas();
+    return opcoes_das_caixas(e, definicoes_, e[Caixa::chkProfundo]);
 }
 
 // ---- Command line, captions and messages --------------------------------------------------------
@@ -530,8 +521,7 @@ void TfrmPrincipal::tratar_linha_comandos(const QStringList& argumentos)
         if (argumentos.at(1) == u"-q"_s) {
             modo_silencioso_ = true; // no automatic update check either
             // A stale result would be read as this file's verdict.
-            servicos::apagar_ficheiro(servicos::pasta_programa() +
-                                      descodificar_literal(textos::txt_ficheiro_resultado));
+            servicos::apagar_ficheiro(ficheiro_resultado());
         }
         if (QFileInfo(argumentos.at(0)).isFile()) {
             abrir_ficheiro(argumentos.at(0), true);
@@ -554,11 +544,7 @@ void TfrmPrincipal::limpar_legendas_menu()
     }
     setWindowTitle(titulo);
     pbGeral->setValue(0);
-    lvErros->clear();
-    linhas_erro_.clear();
-    if (painel_editor_) {
-        painel_editor_->editor().definir_erros({});
-    }
+    painel_editor_->editor().definir_erros({}); // the editor pane clears lvErros
     lblformato->clear();
     lblresultado->clear();
     cmdExaminar->setEnabled(false);
@@ -607,9 +593,7 @@ void TfrmPrincipal::limpar_tudo()
     lstsugestoes->clear();
     cmbErro_anterior->setEnabled(false);
     cmbErro_proximo->setEnabled(false);
-    if (painel_editor_) {
-        painel_editor_->editor().limpar(); // nothing shown: nothing is written back later
-    }
+    painel_editor_->editor().limpar(); // nothing shown: nothing is written back later
     lvEditorLegendas->clear();
     TntRichEdit1->clear();
     btnPlay->setVisible(true);
@@ -844,13 +828,11 @@ void TfrmPrincipal::analise_progresso(int posicao)
 
 void TfrmPrincipal::preencher_lista_erros(const QList<analise::Tlinhas_erro>& linhas)
 {
-    linhas_erro_ = linhas;
     painel_editor_->editor().definir_erros(linhas); // the editor pane fills lvErros
 }
 
 void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
 {
-    lblresultado->setText(resultado.veredicto.texto_resultado);
     QPalette paleta = lblresultado->palette();
     paleta.setColor(QPalette::WindowText,
                     resultado.veredicto.cor_resultado == analise::CorResultado::vermelho
@@ -860,7 +842,7 @@ void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
     chaves_erros_ = resultado.chaves_erros;
     preencher_lista_erros(resultado.linhas);
     esconder_lista_erros();
-    if (!linhas_erro_.isEmpty()) {
+    if (!linhas_erro().isEmpty()) {
         mostrar_lista_erros();
     }
     cmdExaminar->setEnabled(true);
@@ -868,12 +850,11 @@ void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
     fim_bulk_update();
     lblresultado->setText(resultado.texto_rotulo);
     if (modo_silencioso_) {
-        const QString ficheiro =
-            servicos::pasta_programa() + descodificar_literal(textos::txt_ficheiro_resultado);
-        const auto gravado = analise::gravar_ficheiro_resultado(ficheiro, resultado);
-        codigo_saida_ = gravado.ok() ? 0 : saida_resultado_nao_gravado;
+        const auto gravado = analise::gravar_ficheiro_resultado(ficheiro_resultado(), resultado);
+        codigo_saida_ = saida(gravado.ok() ? analise::SaidaSilenciosa::concluida
+                                           : analise::SaidaSilenciosa::resultado_nao_gravado);
     }
-    if (!linhas_erro_.isEmpty()) {
+    if (!linhas_erro().isEmpty()) {
         lvErros->setVisible(true);
         lvErros->setEnabled(true);
         lvErros->setCurrentItem(lvErros->topLevelItem(0));
@@ -900,7 +881,7 @@ void TfrmPrincipal::repor_apos_analise(const analise::ReposicaoAnalise& reposica
         fim_bulk_update();
         botao_examinar();
         if (modo_silencioso_) {
-            codigo_saida_ = saida_analise_falhada;
+            codigo_saida_ = saida(analise::SaidaSilenciosa::analise_falhada);
             timer_fechar_->start(); // a quiet run never waits for a hand
         }
     }

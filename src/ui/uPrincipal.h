@@ -196,14 +196,12 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     void layout_sem_detalhes();
     void cboPerfilChange(int indice);
     void Button1Click();
-    void caixa_click(Caixa c);
     void Dicas(const QString& dica);
 
     Arranque arranque_;
     QString ficheiro_ini_;
     Definicoes definicoes_;
     analise::Documento documento_;
-    QList<analise::Tlinhas_erro> linhas_erro_;
     QStringList chaves_erros_;
     std::array<QCheckBox*, n_caixas> caixas_{};
     std::unique_ptr<analise::MotorAnalise> motor_;
@@ -213,12 +211,10 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
 
     int opcoes_carregadas_ = 0;
     bool modo_silencioso_ = false;
-    bool modo_profundo_ = false;
     bool mensagens_suprimidas_ = false;
     bool dicas_instaladas_ = false;
     bool fecho_pendente_ = false; ///< close asked during a run: close when it has ended
     bool em_bulk_update_ = false;
-    int legenda_actual_ = 1;
     int codigo_saida_ = 0;
 };
 

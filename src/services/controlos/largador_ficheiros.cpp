@@ -1,6 +1,5 @@
 #include "services/controlos/largador_ficheiros.h"
 
-#include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -66,15 +65,9 @@ bool LargadorFicheiros::eventFilter(QObject* objecto, QEvent* evento)
 {
     if (alvo_ && objecto == alvo_) {
         switch (evento->type()) {
-        case QEvent::DragEnter: {
-            auto* e = static_cast<QDragEnterEvent*>(evento);
-            if (!ficheiros_locais(e->mimeData()).isEmpty()) {
-                e->acceptProposedAction();
-                return true;
-            }
-            break;
-        }
+        case QEvent::DragEnter:
         case QEvent::DragMove: {
+            // QDragEnterEvent derives from QDragMoveEvent.
             auto* e = static_cast<QDragMoveEvent*>(evento);
             if (!ficheiros_locais(e->mimeData()).isEmpty()) {
                 e->acceptProposedAction();
