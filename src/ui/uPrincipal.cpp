@@ -13,6 +13,7 @@
 #include "ui/glifos.h"
 #include "ui/opcoes_janela.h"
 #include "ui/painel_editor.h"
+#include "ui/uConverter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -241,6 +242,7 @@ void TfrmPrincipal::construir_janela()
     connect(Button1, &QPushButton::clicked, this, &TfrmPrincipal::Button1Click);
     connect(chkDetalhes, &QCheckBox::toggled, this, &TfrmPrincipal::chkDetalhesClick);
     connect(cmdExaminar, &QPushButton::clicked, this, &TfrmPrincipal::cmdExaminarClick);
+    connect(btnConverter, &QToolButton::clicked, this, &TfrmPrincipal::btnConverterClick);
     connect(btnSeleccionar, &QPushButton::clicked, this, [this] {
         if (pergunta_legenda_alterada_avancar(descodificar_literal(textos::txt_marca_fecho))) {
             // The open dialog belongs to the dialogs of the window (abrir_legenda_dialogo).
@@ -910,6 +912,12 @@ void TfrmPrincipal::closeEvent(QCloseEvent* evento)
     fecho_pendente_ = false;
     setAcceptDrops(false);
     evento->accept();
+}
+
+void TfrmPrincipal::btnConverterClick()
+{
+    auto* conversor = new TfrmConverter(documento_, this);
+    conversor->show();
 }
 
 } // namespace ui

@@ -144,6 +144,8 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     /// This file's ignored errors, read when a run starts (the ignored-errors store fills it).
     std::function<QStringList()> carregar_erros_ignorados;
     void mostrar_mensagem(const QString& texto);
+    /// "Converter" (a hidden button): the converter window over the open document.
+    void btnConverterClick();
 
     /// mensagens_suprimidas: while set, mostrar_mensagem shows nothing.
     void suprimir_mensagens(bool sim) { mensagens_suprimidas_ = sim; }

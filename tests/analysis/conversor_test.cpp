@@ -1,0 +1,283 @@
+#include "analysis/abrir_legenda.h"
+#include "analysis/conversor.h"
+#include "analysis/conversor_documento.h"
+#include "analysis/leitores_legenda.h"
+#include "analysis/sami.h"
+
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using analise::Conversao;
+using analise::FormatoDestino;
+
+constexpr double filme_ntsc = 24000.0 / 1001.0;
+constexpr double video_ntsc = 30000.0 / 1001.0;
+
+TEST(Conversor, TaxasDaLista)
+{
+    const struct {
+        QString texto;
+        double esperado;
+    } casos[] = {
+        {u"15"_s, 15.0},          {u"23,976"_s, filme_ntsc}, {u"23,978"_s, 23.978}, {u"25"_s, 25.0},
+        {u"29,97"_s, video_ntsc}, {u"29.97"_s, video_ntsc},  {u",5"_s, 0.0},        {u""_s, 0.0},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        EXPECT_DOUBLE_EQ(analise::frame_s(c.texto), c.esperado);
+    }
+    for (const QString& taxa : analise::taxas_fotogramas()) {
+        EXPECT_GT(analise::frame_s(taxa), 0.0) << taxa.toStdString();
+    }
+    EXPECT_EQ(analise::taxas_fotogramas().at(analise::taxa_fotogramas_inicial), u"25"_s);
+}
+
+TEST(Conversor, QuadrosETempos)
+{
+    const struct {
+        const char* nome;
+        double fps;
+        QString tempo;
+        QString quadro;
+    } tempo_para_quadro[] = {
+        {"um segundo a 25", 25.0, u"00:00:01,000"_s, u"25"_s},
+        {"meio quadro arredonda para o par", 25.0, u"00:00:02,500"_s, u"62"_s},
+        {"24", 24.0, u"01:00:00,000"_s, u"86400"_s},
+        {"30", 30.0, u"00:00:10,050"_s, u"302"_s},
+        {"23,976 exacto", filme_ntsc, u"00:00:01,001"_s, u"24"_s},
+        {"29,97 exacto", video_ntsc, u"00:01:00,000"_s, u"1798"_s},
+        {"milissegundos ilegiveis contam zero", 25.0, u"00:00:01,x0y"_s, u"25"_s},
+        {"horas com tres algarismos", 25.0, u"100:00:00,000"_s, u"9000000"_s},
+        {"tempo ilegivel", 25.0, u"ab:cd:ef,000"_s, u""_s},
+    };
+
+    for (const auto& c : tempo_para_quadro) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(analise::Time2FrameNo(c.tempo, c.fps), c.quadro);
+    }
+
+    const struct {
+        const char* nome;
+        double fps;
+        QString quadro;
+        QString tempo;
+    } quadro_para_tempo[] = {
+        {"62 a 25", 25.0, u"62"_s, u"00:00:02,480"_s},
+        {"1 a 23,976", filme_ntsc, u"1"_s, u"00:00:00,042"_s},
+        {"1000 ms passam ao segundo seguinte", filme_ntsc, u"1990"_s, u"00:01:23,000"_s},
+        {"1000 ms a 29,97", video_ntsc, u"989"_s, u"00:00:33,000"_s},
+        {"24", 24.0, u"36"_s, u"00:00:01,500"_s},
+        {"30", 30.0, u"108000"_s, u"01:00:00,000"_s},
+        {"zero", 25.0, u"0"_s, u"00:00:00,000"_s},
+        {"negativo", 25.0, u"-5"_s, u""_s},
+        {"nao inteiro", 25.0, u"1.5"_s, u""_s},
+        {"vazio", 25.0, u""_s, u""_s},
+        {"taxa nula", 0.0, u"10"_s, u""_s},
+    };
+
+    for (const auto& c : quadro_para_tempo) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(analise::FrameNo2Time(c.quadro, c.fps), c.tempo);
+    }
+}
+
+TEST(Conversor, LinhasSoltas)
+{
+    EXPECT_EQ(analise::ConvertSRT2MicroDVD(u"00:00:01,000 --> 00:00:02,500"_s, 25.0),
+              u"{25}{62}"_s);
+    EXPECT_EQ(analise::ConvertSRT2MicroDVD(u"0:00:01,000 --> 00:00:02,500"_s, 25.0),
+              u"0:00:01,000 --> 00:00:02,500"_s);
+    EXPECT_EQ(analise::ConvertSRT2MicroDVD(u"Olá"_s, 25.0), u"Olá"_s);
+
+    EXPECT_EQ(analise::ConvertMicroDVD2SRT(u"{25}{50}Olá|Adeus"_s, 25.0),
+              u"00:00:01,000 --> 00:00:02,000\r\nOlá\r\nAdeus"_s);
+    EXPECT_EQ(analise::ConvertMicroDVD2SRT(u"{25}{50}{y:i}Olá"_s, 25.0),
+              u"00:00:01,000 --> 00:00:02,000\r\n<i>Olá</i>"_s);
+    EXPECT_EQ(analise::ConvertMicroDVD2SRT(u"{25}Olá"_s, 25.0), u""_s);
+    EXPECT_EQ(analise::ConvertMicroDVD2SRT(u"{}{50}Olá"_s, 25.0), u""_s);
+}
+
+TEST(Conversor, SubRipParaMicroDvdEntradaAEntrada)
+{
+    const struct {
+        const char* nome;
+        QStringList entrada;
+        Conversao esperado;
+    } casos[] = {
+        {"entradas simples e numeros largados",
+         {u"1"_s, u"00:00:01,000 --> 00:00:02,000"_s, u"Olá."_s, u"Tudo bem?"_s, u""_s, u"2"_s,
+          u"00:00:03,000 --> 00:00:04,000"_s, u"Sim."_s},
+         {{u"{25}{50}Olá.|Tudo bem?"_s, u"{75}{100}Sim."_s}, {}}},
+        {"texto depois de uma linha em branco interior fica",
+         {u"1"_s, u"00:00:01,000 --> 00:00:02,000"_s, u"Primeira."_s, u""_s, u"Segunda."_s, u""_s,
+          u"2"_s, u"00:00:03,000 --> 00:00:04,000"_s, u"Fim."_s},
+         {{u"{25}{50}Primeira.|Segunda."_s, u"{75}{100}Fim."_s}, {}}},
+        {"um numero dito no dialogo nao e o numero da entrada",
+         {u"1"_s, u"00:00:01,000 --> 00:00:02,000"_s, u"Quantos?"_s, u"42"_s, u""_s, u"2"_s,
+          u"00:00:03,000 --> 00:00:04,000"_s, u"Bom."_s},
+         {{u"{25}{50}Quantos?|42"_s, u"{75}{100}Bom."_s}, {}}},
+        {"linha de tempo colada ao texto abre outra entrada",
+         {u"1"_s, u"00:00:01,000 --> 00:00:02,000"_s, u"Um."_s, u"00:00:03,000 --> 00:00:04,000"_s,
+          u"Dois."_s},
+         {{u"{25}{50}Um."_s, u"{75}{100}Dois."_s}, {}}},
+        {"linha de tempo ilegivel e avisada e a entrada fica de fora",
+         {u"1"_s, u"00:00:01,000 --> 00:00:02,000"_s, u"Um."_s, u""_s, u"2"_s,
+          u"00:00:0x,000 --> 00:00:04,000"_s, u"Dois."_s, u""_s, u"3"_s,
+          u"00:00:05,000 --> 00:00:06,000"_s, u"Três."_s},
+         {{u"{25}{50}Um."_s, u"{125}{150}Três."_s}, {6}}},
+        {"seta dentro do dialogo e texto",
+         {u"1"_s, u"00:00:01,000 --> 00:00:02,000"_s, u"Vai --> por ali."_s},
+         {{u"{25}{50}Vai --> por ali."_s}, {}}},
+        {"texto antes de qualquer entrada e avisado",
+         {u"Legendas por alguém"_s, u"1"_s, u"00:00:01,000 --> 00:00:02,000"_s, u"Um."_s},
+         {{u"{25}{50}Um."_s}, {1}}},
+        {"italico",
+         {u"1"_s, u"00:00:01,000 --> 00:00:02,000"_s, u"<i>Longe daqui.</i>"_s},
+         {{u"{25}{50}{y:i}Longe daqui."_s}, {}}},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(analise::ConvertToMicroDVD(c.entrada, 25.0), c.esperado);
+    }
+}
+
+TEST(Conversor, MicroDvdParaSubRipNuncaEscreveNumeroSemTempo)
+{
+    const struct {
+        const char* nome;
+        QStringList entrada;
+        Conversao esperado;
+    } casos[] = {
+        {"linhas curtas ficam",
+         {u"{1}{2}Oi"_s, u"{25}{50}Sim.|Não."_s},
+         {{u"1"_s, u"00:00:00,040 --> 00:00:00,080"_s, u"Oi"_s, u""_s, u"2"_s,
+           u"00:00:01,000 --> 00:00:02,000"_s, u"Sim."_s, u"Não."_s},
+          {}}},
+        {"linha sem dois quadros e avisada e nao numerada",
+         {u"{25}{50}Um."_s, u"{75}Dois."_s, u""_s, u"texto solto"_s, u"{125}{150}Três."_s},
+         {{u"1"_s, u"00:00:01,000 --> 00:00:02,000"_s, u"Um."_s, u""_s, u"2"_s,
+           u"00:00:05,000 --> 00:00:06,000"_s, u"Três."_s},
+          {2, 4}}},
+        {"entrada sem texto", {u"{25}{50}"_s}, {{u"1"_s, u"00:00:01,000 --> 00:00:02,000"_s}, {}}},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(analise::ConvertToSRT(c.entrada, 25.0), c.esperado);
+    }
+}
+
+// SubRip -> MicroDVD -> SubRip keeps every text, and every time within one frame.
+TEST(Conversor, IdaEVoltaGuardaTextosETempos)
+{
+    QStringList srt;
+    for (int i = 0; i < 40; ++i) {
+        const qint64 inicio = 1000 + i * 2917;
+        const qint64 fim = inicio + 1234 + (i % 7) * 101;
+        srt << QString::number(i + 1)
+            << analise::MSecs2Time(inicio) + u" --> "_s + analise::MSecs2Time(fim)
+            << u"Fala número %1."_s.arg(i);
+        if (i % 3 == 0) {
+            srt << u"- E a resposta, %1!"_s.arg(i);
+        }
+        srt << u""_s;
+    }
+    analise::Documento original;
+    ASSERT_EQ(analise::analisar_srt(srt, original, {}).estado,
+              analise::LeituraLegendas::Estado::lida);
+
+    for (const QString& taxa : {u"23,976"_s, u"24"_s, u"25"_s, u"29,97"_s, u"30"_s}) {
+        SCOPED_TRACE(taxa.toStdString());
+        const double fps = analise::frame_s(taxa);
+        const Conversao sub = analise::ConvertToMicroDVD(srt, fps);
+        ASSERT_TRUE(sub.linhas_ignoradas.isEmpty());
+        const Conversao volta = analise::ConvertToSRT(sub.linhas, fps);
+        ASSERT_TRUE(volta.linhas_ignoradas.isEmpty());
+        analise::Documento convertido;
+        ASSERT_EQ(analise::analisar_srt(volta.linhas, convertido, {}).estado,
+                  analise::LeituraLegendas::Estado::lida);
+        ASSERT_EQ(convertido.legendas_texto, original.legendas_texto);
+        const double um_quadro_ms = 1000.0 / fps;
+        const auto ms = [](const QString& tempo) {
+            return static_cast<double>(analise::ler_tempo(tempo.left(8)).value_or(-1'000'000)) +
+                   tempo.mid(9).toDouble();
+        };
+        for (qsizetype i = 0; i < original.legendas_inicio.size(); ++i) {
+            EXPECT_LE(std::abs(ms(original.legendas_inicio[i]) - ms(convertido.legendas_inicio[i])),
+                      um_quadro_ms)
+                << i;
+            EXPECT_LE(std::abs(ms(original.legendas_final[i]) - ms(convertido.legendas_final[i])),
+                      um_quadro_ms)
+                << i;
+        }
+    }
+}
+
+TEST(Sami, RotinasDeBloco)
+{
+    EXPECT_EQ(analise::preencher_zeros(7, 3), u"007"_s);
+    EXPECT_EQ(analise::preencher_zeros(12345, 3), u"123"_s);
+    EXPECT_EQ(analise::MSecs2Time(3'723'004), u"01:02:03,004"_s);
+    EXPECT_EQ(analise::MSecs2Time(0), u"00:00:00,000"_s);
+
+    EXPECT_EQ(analise::GetSamiSyncStart(u"<SYNC Start=1500><P>Olá"_s), u"00:00:01,500"_s);
+    EXPECT_EQ(analise::GetSamiSyncStart(u"<P>sem marca"_s), u""_s);
+    EXPECT_EQ(analise::GetSamiSyncStart(u"<sync start=>"_s), u""_s);
+
+    EXPECT_EQ(analise::SamiLine2Srt(3, u"<SYNC Start=1500><P class=x>Olá<br>mundo&nbsp;!"_s,
+                                    u"<SYNC Start=4000><P>&nbsp;"_s),
+              u"3\r\n00:00:01,500 --> 00:00:04,000\r\nOlá\r\nmundo !\r\n"_s);
+    EXPECT_EQ(analise::SamiLine2Srt(4, u"<SYNC Start=4000><P>&nbsp;"_s, u"<SYNC Start=5000>"_s),
+              u""_s);
+}
+
+analise::Documento documento_sub(const QString& ficheiro)
+{
+    analise::Documento doc;
+    doc.formato_legenda = u"sub"_s;
+    doc.ficheiro_legenda = ficheiro;
+    for (int i = 0; i < 6; ++i) {
+        doc.legendas_inicio << u"{%1}"_s.arg(25 * (2 * i + 1));
+        doc.legendas_final << u"{%1}"_s.arg(25 * (2 * i + 2));
+        doc.legendas_texto << u"Linha %1 de ação|e mais uma"_s.arg(i);
+    }
+    return doc;
+}
+
+TEST(ApresentadorConversor, ConverteOAbertoParaUmFicheiroNovoQueVoltaAAbrir)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString aberto = pasta.filePath(u"filme.sub"_s);
+    analise::ApresentadorConversor apresentador(documento_sub(aberto));
+
+    EXPECT_TRUE(apresentador.pode_converter_para(FormatoDestino::srt));
+    EXPECT_FALSE(apresentador.pode_converter_para(FormatoDestino::sub));
+    EXPECT_EQ(apresentador.destino_sugerido(FormatoDestino::srt), pasta.filePath(u"filme.srt"_s));
+    EXPECT_TRUE(apresentador.e_ficheiro_aberto(aberto));
+    EXPECT_FALSE(apresentador.e_ficheiro_aberto(pasta.filePath(u"filme.srt"_s)));
+
+    const Conversao conversao = apresentador.converter(FormatoDestino::srt);
+    ASSERT_TRUE(apresentador.gravar(conversao, pasta.filePath(u"filme.srt"_s)));
+    const auto reaberto = analise::AbrirFicheiroLegenda(pasta.filePath(u"filme.srt"_s), {});
+    ASSERT_TRUE(reaberto) << reaberto.erro().mensagem.toStdString();
+    EXPECT_EQ(reaberto->legendas_texto, documento_sub(aberto).legendas_texto);
+    EXPECT_EQ(reaberto->legendas_inicio.first(), u"00:00:01,000"_s);
+}
+
+TEST(ApresentadorConversor, SemDocumentoNadaSeConverte)
+{
+    const analise::ApresentadorConversor apresentador{analise::Documento{}};
+    EXPECT_FALSE(apresentador.pode_converter_para(FormatoDestino::srt));
+    EXPECT_FALSE(apresentador.pode_converter_para(FormatoDestino::sub));
+    EXPECT_EQ(apresentador.converter(FormatoDestino::sub), Conversao{});
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#include "services/ficheiros.h"
+#include "ui/uConverter.h"
+#include "ui/uPrincipal.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Converting the open SubRip document to MicroDVD: the written file opens again in the program
+// with the same texts, and closing the converter brings the main window back.
+TEST(ConversorJanela, ConverteOAbertoEOFicheiroEscritoVoltaAAbrir)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    servicos::definir_pasta_programa(pasta.path() + u'/');
+    const QString exemplo = QStringLiteral(VX_FONTE) + u"/exemplos/exemplo.srt"_s;
+    ui::TfrmPrincipal janela({pasta.filePath(u"vendrolix"_s), {exemplo}});
+    janela.show();
+    const QStringList textos = janela.documento().legendas_texto;
+    ASSERT_FALSE(textos.isEmpty());
+
+    janela.btnConverterClick();
+    auto* conversor = janela.findChild<ui::TfrmConverter*>();
+    ASSERT_NE(conversor, nullptr);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_FALSE(conversor->findChild<QPushButton*>(u"cmdConvertToSRT"_s)->isEnabled());
+
+    const QString destino = pasta.filePath(u"convertida.sub"_s);
+    QString sugerido;
+    QString mensagem;
+    conversor->escolher_destino = [&](const QString& s, analise::FormatoDestino) {
+        sugerido = s;
+        return destino;
+    };
+    conversor->mostrar_mensagem = [&](const QString& m) { mensagem = m; };
+    conversor->findChild<QComboBox*>(u"CBoFramesSec"_s)->setCurrentText(u"23,976"_s);
+    conversor->findChild<QPushButton*>(u"cmdConvertToMicroDVD"_s)->click();
+
+    EXPECT_TRUE(sugerido.endsWith(u"exemplo.sub"_s));
+    EXPECT_TRUE(mensagem.contains(destino)) << mensagem.toStdString();
+    conversor->close();
+    EXPECT_TRUE(janela.isVisible());
+
+    janela.abrir_ficheiro(destino, true);
+    EXPECT_EQ(janela.documento().ficheiro_legenda, destino);
+    EXPECT_EQ(janela.documento().legendas_texto, textos);
+    servicos::definir_pasta_programa({});
+}
+
+// Writing over the open file asks first; "No" writes nothing.
+TEST(ConversorJanela, NaoEscreveSobreOAbertoSemPerguntar)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    analise::Documento doc;
+    doc.formato_legenda = u"srt"_s;
+    doc.ficheiro_legenda = pasta.filePath(u"aberta.srt"_s);
+    doc.legendas_inicio = {u"00:00:01,000"_s};
+    doc.legendas_final = {u"00:00:02,000"_s};
+    doc.legendas_texto = {u"Olá"_s};
+    ui::TfrmConverter conversor(doc, nullptr);
+    conversor.escolher_destino = [&](const QString&, analise::FormatoDestino) {
+        return doc.ficheiro_legenda;
+    };
+    int perguntas = 0;
+    conversor.confirmar = [&](const QString&) {
+        ++perguntas;
+        return false;
+    };
+    conversor.mostrar_mensagem = [](const QString&) {};
+    conversor.cmdConvertToMicroDVDClick();
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_FALSE(QFileInfo::exists(doc.ficheiro_legenda));
+}
+
+} // namespace
