@@ -5,6 +5,7 @@
 #include "analysis/preparacao_analise.h"
 #include "rules/erros_ignorados.h"
 #include "services/controlos/ajustar_colunas.h"
+#include "services/controlos/creditos.h"
 #include "services/controlos/editor_unicode.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
@@ -13,6 +14,7 @@
 #include "ui/glifos.h"
 #include "ui/opcoes_janela.h"
 #include "ui/painel_editor.h"
+#include "ui/uAcerca.h"
 #include "ui/uConverter.h"
 
 #include <QApplication>
@@ -243,6 +245,7 @@ void TfrmPrincipal::construir_janela()
     connect(chkDetalhes, &QCheckBox::toggled, this, &TfrmPrincipal::chkDetalhesClick);
     connect(cmdExaminar, &QPushButton::clicked, this, &TfrmPrincipal::cmdExaminarClick);
     connect(btnConverter, &QToolButton::clicked, this, &TfrmPrincipal::btnConverterClick);
+    connect(btnAcerca, &QToolButton::clicked, this, &TfrmPrincipal::btnAcercaClick);
     connect(btnSeleccionar, &QPushButton::clicked, this, [this] {
         if (pergunta_legenda_alterada_avancar(descodificar_literal(textos::txt_marca_fecho))) {
             // The open dialog belongs to the dialogs of the window (abrir_legenda_dialogo).
@@ -918,6 +921,18 @@ void TfrmPrincipal::btnConverterClick()
 {
     auto* conversor = new TfrmConverter(documento_, this);
     conversor->show();
+}
+
+void TfrmPrincipal::btnAcercaClick()
+{
+    auto* acerca = new TfrmAcerca;
+    acerca->setAttribute(Qt::WA_DeleteOnClose);
+    acerca->setWindowModality(Qt::ApplicationModal);
+    connect(acerca, &TfrmAcerca::fechada, this, &QWidget::show);
+    acerca->creditos().setAnimate(true);
+    acerca->iniciar();
+    hide();
+    acerca->show();
 }
 
 } // namespace ui

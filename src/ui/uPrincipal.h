@@ -146,6 +146,8 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     void mostrar_mensagem(const QString& texto);
     /// "Converter" (a hidden button): the converter window over the open document.
     void btnConverterClick();
+    /// "Acerca": the about box, the main window hidden while it is open.
+    void btnAcercaClick();
 
     /// mensagens_suprimidas: while set, mostrar_mensagem shows nothing.
     void suprimir_mensagens(bool sim) { mensagens_suprimidas_ = sim; }
