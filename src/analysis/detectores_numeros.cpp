@@ -84,9 +84,11 @@ bool conta_nr_linhas_legenda(const EntradaDetector& e, RelatorErros& relator)
 {
     if (e.texto.count(u'|') < 2)
         return false;
+    // The subtitle's text is the found text: a finding with none never reaches the list.
     if (e.nr_linha != u"0"_s)
         relator.adicionar_erro(e.nr_linha, apoio::texto(textos::txt_padrao_posicao),
-                               msg_mais_de_2_linhas.toString(), {}, {});
+                               msg_mais_de_2_linhas.toString(),
+                               QString(e.texto).replace(u'|', u' '), {});
     return true;
 }
 

@@ -1,6 +1,8 @@
 // The evaluation set: European and Brazilian subtitles through the quiet run.
 #include "analysis/abrir_legenda.h"
 #include "analysis/execucao_silenciosa.h"
+#include "analysis/motor_analise.h"
+#include "analysis/preparacao_analise.h"
 #include "analysis/veredicto.h"
 #include "relator_gravador.h"
 #include "services/ficheiros.h"
@@ -133,6 +135,68 @@ TEST(Avaliacao, LegendasEuropeiasNuncaBrasileirasEQuaseSemPalavrasBrasileiras)
         RecordProperty(nome, (QString::number(exame.brasileiras.size()) + u'/' +
                               QString::number(palavras) + u' ' + exame.veredicto)
                                  .toStdString());
+    }
+}
+
+/// Keeps the rows of a completed run.
+class DonoExame : public analise::DonoAnalise {
+  public:
+    void analise_progresso(int) override {}
+
+    void fim_analise(const analise::ResultadoAnalise& resultado) override
+    {
+        linhas = resultado.linhas;
+    }
+
+    void repor_apos_analise(const analise::ReposicaoAnalise& reposicao) override
+    {
+        fim = reposicao.fim;
+    }
+
+    QList<analise::Tlinhas_erro> linhas;
+    analise::FimAnalise fim = analise::FimAnalise::falhada;
+};
+
+/// The rows that "Examinar" lists for `ficheiro` with the boxes of a fresh settings file.
+QList<analise::Tlinhas_erro> exame_por_omissao(const QString& ficheiro)
+{
+    const auto aberto = analise::AbrirFicheiroLegenda(ficheiro, analise::OpcoesAbertura{});
+    if (!aberto) {
+        ADD_FAILURE() << "não abre: " << aberto.erro().mensagem.toStdString();
+        return {};
+    }
+    QTemporaryDir pasta; // no user database, no word files
+    EXPECT_TRUE(pasta.isValid());
+    analise::EntradaPreparacao entrada{
+        aberto.valor(), analise::OpcoesAnalise{}, {}, {}, {}, false, false, {}, {}, {}};
+    entrada.carga.categorias = regras::categorias_por_omissao();
+    entrada.carga.pasta_programa = pasta.path() + u'/';
+    analise::Preparacao preparacao = analise::preparar_analise(entrada);
+
+    DonoExame dono;
+    analise::MotorAnalise motor(dono);
+    motor.executar_aqui(std::move(preparacao.instantaneo));
+    EXPECT_EQ(dono.fim, analise::FimAnalise::concluida);
+    return dono.linhas;
+}
+
+// Types that ask the user about style rather than flag an error: the gerund and the foreign
+// word in dialogue, both written by European speakers too.
+TEST(Avaliacao, ExamePorOmissaoDeLegendasEuropeiasSoListaQuestoesDeEstilo)
+{
+    const QSet<QString> estilo{};
+    const QStringList ficheiros = legendas_da_pasta(u"europeu"_s);
+    ASSERT_FALSE(ficheiros.isEmpty());
+    for (const QString& ficheiro : ficheiros) {
+        const std::string nome = QDir(ficheiro).dirName().toStdString();
+        SCOPED_TRACE(nome);
+        QStringList fora_do_estilo;
+        for (const analise::Tlinhas_erro& l : exame_por_omissao(ficheiro)) {
+            if (!estilo.contains(l.mensagem_erro))
+                fora_do_estilo << l.linha + u' ' + l.posicao + u' ' + l.mensagem_erro + u'[' +
+                                      l.palavra_erro + u"] -> "_s + l.sugestao;
+        }
+        EXPECT_TRUE(fora_do_estilo.isEmpty()) << fora_do_estilo.join(u"\n"_s).toStdString();
     }
 }
 
