@@ -7,7 +7,7 @@ their plural; the nouns of the European word list ending in -ção, -são, -ênc
 (up to nine letters) follow."""
 import os
 import unicodedata
-from regras_comum import PASTA_TABELAS, dicionario, escrever_tabela, lista_palavras_pt
+from regras_comum import palavra_conhecida, PASTA_TABELAS, dicionario, escrever_tabela, lista_palavras_pt
 
 TIPO = "txt_tipo_falta_acento"
 
@@ -110,7 +110,7 @@ def main():
         erro = sem_acentos(p)
         if erro == p or erro in outras or not pt.conhece(p):
             continue
-        if pt.conhece(erro) or br.conhece(erro) or pt.conhece(erro.capitalize()):
+        if palavra_conhecida(erro):
             continue
         linhas.append((erro, p, TIPO))
     n = escrever_tabela("regras_falta_acentuacao",

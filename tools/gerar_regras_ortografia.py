@@ -6,7 +6,7 @@ Portuguese swapped one at a time ("caza" for "casa", "comessar" for "começar", 
 dictionary knows it, so it can never be another word."""
 import re
 from gerar_regras_ocr import PALAVRAS
-from regras_comum import dicionario, escrever_com_manuais
+from regras_comum import palavra_conhecida, dicionario, escrever_com_manuais
 
 TIPO = "txt_tipo_erro_comum"
 V = "aeiouáéíóúâêôãõ"
@@ -43,7 +43,7 @@ def main():
         if "-" in palavra or len(palavra) < 3:
             continue
         for erro in variantes(palavra):
-            if pt.conhece(erro) or br.conhece(erro) or pt.conhece(erro.capitalize()):
+            if palavra_conhecida(erro):
                 continue
             linhas.append((erro, palavra, TIPO))
     n = escrever_com_manuais("regras_erros_comuns_b", "gerar_regras_ortografia.py", linhas)

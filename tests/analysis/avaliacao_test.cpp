@@ -180,11 +180,13 @@ QList<analise::Tlinhas_erro> exame_por_omissao(const QString& ficheiro)
     return dono.linhas;
 }
 
-// Types that ask the user about style rather than flag an error: the gerund and the foreign
-// word in dialogue, both written by European speakers too.
+// The rule types that ask the user about style, not about an error: sentence constructions to
+// review ("tenho que", "a gente vai"), the gerund and the third-person address. European
+// speakers write all three.
 TEST(Avaliacao, ExamePorOmissaoDeLegendasEuropeiasSoListaQuestoesDeEstilo)
 {
-    const QSet<QString> estilo{};
+    const QSet<QString> estilo{texto(textos::txt_tipo_const_frase),
+                               texto(textos::txt_tipo_gerundio), texto(textos::txt_tipo_3pessoa)};
     const QStringList ficheiros = legendas_da_pasta(u"europeu"_s);
     ASSERT_FALSE(ficheiros.isEmpty());
     for (const QString& ficheiro : ficheiros) {
