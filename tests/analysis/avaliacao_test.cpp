@@ -202,4 +202,66 @@ TEST(Avaliacao, ExamePorOmissaoDeLegendasEuropeiasSoListaQuestoesDeEstilo)
     }
 }
 
+/// The errors listed for each subtitle of a SubRip file holding `legendas`, examined with the
+/// boxes of a fresh settings file.
+QList<QStringList> erros_por_legenda(const QStringList& legendas)
+{
+    QTemporaryDir pasta;
+    EXPECT_TRUE(pasta.isValid());
+    QString srt;
+    for (qsizetype i = 0; i < legendas.size(); ++i)
+        srt += QString::number(i + 1) + u"\r\n00:00:0"_s + QString::number(i % 9) +
+               u",000 --> 00:00:0"_s + QString::number(i % 9) + u",500\r\n"_s + legendas[i] +
+               u"\r\n\r\n"_s;
+    const QString ficheiro = pasta.filePath(u"frases.srt"_s);
+    EXPECT_TRUE(servicos::guardar_ficheiro(ficheiro, srt.toUtf8()).ok());
+    QList<QStringList> erros(legendas.size());
+    for (const analise::Tlinhas_erro& l : exame_por_omissao(ficheiro))
+        erros[l.linha.toInt() - 1] << l.palavra_erro;
+    return erros;
+}
+
+// Correct European phrases that rules or detectors used to flag, beside the Brazilian forms
+// that must still be flagged.
+TEST(Avaliacao, FrasesEuropeiasSemAchadosEBrasileirasComAchados)
+{
+    const struct {
+        QString frase;
+        QStringList erros;
+    } casos[] = {
+        {u"Não me diga!"_s, {}},
+        {u"Nunca me liga."_s, {}},
+        {u"Quem me dá uma ajuda?"_s, {}},
+        {u"Me diga uma coisa."_s, {u"me diga"_s}},
+        {u"Toda a gente vai à festa."_s, {}},
+        {u"A gente vai à festa."_s, {u"a gente vai"_s}},
+        {u"Mandaram um SOS."_s, {}},
+        {u"A norma ISO do fabrico."_s, {}},
+        {u"É melhor porem o casaco."_s, {}},
+        {u"Estuda biologia celular."_s, {}},
+        {u"Perdi o celular."_s, {u"celular"_s}},
+        {u"A nossa casa tem relva."_s, {}},
+        {u"Uma bala perdida."_s, {}},
+        {u"A ligação caiu."_s, {}},
+        {u"Não há prova."_s, {}},
+        {u"Levo o fato de banho."_s, {}},
+        {u"Puxa a corda."_s, {}},
+        {u"Só um grama de ouro."_s, {}},
+        {u"Caiu na calçada."_s, {}},
+        {u"Valeu a pena."_s, {}},
+        {u"Volto antes da hora de almoço."_s, {}},
+        {u"Vemo-nos (à noite)."_s, {}},
+        {u"Apanhei trânsito na A4."_s, {}},
+    };
+
+    QStringList frases;
+    for (const auto& c : casos)
+        frases << c.frase;
+    const QList<QStringList> erros = erros_por_legenda(frases);
+    for (qsizetype i = 0; i < frases.size(); ++i) {
+        SCOPED_TRACE(frases[i].toStdString());
+        EXPECT_EQ(erros[i], casos[i].erros);
+    }
+}
+
 } // namespace
