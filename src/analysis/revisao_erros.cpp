@@ -80,8 +80,7 @@ void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada)
     const QString n = lista.zeros_esquerda(QString::number(n_legenda));
     const QString& texto = entrada.legendas_texto.at(n_legenda - 1);
 
-    // An unchanged subtitle keeps its rows: searching them again in another form would lose
-    // rule hits found next to brackets or slashes.
+    // An unchanged subtitle keeps its rows as the run placed them.
     const bool sem_mudanca = entrada.texto_anterior && *entrada.texto_anterior == texto;
     QList<Tlinhas_erro> linhas = lista.linhas();
     if (!sem_mudanca) {

@@ -227,19 +227,19 @@ TEST(Avaliacao, FrasesEuropeiasSemAchadosEBrasileirasComAchados)
 {
     const struct {
         QString frase;
-        QStringList erros;
+        QString erros; ///< the errors listed, joined by ", "
     } casos[] = {
         {u"Não me diga!"_s, {}},
         {u"Nunca me liga."_s, {}},
         {u"Quem me dá uma ajuda?"_s, {}},
-        {u"Me diga uma coisa."_s, {u"me diga"_s}},
+        {u"Me diga uma coisa."_s, u"me diga"_s},
         {u"Toda a gente vai à festa."_s, {}},
-        {u"A gente vai à festa."_s, {u"a gente vai"_s}},
+        {u"A gente vai à festa."_s, u"a gente vai"_s},
         {u"Mandaram um SOS."_s, {}},
         {u"A norma ISO do fabrico."_s, {}},
         {u"É melhor porem o casaco."_s, {}},
         {u"Estuda biologia celular."_s, {}},
-        {u"Perdi o celular."_s, {u"celular"_s}},
+        {u"Perdi o celular."_s, u"celular"_s},
         {u"A nossa casa tem relva."_s, {}},
         {u"Uma bala perdida."_s, {}},
         {u"A ligação caiu."_s, {}},
@@ -260,7 +260,7 @@ TEST(Avaliacao, FrasesEuropeiasSemAchadosEBrasileirasComAchados)
     const QList<QStringList> erros = erros_por_legenda(frases);
     for (qsizetype i = 0; i < frases.size(); ++i) {
         SCOPED_TRACE(frases[i].toStdString());
-        EXPECT_EQ(erros[i], casos[i].erros);
+        EXPECT_EQ(erros[i].join(u", "_s), casos[i].erros);
     }
 }
 
