@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Generates regras_falta_acentuacao.tsv: frequent accented words written without their
 accent or tilde ("tambem", "informacao"). A rule is kept only when the unaccented form is a
-word of neither the European nor the Brazilian dictionary, so it can only be a slip
-("esta"/"está", "e"/"é", "pais"/"país" never become rules). Nouns in "-ção" also give
+word of neither the European nor the Brazilian dictionary nor a European acronym, so it can
+only be a slip ("esta"/"está", "e"/"é", "pais"/"país", "SOS"/"sós" never become rules). Nouns in "-ção" also give
 their plural; the nouns of the European word list ending in -ção, -são, -ência and -ância
 (up to nine letters) follow."""
 import os

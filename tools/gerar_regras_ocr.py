@@ -5,7 +5,8 @@
   and a capital "I" read as "l" at the start of a word;
 - regras_erros_ocr_b: digits read for letters ("0" for "o", "1" for "l" and "i");
 - regras_erros_ocr_c: a tilde read as a circumflex or an acute accent ("nâo", "entáo").
-A misreading is kept only when neither the European nor the Brazilian dictionary knows it."""
+A misreading is kept only when neither the European nor the Brazilian dictionary knows it
+(nor the European one as an acronym)."""
 from regras_comum import palavra_conhecida, dicionario, escrever_tabela
 
 PALAVRAS = """

@@ -3,7 +3,7 @@
 the sound of frequent words invites: the letters that spell the same sound in European
 Portuguese swapped one at a time ("caza" for "casa", "comessar" for "começar", "xuva" for
 "chuva", "jente" for "gente", "omem" for "homem"). A misspelling is kept only when neither
-dictionary knows it, so it can never be another word."""
+dictionary knows it, not even as a European acronym, so it can never be another word."""
 import re
 from gerar_regras_ocr import PALAVRAS
 from regras_comum import palavra_conhecida, dicionario, escrever_com_manuais

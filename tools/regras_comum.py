@@ -34,13 +34,14 @@ def dicionario(lingua):
 
 
 def palavra_conhecida(texto):
-    """True when either dictionary knows the text as written, with a capital or in capitals
-    (an acronym such as "SOS" or "ISO"): such a text is no slip to correct."""
+    """True when either dictionary knows the text as written or with a capital, or the European
+    one knows it as an acronym ("SOS", "ISO"): such a text is no slip to correct."""
     pt, br = dicionario("pt_PT"), dicionario("pt_BR")
     if pt.conhece(texto) or br.conhece(texto) or pt.conhece(texto.capitalize()):
         return True
-    # Hunspell accepts any known word in capitals; an acronym it accepts only so.
-    return any(d.conhece(texto.upper()) and not d.conhece(texto.capitalize()) for d in (pt, br))
+    # Hunspell accepts any known word in capitals; an acronym it accepts only so. The European
+    # acronyms are the ones a European subtitle writes.
+    return pt.conhece(texto.upper()) and not pt.conhece(texto.capitalize())
 
 
 def lista_palavras_pt():
