@@ -7,7 +7,7 @@
 - regras_erros_ocr_c: a tilde read as a circumflex or an acute accent ("nâo", "entáo").
 A misreading is kept only when neither the European nor the Brazilian dictionary knows it
 (nor the European one as an acronym)."""
-from regras_comum import palavra_conhecida, dicionario, escrever_tabela
+from regras_comum import escrever_tabela, palavra_conhecida
 
 PALAVRAS = """
 a o as os um uma uns umas de da do das dos em na no nas nos por pela pelo pelas pelos para
@@ -139,9 +139,6 @@ def variantes_til(p):
 
 
 def main():
-    pt = dicionario("pt_PT")
-    br = dicionario("pt_BR")
-
     def valida(erro):
         return not erro.isdigit() and not palavra_conhecida(erro)
 

@@ -6,7 +6,7 @@ Portuguese swapped one at a time ("caza" for "casa", "comessar" for "começar", 
 dictionary knows it, not even as a European acronym, so it can never be another word."""
 import re
 from gerar_regras_ocr import PALAVRAS
-from regras_comum import palavra_conhecida, dicionario, escrever_com_manuais
+from regras_comum import escrever_com_manuais, palavra_conhecida
 
 TIPO = "txt_tipo_erro_comum"
 V = "aeiouáéíóúâêôãõ"
@@ -36,8 +36,6 @@ def variantes(palavra):
 
 
 def main():
-    pt = dicionario("pt_PT")
-    br = dicionario("pt_BR")
     linhas = []
     for palavra in dict.fromkeys(PALAVRAS):
         if "-" in palavra or len(palavra) < 3:

@@ -20,9 +20,9 @@ struct EntradaContexto {
     std::vector<const char16_t*> frases; ///< enciphered phrases, in order
 };
 
-// Before a pronoun placed before its verb ("me diga", "te amo"), the words after which European
-// Portuguese places it there too: negation, relatives, conjunctions and some adverbs.
-// "Toda a gente" is everybody, never the colloquial "we" of "a gente".
+// A pronoun before its verb ("me diga") is European too after negation, relatives, conjunctions
+// and some adverbs ("Não me diga"); "toda a gente" is everybody, not the colloquial "we" of
+// "a gente vai"; "porem" after "melhor" or a preposition is the verb pôr; "celular" of biology.
 const std::vector<EntradaContexto>& tabela_anterior()
 {
     static const std::vector<const char16_t*> proclise(
