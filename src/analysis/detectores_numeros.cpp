@@ -95,12 +95,16 @@ bool conta_nr_linhas_legenda(const EntradaDetector& e, RelatorErros& relator)
 {
     if (e.texto.count(u'|') < 2)
         return false;
-    // The subtitle's text is the found text: a finding with none never reaches the list.
     if (e.nr_linha != u"0"_s)
         relator.adicionar_erro(e.nr_linha, apoio::texto(textos::txt_padrao_posicao),
-                               msg_mais_de_2_linhas.toString(),
-                               QString(e.texto).replace(u'|', u' '), {});
+                               msg_mais_de_2_linhas.toString(), erro_mais_de_2_linhas(e.texto), {});
     return true;
+}
+
+// A finding without a found text never reaches the list.
+QString erro_mais_de_2_linhas(const QString& texto)
+{
+    return QString(texto).replace(u'|', u' ');
 }
 
 void detectar_linhas(const EntradaDetector& e, RelatorErros& relator)

@@ -99,8 +99,10 @@ void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada)
             dentro = true;
             bool fica = true;
             if (linha.mensagem_erro == msg_mais_de_2_linhas) {
+                const QString t = sem_marcas(texto, entrada.opcoes);
                 fica = conta_nr_linhas_legenda(
-                    {texto, u"0"_s, entrada.opcoes, entrada.pares_maiusculas}, mudo);
+                    {t, u"0"_s, entrada.opcoes, entrada.pares_maiusculas}, mudo);
+                linha.palavra_erro = erro_mais_de_2_linhas(t);
             }
             else if ((linha.mensagem_erro == msg_espacos_em_branco &&
                       linha.sugestao == sugestao_apagar_espacos) ||

@@ -1,4 +1,5 @@
-// The evaluation set: European and Brazilian subtitles through the quiet run.
+// The evaluation set: European and Brazilian subtitles through the quiet run and through the
+// examination with the boxes of a fresh settings file.
 #include "analysis/abrir_legenda.h"
 #include "analysis/execucao_silenciosa.h"
 #include "analysis/motor_analise.h"

@@ -64,6 +64,10 @@ TEST(ContaLinhas, AchadoChegaALista)
     // The re-check keeps the row while the subtitle has more than two lines.
     erros_check_pos(lista, {1, legendas, opcoes, pares, std::nullopt});
     EXPECT_EQ(lista.linhas().size(), 2);
+    const QStringList tres{u"Olá|Sim|Talvez"_s, legendas[1]};
+    erros_check_pos(lista, {1, tres, opcoes, pares, std::nullopt});
+    ASSERT_EQ(lista.linhas().size(), 2);
+    EXPECT_EQ(lista.linhas()[0].palavra_erro, u"Olá Sim Talvez"_s); // the text as edited
     const QStringList editadas{u"Olá|Sim"_s, legendas[1]};
     erros_check_pos(lista, {1, editadas, opcoes, pares, std::nullopt});
     ASSERT_EQ(lista.linhas().size(), 1);
