@@ -22,7 +22,8 @@ struct EntradaContexto {
 
 // A pronoun before its verb ("me diga") is European too after negation, relatives, conjunctions
 // and some adverbs ("Não me diga"); "toda a gente" is everybody, not the colloquial "we" of
-// "a gente vai"; "porem" after "melhor" or a preposition is the verb pôr; "celular" of biology.
+// "a gente vai"; "nós" after a preposition ("cada um de nós tem") is no subject; "porem" after
+// "melhor" or a preposition is the verb pôr; "celular" of biology.
 const std::vector<EntradaContexto>& tabela_anterior()
 {
     static const std::vector<const char16_t*> proclise(
@@ -36,6 +37,10 @@ const std::vector<EntradaContexto>& tabela_anterior()
          textos::txt_ctx_f_mal,      textos::txt_ctx_f_alguem,  textos::txt_ctx_f_ca,
          textos::txt_ctx_f_la,       textos::txt_ctx_f_assim,   textos::txt_ctx_f_todos,
          textos::txt_ctx_f_enquanto, textos::txt_ctx_f_embora,  textos::txt_ctx_f_caso});
+    static const std::vector<const char16_t*> preposicoes(
+        {textos::txt_ctx_f_de, textos::txt_ctx_f_a, textos::txt_ctx_f_para, textos::txt_ctx_f_por,
+         textos::txt_ctx_f_entre, textos::txt_ctx_f_sem, textos::txt_ctx_f_sobre,
+         textos::txt_ctx_f_contra, textos::txt_ctx_f_perante, textos::txt_ctx_f_ate});
     static const std::vector<EntradaContexto> tabela{
         {textos::txt_ctx_c_te_amo, proclise},
         {textos::txt_ctx_c_se_cuida, proclise},
@@ -80,6 +85,10 @@ const std::vector<EntradaContexto>& tabela_anterior()
         {textos::txt_ctx_c_a_gente_chegou, {textos::txt_ctx_f_toda}},
         {textos::txt_ctx_c_a_gente_e, {textos::txt_ctx_f_toda}},
         {textos::txt_ctx_c_a_gente_se_ve, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_nos_vai, preposicoes},
+        {textos::txt_ctx_c_nos_foi, preposicoes},
+        {textos::txt_ctx_c_nos_tem, preposicoes},
+        {textos::txt_ctx_c_nos_esta, preposicoes},
         {textos::txt_ctx_c_porem,
          {textos::txt_ctx_f_melhor, textos::txt_ctx_f_para, textos::txt_ctx_f_de,
           textos::txt_ctx_f_a, textos::txt_ctx_f_sem, textos::txt_ctx_f_ate, textos::txt_ctx_f_ao}},

@@ -24,6 +24,7 @@ TEST(ExcepcaoContexto, Casos)
         {"contexto que nao desculpa", u"me diga"_s, u"Então me diga."_s, false},
         {"toda a gente", u"a gente vai"_s, u"Toda a gente vai à festa."_s, true},
         {"a gente sem toda", u"a gente vai"_s, u"A gente vai à festa."_s, false},
+        {"nos depois de preposicao", u"nós tem"_s, u"Cada um de nós tem medo."_s, true},
         {"virgula colada a palavra", u"me diga"_s, u"Não, me diga."_s, true},
         {"barra entre linhas", u"me diga"_s, u"Não|me diga."_s, true},
         {"caixa da legenda nao conta", u"me diga"_s, u"NÃO ME DIGA"_s, true},
