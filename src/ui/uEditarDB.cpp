@@ -121,10 +121,11 @@ void TfrmEditarDB::mostrar()
     for (const regras::TlstLegendas& r : editor_.linhas()) {
         palavras.append(r.erro);
     }
-    if (lstErros->count() != palavras.size() ||
-        std::ranges::any_of(palavras, [&, i = 0](const QString& p) mutable {
-            return lstErros->item(i++)->text() != p;
-        })) {
+    QStringList mostradas;
+    for (int i = 0; i < lstErros->count(); ++i) {
+        mostradas.append(lstErros->item(i)->text());
+    }
+    if (mostradas != palavras) { // refilled only when the words changed: the scroll stays
         lstErros->clear();
         lstErros->addItems(palavras);
     }
