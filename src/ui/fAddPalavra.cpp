@@ -4,6 +4,7 @@
 #include "services/morvanti_scrambler.h"
 #include "textos/ui.h"
 #include "ui/frames.h"
+#include "ui/rotulos.h"
 #include "ui/uPrincipal.h"
 
 #include <QComboBox>
@@ -23,14 +24,6 @@ namespace ui {
 namespace {
 
 constexpr int topo_frame_px = 20;
-
-QLabel* rotulo(QWidget* pai, const QRect& g, const QString& texto)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setGeometry(g);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
 
 } // namespace
 

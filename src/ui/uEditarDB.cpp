@@ -2,6 +2,7 @@
 
 #include "rules/db_externa.h"
 #include "services/ficheiros.h"
+#include "ui/rotulos.h"
 #include "ui/uPrincipal.h"
 
 #include <QEvent>
@@ -19,14 +20,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace ui {
 
 namespace {
-
-QLabel* rotulo(QWidget* pai, const QRect& g, const QString& texto = {})
-{
-    auto* l = new QLabel(texto, pai);
-    l->setGeometry(g);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
 
 QToolButton* botao(QWidget* pai, const QRect& g, const QString& texto, const QString& dica = {})
 {

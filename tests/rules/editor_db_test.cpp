@@ -21,15 +21,8 @@ using servicos::descodificar_literal;
 
 QByteArray ler(const QString& ficheiro)
 {
-    QFile f(ficheiro);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void escrever(const QString& ficheiro, const QByteArray& bytes)
-{
-    QFile f(ficheiro);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    const auto bytes = servicos::ler_ficheiro(ficheiro);
+    return bytes ? *bytes : QByteArray();
 }
 
 QByteArray fixture(const char* nome)
@@ -86,6 +79,20 @@ QStringList palavras(const EditorDb& editor)
     return p;
 }
 
+// A database file in a folder of its own, loaded into an editor with scripted boxes.
+struct Bancada {
+    explicit Bancada(const QByteArray& bytes) : db(pasta.filePath(u"db.txt"_s)), editor(db, d)
+    {
+        carregada = servicos::guardar_ficheiro(db, bytes).ok() && editor.carregar().ok();
+    }
+
+    QTemporaryDir pasta;
+    QString db;
+    DialogosGuiao d;
+    EditorDb editor;
+    bool carregada = false;
+};
+
 // Every operation of the window over a small database; the file is written back in the
 // encoding it was read in, byte for byte.
 TEST(EditorDb, OperacoesEGravacaoNaCodificacaoLida)
@@ -101,12 +108,10 @@ TEST(EditorDb, OperacoesEGravacaoNaCodificacaoLida)
 
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.entrada);
-        QTemporaryDir pasta;
-        const QString db = pasta.filePath(u"db.txt"_s);
-        escrever(db, fixture(caso.entrada));
-        DialogosGuiao d;
-        EditorDb editor(db, d);
-        ASSERT_TRUE(editor.carregar().ok());
+        Bancada b(fixture(caso.entrada));
+        ASSERT_TRUE(b.carregada);
+        EditorDb& editor = b.editor;
+        DialogosGuiao& d = b.d;
         EXPECT_EQ(editor.codificacao(), caso.codificacao);
 
         // Sorted by suggestion, the two rules of "ônibus" (neighbours) merged.
@@ -155,7 +160,7 @@ TEST(EditorDb, OperacoesEGravacaoNaCodificacaoLida)
 
         ASSERT_TRUE(editor.guardar());
         EXPECT_TRUE(d.mensagens.isEmpty());
-        EXPECT_EQ(ler(db), fixture(caso.esperado));
+        EXPECT_EQ(ler(b.db), fixture(caso.esperado));
     }
 }
 
@@ -229,12 +234,10 @@ TEST(EditorDb, ValoresRecusados)
     }
 
     // In the window: refused with its message, nothing stored.
-    QTemporaryDir pasta;
-    const QString db = pasta.filePath(u"db.txt"_s);
-    escrever(db, fixture("db_editor_cp1252.txt"));
-    DialogosGuiao d;
-    EditorDb editor(db, d);
-    ASSERT_TRUE(editor.carregar().ok());
+    Bancada b(fixture("db_editor_cp1252.txt"));
+    ASSERT_TRUE(b.carregada);
+    EditorDb& editor = b.editor;
+    DialogosGuiao& d = b.d;
     d.textos = {u"a,b"_s, u"  "_s};
     editor.adicionar_sugestao();
     editor.adicionar_sugestao();
@@ -261,14 +264,12 @@ TEST(EditorDb, UltimaSugestaoEliminada)
 
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        QTemporaryDir pasta;
-        const QString db = pasta.filePath(u"db.txt"_s);
-        ASSERT_TRUE(guardar_regras_db(db, {{u"s1"_s, u"t:"_s, u"a"_s}, {u"s2"_s, u"t:"_s, u"b"_s}},
-                                      servicos::Codificacao::ansi)
-                        .ok());
-        DialogosGuiao d;
-        EditorDb editor(db, d);
-        ASSERT_TRUE(editor.carregar().ok());
+        Bancada b(servicos::texto_das_linhas(linhas_do_grupo({u"s1"_s, u"t:"_s, u"a"_s}) +
+                                             linhas_do_grupo({u"s2"_s, u"t:"_s, u"b"_s}))
+                      .toLatin1());
+        ASSERT_TRUE(b.carregada);
+        EditorDb& editor = b.editor;
+        DialogosGuiao& d = b.d;
         editor.seleccionar_sugestao(0);
         d.respostas = {caso.resposta};
         if (caso.resposta) {
@@ -282,18 +283,16 @@ TEST(EditorDb, UltimaSugestaoEliminada)
 
 TEST(EditorDb, GravacaoFalhadaMantemTudo)
 {
-    QTemporaryDir pasta;
-    const QString db = pasta.filePath(u"db.txt"_s);
-    escrever(db, fixture("db_editor_cp1252.txt"));
-    DialogosGuiao d;
-    EditorDb editor(db, d);
-    ASSERT_TRUE(editor.carregar().ok());
+    Bancada b(fixture("db_editor_cp1252.txt"));
+    ASSERT_TRUE(b.carregada);
+    EditorDb& editor = b.editor;
+    DialogosGuiao& d = b.d;
     editor.eliminar_palavra();
     const QList<TlstLegendas> antes = editor.linhas();
 
     // The folder in place of the file cannot be replaced.
-    ASSERT_TRUE(QFile::remove(db));
-    ASSERT_TRUE(QDir(pasta.path()).mkdir(u"db.txt"_s));
+    ASSERT_TRUE(QFile::remove(b.db));
+    ASSERT_TRUE(QDir(b.pasta.path()).mkdir(u"db.txt"_s));
     EXPECT_FALSE(editor.guardar());
     ASSERT_EQ(d.mensagens.size(), 1);
     EXPECT_FALSE(d.mensagens[0].isEmpty());
@@ -302,10 +301,11 @@ TEST(EditorDb, GravacaoFalhadaMantemTudo)
 
 TEST(EditorDb, ExportacaoOcultaNuncaApagaOFicheiro)
 {
-    QTemporaryDir pasta;
-    const QString db = pasta.filePath(u"db.txt"_s);
-    escrever(db, fixture("db_editor_cp1252.txt"));
-    const QString f = pasta.filePath(u"exportada"_s);
+    Bancada b(fixture("db_editor_cp1252.txt"));
+    ASSERT_TRUE(b.carregada);
+    EditorDb& editor = b.editor;
+    DialogosGuiao& d = b.d;
+    const QString f = b.pasta.filePath(u"exportada"_s);
     const QString exportado = f + descodificar_literal(textos::txt_exportar_ext);
     const QString substituto = f + descodificar_literal(textos::txt_exportar_ext_substituto);
     const QString descritor = f + descodificar_literal(textos::txt_exportar_ext_descritor);
@@ -318,10 +318,6 @@ TEST(EditorDb, ExportacaoOcultaNuncaApagaOFicheiro)
             .toLatin1();
     };
 
-    DialogosGuiao d;
-    EditorDb editor(db, d);
-    ASSERT_TRUE(editor.carregar().ok());
-
     // Cancelled at the save dialog: nothing written.
     EXPECT_FALSE(editor.exportar());
     EXPECT_FALSE(QFile::exists(exportado));
@@ -332,7 +328,7 @@ TEST(EditorDb, ExportacaoOcultaNuncaApagaOFicheiro)
     d.textos = {u"primeira"_s};
     ASSERT_TRUE(editor.exportar());
     ASSERT_TRUE(QFile::exists(exportado));
-    const QString referencia = pasta.filePath(u"referencia"_s);
+    const QString referencia = b.pasta.filePath(u"referencia"_s);
     ASSERT_TRUE(guardar_regras_db(referencia, editor.linhas(), editor.codificacao()).ok());
     EXPECT_EQ(ler(exportado), ler(referencia));
     EXPECT_EQ(ler(descritor), linhas_descritor(u"primeira"_s));
@@ -340,7 +336,7 @@ TEST(EditorDb, ExportacaoOcultaNuncaApagaOFicheiro)
                                         descodificar_literal(textos::txt_exportar_passo)}));
 
     // A substitute takes the exported file's place; the text of the last export is offered.
-    escrever(substituto, "outro conteudo");
+    ASSERT_TRUE(servicos::guardar_ficheiro(substituto, "outro conteudo").ok());
     d.textos = {std::nullopt};
     ASSERT_TRUE(editor.exportar());
     EXPECT_EQ(d.omissoes.last(), u"primeira"_s);
