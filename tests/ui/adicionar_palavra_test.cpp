@@ -3,6 +3,8 @@
 #include "textos/analise.h"
 #include "textos/regras.h"
 #include "ui/fAddPalavra.h"
+#include "ui/frame_auto_corrigir.h"
+#include "ui/frames.h"
 #include "ui/painel_editor.h"
 #include "ui/uPrincipal.h"
 
@@ -10,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -126,6 +129,36 @@ TEST(AdicionarPalavraPontaAPonta, ReanaliseVoltaAoErroEVeredictoConta)
             descodificar_literal(textos::txt_veredicto_brasileiro)));
     }
     servicos::definir_pasta_programa({});
+}
+
+// At most one add-word frame; the list view takes the examine group's place, and "Voltar"
+// releases every open frame.
+TEST(FramesSobreAJanela, AbrirEFechar)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    ui::TfrmPrincipal janela({pasta.path() + u"/vendrolix"_s, {}});
+    janela.show();
+    const auto contar = [&janela] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return janela.findChildren<ui::TFrame1*>().size();
+    };
+    ui::adicionar_na_db_editor(janela, u" palavra "_s);
+    ui::TFrame1* segundo = ui::adicionar_na_db_editor(janela, u"outra"_s);
+    EXPECT_EQ(contar(), 1);
+    EXPECT_EQ(segundo->txtpalavra_erro->text(), u"outra"_s);
+    EXPECT_TRUE(janela.sessao_palavras().adicionar_pelo_editor);
+
+    ui::TFrame4* lista = ui::Verlista1Click(janela);
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_FALSE(janela.gbExamina->isVisible());
+    EXPECT_EQ(lista->geometry(), janela.gbExamina->geometry());
+    EXPECT_EQ(ui::Verlista1Click(janela), lista); // created once
+
+    ui::btnVoltarClick(janela);
+    EXPECT_EQ(contar(), 0);
+    EXPECT_EQ(janela.findChildren<ui::TFrame4*>().size(), 0);
+    EXPECT_TRUE(janela.gbExamina->isVisible());
 }
 
 } // namespace
