@@ -2,6 +2,7 @@
 // The main window: start-up and shut-down, settings, profiles and option boxes, opening files
 // and running the examination. Logic lives in core classes; this wires widgets to them.
 
+#include "analysis/adicionar_palavra.h"
 #include "analysis/documento.h"
 #include "analysis/lista_erros.h"
 #include "analysis/motor_analise.h"
@@ -75,6 +76,9 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     [[nodiscard]] int codigo_saida() const { return codigo_saida_; }
 
     [[nodiscard]] int opcoes_carregadas() const { return opcoes_carregadas_; }
+
+    /// The words added from the editor, the last run's rules and the re-analysis flags.
+    [[nodiscard]] analise::SessaoPalavras& sessao_palavras() { return sessao_palavras_; }
 
     // ---- Widgets (names as designed) ----
     QGroupBox* gbExamina = nullptr;
@@ -207,6 +211,7 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     Definicoes definicoes_;
     analise::Documento documento_;
     QStringList chaves_erros_;
+    analise::SessaoPalavras sessao_palavras_;
     std::array<QCheckBox*, n_caixas> caixas_{};
     std::unique_ptr<analise::MotorAnalise> motor_;
     PainelEditor* painel_editor_ = nullptr; ///< child QObject of the window
