@@ -7,9 +7,10 @@
 namespace ui {
 
 OuvirLegenda::OuvirLegenda(QAbstractButton& btnPlay, std::function<QString()> texto_editor,
-                           std::function<analise::PedidoServico()> pedido, QObject* pai)
+                           std::function<analise::PedidoServico()> pedido, QString ficheiro_audio,
+                           QObject* pai)
     : QObject(pai), btnPlay_(btnPlay), texto_editor_(std::move(texto_editor)),
-      pedido_(std::move(pedido)), ficheiro_audio_(analise::ficheiro_audio_voz()), som_(this),
+      pedido_(std::move(pedido)), ficheiro_audio_(std::move(ficheiro_audio)), som_(this),
       thrPlayer_(this)
 {
     connect(&som_, &ReproducaoSom::terminado, this, &OuvirLegenda::MediaPlayer2Notify);

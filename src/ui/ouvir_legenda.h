@@ -18,9 +18,11 @@ class OuvirLegenda : public QObject {
     Q_OBJECT
   public:
     /// btnPlay: disabled from the click to the end of the sound. texto_editor: the editor's
-    /// text. pedido: the service address and version, read at each click.
+    /// text. pedido: the service address and version, read at each click. ficheiro_audio: where
+    /// the speech is downloaded, replaced by each request.
     OuvirLegenda(QAbstractButton& btnPlay, std::function<QString()> texto_editor,
-                 std::function<analise::PedidoServico()> pedido, QObject* pai);
+                 std::function<analise::PedidoServico()> pedido, QString ficheiro_audio,
+                 QObject* pai);
 
     /// btnPlayClick: starts a request unless the text is blank.
     void btnPlayClick();

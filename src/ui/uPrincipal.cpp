@@ -121,7 +121,7 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
     painel_editor_ = new PainelEditor(*this);
     ouvir_ = new OuvirLegenda(
         *btnPlay, [this] { return TntRichEdit1->toPlainText(); },
-        [this] { return pedido_servico(); }, this);
+        [this] { return pedido_servico(); }, analise::ficheiro_audio_voz(), this);
     connect(btnPlay, &QToolButton::clicked, ouvir_, &OuvirLegenda::btnPlayClick);
     esconder_lista_erros();
     carregar_resource();

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -24,7 +25,11 @@ class Ouvir : public testing::Test {
 
     static void TearDownTestSuite() { servico.reset(); }
 
-    void SetUp() override { ASSERT_TRUE(servico->activo()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(servico->activo());
+        ASSERT_TRUE(pasta.isValid());
+    }
 
     std::unique_ptr<ui::OuvirLegenda> ouvir(const QString& caminho)
     {
@@ -33,10 +38,11 @@ class Ouvir : public testing::Test {
             [caminho] {
                 return analise::PedidoServico{servico->url(caminho), u"1.0 Beta 44"_s, {}};
             },
-            nullptr);
+            pasta.filePath(u"voz.wav"_s), nullptr);
     }
 
     static std::unique_ptr<testes::ServicoReferencia> servico;
+    QTemporaryDir pasta;
     QToolButton botao;
     QString texto;
 };
