@@ -1,11 +1,16 @@
+#include "services/controlos/editor_unicode.h"
+#include "services/ficheiro_ini.h"
+#include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "servico_referencia.h"
 #include "textos/opcoes.h"
+#include "textos/servico.h"
 #include "ui/definicoes.h"
 #include "ui/frame_opcoes.h"
 #include "ui/uPrincipal.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -173,6 +178,105 @@ TEST_F(VerificacaoManual, RespostaMostradaSemPrenderAJanela)
             EXPECT_EQ(frame.lblSituacao2->text(), c.rotulo);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+class JanelaServico : public VerificacaoManual {
+  protected:
+    void SetUp() override
+    {
+        VerificacaoManual::SetUp();
+        ASSERT_TRUE(pasta.isValid());
+        servicos::definir_pasta_programa(pasta.path() + u'/');
+    }
+
+    void TearDown() override { servicos::definir_pasta_programa({}); }
+
+    [[nodiscard]] ui::Arranque arranque(QStringList argumentos = {}) const
+    {
+        return {pasta.filePath(u"vendrolix"_s), std::move(argumentos)};
+    }
+
+    [[nodiscard]] QString ini() const { return pasta.filePath(u"vendrolix.ini"_s); }
+
+    void definir_servico(const QString& caminho) const
+    {
+        auto f = servicos::FicheiroIni::abrir(ini());
+        f.escrever(ui::seccao_definicoes(),
+                   descodificar_literal(textos::txt_chave_endereco_servico), servico->url(caminho));
+        ASSERT_TRUE(f.guardar().ok());
+    }
+
+    static QString exemplo() { return QStringLiteral(VX_FONTE) + u"/exemplos/exemplo.srt"_s; }
+
+    QTemporaryDir pasta;
+};
+
+TEST_F(JanelaServico, OpcoesSobreOPainelEAlteracoesGravadasAoFechar)
+{
+    ui::TfrmPrincipal w(arranque());
+    w.show();
+    w.btnOpcoes->click();
+    TFrame2* frame = w.frame_opcoes();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->geometry().topLeft(), w.gbExamina->geometry().topLeft());
+    EXPECT_EQ(frame->width(), w.gbExamina->width());
+    EXPECT_FALSE(w.gbExamina->isVisible());
+    EXPECT_FALSE(w.gpEditor->isVisible());
+    EXPECT_TRUE(w.btnOpcoes->isVisible()); // the way back
+
+    frame->chkPerguntaGuardar->click();
+    EXPECT_TRUE(w.definicoes().perguntar_guardar);
+    EXPECT_FALSE(QFile::exists(ini())); // written at close, not before
+
+    w.btnOpcoes->click();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_TRUE(w.gbExamina->isVisible());
+    EXPECT_FALSE(w.gbDeteccao->isVisible());
+    EXPECT_EQ(w.btnOpcoes->parentWidget(), w.gbExamina);
+    w.btnOpcoes->click();
+    EXPECT_EQ(w.frame_opcoes(), frame); // the same frame, as the user left it
+    EXPECT_TRUE(frame->chkPerguntaGuardar->isChecked());
+
+    ASSERT_TRUE(w.close());
+    EXPECT_TRUE(ui::ler_ini(ini()).perguntar_guardar);
+}
+
+TEST_F(JanelaServico, VerificacaoAutomaticaUmaVezPorExecucaoAoAbrir)
+{
+    definir_servico(u"/servico?actual=1.0%20Beta%2045&versao="_s);
+    ui::TfrmPrincipal w(arranque({exemplo()}));
+    int caixas = 0;
+    w.aviso_actualizacao = [&caixas](const ui::Aviso&) {
+        ++caixas;
+        return QMessageBox::Cancel;
+    };
+    QSignalSpy verificada(&w, &ui::TfrmPrincipal::actualizacaoVerificada);
+    ASSERT_TRUE(verificada.wait(espera_ms));
+    EXPECT_EQ(verificada.at(0).at(0).toInt(),
+              static_cast<int>(analise::SituacaoActualizacao::nova));
+    EXPECT_EQ(caixas, 1);
+
+    w.abrir_ficheiro(exemplo(), true);
+    EXPECT_FALSE(verificada.wait(500));
+    EXPECT_EQ(caixas, 1);
+}
+
+TEST_F(JanelaServico, FecharDuranteUmPedidoTerminaSemEsperarPelaResposta)
+{
+    definir_servico(u"/teste/lento?segundos=60&versao="_s);
+    auto w = std::make_unique<ui::TfrmPrincipal>(arranque({exemplo()}));
+    QSignalSpy verificada(w.get(), &ui::TfrmPrincipal::actualizacaoVerificada);
+    w->TntRichEdit1->setPlainText(u"Olá"_s);
+    w->btnPlay->click();
+    EXPECT_FALSE(w->btnPlay->isEnabled());
+    ASSERT_TRUE(w->close());
+    w.reset(); // both requests are cancelled; the test would time out otherwise
+    EXPECT_EQ(verificada.count(), 0);
 }
 
 } // namespace
