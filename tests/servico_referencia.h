@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace testes {
 
@@ -47,6 +49,21 @@ class ServicoReferencia {
   private:
     QProcess processo_;
     int porta_ = 0;
+};
+
+/// Tests that talk to the service: one service for the whole suite.
+class ComServicoReferencia : public testing::Test {
+  protected:
+    static void SetUpTestSuite()
+    {
+        servico = std::make_unique<ServicoReferencia>(QString::fromUtf8(VX_FONTE));
+    }
+
+    static void TearDownTestSuite() { servico.reset(); }
+
+    void SetUp() override { ASSERT_TRUE(servico->activo()); }
+
+    inline static std::unique_ptr<ServicoReferencia> servico;
 };
 
 } // namespace testes

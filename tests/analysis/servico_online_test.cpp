@@ -47,21 +47,7 @@ TEST(ServicoOnline, RespostasSaoTextoSimplesAparadoELimitado)
     EXPECT_TRUE(outra.texto.startsWith(u"<b>a x"_s));
 }
 
-class ServicoReferencia : public testing::Test {
-  protected:
-    static void SetUpTestSuite()
-    {
-        servico = std::make_unique<testes::ServicoReferencia>(QString::fromUtf8(VX_FONTE));
-    }
-
-    static void TearDownTestSuite() { servico.reset(); }
-
-    void SetUp() override { ASSERT_TRUE(servico->activo()); }
-
-    static std::unique_ptr<testes::ServicoReferencia> servico;
-};
-
-std::unique_ptr<testes::ServicoReferencia> ServicoReferencia::servico;
+using ServicoReferencia = testes::ComServicoReferencia;
 
 TEST_F(ServicoReferencia, VerificacaoDaVersaoDaARespostaOuUmMotivoClaro)
 {

@@ -15,21 +15,7 @@ namespace {
 
 using servicos::ErroHttp;
 
-class PedidosHttp : public testing::Test {
-  protected:
-    static void SetUpTestSuite()
-    {
-        servico = std::make_unique<testes::ServicoReferencia>(QString::fromUtf8(VX_FONTE));
-    }
-
-    static void TearDownTestSuite() { servico.reset(); }
-
-    void SetUp() override { ASSERT_TRUE(servico->activo()); }
-
-    static std::unique_ptr<testes::ServicoReferencia> servico;
-};
-
-std::unique_ptr<testes::ServicoReferencia> PedidosHttp::servico;
+using PedidosHttp = testes::ComServicoReferencia;
 
 TEST_F(PedidosHttp, SoRespostas2xxContamELimitesTerminamOPedido)
 {

@@ -102,21 +102,7 @@ TEST(FrameOpcoes, CadaOpcaoMudaSoASuaEVoltaDoFicheiroDeDefinicoes)
     EXPECT_EQ(ui::ler_ini(ini), d);
 }
 
-class VerificacaoManual : public testing::Test {
-  protected:
-    static void SetUpTestSuite()
-    {
-        servico = std::make_unique<testes::ServicoReferencia>(QString::fromUtf8(VX_FONTE));
-    }
-
-    static void TearDownTestSuite() { servico.reset(); }
-
-    void SetUp() override { ASSERT_TRUE(servico->activo()); }
-
-    static std::unique_ptr<testes::ServicoReferencia> servico;
-};
-
-std::unique_ptr<testes::ServicoReferencia> VerificacaoManual::servico;
+using VerificacaoManual = testes::ComServicoReferencia;
 
 TEST_F(VerificacaoManual, RespostaMostradaSemPrenderAJanela)
 {

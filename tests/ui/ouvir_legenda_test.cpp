@@ -16,18 +16,11 @@ namespace {
 
 constexpr int espera_ms = 30000;
 
-class Ouvir : public testing::Test {
+class Ouvir : public testes::ComServicoReferencia {
   protected:
-    static void SetUpTestSuite()
-    {
-        servico = std::make_unique<testes::ServicoReferencia>(QString::fromUtf8(VX_FONTE));
-    }
-
-    static void TearDownTestSuite() { servico.reset(); }
-
     void SetUp() override
     {
-        ASSERT_TRUE(servico->activo());
+        ComServicoReferencia::SetUp();
         ASSERT_TRUE(pasta.isValid());
     }
 
@@ -41,13 +34,10 @@ class Ouvir : public testing::Test {
             pasta.filePath(u"voz.wav"_s), nullptr);
     }
 
-    static std::unique_ptr<testes::ServicoReferencia> servico;
     QTemporaryDir pasta;
     QToolButton botao;
     QString texto;
 };
-
-std::unique_ptr<testes::ServicoReferencia> Ouvir::servico;
 
 TEST_F(Ouvir, FalaPortuguesaDescarregadaETocadaDoInicioAoFim)
 {
