@@ -5,7 +5,6 @@
 #include "textos/ui.h"
 #include "ui/glifos.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>

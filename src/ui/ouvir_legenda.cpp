@@ -10,8 +10,7 @@ OuvirLegenda::OuvirLegenda(QAbstractButton& btnPlay, std::function<QString()> te
                            std::function<analise::PedidoServico()> pedido, QString ficheiro_audio,
                            QObject* pai)
     : QObject(pai), btnPlay_(btnPlay), texto_editor_(std::move(texto_editor)),
-      pedido_(std::move(pedido)), ficheiro_audio_(std::move(ficheiro_audio)), som_(this),
-      thrPlayer_(this)
+      pedido_(std::move(pedido)), ficheiro_audio_(std::move(ficheiro_audio)), thrPlayer_(this)
 {
     connect(&som_, &ReproducaoSom::terminado, this, &OuvirLegenda::MediaPlayer2Notify);
 }

@@ -68,7 +68,7 @@ void TfrmPrincipal::tmrUpdatesTimer()
     const analise::PedidoServico pedido = pedido_servico();
     const bool avancado = definicoes_.modo_avancado;
     // Only a newer version is shown; every other answer, failures included, shows nothing.
-    (void)tmrUpdates_->iniciar([this, pedido, avancado](const std::atomic<bool>& cancelar) {
+    tmrUpdates_->iniciar([this, pedido, avancado](const std::atomic<bool>& cancelar) {
         const auto resposta = analise::verifica_updates(pedido, avancado, &cancelar);
         return [this, resposta] {
             if (resposta.situacao == analise::SituacaoActualizacao::nova) {

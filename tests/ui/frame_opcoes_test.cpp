@@ -228,6 +228,16 @@ TEST_F(JanelaServico, OpcoesSobreOPainelEAlteracoesGravadasAoFechar)
     EXPECT_EQ(w.frame_opcoes(), frame); // the same frame, as the user left it
     EXPECT_TRUE(frame->chkPerguntaGuardar->isChecked());
 
+    // The manual check keeps to its own label: the last examination's verdict stays.
+    w.lblresultado->setText(u"Veredicto do último exame"_s);
+    w.definicoes().endereco_servico = servico->url(u"/servico?versao="_s);
+    frame->mostrar_aviso = [](const ui::Aviso&) { return QMessageBox::Ok; };
+    QSignalSpy verificada(frame, &TFrame2::verificacaoTerminada);
+    frame->btnUpdate->click();
+    ASSERT_TRUE(verificada.wait(espera_ms));
+    EXPECT_EQ(frame->lblSituacao2->text(), descodificar_literal(textos::txt_situacao_actual));
+    EXPECT_EQ(w.lblresultado->text(), u"Veredicto do último exame"_s);
+
     ASSERT_TRUE(w.close());
     EXPECT_TRUE(ui::ler_ini(ini()).perguntar_guardar);
 }
