@@ -48,6 +48,13 @@ QLabel* rotulo(QWidget* pai, const QString& texto = {})
     return l;
 }
 
+// The tooltip and, through the status tip, the footer hint.
+void dica(QWidget* w, const QString& texto)
+{
+    w->setToolTip(texto.toHtmlEscaped());
+    w->setStatusTip(texto);
+}
+
 } // namespace
 
 TFrame2::TFrame2(Definicoes& definicoes, const QString& versao, QWidget* pai)
@@ -174,8 +181,8 @@ void TFrame2::construir()
     grelha->addWidget(GroupBox26, 2, 1);
     grelha->setRowStretch(3, 1);
 
-    cbRodape->setToolTip(descodificar_literal(textos::txt_dica_rodape));
-    btnUpdate->setToolTip(descodificar_literal(textos::txt_dica_actualizar));
+    dica(cbRodape, descodificar_literal(textos::txt_dica_rodape));
+    dica(btnUpdate, descodificar_literal(textos::txt_dica_actualizar));
     carregar_grafico_botao(*btnAbreDb, u"db"_s);
     carregar_grafico_botao(*btnUpdate, u"Updates"_s);
 
