@@ -15,6 +15,7 @@
 #include "ui/frame_auto_corrigir.h"
 #include "ui/glifos.h"
 #include "ui/opcoes_janela.h"
+#include "ui/ouvir_legenda.h"
 #include "ui/painel_editor.h"
 #include "ui/uAcerca.h"
 #include "ui/uConverter.h"
@@ -116,6 +117,7 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
     : QMainWindow(pai), arranque_(arranque)
 {
     ficheiro_ini_ = caminho_definicoes(arranque_.caminho_programa);
+    aviso_actualizacao = aviso_modal(this);
     motor_ = std::make_unique<analise::MotorAnalise>(*this, this);
     carregar_erros_ignorados = [this] {
         return regras::carregar_erros_ignorados(documento_.ficheiro_legenda);
@@ -125,6 +127,10 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
     connect(this, &TfrmPrincipal::pedido_adicionar_palavra, this,
             [this](const QString& palavra) { adicionar_na_db_editor(*this, palavra); });
     instalar_ver_lista(*this);
+    ouvir_ = new OuvirLegenda(
+        *btnPlay, [this] { return TntRichEdit1->toPlainText(); },
+        [this] { return pedido_servico(); }, analise::ficheiro_audio_voz(), this);
+    connect(btnPlay, &QToolButton::clicked, ouvir_, &OuvirLegenda::btnPlayClick);
     esconder_lista_erros();
     carregar_resource();
     setFont(QFont(descodificar_literal(textos::txt_fonte_nt), 8));
@@ -256,6 +262,8 @@ void TfrmPrincipal::construir_janela()
             // The open dialog belongs to the dialogs of the window (abrir_legenda_dialogo).
         }
     });
+
+    connect(btnOpcoes, &QToolButton::clicked, this, &TfrmPrincipal::btnOpcoesClick);
 
     timer_fechar_ = new QTimer(this);
     timer_fechar_->setSingleShot(true);
@@ -697,6 +705,10 @@ void TfrmPrincipal::AbrirFicheiroLegenda(const QString& caminho, bool interfase)
     lvEditorLegendas->clear();
     painel_editor_->editor().documento_carregado(); // the editor pane fills both lists
     lblOutrosErros->setVisible(!documento_.outros_erros_msgs.isEmpty());
+    if (definicoes_.procurar_actualizacoes && !tmrUpdates_tag_ && !modo_silencioso_) {
+        tmrUpdates_tag_ = true;
+        tmrUpdatesTimer();
+    }
 }
 
 void TfrmPrincipal::dragEnterEvent(QDragEnterEvent* evento)
@@ -933,6 +945,13 @@ void TfrmPrincipal::closeEvent(QCloseEvent* evento)
     }
     fecho_pendente_ = false;
     setAcceptDrops(false);
+    ouvir_->parar();
+    if (tmrUpdates_) {
+        tmrUpdates_->cancelar();
+    }
+    if (opcoes_alteradas_) {
+        guardar_ini();
+    }
     evento->accept();
 }
 
