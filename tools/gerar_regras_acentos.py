@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Generates regras_falta_acentuacao.tsv: frequent accented words written without their
 accent or tilde ("tambem", "informacao"). A rule is kept only when the unaccented form is a
-word of neither the European nor the Brazilian dictionary, so it can only be a slip
-("esta"/"está", "e"/"é", "pais"/"país" never become rules). Nouns in "-ção" also give
-their plural; the nouns of the European word list ending in -ção, -são, -ência and -ância
-(up to nine letters) follow."""
+word of neither the European nor the Brazilian dictionary nor a European acronym, so it can
+only be a slip ("esta"/"está", "e"/"é", "pais"/"país", "SOS"/"sós" never become rules).
+Nouns in "-ção" also give their plural; the nouns of the European word list ending in -ção,
+-são, -ência and -ância (up to nine letters) follow."""
 import os
 import unicodedata
-from regras_comum import PASTA_TABELAS, dicionario, escrever_tabela, lista_palavras_pt
+from regras_comum import (PASTA_TABELAS, dicionario, escrever_tabela, lista_palavras_pt,
+                          palavra_conhecida)
 
 TIPO = "txt_tipo_falta_acento"
 
@@ -92,7 +93,6 @@ def sem_acentos(texto):
 
 def main():
     pt = dicionario("pt_PT")
-    br = dicionario("pt_BR")
     lista = set(lista_palavras_pt())
     palavras = list(dict.fromkeys(PALAVRAS + VERBOS))
     # Plurals of the "-ção" nouns of the list.
@@ -110,7 +110,7 @@ def main():
         erro = sem_acentos(p)
         if erro == p or erro in outras or not pt.conhece(p):
             continue
-        if pt.conhece(erro) or br.conhece(erro) or pt.conhece(erro.capitalize()):
+        if palavra_conhecida(erro):
             continue
         linhas.append((erro, p, TIPO))
     n = escrever_tabela("regras_falta_acentuacao",

@@ -5,8 +5,9 @@
   and a capital "I" read as "l" at the start of a word;
 - regras_erros_ocr_b: digits read for letters ("0" for "o", "1" for "l" and "i");
 - regras_erros_ocr_c: a tilde read as a circumflex or an acute accent ("nâo", "entáo").
-A misreading is kept only when neither the European nor the Brazilian dictionary knows it."""
-from regras_comum import dicionario, escrever_tabela
+A misreading is kept only when neither the European nor the Brazilian dictionary knows it
+(nor the European one as an acronym)."""
+from regras_comum import escrever_tabela, palavra_conhecida
 
 PALAVRAS = """
 a o as os um uma uns umas de da do das dos em na no nas nos por pela pelo pelas pelos para
@@ -138,12 +139,8 @@ def variantes_til(p):
 
 
 def main():
-    pt = dicionario("pt_PT")
-    br = dicionario("pt_BR")
-
     def valida(erro):
-        return (not erro.isdigit() and not pt.conhece(erro) and not br.conhece(erro)
-                and not pt.conhece(erro.capitalize()))
+        return not erro.isdigit() and not palavra_conhecida(erro)
 
     palavras = list(dict.fromkeys(PALAVRAS))
     a, b, c = [], [], []

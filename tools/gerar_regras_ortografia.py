@@ -3,10 +3,10 @@
 the sound of frequent words invites: the letters that spell the same sound in European
 Portuguese swapped one at a time ("caza" for "casa", "comessar" for "começar", "xuva" for
 "chuva", "jente" for "gente", "omem" for "homem"). A misspelling is kept only when neither
-dictionary knows it, so it can never be another word."""
+dictionary knows it, not even as a European acronym, so it can never be another word."""
 import re
 from gerar_regras_ocr import PALAVRAS
-from regras_comum import dicionario, escrever_com_manuais
+from regras_comum import escrever_com_manuais, palavra_conhecida
 
 TIPO = "txt_tipo_erro_comum"
 V = "aeiouáéíóúâêôãõ"
@@ -36,14 +36,12 @@ def variantes(palavra):
 
 
 def main():
-    pt = dicionario("pt_PT")
-    br = dicionario("pt_BR")
     linhas = []
     for palavra in dict.fromkeys(PALAVRAS):
         if "-" in palavra or len(palavra) < 3:
             continue
         for erro in variantes(palavra):
-            if pt.conhece(erro) or br.conhece(erro) or pt.conhece(erro.capitalize()):
+            if palavra_conhecida(erro):
                 continue
             linhas.append((erro, palavra, TIPO))
     n = escrever_com_manuais("regras_erros_comuns_b", "gerar_regras_ortografia.py", linhas)

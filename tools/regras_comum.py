@@ -33,6 +33,17 @@ def dicionario(lingua):
     return _cache[lingua]
 
 
+def palavra_conhecida(texto):
+    """True when either dictionary knows the text as written or with a capital, or the European
+    one knows it as an acronym ("SOS", "ISO"): such a text is no slip to correct."""
+    pt, br = dicionario("pt_PT"), dicionario("pt_BR")
+    if pt.conhece(texto) or br.conhece(texto) or pt.conhece(texto.capitalize()):
+        return True
+    # Hunspell accepts any known word in capitals; an acronym it accepts only so. The European
+    # acronyms are the ones a European subtitle writes.
+    return pt.conhece(texto.upper()) and not pt.conhece(texto.capitalize())
+
+
 def lista_palavras_pt():
     """The European-Portuguese word list of the wportuguese package (post-1990 spelling)."""
     with open("/usr/share/dict/portuguese", encoding="utf-8") as f:

@@ -11,6 +11,30 @@
 
 namespace analise {
 
+namespace {
+
+// Brackets and quotes that open or close a word: "(à noite)" holds the word "à".
+constexpr QStringView sinais_abertura = u"([{\u00ab\u201c\u2018\u00bf\u00a1";
+constexpr QStringView sinais_fecho = u")]}\u00bb\u201d\u2019";
+
+// The word around the 1-based position a, without the brackets and quotes around it.
+servicos::PalavraNaPosicao sem_sinais_em_volta(const QString& t, qsizetype a)
+{
+    servicos::PalavraNaPosicao palavra = servicos::palavra_na_posicao(t, a);
+    QString& w = palavra.palavra;
+    qsizetype inicio = 0;
+    while (inicio < w.size() && palavra.inicio + inicio < a && sinais_abertura.contains(w[inicio]))
+        ++inicio;
+    qsizetype fim = w.size();
+    while (fim > inicio && palavra.inicio + fim - 1 > a && sinais_fecho.contains(w[fim - 1]))
+        --fim;
+    w = w.mid(inicio, fim - inicio);
+    palavra.inicio += inicio;
+    return palavra;
+}
+
+} // namespace
+
 void procurar_acentos(const EntradaDetector& e, RelatorErros& relator)
 {
     // The whitelists are fixed: built once for the program.
@@ -34,7 +58,7 @@ void procurar_acentos(const EntradaDetector& e, RelatorErros& relator)
         const QStringView procura(&letra, 1);
         for (qsizetype a = servicos::posicao_com_pausa(procura, t, 1); a > 0;
              a = servicos::posicao_com_pausa(procura, t, a + 1)) {
-            const servicos::PalavraNaPosicao palavra = servicos::palavra_na_posicao(t, a);
+            const servicos::PalavraNaPosicao palavra = sem_sinais_em_volta(t, a);
             const QString& w = palavra.palavra;
             if (w.isEmpty())
                 continue;

@@ -76,6 +76,9 @@ void detectar_percentagens(const EntradaDetector& e, RelatorErros& relator);
 /// True when the subtitle has more than two lines; reports it unless nr_linha is "0".
 bool conta_nr_linhas_legenda(const EntradaDetector& e, RelatorErros& relator);
 
+/// The found text of a "Mais de 2 linhas" finding: the subtitle's text, lines joined by spaces.
+[[nodiscard]] QString erro_mais_de_2_linhas(const QString& texto);
+
 // Parts of detectar_OCR_erros, on its working text.
 void detectar_aspas_repetidas(const EntradaDetector& e, RelatorErros& relator);
 void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator);

@@ -8,6 +8,8 @@
 #include "services/normalizacao.h"
 #include "textos/analise.h"
 
+#include <QRegularExpression>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace analise {
@@ -61,9 +63,18 @@ QString sugestao_numeros_letras(const QString& w)
     return servicos::substituir_exacto(sug, u"%%", u"%");
 }
 
+/// A code written in capitals and a number: a road, a paper size, a model ("A4", "IC19", "4G").
+bool codigo_maiusculas(const QString& w)
+{
+    static const QRegularExpression codigo(u"^(?:[A-Z]{1,3}[1-9][0-9]{0,2}|[1-9][0-9]?[A-Z])$"_s);
+    return codigo.match(w).hasMatch();
+}
+
 /// True when a mixed word is one of the forms that are right as written.
 bool numeros_letras_aceite(const QString& w, const QString& sug)
 {
+    if (codigo_maiusculas(w))
+        return true;
     const QString minusculas = servicos::minusculas_locale(w);
     const QString sem_h = servicos::substituir_exacto(minusculas, u"h", u"");
     if (w.endsWith(u'h') && servicos::so_digitos(sem_h))
@@ -86,8 +97,14 @@ bool conta_nr_linhas_legenda(const EntradaDetector& e, RelatorErros& relator)
         return false;
     if (e.nr_linha != u"0"_s)
         relator.adicionar_erro(e.nr_linha, apoio::texto(textos::txt_padrao_posicao),
-                               msg_mais_de_2_linhas.toString(), {}, {});
+                               msg_mais_de_2_linhas.toString(), erro_mais_de_2_linhas(e.texto), {});
     return true;
+}
+
+// A finding without a found text never reaches the list.
+QString erro_mais_de_2_linhas(const QString& texto)
+{
+    return QString(texto).replace(u'|', u' ');
 }
 
 void detectar_linhas(const EntradaDetector& e, RelatorErros& relator)

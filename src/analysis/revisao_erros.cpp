@@ -33,8 +33,18 @@ bool linha_valida(const QList<Tlinhas_erro>& linhas, qsizetype i)
     return i >= 0 && i < linhas.size();
 }
 
+// The texts a row's error is looked for in: the run's search forms of the subtitle, in lower
+// case, then the form that keeps the punctuation the error itself holds.
+QStringList formas_revisao(const QString& texto, const EntradaRevisao& entrada)
+{
+    const servicos::FormasPesquisa formas =
+        servicos::formas_pesquisa(sem_marcas(texto, entrada.opcoes), entrada.origem);
+    return {formas.a, servicos::minusculas_locale(formas.b), formas.c};
+}
+
 // Where the error of a row now stands in the edited text, searching from index c + 1.
-std::optional<qsizetype> procurar_erro(const Tlinhas_erro& linha, const QString& texto, qsizetype c)
+std::optional<qsizetype> procurar_erro(const Tlinhas_erro& linha, const QString& texto,
+                                       const QStringList& formas, qsizetype c)
 {
     const QString t = servicos::limpar_pontuacao_excepto(texto, linha.palavra_erro);
     qsizetype d = -1;
@@ -42,9 +52,18 @@ std::optional<qsizetype> procurar_erro(const Tlinhas_erro& linha, const QString&
         d = t.indexOf(servicos::minusculas_locale(linha.palavra_erro), c);
     else if (linha.palavra_erro == u"\u2026"_s)
         d = servicos::minusculas_locale(t).indexOf(u"\u2026"_s, c);
-    else
-        d = (u' ' + servicos::minusculas_locale(t) + u' ')
-                .indexOf(u' ' + servicos::minusculas_locale(linha.palavra_erro) + u' ', c);
+    else {
+        // Every text starts with a space, so an index in it is the word's 1-based position
+        // less one.
+        QStringList textos = formas;
+        textos.append(u' ' + servicos::minusculas_locale(t) + u' ');
+        const QString procura = u' ' + servicos::minusculas_locale(linha.palavra_erro) + u' ';
+        for (const QString& forma : std::as_const(textos)) {
+            d = forma.indexOf(procura, c);
+            if (d >= 0)
+                break;
+        }
+    }
     if (d < 0)
         return std::nullopt;
     return d + 1;
@@ -61,11 +80,11 @@ void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada)
     const QString n = lista.zeros_esquerda(QString::number(n_legenda));
     const QString& texto = entrada.legendas_texto.at(n_legenda - 1);
 
-    // An unchanged subtitle keeps its rows: searching them again in another form would lose
-    // rule hits found next to brackets or slashes.
+    // An unchanged subtitle keeps its rows as the run placed them.
     const bool sem_mudanca = entrada.texto_anterior && *entrada.texto_anterior == texto;
     QList<Tlinhas_erro> linhas = lista.linhas();
     if (!sem_mudanca) {
+        const QStringList formas = formas_revisao(texto, entrada);
         RelatorMudo mudo;
         qsizetype c = 0;
         bool dentro = false;
@@ -80,8 +99,10 @@ void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada)
             dentro = true;
             bool fica = true;
             if (linha.mensagem_erro == msg_mais_de_2_linhas) {
+                const QString t = sem_marcas(texto, entrada.opcoes);
                 fica = conta_nr_linhas_legenda(
-                    {texto, u"0"_s, entrada.opcoes, entrada.pares_maiusculas}, mudo);
+                    {t, u"0"_s, entrada.opcoes, entrada.pares_maiusculas}, mudo);
+                linha.palavra_erro = erro_mais_de_2_linhas(t);
             }
             else if ((linha.mensagem_erro == msg_espacos_em_branco &&
                       linha.sugestao == sugestao_apagar_espacos) ||
@@ -89,7 +110,7 @@ void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada)
                       linha.sugestao == sugestao_apagar_espacos_nr)) {
                 fica = false; // the detectors below find these again
             }
-            else if (const auto d = procurar_erro(linha, texto, c)) {
+            else if (const auto d = procurar_erro(linha, texto, formas, c)) {
                 linha.linha = n;
                 linha.posicao = formatar_posicao(QString::number(*d));
                 c = *d;

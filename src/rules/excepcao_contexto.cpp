@@ -15,81 +15,93 @@ namespace regras {
 
 namespace {
 
-// A head word or phrase: enciphered built-in text or plain.
-struct TextoTabela {
-    const char16_t* valor;
-    bool cifrado;
-
-    [[nodiscard]] QString texto() const
-    {
-        return cifrado ? servicos::descodificar_literal(valor) : QString::fromUtf16(valor);
-    }
-};
-
-constexpr TextoTabela c(const char16_t* cifra)
-{
-    return {cifra, true};
-}
-
-constexpr TextoTabela p(const char16_t* claro)
-{
-    return {claro, false};
-}
-
 struct EntradaContexto {
-    TextoTabela cabeca;
-    std::vector<TextoTabela> frases;
+    const char16_t* cabeca;              ///< enciphered head word
+    std::vector<const char16_t*> frases; ///< enciphered phrases, in order
 };
 
+// A pronoun before its verb ("me diga") is European too after negation, relatives, conjunctions
+// and some adverbs ("Não me diga"); "toda a gente" is everybody, not the colloquial "we" of
+// "a gente vai"; "nós" after a preposition ("cada um de nós tem") is no subject; "porem" after
+// "melhor" or a preposition is the verb pôr; "celular" of biology.
 const std::vector<EntradaContexto>& tabela_anterior()
 {
+    static const std::vector<const char16_t*> proclise(
+        {textos::txt_ctx_f_nao,      textos::txt_ctx_f_nunca,   textos::txt_ctx_f_jamais,
+         textos::txt_ctx_f_nem,      textos::txt_ctx_f_ninguem, textos::txt_ctx_f_nada,
+         textos::txt_ctx_f_tudo,     textos::txt_ctx_f_que,     textos::txt_ctx_f_quem,
+         textos::txt_ctx_f_quando,   textos::txt_ctx_f_se,      textos::txt_ctx_f_como,
+         textos::txt_ctx_f_onde,     textos::txt_ctx_f_porque,  textos::txt_ctx_f_tambem,
+         textos::txt_ctx_f_ja,       textos::txt_ctx_f_ainda,   textos::txt_ctx_f_so,
+         textos::txt_ctx_f_sempre,   textos::txt_ctx_f_talvez,  textos::txt_ctx_f_bem,
+         textos::txt_ctx_f_mal,      textos::txt_ctx_f_alguem,  textos::txt_ctx_f_ca,
+         textos::txt_ctx_f_la,       textos::txt_ctx_f_assim,   textos::txt_ctx_f_todos,
+         textos::txt_ctx_f_enquanto, textos::txt_ctx_f_embora,  textos::txt_ctx_f_caso});
+    static const std::vector<const char16_t*> preposicoes(
+        {textos::txt_ctx_f_de, textos::txt_ctx_f_a, textos::txt_ctx_f_para, textos::txt_ctx_f_por,
+         textos::txt_ctx_f_entre, textos::txt_ctx_f_sem, textos::txt_ctx_f_sobre,
+         textos::txt_ctx_f_contra, textos::txt_ctx_f_perante, textos::txt_ctx_f_ate});
     static const std::vector<EntradaContexto> tabela{
-        {c(textos::txt_ctx_ant_01), {p(u"eu")}},
-        {c(textos::txt_ctx_ant_02), {p(u"me")}},
-        {c(textos::txt_ctx_ant_03), {p(u"se")}},
-        {c(textos::txt_ctx_ant_04), {c(textos::txt_ctx_ant_04_1)}},
-        {c(textos::txt_ctx_ant_05), {p(u"se")}},
-        {c(textos::txt_ctx_ant_06), {c(textos::txt_ctx_ant_06_1)}},
-        {c(textos::txt_ctx_ant_07), {p(u"te")}},
-        {c(textos::txt_ctx_ant_08), {p(u"tu")}},
-        {c(textos::txt_ctx_ant_09), {c(textos::txt_ctx_ant_09_1), c(textos::txt_ctx_ant_09_2)}},
-        {c(textos::txt_ctx_ant_10),
-         {c(textos::txt_ctx_ant_10_1), c(textos::txt_ctx_ant_10_2), c(textos::txt_ctx_ant_10_3),
-          c(textos::txt_ctx_ant_10_4), c(textos::txt_ctx_ant_10_5), c(textos::txt_ctx_ant_10_6),
-          c(textos::txt_ctx_ant_10_7), c(textos::txt_ctx_ant_10_8), c(textos::txt_ctx_ant_10_9),
-          c(textos::txt_ctx_ant_10_10), c(textos::txt_ctx_ant_10_11), c(textos::txt_ctx_ant_10_12),
-          c(textos::txt_ctx_ant_10_13), p(u"ir"), p(u"já"), p(u"de")}},
-        {c(textos::txt_ctx_ant_11), {c(textos::txt_ctx_ant_11_1)}},
-        {c(textos::txt_ctx_ant_12), {p(u"só")}},
-        {c(textos::txt_ctx_ant_13),
-         {c(textos::txt_ctx_ant_13_1), c(textos::txt_ctx_ant_13_2), c(textos::txt_ctx_ant_13_3),
-          c(textos::txt_ctx_ant_13_4), c(textos::txt_ctx_ant_13_5), c(textos::txt_ctx_ant_13_6),
-          p(u"já"), p(u"me")}},
-        {c(textos::txt_ctx_ant_14), {c(textos::txt_ctx_ant_14_1)}},
-        {c(textos::txt_ctx_ant_15),
-         {c(textos::txt_ctx_ant_15_1), c(textos::txt_ctx_ant_15_2), c(textos::txt_ctx_ant_15_3),
-          c(textos::txt_ctx_ant_15_4), c(textos::txt_ctx_ant_15_5)}},
-        {c(textos::txt_ctx_ant_16),
-         {c(textos::txt_ctx_ant_16_1), c(textos::txt_ctx_ant_16_2), c(textos::txt_ctx_ant_16_3)}},
-        {c(textos::txt_ctx_ant_17), {c(textos::txt_ctx_ant_17_1), c(textos::txt_ctx_ant_17_2)}},
-        {c(textos::txt_ctx_ant_18), {c(textos::txt_ctx_ant_18_1)}},
-        {c(textos::txt_ctx_ant_19), {c(textos::txt_ctx_ant_19_1), c(textos::txt_ctx_ant_19_2)}},
-        {p(u"ma"),
-         {c(textos::txt_ctx_ant_20_1), c(textos::txt_ctx_ant_20_2), c(textos::txt_ctx_ant_20_3),
-          c(textos::txt_ctx_ant_20_4), c(textos::txt_ctx_ant_20_5), c(textos::txt_ctx_ant_20_6),
-          c(textos::txt_ctx_ant_20_7), p(u"se"), p(u"já"), p(u"tu")}},
-        {c(textos::txt_ctx_ant_21),
-         {c(textos::txt_ctx_ant_21_1), c(textos::txt_ctx_ant_21_2), c(textos::txt_ctx_ant_21_3)}},
-        {c(textos::txt_ctx_ant_22), {c(textos::txt_ctx_ant_22_1)}},
-        {c(textos::txt_ctx_ant_23),
-         {c(textos::txt_ctx_ant_23_1), c(textos::txt_ctx_ant_23_2), p(u"na")}},
-        {c(textos::txt_ctx_ant_24), {p(u"a")}},
-        {p(u"h"), {c(textos::txt_ctx_ant_25_1)}},
-        {c(textos::txt_ctx_ant_26), {c(textos::txt_ctx_ant_26_1)}},
-        {c(textos::txt_ctx_ant_27), {c(textos::txt_ctx_ant_27_1), c(textos::txt_ctx_ant_27_2)}},
-        {c(textos::txt_ctx_ant_28),
-         {c(textos::txt_ctx_ant_28_1), c(textos::txt_ctx_ant_28_2), c(textos::txt_ctx_ant_28_3)}},
-        {p(u"to"), {p(u"eu")}},
+        {textos::txt_ctx_c_te_amo, proclise},
+        {textos::txt_ctx_c_se_cuida, proclise},
+        {textos::txt_ctx_c_me_liga, proclise},
+        {textos::txt_ctx_c_me_diga, proclise},
+        {textos::txt_ctx_c_me_diz, proclise},
+        {textos::txt_ctx_c_me_da, proclise},
+        {textos::txt_ctx_c_me_deixa, proclise},
+        {textos::txt_ctx_c_me_ajuda, proclise},
+        {textos::txt_ctx_c_me_desculpe, proclise},
+        {textos::txt_ctx_c_me_perdoa, proclise},
+        {textos::txt_ctx_c_me_escuta, proclise},
+        {textos::txt_ctx_c_me_solta, proclise},
+        {textos::txt_ctx_c_me_espera, proclise},
+        {textos::txt_ctx_c_me_fala, proclise},
+        {textos::txt_ctx_c_te_vejo, proclise},
+        {textos::txt_ctx_c_se_acalma, proclise},
+        {textos::txt_ctx_c_se_liga, proclise},
+        {textos::txt_ctx_c_a_gente_vai, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_tem, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_pode, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_precisa, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_sabe, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_quer, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_esta, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_estava, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_era, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_foi, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_fez, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_faz, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_tinha, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_ia, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_podia, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_devia, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_deve, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_viu, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_consegue, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_conseguiu, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_acha, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_fica, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_ficou, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_chegou, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_e, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_a_gente_se_ve, {textos::txt_ctx_f_toda}},
+        {textos::txt_ctx_c_nos_vai, preposicoes},
+        {textos::txt_ctx_c_nos_foi, preposicoes},
+        {textos::txt_ctx_c_nos_tem, preposicoes},
+        {textos::txt_ctx_c_nos_esta, preposicoes},
+        {textos::txt_ctx_c_porem,
+         {textos::txt_ctx_f_melhor, textos::txt_ctx_f_para, textos::txt_ctx_f_de,
+          textos::txt_ctx_f_a, textos::txt_ctx_f_sem, textos::txt_ctx_f_ate, textos::txt_ctx_f_ao}},
+        {textos::txt_ctx_c_celular,
+         {textos::txt_ctx_f_biologia, textos::txt_ctx_f_membrana, textos::txt_ctx_f_divisao,
+          textos::txt_ctx_f_morte, textos::txt_ctx_f_parede, textos::txt_ctx_f_respiracao,
+          textos::txt_ctx_f_terapia, textos::txt_ctx_f_tecido, textos::txt_ctx_f_estrutura,
+          textos::txt_ctx_f_nivel, textos::txt_ctx_f_regeneracao, textos::txt_ctx_f_crescimento,
+          textos::txt_ctx_f_carro, textos::txt_ctx_f_prisao}},
+        {textos::txt_ctx_c_celulares,
+         {textos::txt_ctx_f_membranas, textos::txt_ctx_f_paredes, textos::txt_ctx_f_estruturas,
+          textos::txt_ctx_f_funcoes, textos::txt_ctx_f_processos, textos::txt_ctx_f_danos,
+          textos::txt_ctx_f_tecidos, textos::txt_ctx_f_carros}},
     };
     return tabela;
 }
@@ -97,41 +109,8 @@ const std::vector<EntradaContexto>& tabela_anterior()
 const std::vector<EntradaContexto>& tabela_seguinte()
 {
     static const std::vector<EntradaContexto> tabela{
-        {c(textos::txt_ctx_seg_01), {p(u"a")}},
-        {c(textos::txt_ctx_seg_02), {p(u"tu")}},
-        {c(textos::txt_ctx_ant_03), {c(textos::txt_ctx_seg_03_1)}},
-        {c(textos::txt_ctx_seg_04), {c(textos::txt_ctx_seg_04_1)}},
-        {c(textos::txt_ctx_seg_05), {c(textos::txt_ctx_seg_05_1)}},
-        {c(textos::txt_ctx_seg_06), {c(textos::txt_ctx_seg_06_1)}},
-        {c(textos::txt_ctx_seg_07), {p(u"as")}},
-        {c(textos::txt_ctx_seg_08), {p(u"um")}},
-        {c(textos::txt_ctx_seg_09), {c(textos::txt_ctx_seg_09_1)}},
-        {c(textos::txt_ctx_seg_10), {c(textos::txt_ctx_seg_10_1)}},
-        {c(textos::txt_ctx_ant_14), {c(textos::txt_ctx_seg_11_1)}},
-        {c(textos::txt_ctx_ant_15), {c(textos::txt_ctx_seg_12_1), c(textos::txt_ctx_seg_12_2)}},
-        {c(textos::txt_ctx_seg_13), {p(u"vu")}},
-        {c(textos::txt_ctx_ant_16),
-         {c(textos::txt_ctx_seg_14_1), c(textos::txt_ctx_seg_14_2), c(textos::txt_ctx_seg_14_3),
-          c(textos::txt_ctx_seg_14_4), c(textos::txt_ctx_seg_14_5), c(textos::txt_ctx_seg_14_6),
-          c(textos::txt_ctx_seg_14_7), c(textos::txt_ctx_seg_14_8), c(textos::txt_ctx_seg_14_9),
-          c(textos::txt_ctx_seg_14_10), c(textos::txt_ctx_seg_14_11), c(textos::txt_ctx_seg_14_12),
-          c(textos::txt_ctx_seg_14_13), c(textos::txt_ctx_seg_14_14)}},
-        {c(textos::txt_ctx_seg_15), {c(textos::txt_ctx_seg_15_1)}},
-        {c(textos::txt_ctx_seg_16), {c(textos::txt_ctx_seg_16_1)}},
-        {c(textos::txt_ctx_seg_17), {c(textos::txt_ctx_seg_17_1)}},
-        {p(u"ma"),
-         {c(textos::txt_ctx_seg_18_1), c(textos::txt_ctx_seg_18_2), c(textos::txt_ctx_seg_18_3),
-          c(textos::txt_ctx_seg_18_4), c(textos::txt_ctx_seg_18_5), c(textos::txt_ctx_seg_18_6),
-          c(textos::txt_ctx_seg_18_7), c(textos::txt_ctx_seg_18_8), c(textos::txt_ctx_seg_18_9),
-          c(textos::txt_ctx_seg_18_10), c(textos::txt_ctx_seg_18_11), c(textos::txt_ctx_seg_18_12),
-          c(textos::txt_ctx_seg_18_13), c(textos::txt_ctx_seg_18_14), c(textos::txt_ctx_seg_18_15),
-          c(textos::txt_ctx_seg_18_16), c(textos::txt_ctx_seg_18_17)}},
-        {c(textos::txt_ctx_ant_27),
-         {c(textos::txt_ctx_seg_19_1), c(textos::txt_ctx_seg_19_2), c(textos::txt_ctx_seg_19_3),
-          c(textos::txt_ctx_seg_19_4)}},
-        {c(textos::txt_ctx_seg_20), {c(textos::txt_ctx_seg_20_1)}},
-        {c(textos::txt_ctx_ant_23), {p(u"de")}},
-        {p(u"ás"), {p(u"de"), c(textos::txt_ctx_seg_22_2), p(u"da")}},
+        {textos::txt_ctx_c_pro, {textos::txt_ctx_f_bono, textos::txt_ctx_f_forma}},
+        {textos::txt_ctx_c_deja, {textos::txt_ctx_f_vu}},
     };
     return tabela;
 }
@@ -141,10 +120,10 @@ QStringList frases_de(const std::vector<EntradaContexto>& tabela, QStringView pa
 {
     QStringList frases;
     for (const EntradaContexto& entrada : tabela) {
-        if (entrada.cabeca.texto() != palavra)
+        if (servicos::descodificar_literal(entrada.cabeca) != palavra)
             continue;
-        for (const TextoTabela& frase : entrada.frases)
-            frases.append(frase.texto());
+        for (const char16_t* frase : entrada.frases)
+            frases.append(servicos::descodificar_literal(frase));
         break;
     }
     return frases;

@@ -52,7 +52,8 @@ struct FormasPesquisa {
 /// A space after a line's leading "-", unless the previous line ends a cut word with "-".
 [[nodiscard]] QString espacar_travessoes(QStringView texto);
 
-/// Query-part encoding of a text: UTF-8, every byte outside A-Z a-z 0-9 - . _ ~ as %XX.
+/// Query-part encoding of a text (RFC 3986): UTF-8, every byte outside A-Z a-z 0-9 - . _ ~ as
+/// %XX; a surrogate pair is one 4-byte character, a lone surrogate U+FFFD.
 [[nodiscard]] QString codificar_parametros_url(QStringView texto);
 
 } // namespace servicos

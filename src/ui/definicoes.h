@@ -28,6 +28,7 @@ struct Definicoes {
     bool perguntar_guardar = false;
     bool menu_varias = false; ///< "Examinar Várias" popup on btnSeleccionar
     bool mostrar_tradutor_ao_abrir = false;
+    QString endereco_servico; ///< update and speech service; empty: the built-in address
 
     bool operator==(const Definicoes&) const = default;
 };

@@ -11,8 +11,11 @@
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 #include "textos/ui.h"
+#include "ui/fAddPalavra.h"
+#include "ui/frame_auto_corrigir.h"
 #include "ui/glifos.h"
 #include "ui/opcoes_janela.h"
+#include "ui/ouvir_legenda.h"
 #include "ui/painel_editor.h"
 #include "ui/uAcerca.h"
 #include "ui/uConverter.h"
@@ -114,12 +117,20 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
     : QMainWindow(pai), arranque_(arranque)
 {
     ficheiro_ini_ = caminho_definicoes(arranque_.caminho_programa);
+    aviso_actualizacao = aviso_modal(this);
     motor_ = std::make_unique<analise::MotorAnalise>(*this, this);
     carregar_erros_ignorados = [this] {
         return regras::carregar_erros_ignorados(documento_.ficheiro_legenda);
     };
     construir_janela();
     painel_editor_ = new PainelEditor(*this);
+    connect(this, &TfrmPrincipal::pedido_adicionar_palavra, this,
+            [this](const QString& palavra) { adicionar_na_db_editor(*this, palavra); });
+    instalar_ver_lista(*this);
+    ouvir_ = new OuvirLegenda(
+        *btnPlay, [this] { return TntRichEdit1->toPlainText(); },
+        [this] { return pedido_servico(); }, analise::ficheiro_audio_voz(), this);
+    connect(btnPlay, &QToolButton::clicked, ouvir_, &OuvirLegenda::btnPlayClick);
     esconder_lista_erros();
     carregar_resource();
     setFont(QFont(descodificar_literal(textos::txt_fonte_nt), 8));
@@ -251,6 +262,8 @@ void TfrmPrincipal::construir_janela()
             // The open dialog belongs to the dialogs of the window (abrir_legenda_dialogo).
         }
     });
+
+    connect(btnOpcoes, &QToolButton::clicked, this, &TfrmPrincipal::btnOpcoesClick);
 
     timer_fechar_ = new QTimer(this);
     timer_fechar_->setSingleShot(true);
@@ -692,6 +705,10 @@ void TfrmPrincipal::AbrirFicheiroLegenda(const QString& caminho, bool interfase)
     lvEditorLegendas->clear();
     painel_editor_->editor().documento_carregado(); // the editor pane fills both lists
     lblOutrosErros->setVisible(!documento_.outros_erros_msgs.isEmpty());
+    if (definicoes_.procurar_actualizacoes && !tmrUpdates_tag_ && !modo_silencioso_) {
+        tmrUpdates_tag_ = true;
+        tmrUpdatesTimer();
+    }
 }
 
 void TfrmPrincipal::dragEnterEvent(QDragEnterEvent* evento)
@@ -799,6 +816,13 @@ void TfrmPrincipal::cmdExaminarClick()
     botao_parar();
     analise::EntradaPreparacao entrada{
         documento_, opcoes_analise(), {}, {}, {}, false, false, {}, {}, {}};
+    if (sessao_palavras_.reanalisar) {
+        entrada.reanalisar = true;
+        entrada.carga.lista_palavras_add = sessao_palavras_.lista_palavras_add;
+        entrada.linhas_anteriores = linhas_erro();
+        entrada.chaves_anteriores = chaves_erros_;
+        entrada.veredicto_anterior = sessao_palavras_.veredicto;
+    }
     entrada.carga.categorias = categorias_das_caixas(estado_caixas());
     entrada.carga.pasta_programa = servicos::pasta_programa();
     entrada.carga.opcoes.setFlag(regras::OpcaoCarga::modo_avancado, definicoes_.modo_avancado);
@@ -811,6 +835,7 @@ void TfrmPrincipal::cmdExaminarClick()
         // The run goes on without the user's rules, but never as if they had been read.
         mostrar_mensagem(preparacao.erro_db->mensagem);
     }
+    sessao_palavras_.tabela = preparacao.instantaneo.regras;
     painel_editor_->editor().definir_analise(preparacao.instantaneo.opcoes,
                                              preparacao.instantaneo.pares_maiusculas,
                                              preparacao.instantaneo.erros_ignorados);
@@ -844,6 +869,8 @@ void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
                         ? QColor(Qt::red)
                         : QColor(Qt::blue));
     lblresultado->setPalette(paleta);
+    sessao_palavras_.veredicto = resultado.veredicto;
+    sessao_palavras_.adicionar_pelo_editor = false;
     chaves_erros_ = resultado.chaves_erros;
     preencher_lista_erros(resultado.linhas);
     esconder_lista_erros();
@@ -891,6 +918,10 @@ void TfrmPrincipal::repor_apos_analise(const analise::ReposicaoAnalise& reposica
         }
     }
     btnSeleccionar->setEnabled(true);
+    if (sessao_palavras_.reanalisar) {
+        painel_editor_->editor().restaurar_erro_seleccionado();
+        sessao_palavras_.reanalisar = false;
+    }
     emit analise_terminada();
     if (fecho_pendente_) {
         close();
@@ -914,6 +945,13 @@ void TfrmPrincipal::closeEvent(QCloseEvent* evento)
     }
     fecho_pendente_ = false;
     setAcceptDrops(false);
+    ouvir_->parar();
+    if (tmrUpdates_) {
+        tmrUpdates_->cancelar();
+    }
+    if (opcoes_alteradas_) {
+        guardar_ini();
+    }
     evento->accept();
 }
 

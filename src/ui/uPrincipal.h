@@ -2,10 +2,13 @@
 // The main window: start-up and shut-down, settings, profiles and option boxes, opening files
 // and running the examination. Logic lives in core classes; this wires widgets to them.
 
+#include "analysis/adicionar_palavra.h"
 #include "analysis/documento.h"
 #include "analysis/lista_erros.h"
 #include "analysis/motor_analise.h"
 #include "analysis/opcoes_analise.h"
+#include "analysis/servico_online.h"
+#include "ui/aviso_actualizacao.h"
 #include "ui/caixas_opcoes.h"
 #include "ui/definicoes.h"
 
@@ -28,11 +31,14 @@ class QTreeWidget;
 
 namespace servicos {
 class EditorUnicode;
+class TrabalhadorRede;
 } // namespace servicos
 
 namespace ui {
 
+class OuvirLegenda;
 class PainelEditor;
+class TFrame2;
 
 /// How the program was started.
 struct Arranque {
@@ -75,6 +81,9 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     [[nodiscard]] int codigo_saida() const { return codigo_saida_; }
 
     [[nodiscard]] int opcoes_carregadas() const { return opcoes_carregadas_; }
+
+    /// The words added from the editor, the last run's rules and the re-analysis flags.
+    [[nodiscard]] analise::SessaoPalavras& sessao_palavras() { return sessao_palavras_; }
 
     // ---- Widgets (names as designed) ----
     QGroupBox* gbExamina = nullptr;
@@ -155,6 +164,21 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     /// The last text given to mostrar_mensagem, shown or not.
     [[nodiscard]] const QString& ultima_mensagem() const { return ultima_mensagem_; }
 
+    /// btnOpcoesClick: shows the options frame over the examination panel, or hides it.
+    void btnOpcoesClick();
+
+    /// frame_opcoes_actual: the options frame, nullptr until the first "Opções".
+    [[nodiscard]] TFrame2* frame_opcoes() const { return frame_opcoes_actual_; }
+
+    /// "Ouvir" (btnPlay): the speech of the editor's subtitle.
+    [[nodiscard]] OuvirLegenda& ouvir() { return *ouvir_; }
+
+    /// The newer-version box of the automatic check (tests replace it).
+    MostrarAviso aviso_actualizacao;
+
+    /// The service of the update check and of the speech, as the settings name it.
+    [[nodiscard]] analise::PedidoServico pedido_servico() const;
+
     /// The unsaved-edits question (the editor defines it); true lets the caller go on.
     bool pergunta_legenda_alterada_avancar(const QString& marca);
 
@@ -168,6 +192,8 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     void analise_terminada();
     /// The editor asks for the add-word frame, with the selected word.
     void pedido_adicionar_palavra(const QString& palavra);
+    /// The automatic update check has its answer (an analise::SituacaoActualizacao).
+    void actualizacaoVerificada(int situacao);
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -201,17 +227,25 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     void cboPerfilChange(int indice);
     void Button1Click();
     void Dicas(const QString& dica);
+    /// The automatic update check, once per run at the first file opened (tmrUpdates).
+    void tmrUpdatesTimer();
 
     Arranque arranque_;
     QString ficheiro_ini_;
     Definicoes definicoes_;
     analise::Documento documento_;
     QStringList chaves_erros_;
+    analise::SessaoPalavras sessao_palavras_;
     std::array<QCheckBox*, n_caixas> caixas_{};
     std::unique_ptr<analise::MotorAnalise> motor_;
     PainelEditor* painel_editor_ = nullptr; ///< child QObject of the window
     QTimer* timer_fechar_ = nullptr;
     QString ultima_mensagem_;
+    TFrame2* frame_opcoes_actual_ = nullptr;
+    OuvirLegenda* ouvir_ = nullptr;
+    std::unique_ptr<servicos::TrabalhadorRede> tmrUpdates_;
+    bool tmrUpdates_tag_ = false; ///< set at the first file opened: one check per run
+    bool opcoes_alteradas_ = false;
 
     int opcoes_carregadas_ = 0;
     bool modo_silencioso_ = false;

@@ -1,6 +1,9 @@
-// The evaluation set: European and Brazilian subtitles through the quiet run.
+// The evaluation set: European and Brazilian subtitles through the quiet run and through the
+// examination with the boxes of a fresh settings file.
 #include "analysis/abrir_legenda.h"
 #include "analysis/execucao_silenciosa.h"
+#include "analysis/motor_analise.h"
+#include "analysis/preparacao_analise.h"
 #include "analysis/veredicto.h"
 #include "relator_gravador.h"
 #include "services/ficheiros.h"
@@ -133,6 +136,139 @@ TEST(Avaliacao, LegendasEuropeiasNuncaBrasileirasEQuaseSemPalavrasBrasileiras)
         RecordProperty(nome, (QString::number(exame.brasileiras.size()) + u'/' +
                               QString::number(palavras) + u' ' + exame.veredicto)
                                  .toStdString());
+    }
+}
+
+/// Keeps the rows of a completed run.
+class DonoExame : public analise::DonoAnalise {
+  public:
+    void analise_progresso(int) override {}
+
+    void fim_analise(const analise::ResultadoAnalise& resultado) override
+    {
+        linhas = resultado.linhas;
+    }
+
+    void repor_apos_analise(const analise::ReposicaoAnalise& reposicao) override
+    {
+        fim = reposicao.fim;
+    }
+
+    QList<analise::Tlinhas_erro> linhas;
+    analise::FimAnalise fim = analise::FimAnalise::falhada;
+};
+
+/// The rows that "Examinar" lists for `ficheiro` with the boxes of a fresh settings file.
+QList<analise::Tlinhas_erro> exame_por_omissao(const QString& ficheiro)
+{
+    const auto aberto = analise::AbrirFicheiroLegenda(ficheiro, analise::OpcoesAbertura{});
+    if (!aberto) {
+        ADD_FAILURE() << "não abre: " << aberto.erro().mensagem.toStdString();
+        return {};
+    }
+    QTemporaryDir pasta; // no user database, no word files
+    EXPECT_TRUE(pasta.isValid());
+    analise::EntradaPreparacao entrada{
+        aberto.valor(), analise::OpcoesAnalise{}, {}, {}, {}, false, false, {}, {}, {}};
+    entrada.carga.categorias = regras::categorias_por_omissao();
+    entrada.carga.pasta_programa = pasta.path() + u'/';
+    analise::Preparacao preparacao = analise::preparar_analise(entrada);
+
+    DonoExame dono;
+    analise::MotorAnalise motor(dono);
+    motor.executar_aqui(std::move(preparacao.instantaneo));
+    EXPECT_EQ(dono.fim, analise::FimAnalise::concluida);
+    return dono.linhas;
+}
+
+// The rule types that ask the user about style, not about an error: sentence constructions to
+// review ("tenho que", "a gente vai"), the gerund and the third-person address. European
+// speakers write all three.
+TEST(Avaliacao, ExamePorOmissaoDeLegendasEuropeiasSoListaQuestoesDeEstilo)
+{
+    const QSet<QString> estilo{texto(textos::txt_tipo_const_frase),
+                               texto(textos::txt_tipo_gerundio), texto(textos::txt_tipo_3pessoa)};
+    const QStringList ficheiros = legendas_da_pasta(u"europeu"_s);
+    ASSERT_FALSE(ficheiros.isEmpty());
+    for (const QString& ficheiro : ficheiros) {
+        const std::string nome = QDir(ficheiro).dirName().toStdString();
+        SCOPED_TRACE(nome);
+        QStringList fora_do_estilo;
+        for (const analise::Tlinhas_erro& l : exame_por_omissao(ficheiro)) {
+            if (!estilo.contains(l.mensagem_erro))
+                fora_do_estilo << l.linha + u' ' + l.posicao + u' ' + l.mensagem_erro + u'[' +
+                                      l.palavra_erro + u"] -> "_s + l.sugestao;
+        }
+        EXPECT_TRUE(fora_do_estilo.isEmpty()) << fora_do_estilo.join(u"\n"_s).toStdString();
+    }
+}
+
+/// The errors listed for each subtitle of a SubRip file holding `legendas`, examined with the
+/// boxes of a fresh settings file.
+QList<QStringList> erros_por_legenda(const QStringList& legendas)
+{
+    QTemporaryDir pasta;
+    EXPECT_TRUE(pasta.isValid());
+    QString srt;
+    for (qsizetype i = 0; i < legendas.size(); ++i)
+        srt += QString::number(i + 1) + u"\r\n00:00:0"_s + QString::number(i % 9) +
+               u",000 --> 00:00:0"_s + QString::number(i % 9) + u",500\r\n"_s + legendas[i] +
+               u"\r\n\r\n"_s;
+    const QString ficheiro = pasta.filePath(u"frases.srt"_s);
+    EXPECT_TRUE(servicos::guardar_ficheiro(ficheiro, srt.toUtf8()).ok());
+    QList<QStringList> erros(legendas.size());
+    for (const analise::Tlinhas_erro& l : exame_por_omissao(ficheiro))
+        erros[l.linha.toInt() - 1] << l.palavra_erro;
+    return erros;
+}
+
+// Correct European phrases that rules or detectors used to flag, beside the Brazilian forms
+// that must still be flagged.
+TEST(Avaliacao, FrasesEuropeiasSemAchadosEBrasileirasComAchados)
+{
+    const struct {
+        QString frase;
+        QString erros; ///< the errors listed, joined by ", "
+    } casos[] = {
+        {u"Não me diga!"_s, {}},
+        {u"Nunca me liga."_s, {}},
+        {u"Quem me dá uma ajuda?"_s, {}},
+        {u"Me diga uma coisa."_s, u"me diga"_s},
+        {u"Toda a gente vai à festa."_s, {}},
+        {u"A gente vai à festa."_s, u"a gente vai"_s},
+        {u"Toda a gente se vê na festa."_s, {}},
+        {u"Ele não se liga a ninguém."_s, {}},
+        {u"Se liga no que eu digo."_s, u"se liga"_s},
+        {u"Nenhum de nós está bem."_s, {}},
+        {u"Para nós foi difícil."_s, {}},
+        {u"Cada um de nós tem medo."_s, {}},
+        {u"E nós vai contigo?"_s, u"nós vai"_s},
+        {u"Mandaram um SOS."_s, {}},
+        {u"A norma ISO do fabrico."_s, {}},
+        {u"É melhor porem o casaco."_s, {}},
+        {u"Estuda biologia celular."_s, {}},
+        {u"Perdi o celular."_s, u"celular"_s},
+        {u"A nossa casa tem relva."_s, {}},
+        {u"Uma bala perdida."_s, {}},
+        {u"A ligação caiu."_s, {}},
+        {u"Não há prova."_s, {}},
+        {u"Levo o fato de banho."_s, {}},
+        {u"Puxa a corda."_s, {}},
+        {u"Só um grama de ouro."_s, {}},
+        {u"Caiu na calçada."_s, {}},
+        {u"Valeu a pena."_s, {}},
+        {u"Volto antes da hora de almoço."_s, {}},
+        {u"Vemo-nos (à noite)."_s, {}},
+        {u"Apanhei trânsito na A4."_s, {}},
+    };
+
+    QStringList frases;
+    for (const auto& c : casos)
+        frases << c.frase;
+    const QList<QStringList> erros = erros_por_legenda(frases);
+    for (qsizetype i = 0; i < frases.size(); ++i) {
+        SCOPED_TRACE(frases[i].toStdString());
+        EXPECT_EQ(erros[i].join(u", "_s), casos[i].erros);
     }
 }
 

@@ -14,20 +14,26 @@ namespace {
 
 TEST(Acentos, CasosDaTabela)
 {
-    verificar(procurar_acentos, {
-                                    {"a com grave", u"Vou à praia"_s, {}},
-                                    {"as com grave", u"Vou às sete"_s, {}},
-                                    {"aquele", u"Fui àquele sítio"_s, {}},
-                                    {"e grave", u"Um pè"_s, {{4, u"pè"_s, u"pé"_s}}},
-                                    {"a com trema", u"O cäo"_s, {{3, u"cäo"_s, u"cão"_s}}},
-                                    {"o com trema", u"pöe"_s, {{1, u"pöe"_s, u"põe"_s}}},
-                                    {"duas letras, um achado", u"òlà"_s, {{1, u"òlà"_s, u"ólá"_s}}},
-                                    {"u grave sem troca", u"xù"_s, {{1, u"xù"_s, u""_s}}},
-                                    {"maiusculas", u"PÈ"_s, {{1, u"pè"_s, u"pé"_s}}},
-                                    {"lista de excepcoes", u"Pai Noël"_s, {}},
-                                    {"parte de palavra da lista", u"Möbius"_s, {}},
-                                    {"vazio", u""_s, {}},
-                                });
+    verificar(procurar_acentos,
+              {
+                  {"a com grave", u"Vou à praia"_s, {}},
+                  {"as com grave", u"Vou às sete"_s, {}},
+                  {"aquele", u"Fui àquele sítio"_s, {}},
+                  {"e grave", u"Um pè"_s, {{4, u"pè"_s, u"pé"_s}}},
+                  {"a com trema", u"O cäo"_s, {{3, u"cäo"_s, u"cão"_s}}},
+                  {"o com trema", u"pöe"_s, {{1, u"pöe"_s, u"põe"_s}}},
+                  {"duas letras, um achado", u"òlà"_s, {{1, u"òlà"_s, u"ólá"_s}}},
+                  {"u grave sem troca", u"xù"_s, {{1, u"xù"_s, u""_s}}},
+                  {"maiusculas", u"PÈ"_s, {{1, u"pè"_s, u"pé"_s}}},
+                  {"lista de excepcoes", u"Pai Noël"_s, {}},
+                  {"parte de palavra da lista", u"Möbius"_s, {}},
+                  {"vazio", u""_s, {}},
+                  {"a com grave apos parentese", u"(à noite)"_s, {}},
+                  {"as apos aspas angulares", u"«Às vezes»"_s, {}},
+                  {"a apos aspas curvas", u"\u201cà noite\u201d"_s, {}},
+                  {"entre parenteses", u"(à)"_s, {}},
+                  {"parentese antes de erro", u"Um (pè)"_s, {{5, u"pè"_s, u"pé"_s}}},
+              });
 }
 
 TEST(Acentos, ListasComOTamanhoCerto)

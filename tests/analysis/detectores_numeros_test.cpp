@@ -1,6 +1,8 @@
 // Line count, spaces, numbers mixed with letters and percent signs.
 
 #include "analysis/detectores.h"
+#include "analysis/lista_erros.h"
+#include "analysis/revisao_erros.h"
 #include "relator_gravador.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +38,40 @@ TEST(ContaLinhas, MaisDeDuasLinhasSoReportaComNumeroDeLinha)
         ASSERT_EQ(relator.registos.size(), c.achados);
         if (c.achados > 0) {
             EXPECT_EQ(relator.registos[0].tipo, u"Mais de 2 linhas"_s);
-            EXPECT_EQ(relator.registos[0].posicao, u"0000"_s); // the pattern itself
-            EXPECT_TRUE(relator.registos[0].erro.isEmpty());
+            EXPECT_EQ(relator.registos[0].posicao, u"0000"_s);     // the pattern itself
+            EXPECT_EQ(relator.registos[0].erro, u"Olá Sim Não"_s); // the subtitle's text
         }
     }
+}
+
+TEST(ContaLinhas, AchadoChegaALista)
+{
+    const OpcoesAnalise opcoes = [] {
+        OpcoesAnalise o;
+        o.chkEspacosDesnecessarios = o.chkErrosOCR = o.chkRemoverEspacosEntreNr = false;
+        o.cbErrosPercent = false;
+        return o;
+    }();
+    const ParesMaiusculas pares;
+    const QStringList legendas{u"Olá|Sim|Não"_s, u"SIM|NÃO|TALVEZ"_s};
+    ListaErros lista;
+    lista.definir_documento(legendas, u"2"_s);
+    for (int i = 0; i < legendas.size(); ++i)
+        detectar_linhas({legendas[i], QString::number(i + 1), opcoes, pares}, lista);
+    ASSERT_EQ(lista.linhas().size(), 2);
+    EXPECT_EQ(lista.linhas()[1].palavra_erro, u"SIM NÃO TALVEZ"_s);
+
+    // The re-check keeps the row while the subtitle has more than two lines.
+    erros_check_pos(lista, {1, legendas, opcoes, pares, std::nullopt});
+    EXPECT_EQ(lista.linhas().size(), 2);
+    const QStringList tres{u"Olá|Sim|Talvez"_s, legendas[1]};
+    erros_check_pos(lista, {1, tres, opcoes, pares, std::nullopt});
+    ASSERT_EQ(lista.linhas().size(), 2);
+    EXPECT_EQ(lista.linhas()[0].palavra_erro, u"Olá Sim Talvez"_s); // the text as edited
+    const QStringList editadas{u"Olá|Sim"_s, legendas[1]};
+    erros_check_pos(lista, {1, editadas, opcoes, pares, std::nullopt});
+    ASSERT_EQ(lista.linhas().size(), 1);
+    EXPECT_EQ(lista.linhas()[0].linha, u"2"_s);
 }
 
 TEST(EspacosEntreNumeros, CasosDaTabela)
@@ -97,6 +129,9 @@ TEST(NumerosMisturadosComLetras, CasosDaTabela)
                   {"gramas", u"100g"_s, {}},
                   {"3d", u"3d"_s, {}},
                   {"3D", u"3D"_s, {}},
+                  {"estrada", u"Na A4 e no IC19"_s, {}},
+                  {"rede movel", u"Sem 4G aqui"_s, {}},
+                  {"codigo com zero a frente", u"N0 SEI"_s, {{1, u"N0"_s, u"No"_s}}},
                   {"numero com virgula", u"10,5 e 3.2"_s, {}},
                   {"digito no inicio do texto", u"1"_s, {}},
                   {"vazio", u""_s, {}},

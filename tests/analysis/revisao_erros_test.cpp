@@ -71,6 +71,15 @@ TEST(RevisaoErros, LinhaSegueOErroOuSai)
         {"maiusculas contam como minusculas",
          u"TREM e VOCE"_s,
          {u"1@0001=x"_s, u"2@0001=trem"_s, u"2@0008=voce"_s, u"3@0001=y"_s}},
+        {"etiquetas de italico",
+         u"O <i>trem</i> e voce velho."_s,
+         {u"1@0001=x"_s, u"2@0006=trem"_s, u"2@0017=voce"_s, u"3@0001=y"_s}},
+        {"chavetas",
+         u"{\\an8}O trem e voce"_s,
+         {u"1@0001=x"_s, u"2@0009=trem"_s, u"2@0016=voce"_s, u"3@0001=y"_s}},
+        {"parenteses retos e barra",
+         u"[trem] e/voce"_s,
+         {u"1@0001=x"_s, u"2@0002=trem"_s, u"2@0010=voce"_s, u"3@0001=y"_s}},
         {"a procura segue do ultimo achado",
          u"voce e o trem"_s,
          {u"1@0001=x"_s, u"2@0010=trem"_s, u"3@0001=y"_s}},
@@ -86,7 +95,6 @@ TEST(RevisaoErros, LinhaSegueOErroOuSai)
 
 TEST(RevisaoErros, TextoSemMudancaGuardaAsLinhas)
 {
-    // A hit next to "[" is not found again by the re-check's own search.
     const QString texto = u"[trem] azul"_s;
     const QList<Tlinhas_erro> linhas = {regra(u"1"_s, u"0002"_s, u"trem"_s)};
     {
@@ -94,9 +102,17 @@ TEST(RevisaoErros, TextoSemMudancaGuardaAsLinhas)
         EXPECT_EQ(r.rever(1, texto), QStringList{u"1@0002=trem"_s});
     }
     {
+        // Edited: searched again in the forms the run searched, where "[" is a space.
         Revisao r({texto}, linhas);
-        EXPECT_TRUE(r.rever(1, u"[trem]  azul"_s).isEmpty()); // edited: searched again
+        EXPECT_EQ(r.rever(1, u"[trem]  azul"_s), QStringList{u"1@0002=trem"_s});
     }
+}
+
+TEST(RevisaoErros, OutroErroDaLegendaSobreviveAEdicao)
+{
+    // "nova" edited to "velha": the row of the word in italics stays.
+    Revisao r({u"<i>geladeira</i> velha"_s}, {regra(u"1"_s, u"0004"_s, u"geladeira"_s)});
+    EXPECT_EQ(r.rever(1, u"<i>geladeira</i> nova"_s), QStringList{u"1@0004=geladeira"_s});
 }
 
 TEST(RevisaoErros, DetectoresCorremDeNovoMesmoSemLinhas)

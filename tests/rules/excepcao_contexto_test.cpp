@@ -17,28 +17,27 @@ struct CasoContexto {
 TEST(ExcepcaoContexto, Casos)
 {
     const CasoContexto casos[] = {
-        {"frase anterior", u"vi"_s, u"Eu nunca vi nada assim."_s, true},
-        {"sem contexto anterior", u"vi"_s, u"vi isso ontem"_s, false},
-        {"contexto que nao desculpa", u"vi"_s, u"Eu ontem vi isso"_s, false},
-        {"frase seguinte na posicao 1", u"Ma"_s, u"Ma deste ontem?"_s, true},
-        {"frase anterior de ma", u"ma"_s, u"Quem ma deu?"_s, true},
-        {"duas palavras antes", u"falar"_s, u"Precisamos de falar."_s, true},
-        {"pontuacao entre as duas palavras", u"falar"_s, u"Precisamos, de falar."_s, false},
-        {"contexto mais curto que a frase", u"falar"_s, u"De falar."_s, false},
-        {"virgula colada a palavra", u"lho"_s, u"Não, lho digas."_s, true},
-        {"barra entre linhas", u"vi"_s, u"Nunca|vi tal coisa."_s, true},
-        {"caixa da legenda nao conta", u"vi"_s, u"NUNCA VI TAL"_s, true},
-        {"acentos maiusculos do contexto dobrados", u"lho"_s, u"NÃO LHO DIGAS"_s, true},
-        {"palavra no fim sem contexto seguinte", u"deixa"_s, u"Ele deixa"_s, false},
-        {"contexto seguinte", u"deixa"_s, u"Deixa estar."_s, true},
-        {"contexto seguinte com travessao final", u"deixa"_s, u"Deixa estar-"_s, true},
-        {"frase seguinte longa", u"digo"_s, u"Digo sinceramente que sim."_s, true},
-        {"mesma cabeca, frase anterior", u"digo"_s, u"Eu digo que sim."_s, true},
-        {"frase de varias palavras depois", u"faz"_s, u"Faz de conta que não vi."_s, true},
+        {"negacao antes do pronome", u"me diga"_s, u"Não me diga!"_s, true},
+        {"advérbio antes do pronome", u"me liga"_s, u"Nunca me liga."_s, true},
+        {"relativo antes do pronome", u"me dá"_s, u"Quem me dá isso?"_s, true},
+        {"posicao 1 sem contexto anterior", u"me diga"_s, u"Me diga uma coisa."_s, false},
+        {"contexto que nao desculpa", u"me diga"_s, u"Então me diga."_s, false},
+        {"toda a gente", u"a gente vai"_s, u"Toda a gente vai à festa."_s, true},
+        {"a gente sem toda", u"a gente vai"_s, u"A gente vai à festa."_s, false},
+        {"nos depois de preposicao", u"nós tem"_s, u"Cada um de nós tem medo."_s, true},
+        {"virgula colada a palavra", u"me diga"_s, u"Não, me diga."_s, true},
+        {"barra entre linhas", u"me diga"_s, u"Não|me diga."_s, true},
+        {"caixa da legenda nao conta", u"me diga"_s, u"NÃO ME DIGA"_s, true},
+        {"acento maiusculo da palavra nao dobra", u"ME DÁ"_s, u"QUEM ME DÁ"_s, false},
+        {"infinitivo pessoal", u"porem"_s, u"É melhor porem o casaco."_s, true},
+        {"conjuncao sem acento", u"porem"_s, u"Eu quis, porem não pude."_s, false},
+        {"adjectivo", u"celular"_s, u"Estuda biologia celular."_s, true},
+        {"telefone", u"celular"_s, u"Perdi o celular."_s, false},
+        {"frase seguinte", u"pro"_s, u"Trabalha pro bono"_s, true},
+        {"frase seguinte com pontuacao final", u"pro"_s, u"Trabalha pro bono!»"_s, true},
+        {"palavra no fim sem contexto seguinte", u"pro"_s, u"Vou pro"_s, false},
+        {"detector de acentos", u"déjà"_s, u"Um déjà vu."_s, true},
         {"palavra sem entrada", u"casa"_s, u"nunca casa"_s, false},
-        {"ás com acento minusculo", u"ás"_s, u"O ás de copas."_s, true},
-        {"ás com acento maiusculo nao dobra", u"ÁS"_s, u"O ÁS DE COPAS."_s, false},
-        {"a proposito", u"propósito"_s, u"A propósito, onde estás?"_s, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -83,14 +82,13 @@ TEST(ExcepcaoContexto, PalavrasSeguintes)
     EXPECT_EQ(regras::numero_palavras(u"de conta que"_s), 3);
 }
 
-TEST(ExcepcaoContexto, CabecasPartilhadasEPalavraIsenta)
+TEST(ExcepcaoContexto, CabecasEPalavraIsenta)
 {
-    for (const QString& cabeca : {u"ma"_s, u"digo"_s, u"mesma"_s, u"ti"_s, u"vou"_s}) {
-        SCOPED_TRACE(cabeca.toStdString());
-        EXPECT_FALSE(regras::contexto_anterior(cabeca).isEmpty());
-        EXPECT_FALSE(regras::contexto_seguinte(cabeca).isEmpty());
-    }
-    EXPECT_TRUE(regras::contexto_anterior(u"Ma"_s).isEmpty());
+    EXPECT_TRUE(regras::contexto_anterior(u"me diga"_s).contains(u"não"_s));
+    EXPECT_EQ(regras::contexto_anterior(u"a gente vai"_s), QStringList{u"toda"_s});
+    EXPECT_TRUE(regras::contexto_seguinte(u"pro"_s).contains(u"bono"_s));
+    EXPECT_TRUE(regras::contexto_anterior(u"Me diga"_s).isEmpty());
+    EXPECT_TRUE(regras::contexto_seguinte(u"me diga"_s).isEmpty());
     EXPECT_TRUE(regras::palavra_isenta(u"OK"_s));
     EXPECT_FALSE(regras::palavra_isenta(u"ok"_s));
     EXPECT_FALSE(regras::palavra_isenta(QString()));

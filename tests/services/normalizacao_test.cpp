@@ -158,6 +158,13 @@ TEST(Normalizacao, ParametrosUrl)
     EXPECT_EQ(codificar_parametros_url(u"pão & vinho=1/2?"),
               u"p%C3%A3o%20%26%20vinho%3D1%2F2%3F"_s);
     EXPECT_EQ(codificar_parametros_url(u"a-b_c.d~"), u"a-b_c.d~"_s);
+    // The apostrophe, the backslash and "+" carry no meaning of their own in RFC 3986's query.
+    EXPECT_EQ(codificar_parametros_url(u"'\\+!*()"), u"%27%5C%2B%21%2A%28%29"_s);
+    // One character outside the basic plane: one 4-byte sequence, not two 3-byte halves.
+    EXPECT_EQ(codificar_parametros_url(u"olá 😀"), u"ol%C3%A1%20%F0%9F%98%80"_s);
+    // Lone halves have no UTF-8 form: U+FFFD each, and the text after them stays.
+    const QChar sozinhos[] = {QChar(0xD83D), u'x', QChar(0xDE00)};
+    EXPECT_EQ(codificar_parametros_url(QStringView(sozinhos, 3)), u"%EF%BF%BDx%EF%BF%BD"_s);
 }
 
 } // namespace

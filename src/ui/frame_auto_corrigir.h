@@ -1,0 +1,40 @@
+#pragma once
+// The auto-correct list frame: a list of corrections with its search box, shown in place of
+// the examine group by "Ver lista" on the popup of "Autocorrigir". A view with nothing behind.
+
+#include <QFrame>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QToolButton;
+
+namespace ui {
+
+class TfrmPrincipal;
+
+class TFrame4 : public QFrame {
+    Q_OBJECT
+  public:
+    explicit TFrame4(QWidget* pai);
+
+    QGroupBox* GroupBox1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+};
+
+/// Gives "Autocorrigir" its popup with "Ver lista".
+void instalar_ver_lista(TfrmPrincipal& janela);
+
+/// Verlista1Click: shows the frame (created once) over the examine group, and "Voltar".
+TFrame4* Verlista1Click(TfrmPrincipal& janela);
+
+/// btnVoltarClick: leaves the list view, releasing every open frame.
+void btnVoltarClick(TfrmPrincipal& janela);
+
+} // namespace ui

@@ -1,0 +1,85 @@
+// The main window's side of the options frame and of the automatic update check.
+#include "services/trabalhador_rede.h"
+#include "ui/aviso_actualizacao.h"
+#include "ui/frame_opcoes.h"
+#include "ui/uEditarDB.h"
+#include "ui/uPrincipal.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
+
+namespace ui {
+
+analise::PedidoServico TfrmPrincipal::pedido_servico() const
+{
+    return {analise::endereco_servico(definicoes_.endereco_servico), versao(), {}};
+}
+
+void TfrmPrincipal::btnOpcoesClick()
+{
+    btnOpcoes->setEnabled(false);
+    QWidget* centro = centralWidget();
+    if (frame_opcoes_actual_ == nullptr) {
+        frame_opcoes_actual_ = new TFrame2(definicoes_, versao(), centro);
+        frame_opcoes_actual_->setAutoFillBackground(true);
+        connect(frame_opcoes_actual_, &TFrame2::opcoesAlteradas, this,
+                [this] { opcoes_alteradas_ = true; });
+        connect(frame_opcoes_actual_, &TFrame2::textoRodape, painel_estado_0, &QLabel::setText);
+        connect(frame_opcoes_actual_, &TFrame2::pedidoEditarBaseDados, this,
+                [this] { abrir_editor_db(*this); });
+    }
+    TFrame2& frame = *frame_opcoes_actual_;
+    frame.definir_pronto(false);
+    if (gbExamina->isVisible()) {
+        // The examination panel is the window's top strip: the frame takes its left, top and
+        // width and reaches down to the status bar.
+        frame.setGeometry(gbExamina->x(), gbExamina->y(), gbExamina->width(),
+                          centro->height() - gbExamina->y());
+        frame.show();
+        frame.raise();
+        gpEditor->setVisible(false);
+        // "Opções" lives in the panel: it stays above the frame, so the frame can be closed.
+        const QPoint no_centro = btnOpcoes->pos() + gbExamina->pos();
+        btnOpcoes->setParent(centro);
+        btnOpcoes->move(no_centro);
+        btnOpcoes->show();
+        btnOpcoes->raise();
+        gbExamina->setVisible(false);
+        frame.definir_pronto(true);
+    }
+    else {
+        gbDeteccao->setVisible(false);
+        gbErros->setVisible(false);
+        gpEditor->setVisible(true);
+        gbExamina->setVisible(true);
+        gbListaErros->move(gbListaErros->x(), gbDeteccao->y());
+        frame.setVisible(false);
+        const QPoint no_painel = btnOpcoes->pos() - gbExamina->pos();
+        btnOpcoes->setParent(gbExamina);
+        btnOpcoes->move(no_painel);
+        btnOpcoes->show();
+    }
+    btnOpcoes->setEnabled(true);
+}
+
+void TfrmPrincipal::tmrUpdatesTimer()
+{
+    if (!tmrUpdates_) {
+        tmrUpdates_ = std::make_unique<servicos::TrabalhadorRede>(this);
+    }
+    const analise::PedidoServico pedido = pedido_servico();
+    const bool avancado = definicoes_.modo_avancado;
+    // Only a newer version is shown; every other answer, failures included, shows nothing.
+    tmrUpdates_->iniciar([this, pedido, avancado](const std::atomic<bool>& cancelar) {
+        const auto resposta = analise::verifica_updates(pedido, avancado, &cancelar);
+        return [this, resposta] {
+            if (resposta.situacao == analise::SituacaoActualizacao::nova) {
+                MsgTemUpdate(aviso_actualizacao);
+            }
+            emit actualizacaoVerificada(static_cast<int>(resposta.situacao));
+        };
+    });
+}
+
+} // namespace ui

@@ -1,0 +1,106 @@
+#include "services/ficheiros.h"
+#include "services/pedidos_http.h"
+#include "servico_referencia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+using servicos::ErroHttp;
+
+using PedidosHttp = testes::ComServicoReferencia;
+
+TEST_F(PedidosHttp, SoRespostas2xxContamELimitesTerminamOPedido)
+{
+    servicos::LimitesHttp curto;
+    curto.total = 1s;
+    servicos::LimitesHttp pequeno;
+    pequeno.corpo_max_bytes = 1024;
+
+    const struct {
+        const char* nome;
+        QString url;
+        servicos::LimitesHttp limites;
+        int erro; ///< 0: answered
+        QString contem;
+    } casos[] = {
+        {"mesma versao", servico->url(u"/servico?versao=1.0%20Beta%2044"_s), {}, 0, u"ok"_s},
+        {"versao nova", servico->url(u"/servico?actual=2&versao=1"_s), {}, 0, u"nova"_s},
+        {"404", servico->url(u"/teste/404"_s), {}, static_cast<int>(ErroHttp::estado), u"404"_s},
+        {"500", servico->url(u"/teste/500"_s), {}, static_cast<int>(ErroHttp::estado), u"500"_s},
+        {"ciclo de redireccoes",
+         servico->url(u"/teste/ciclo"_s),
+         {},
+         static_cast<int>(ErroHttp::redireccoes),
+         {}},
+        {"lento",
+         servico->url(u"/teste/lento?segundos=5"_s),
+         curto,
+         static_cast<int>(ErroHttp::tempo),
+         {}},
+        {"corpo acima do limite",
+         servico->url(u"/teste/grande?bytes=1025"_s),
+         pequeno,
+         static_cast<int>(ErroHttp::demasiado_grande),
+         {}},
+        {"corpo no limite", servico->url(u"/teste/grande?bytes=1024"_s), pequeno, 0, u"aaa"_s},
+        {"nome reservado",
+         u"http://servico.exemplo.invalid/x"_s,
+         {},
+         static_cast<int>(ErroHttp::ligacao),
+         {}},
+        {"outro esquema", u"ftp://127.0.0.1/x"_s, {}, static_cast<int>(ErroHttp::endereco), {}},
+        {"porta fechada", u"http://127.0.0.1:1/x"_s, {}, static_cast<int>(ErroHttp::ligacao), {}},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto r = servicos::obter_pagina(c.url, {c.limites, nullptr});
+        if (c.erro == 0) {
+            ASSERT_TRUE(r.ok()) << qPrintable(r.erro().mensagem);
+            EXPECT_TRUE(QString::fromUtf8(r.valor()).contains(c.contem));
+        }
+        else {
+            ASSERT_FALSE(r.ok());
+            EXPECT_EQ(r.erro().codigo, c.erro) << qPrintable(r.erro().mensagem);
+            EXPECT_FALSE(r.erro().mensagem.isEmpty());
+            EXPECT_TRUE(r.erro().mensagem.contains(c.contem));
+        }
+    }
+}
+
+TEST_F(PedidosHttp, PedidoCanceladoTerminaSemEsperarPeloServidor)
+{
+    const std::atomic<bool> cancelar{true};
+    const auto r =
+        servicos::obter_pagina(servico->url(u"/teste/lento?segundos=30"_s), {{}, &cancelar});
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.erro().codigo, static_cast<int>(ErroHttp::interrompido));
+}
+
+TEST_F(PedidosHttp, DescargaFalhadaNaoDeixaOFicheiroAnterior)
+{
+    QTemporaryDir pasta;
+    const QString ficheiro = pasta.filePath(u"voz.wav"_s);
+    ASSERT_TRUE(servicos::guardar_ficheiro(ficheiro, "anterior").ok());
+
+    const auto falhada = servicos::descarregar_ficheiro(servico->url(u"/teste/404"_s), ficheiro);
+    EXPECT_FALSE(falhada.ok());
+    EXPECT_FALSE(QFile::exists(ficheiro));
+
+    const auto certa =
+        servicos::descarregar_ficheiro(servico->url(u"/teste/grande?bytes=3000"_s), ficheiro);
+    ASSERT_TRUE(certa.ok());
+    EXPECT_EQ(certa.valor(), 3000);
+    EXPECT_EQ(servicos::tamanho_ficheiro(ficheiro), 3000);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 1); // no temporary left behind
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+#include "services/ficheiros.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/analise.h"
+#include "textos/regras.h"
+#include "ui/fAddPalavra.h"
+#include "ui/frame_auto_corrigir.h"
+#include "ui/frames.h"
+#include "ui/painel_editor.h"
+#include "ui/uPrincipal.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using servicos::descodificar_literal;
+
+// Answers every modal message box that opens: No where it has one, else OK; keeps the texts.
+class RespostasNao {
+  public:
+    RespostasNao()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caixa) {
+                return;
+            }
+            textos.append(caixa->text());
+            QAbstractButton* nao = caixa->button(QMessageBox::No);
+            (nao ? nao : caixa->button(QMessageBox::Ok))->click();
+        });
+        timer_.start(10);
+    }
+
+    QStringList textos;
+
+  private:
+    QTimer timer_;
+};
+
+bool examinar(ui::TfrmPrincipal& janela)
+{
+    QSignalSpy fim(&janela, &ui::TfrmPrincipal::analise_terminada);
+    janela.cmdExaminarClick();
+    return fim.wait(60'000);
+}
+
+qsizetype indice_da_palavra(const analise::EditorLegendas& editor, const QString& palavra)
+{
+    for (qsizetype i = 0; i < editor.erros().size(); ++i) {
+        if (editor.erros().at(i).palavra_erro == palavra) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Open, examine, add a Brazilian word from an error through the add-word frame: the
+// re-analysis comes back to that error with the new rule found, and the verdict counts it.
+TEST(AdicionarPalavraPontaAPonta, ReanaliseVoltaAoErroEVeredictoConta)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString p = pasta.path() + u"/"_s;
+    servicos::definir_pasta_programa(p);
+    const QString legenda = p + u"cp1252_brasileiras.srt"_s;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VX_FIXTURES "/cp1252_brasileiras.srt"), legenda));
+    {
+        ui::TfrmPrincipal janela({p + u"vendrolix"_s, {}});
+        janela.abrir_ficheiro(legenda, true);
+        ASSERT_EQ(janela.documento().legendas_texto.size(), 8);
+        janela.cboPerfil->setCurrentIndex(0); // "Rápida"
+        janela.perfil();
+        janela.caixa(ui::Caixa::chkDdExterna)->setChecked(true);
+
+        ASSERT_TRUE(examinar(janela));
+        // Seven Brazilian words: not yet enough for the Brazilian verdict.
+        EXPECT_TRUE(janela.lblresultado->text().contains(
+            descodificar_literal(textos::txt_veredicto_europeu)));
+        analise::EditorLegendas& editor = janela.painel().editor();
+        const qsizetype celular = indice_da_palavra(editor, u"celular"_s);
+        ASSERT_GE(celular, 0);
+        EXPECT_EQ(indice_da_palavra(editor, u"quitanda"_s), -1);
+
+        editor.seleccionar_erro(celular);
+        editor.ListaErros();
+        editor.Adicionarnadb1Click(); // the popup's "&Adicionar"
+        auto* frame = janela.findChild<ui::TFrame1*>();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->txtpalavra_erro->text(), u"celular"_s);
+
+        frame->txtpalavra_erro->setText(u"Quitanda"_s);
+        frame->cbomensagem_de_erro->setCurrentIndex(0);
+        frame->txtpalavra_sugestao->setText(u"mercearia"_s);
+        RespostasNao respostas;
+        QSignalSpy fim(&janela, &ui::TfrmPrincipal::analise_terminada);
+        frame->cmdadicionar_db_externa->click();
+        ASSERT_TRUE(fim.wait(60'000));
+        EXPECT_EQ(respostas.textos, QStringList{u"Pretende adicionar mais dados?"_s});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(janela.findChild<ui::TFrame1*>(), nullptr);
+
+        // Back on the same error, and the new rule found under the counted type text.
+        ASSERT_GE(editor.erro_seleccionado_indice(), 0);
+        EXPECT_EQ(editor.erros().at(editor.erro_seleccionado_indice()).palavra_erro, u"celular"_s);
+        const qsizetype quitanda = indice_da_palavra(editor, u"quitanda"_s);
+        ASSERT_GE(quitanda, 0);
+        EXPECT_EQ(editor.erros().at(quitanda).mensagem_erro,
+                  descodificar_literal(textos::txt_tipo_palavra_brasileira));
+        EXPECT_EQ(editor.erros().at(quitanda).sugestao, u"mercearia"_s);
+
+        // The next examination reads the rule from the user database: eight Brazilian words.
+        ASSERT_TRUE(examinar(janela));
+        EXPECT_TRUE(janela.lblresultado->text().contains(
+            descodificar_literal(textos::txt_veredicto_brasileiro)));
+    }
+    servicos::definir_pasta_programa({});
+}
+
+// At most one add-word frame; the list view takes the examine group's place, and "Voltar"
+// releases every open frame.
+TEST(FramesSobreAJanela, AbrirEFechar)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    ui::TfrmPrincipal janela({pasta.path() + u"/vendrolix"_s, {}});
+    janela.show();
+    const auto contar = [&janela] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return janela.findChildren<ui::TFrame1*>().size();
+    };
+    ui::adicionar_na_db_editor(janela, u" palavra "_s);
+    ui::TFrame1* segundo = ui::adicionar_na_db_editor(janela, u"outra"_s);
+    EXPECT_EQ(contar(), 1);
+    EXPECT_EQ(segundo->txtpalavra_erro->text(), u"outra"_s);
+    EXPECT_TRUE(janela.sessao_palavras().adicionar_pelo_editor);
+
+    ui::TFrame4* lista = ui::Verlista1Click(janela);
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_FALSE(janela.gbExamina->isVisible());
+    EXPECT_EQ(lista->geometry(), janela.gbExamina->geometry());
+    EXPECT_EQ(ui::Verlista1Click(janela), lista); // created once
+
+    ui::btnVoltarClick(janela);
+    EXPECT_EQ(contar(), 0);
+    EXPECT_EQ(janela.findChildren<ui::TFrame4*>().size(), 0);
+    EXPECT_TRUE(janela.gbExamina->isVisible());
+}
+
+} // namespace
