@@ -20,12 +20,10 @@ using T = TabelaEmbutida;
 
 // The main tables, in the order the count reads them (each category with the tables it loads).
 constexpr TabelaEmbutida tabelas_principais[] = {
-    T::palavras_brasileiras, T::converter_sintaxe, T::const_frase,
-    T::palavras_gerundio,    T::pode_ser_br,       T::confusao_com,
-    T::erros_comuns_b,       T::erros_comuns_c,    T::erros_comuns,
-    T::erros_comuns_d,       T::falta_acentuacao_b, T::falta_acentuacao,
-    T::falta_acentuacao_c,   T::falta_acentuacao_d, T::idioma_diferente,
-    T::utilizacao_3pessoa,
+    T::palavras_brasileiras, T::converter_sintaxe,  T::const_frase,        T::palavras_gerundio,
+    T::pode_ser_br,          T::confusao_com,       T::erros_comuns_b,     T::erros_comuns_c,
+    T::erros_comuns,         T::erros_comuns_d,     T::falta_acentuacao_b, T::falta_acentuacao,
+    T::falta_acentuacao_c,   T::falta_acentuacao_d, T::idioma_diferente,   T::utilizacao_3pessoa,
 };
 
 QStringList textos_de(std::initializer_list<QStringView> cifrados)
@@ -127,14 +125,12 @@ QStringList criar_lista_verbos(QStringList existentes, const QStringList& legend
                                const QStringList& lista_verbos)
 {
     existentes.removeIf([&](const QString& v) { return lista_verbos.contains(v); });
-    const QStringList padroes =
-        textos_de({textos::txt_padrao_verbo_1, textos::txt_padrao_verbo_2,
-                   textos::txt_padrao_verbo_3, textos::txt_padrao_verbo_4,
-                   textos::txt_padrao_verbo_5});
-    const QStringList excluidas =
-        textos_de({textos::txt_excluida_verbo_1, textos::txt_excluida_verbo_2,
-                   textos::txt_excluida_verbo_3, textos::txt_excluida_verbo_4,
-                   textos::txt_excluida_verbo_5});
+    const QStringList padroes = textos_de({textos::txt_padrao_verbo_1, textos::txt_padrao_verbo_2,
+                                           textos::txt_padrao_verbo_3, textos::txt_padrao_verbo_4,
+                                           textos::txt_padrao_verbo_5});
+    const QStringList excluidas = textos_de(
+        {textos::txt_excluida_verbo_1, textos::txt_excluida_verbo_2, textos::txt_excluida_verbo_3,
+         textos::txt_excluida_verbo_4, textos::txt_excluida_verbo_5});
     for (const QString& legenda : legendas_texto) {
         const QString t = servicos::limpar_pontuacao(legenda, servicos::Pontuacao::limpar);
         for (const QString& padrao_bruto : padroes) {
@@ -160,9 +156,10 @@ servicos::Resultado<QStringList> criar_lista_verbos_ficheiro(const QString& past
                                                              const QStringList& lista_verbos)
 {
     const QString ficheiro = pasta + descodificar_literal(textos::txt_ficheiro_verbos);
-    const QStringList existentes = servicos::tamanho_ficheiro(ficheiro) >= 0
-                                       ? servicos::dividir_linhas(servicos::ler_texto_ansi(ficheiro))
-                                       : QStringList();
+    const QStringList existentes =
+        servicos::tamanho_ficheiro(ficheiro) >= 0
+            ? servicos::dividir_linhas(servicos::ler_texto_ansi(ficheiro))
+            : QStringList();
     QStringList verbos = criar_lista_verbos(existentes, legendas_texto, lista_verbos);
     if (auto gravado = gravar_lista(ficheiro, verbos); !gravado) {
         return gravado.erro();

@@ -12,6 +12,7 @@
 #include "textos/analise.h"
 #include "textos/ui.h"
 #include "ui/fAddPalavra.h"
+#include "ui/ferramentas_ocultas.h"
 #include "ui/frame_auto_corrigir.h"
 #include "ui/glifos.h"
 #include "ui/opcoes_janela.h"
@@ -124,6 +125,7 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
     };
     construir_janela();
     painel_editor_ = new PainelEditor(*this);
+    ferramentas_ = new FerramentasOcultas(*this);
     connect(this, &TfrmPrincipal::pedido_adicionar_palavra, this,
             [this](const QString& palavra) { adicionar_na_db_editor(*this, palavra); });
     instalar_ver_lista(*this);
@@ -144,6 +146,9 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
 
     definicoes_ = ler_ini(ficheiro_ini_, definicoes_);
     aplicar_definicoes();
+    if (definicoes_.modo_avancado) {
+        ferramentas_->estatistica_db_diaria();
+    }
     painel_editor_->aplicar_definicoes();
     painel_editor_->editor().carregar_listas(servicos::pasta_programa());
     if (!definicoes_.modo_avancado) {
@@ -752,6 +757,7 @@ void TfrmPrincipal::ficheiros_largados(const QStringList& ficheiros)
         }
         rar = nome;
     }
+    ultimo_rar_largado_ = rar;
     if (!rar.isEmpty()) {
         abrir_ficheiro(rar, true);
     }

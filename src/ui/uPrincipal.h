@@ -37,6 +37,7 @@ class TrabalhadorRede;
 namespace ui {
 
 class OuvirLegenda;
+class FerramentasOcultas;
 class PainelEditor;
 class TFrame2;
 
@@ -70,6 +71,12 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     [[nodiscard]] const QStringList& chaves_erros() const { return chaves_erros_; }
 
     [[nodiscard]] Definicoes& definicoes() { return definicoes_; }
+
+    /// The hidden developer and rule-maintenance tools.
+    [[nodiscard]] FerramentasOcultas& ferramentas() { return *ferramentas_; }
+
+    /// The rar archive of the last drop ("" when that drop held none).
+    [[nodiscard]] const QString& ultimo_rar_largado() const { return ultimo_rar_largado_; }
 
     [[nodiscard]] const QString& ficheiro_ini() const { return ficheiro_ini_; }
 
@@ -238,7 +245,9 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     analise::SessaoPalavras sessao_palavras_;
     std::array<QCheckBox*, n_caixas> caixas_{};
     std::unique_ptr<analise::MotorAnalise> motor_;
-    PainelEditor* painel_editor_ = nullptr; ///< child QObject of the window
+    PainelEditor* painel_editor_ = nullptr;     ///< child QObject of the window
+    FerramentasOcultas* ferramentas_ = nullptr; ///< child QObject of the window
+    QString ultimo_rar_largado_;
     QTimer* timer_fechar_ = nullptr;
     QString ultima_mensagem_;
     TFrame2* frame_opcoes_actual_ = nullptr;

@@ -35,7 +35,8 @@ TEST(EstatisticaDiaria, UmFicheiroPorDiaComAContagem)
     auto segunda = regras::estatistica_db_diaria(raiz, dia.addSecs(3600));
     ASSERT_TRUE(segunda);
     EXPECT_FALSE(*segunda); // same day: the file stays as it was
-    EXPECT_EQ(servicos::dividir_linhas(servicos::ler_texto_ansi(raiz + nome)), QStringList{u"outro"_s});
+    EXPECT_EQ(servicos::dividir_linhas(servicos::ler_texto_ansi(raiz + nome)),
+              QStringList{u"outro"_s});
     EXPECT_TRUE(*regras::estatistica_db_diaria(raiz, dia.addDays(1)));
 }
 
@@ -67,6 +68,7 @@ TEST(PalavrasDuplicadas, RelatorioESugestoesDaTabelaDoAcordo)
 TEST(ListaVerbos, RecolheOsVerbosComPronomeLigado)
 {
     const QStringList conhecidos{u"diz"_s, u"dá"_s};
+
     const struct {
         const char* nome;
         QStringList existentes;
@@ -76,13 +78,18 @@ TEST(ListaVerbos, RecolheOsVerbosComPronomeLigado)
         {"verbo com pronome", {}, {u"Olha-me bem.|Conta-lhe tudo!"_s}, {u"olha"_s, u"conta"_s}},
         {"maiusculas no verbo passam a minusculas", {}, {u"FALA-te"_s}, {u"fala"_s}},
         {"padrao so em maiusculas nao se encontra", {}, {u"OLHA-ME"_s}, {}},
-        {"verbos conhecidos e excluidos ficam de fora", {},
-         {u"Diz-me, dá-nos o bem-me-quer e o ex-secretário."_s}, {}},
+        {"verbos conhecidos e excluidos ficam de fora",
+         {},
+         {u"Diz-me, dá-nos o bem-me-quer e o ex-secretário."_s},
+         {}},
         {"o mesmo verbo uma vez", {}, {u"Ajuda-me!|Ajuda-me já."_s}, {u"ajuda"_s}},
-        {"padrao sem hifen na palavra junta o texto vazio uma vez", {},
-         {u"Então -me e -te."_s}, {u""_s}},
+        {"padrao sem hifen na palavra junta o texto vazio uma vez",
+         {},
+         {u"Então -me e -te."_s},
+         {u""_s}},
         {"o ficheiro perde os verbos conhecidos", {u"diz"_s, u"corre"_s}, {}, {u"corre"_s}},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(regras::criar_lista_verbos(c.existentes, c.legendas, conhecidos), c.esperado);
