@@ -32,6 +32,23 @@ constexpr int largura_coluna_px = 200;
 
 QPointer<Tfrm_VideoInfo> instancia;
 
+// The value labels: the file name's, then those of the copied lines in their order.
+struct RotuloValor {
+    QLabel* Tfrm_VideoInfo::*membro;
+    const char16_t* nome;
+};
+
+constexpr RotuloValor rotulos_valor[] = {
+    {&Tfrm_VideoInfo::lblNomeFicheiro, u"lblNomeFicheiro"},
+    {&Tfrm_VideoInfo::lblvideocodec, u"lblvideocodec"},
+    {&Tfrm_VideoInfo::lblvideobitrate, u"lblvideobitrate"},
+    {&Tfrm_VideoInfo::lblaudiocodec, u"lblaudiocodec"},
+    {&Tfrm_VideoInfo::lblautobitrate, u"lblautobitrate"},
+    {&Tfrm_VideoInfo::lblresolucao, u"lblresolucao"},
+    {&Tfrm_VideoInfo::lblduracao, u"lblduracao"},
+    {&Tfrm_VideoInfo::lblframes, u"lblframes"},
+};
+
 // escolher_ficheiro_video: the chosen video file, "" when cancelled.
 QString escolher_ficheiro_video(QWidget* dono)
 {
@@ -61,25 +78,20 @@ Tfrm_VideoInfo::Tfrm_VideoInfo(QWidget& principal)
     gbAvi_Info->setObjectName(u"gbAvi_Info"_s);
     gbAvi_Info->setGeometry(6, 2, largura_px - 12, 106);
 
-    // Captions and value labels in two columns of four lines, in the table's order.
+    // Captions and value labels in two columns of four lines: the file name, then the copied
+    // lines in their order.
     const std::span<const analise::CampoVideo> campos = analise::campos_copiados_video();
-    QLabel** valores[] = {&lblNomeFicheiro, &lblvideocodec, &lblvideobitrate, &lblaudiocodec,
-                          &lblautobitrate,  &lblresolucao,  &lblduracao,      &lblframes};
-    const char16_t* nomes[] = {u"lblNomeFicheiro", u"lblvideocodec",  u"lblvideobitrate",
-                               u"lblaudiocodec",   u"lblautobitrate", u"lblresolucao",
-                               u"lblduracao",      u"lblframes"};
-    for (int i = 0; i < 8; ++i) {
-        const QString legenda = i == 0 ? u"Nome do ficheiro:"_s
-                                       : campos[static_cast<std::size_t>(i - 1)].legenda.toString();
-        const int x = 8 + (i / 4) * largura_coluna_px;
-        const int y = 18 + (i % 4) * altura_linha_px;
+    for (std::size_t i = 0; i < std::size(rotulos_valor); ++i) {
+        const QString legenda = i == 0 ? u"Nome do ficheiro:"_s : campos[i - 1].legenda.toString();
+        const int x = 8 + static_cast<int>(i / 4) * largura_coluna_px;
+        const int y = 18 + static_cast<int>(i % 4) * altura_linha_px;
         auto* rotulo = new QLabel(legenda, gbAvi_Info);
         rotulo->setGeometry(x, y, largura_legenda_px, altura_linha_px - 4);
         auto* valor = new QLabel(gbAvi_Info);
-        valor->setObjectName(QString::fromUtf16(nomes[i]));
+        valor->setObjectName(QString::fromUtf16(rotulos_valor[i].nome));
         valor->setTextFormat(Qt::PlainText);
         valor->setGeometry(x + largura_legenda_px, y, largura_valor_px, altura_linha_px - 4);
-        *valores[i] = valor;
+        this->*rotulos_valor[i].membro = valor;
     }
 
     btnInformacoes = new QPushButton(u"Obter informações"_s, this);
@@ -135,8 +147,11 @@ analise::InfoVideo Tfrm_VideoInfo::info_mostrada() const
 
 std::array<QLabel*, 7> Tfrm_VideoInfo::rotulos_copiados() const
 {
-    return {lblvideocodec, lblvideobitrate, lblaudiocodec, lblautobitrate,
-            lblresolucao,  lblduracao,      lblframes};
+    std::array<QLabel*, 7> rotulos{};
+    for (std::size_t i = 0; i < rotulos.size(); ++i) {
+        rotulos.at(i) = this->*rotulos_valor[i + 1].membro;
+    }
+    return rotulos;
 }
 
 void Tfrm_VideoInfo::btnInformacoesClick()
