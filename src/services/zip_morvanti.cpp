@@ -3,18 +3,14 @@
 #include "services/config_cifra.h"
 #include "services/encryptar_AES.h"
 #include "services/ficheiros.h"
+#include "services/leitura_arquivos.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <archive.h>
-#include <archive_entry.h>
-#include <clocale>
-#include <langinfo.h>
+#include <functional>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <zip.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -31,89 +27,13 @@ static_assert(sizeof(config::zip_substituicao) == 17, "16 substitution letters")
 static_assert(sizeof(config::zip_marcas) == 5, "4 marker letters");
 static_assert(std::size(config::zip_posicoes_marcas) == 4, "4 marker positions");
 
-// ---- libarchive ---------------------------------------------------------------------------
-
-// Names are converted to the locale's multibyte form first: it must be UTF-8.
-void preparar_locale()
-{
-    static std::once_flag feito;
-    std::call_once(feito, [] {
-        if (QByteArrayView(nl_langinfo(CODESET)) != "UTF-8")
-            std::setlocale(LC_CTYPE, "C.UTF-8");
-    });
-}
-
-struct LibertarArchive {
-    void operator()(archive* a) const { archive_read_free(a); }
-};
-
-using Archive = std::unique_ptr<archive, LibertarArchive>;
-
-Archive abrir_archive(const QString& zip)
-{
-    if (!QFileInfo(zip).isFile())
-        return {};
-    preparar_locale();
-    Archive a(archive_read_new());
-    if (!a)
-        return {};
-    archive_read_support_format_zip(a.get());
-    // Names without the UTF-8 flag come from old DOS tools.
-    archive_read_set_format_option(a.get(), "zip", "hdrcharset", "CP850");
-    if (archive_read_open_filename(a.get(), QFile::encodeName(zip).constData(),
-                                   tamanho_bloco_leitura) != ARCHIVE_OK)
-        return {};
-    return a;
-}
-
-// True with the next header (a warning allowed); false at the end or on an error.
-bool proxima_entrada(archive* a, archive_entry** entrada)
-{
-    const int r = archive_read_next_header(a, entrada);
-    return r == ARCHIVE_OK || r == ARCHIVE_WARN;
-}
-
-QString nome_entrada(archive_entry* entrada)
-{
-    if (const char* utf8 = archive_entry_pathname_utf8(entrada))
-        return QString::fromUtf8(utf8);
-    if (const char* bruto = archive_entry_pathname(entrada))
-        return QString::fromLocal8Bit(bruto);
-    return {};
-}
-
-std::optional<QByteArray> dados_entrada(archive* a, archive_entry* entrada)
-{
-    if (archive_entry_size_is_set(entrada) && archive_entry_size(entrada) > limite_entrada_bytes)
-        return std::nullopt;
-    QByteArray dados;
-    QByteArray bloco(tamanho_bloco_leitura, Qt::Uninitialized);
-    for (;;) {
-        const la_ssize_t n = archive_read_data(a, bloco.data(), bloco.size());
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            return dados;
-        if (dados.size() + n > limite_entrada_bytes)
-            return std::nullopt;
-        dados.append(bloco.constData(), n);
-    }
-}
-
 // Text of the first entry whose name passes `aceitar`; "" when none or on failure.
-template <typename F> QString texto_primeira_entrada(const QString& zip, F&& aceitar)
+QString texto_primeira_entrada(const QString& zip,
+                               const std::function<bool(const QString&)>& aceitar)
 {
-    const Archive a = abrir_archive(zip);
-    if (!a)
-        return {};
-    archive_entry* e = nullptr;
-    while (proxima_entrada(a.get(), &e)) {
-        if (!aceitar(nome_entrada(e)))
-            continue;
-        const std::optional<QByteArray> dados = dados_entrada(a.get(), e);
-        return dados ? texto_de_bytes(*dados) : QString();
-    }
-    return {};
+    const Resultado<QByteArray> dados =
+        ler_primeira_entrada(zip, FormatoArquivo::zip, aceitar, limite_entrada_bytes);
+    return dados ? texto_de_bytes(*dados) : QString();
 }
 
 // ---- libzip -------------------------------------------------------------------------------
@@ -229,17 +149,26 @@ QString nome_base_entrada(QStringView entrada)
     return base.toString();
 }
 
+Resultado<QStringList> zip_listar_entradas(const QString& zip)
+{
+    return listar_entradas(zip, FormatoArquivo::zip);
+}
+
+Resultado<QByteArray> zip_ler_bytes(const QString& zip, const QString& entrada, qint64 limite)
+{
+    return ler_primeira_entrada(
+        zip, FormatoArquivo::zip, [&](const QString& nome) { return nome == entrada; }, limite);
+}
+
 QString zip_listar(const QString& zip)
 {
-    const Archive a = abrir_archive(zip);
-    if (!a)
+    const Resultado<QStringList> nomes = zip_listar_entradas(zip);
+    if (!nomes)
         return {};
     QString lista;
-    archive_entry* entrada = nullptr;
-    int r = ARCHIVE_OK;
-    while ((r = archive_read_next_header(a.get(), &entrada)) == ARCHIVE_OK || r == ARCHIVE_WARN)
-        lista += nome_entrada(entrada).replace(u'/', u'\\') + u"\r\n"_s;
-    return r == ARCHIVE_EOF ? lista : QString();
+    for (QString nome : *nomes)
+        lista += nome.replace(u'/', u'\\') + u"\r\n"_s;
+    return lista;
 }
 
 QString zip_ler_entrada(const QString& zip, const QString& entrada)

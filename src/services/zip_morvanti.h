@@ -17,6 +17,15 @@ namespace servicos {
 /// Largest entry read into memory; a larger one reads as a failure.
 inline constexpr qint64 limite_entrada_bytes = qint64{64} * 1024 * 1024;
 
+/// Entry names in archive order as stored ("/" between folders), or why the zip cannot be read
+/// (an ErroArquivo code).
+[[nodiscard]] Resultado<QStringList> zip_listar_entradas(const QString& zip);
+
+/// The raw bytes of the entry stored under exactly `entrada`, at most `limite` bytes; the
+/// errors of zip_listar_entradas, ErroArquivo::sem_entrada or ErroArquivo::demasiado_grande.
+[[nodiscard]] Resultado<QByteArray> zip_ler_bytes(const QString& zip, const QString& entrada,
+                                                  qint64 limite);
+
 /// Entry names in archive order, "/" turned into "\", each followed by CR LF; "" on failure.
 [[nodiscard]] QString zip_listar(const QString& zip);
 

@@ -1,5 +1,6 @@
 #include "ui/uPrincipal.h"
 
+#include "analysis/abrir_arquivo.h"
 #include "analysis/abrir_legenda.h"
 #include "analysis/execucao_silenciosa.h"
 #include "analysis/preparacao_analise.h"
@@ -11,15 +12,18 @@
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 #include "textos/ui.h"
+#include "ui/abrir_legenda_dialogo.h"
 #include "ui/fAddPalavra.h"
 #include "ui/ferramentas_ocultas.h"
 #include "ui/frame_auto_corrigir.h"
 #include "ui/glifos.h"
+#include "ui/listagem_zip.h"
 #include "ui/opcoes_janela.h"
 #include "ui/ouvir_legenda.h"
 #include "ui/painel_editor.h"
 #include "ui/uAcerca.h"
 #include "ui/uConverter.h"
+#include "ui/video_info.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -207,6 +211,8 @@ void TfrmPrincipal::construir_janela()
     btnAcerca = botao<QToolButton>(gbExamina, u"btnAcerca"_s, {372, 42, 24, 24});
     btnConverter = botao<QToolButton>(gbExamina, u"btnConverter"_s, {372, 70, 24, 24});
     btnConverter->setVisible(false); // the converter is never offered from here
+    btnVideoinfo = botao<QToolButton>(gbExamina, u"btnVideoinfo"_s, {372, 70, 24, 24});
+    btnVideoinfo->setVisible(false); // nor is the video window
     pbGeral = new QProgressBar(gbExamina);
     pbGeral->setObjectName(u"pbGeral"_s);
     pbGeral->setGeometry(6, 66, 248, 14);
@@ -262,11 +268,8 @@ void TfrmPrincipal::construir_janela()
     connect(cmdExaminar, &QPushButton::clicked, this, &TfrmPrincipal::cmdExaminarClick);
     connect(btnConverter, &QToolButton::clicked, this, &TfrmPrincipal::btnConverterClick);
     connect(btnAcerca, &QToolButton::clicked, this, &TfrmPrincipal::btnAcercaClick);
-    connect(btnSeleccionar, &QPushButton::clicked, this, [this] {
-        if (pergunta_legenda_alterada_avancar(descodificar_literal(textos::txt_marca_fecho))) {
-            // The open dialog belongs to the dialogs of the window (abrir_legenda_dialogo).
-        }
-    });
+    connect(btnSeleccionar, &QPushButton::clicked, this, &TfrmPrincipal::btnSeleccionarClick);
+    connect(btnVideoinfo, &QToolButton::clicked, this, &TfrmPrincipal::btnVideoinfoClick);
 
     connect(btnOpcoes, &QToolButton::clicked, this, &TfrmPrincipal::btnOpcoesClick);
 
@@ -658,15 +661,37 @@ void TfrmPrincipal::abrir_ficheiro(const QString& caminho, bool interfase)
         mostrar_mensagem(descodificar_literal(textos::txt_msg_analise_a_decorrer));
         return;
     }
-    if (analise::abrir_ficheiro(caminho) != analise::TipoAbertura::legenda) {
-        return; // archives and videos have windows of their own
+    QString ficheiro = caminho;
+    switch (analise::abrir_ficheiro(caminho)) {
+    case analise::TipoAbertura::nenhum:
+        return;
+    case analise::TipoAbertura::video:
+        Tfrm_VideoInfo::mostrar(*this).obter_info_avi(caminho);
+        return;
+    case analise::TipoAbertura::arquivo: {
+        // The document is left alone until the entry's copy is there to be opened; a quiet
+        // run never waits for a choice.
+        analise::OpcoesAbertura opcoes;
+        opcoes.modo_avancado = definicoes_.modo_avancado;
+        const auto copia = analise::ler_str_zip(caminho, opcoes,
+                                                modo_silencioso_ ? analise::EscolherEntrada()
+                                                                 : escolher_entrada_arquivo());
+        if (!copia) {
+            mostrar_mensagem(copia.erro().mensagem);
+            return;
+        }
+        ficheiro = *copia;
+        break;
+    }
+    case analise::TipoAbertura::legenda:
+        break;
     }
     if (interfase) {
         EsconderOpcoesAvancadas();
         esconder_lista_erros();
         limpar_tudo();
     }
-    AbrirFicheiroLegenda(caminho, interfase);
+    AbrirFicheiroLegenda(ficheiro, interfase);
     if (lvEditorLegendas->topLevelItemCount() > 0 && interfase) {
         servicos::ajustar_colunas(*lvEditorLegendas, static_cast<int>(servicos::ModoColuna::maior));
         lvEditorLegendas->setCurrentItem(lvEditorLegendas->topLevelItem(0));
@@ -761,6 +786,35 @@ void TfrmPrincipal::ficheiros_largados(const QStringList& ficheiros)
     if (!rar.isEmpty()) {
         abrir_ficheiro(rar, true);
     }
+}
+
+analise::EscolherEntrada TfrmPrincipal::escolher_entrada_arquivo()
+{
+    return [this](const QList<analise::EntradaLegenda>& entradas) {
+        return TformListagemZip::escolher(*this, entradas);
+    };
+}
+
+void TfrmPrincipal::btnSeleccionarClick()
+{
+    if (!pergunta_legenda_alterada_avancar(descodificar_literal(textos::txt_marca_fecho))) {
+        return;
+    }
+    const std::optional<QString> ficheiro = abrir_legenda_dialogo(this);
+    if (!ficheiro) {
+        return;
+    }
+    // Unlike opening by name: the correction controls stay as they are and the editor pane
+    // stays empty.
+    limpar_tudo();
+    AbrirFicheiroLegenda(*ficheiro, true);
+    esconder_lista_erros();
+    servicos::ajustar_colunas(*lvEditorLegendas, static_cast<int>(servicos::ModoColuna::maior));
+}
+
+void TfrmPrincipal::btnVideoinfoClick()
+{
+    Tfrm_VideoInfo::mostrar(*this);
 }
 
 // ---- The examination ----------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // The main window: start-up and shut-down, settings, profiles and option boxes, opening files
 // and running the examination. Logic lives in core classes; this wires widgets to them.
 
+#include "analysis/abrir_arquivo.h"
 #include "analysis/adicionar_palavra.h"
 #include "analysis/documento.h"
 #include "analysis/lista_erros.h"
@@ -103,6 +104,7 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     QToolButton* btnOpcoes = nullptr;
     QToolButton* btnAcerca = nullptr;
     QToolButton* btnConverter = nullptr;
+    QToolButton* btnVideoinfo = nullptr;
     QProgressBar* pbGeral = nullptr;
     QGroupBox* GroupBox11 = nullptr;
     QLabel* lblformato = nullptr;
@@ -146,6 +148,10 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     void abrir_ficheiro(const QString& caminho, bool interfase);
     /// The files of one drop, in drop order.
     void ficheiros_largados(const QStringList& ficheiros);
+    /// "Seleccionar" pressed: the open dialog, after the unsaved-edits question.
+    void btnSeleccionarClick();
+    /// The hidden "Video Info" button: the video-information window in place of this one.
+    void btnVideoinfoClick();
     /// "Examinar" pressed: starts a run, or stops the one going.
     void cmdExaminarClick();
     void interromper_analise();
@@ -225,6 +231,8 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     void esconder_lista_erros();
     void mostrar_lista_erros();
     void AbrirFicheiroLegenda(const QString& caminho, bool interfase);
+    /// The archive-entry picker, shown in place of this window.
+    [[nodiscard]] analise::EscolherEntrada escolher_entrada_arquivo();
     void preencher_lista_erros(const QList<analise::Tlinhas_erro>& linhas);
     void botao_examinar();
     void botao_parar();

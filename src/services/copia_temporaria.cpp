@@ -1,0 +1,97 @@
+#include "services/copia_temporaria.h"
+
+#include "services/ficheiros.h"
+#include "services/zip_morvanti.h"
+
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace servicos {
+
+namespace {
+
+constexpr mode_t modo_copia = 0600;
+
+// Closes a descriptor when it leaves scope.
+class Descritor {
+  public:
+    explicit Descritor(int fd) : fd_(fd) {}
+
+    Descritor(const Descritor&) = delete;
+    Descritor& operator=(const Descritor&) = delete;
+
+    ~Descritor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+
+    [[nodiscard]] int get() const { return fd_; }
+
+    // Closes now and says whether the close succeeded (a late write error shows here).
+    bool fechar()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+Erro erro(ErroFicheiro e)
+{
+    return Erro{codigo(e), QString()};
+}
+
+bool escrever_tudo(int fd, QByteArrayView dados)
+{
+    const char* p = dados.data();
+    qsizetype falta = dados.size();
+    while (falta > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(falta));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        falta -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+Resultado<QString> gravar_copia_temporaria(const QString& nome, QByteArrayView dados)
+{
+    if (nome.isEmpty() || nome_base_entrada(nome) != nome)
+        return erro(ErroFicheiro::abrir);
+    const QString pasta = pasta_temporaria();
+    if (pasta.isEmpty())
+        return erro(ErroFicheiro::abrir);
+    const Descritor dir(::open(QFile::encodeName(pasta).constData(),
+                               O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (dir.get() < 0)
+        return erro(ErroFicheiro::abrir);
+
+    const QByteArray nome_local = QFile::encodeName(nome);
+    // A file (or a link) of that name goes: unlinkat never follows a link.
+    if (::unlinkat(dir.get(), nome_local.constData(), 0) != 0 && errno != ENOENT)
+        return erro(ErroFicheiro::escrever);
+    Descritor fd(::openat(dir.get(), nome_local.constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo_copia));
+    if (fd.get() < 0)
+        return erro(ErroFicheiro::escrever);
+    const bool escrito = escrever_tudo(fd.get(), dados);
+    if (!fd.fechar() || !escrito) {
+        ::unlinkat(dir.get(), nome_local.constData(), 0);
+        return erro(ErroFicheiro::escrever);
+    }
+    return pasta + nome;
+}
+
+} // namespace servicos

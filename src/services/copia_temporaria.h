@@ -1,0 +1,18 @@
+#pragma once
+// A file of the program's own written into the private temp folder, never through a link.
+
+#include "services/resultado.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace servicos {
+
+/// Writes `dados` as the file `nome` of pasta_temporaria() and gives its path. `nome` is a
+/// plain file name: one holding "/" or "\", "", "." or ".." is refused. An earlier file of that
+/// name (or a link) is removed first and the new one created exclusively, so nothing outside the
+/// folder is ever written. ErroFicheiro::abrir when the name or the folder is refused,
+/// ErroFicheiro::escrever when the write fails (nothing is left behind).
+[[nodiscard]] Resultado<QString> gravar_copia_temporaria(const QString& nome, QByteArrayView dados);
+
+} // namespace servicos

@@ -1,0 +1,135 @@
+#include "services/leitura_arquivos.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <archive.h>
+#include <archive_entry.h>
+#include <clocale>
+#include <langinfo.h>
+#include <memory>
+#include <mutex>
+
+namespace servicos {
+
+namespace {
+
+constexpr qsizetype tamanho_bloco_leitura = 64 * 1024;
+
+struct LibertarArchive {
+    void operator()(archive* a) const { archive_read_free(a); }
+};
+
+using Archive = std::unique_ptr<archive, LibertarArchive>;
+
+Erro erro(ErroArquivo e, const char* mensagem = nullptr)
+{
+    return Erro{codigo(e), mensagem ? QString::fromUtf8(mensagem) : QString()};
+}
+
+// A failure of libarchive after the archive opened: a password when it saw encrypted data,
+// else damage.
+Erro erro_archive(archive* a)
+{
+    const bool cifrado = archive_read_has_encrypted_entries(a) > 0;
+    return erro(cifrado ? ErroArquivo::senha : ErroArquivo::danificado, archive_error_string(a));
+}
+
+Resultado<Archive> abrir(const QString& arquivo, FormatoArquivo formato)
+{
+    if (!QFileInfo(arquivo).isFile())
+        return erro(ErroArquivo::inexistente);
+    preparar_locale_arquivos();
+    Archive a(archive_read_new());
+    if (!a)
+        return erro(ErroArquivo::danificado);
+    if (formato == FormatoArquivo::zip) {
+        archive_read_support_format_zip(a.get());
+        // Names without the UTF-8 flag come from old DOS tools.
+        archive_read_set_format_option(a.get(), "zip", "hdrcharset", "CP850");
+    }
+    else {
+        archive_read_support_format_rar(a.get());
+        archive_read_support_format_rar5(a.get());
+    }
+    if (archive_read_open_filename(a.get(), QFile::encodeName(arquivo).constData(),
+                                   tamanho_bloco_leitura) != ARCHIVE_OK)
+        return erro(ErroArquivo::danificado, archive_error_string(a.get()));
+    return a;
+}
+
+QString nome_entrada(archive_entry* entrada)
+{
+    if (const char* utf8 = archive_entry_pathname_utf8(entrada))
+        return QString::fromUtf8(utf8);
+    if (const char* bruto = archive_entry_pathname(entrada))
+        return QString::fromLocal8Bit(bruto);
+    return {};
+}
+
+Resultado<QByteArray> dados_entrada(archive* a, archive_entry* entrada, qint64 limite)
+{
+    if (archive_entry_is_encrypted(entrada))
+        return erro(ErroArquivo::senha);
+    if (archive_entry_size_is_set(entrada) && archive_entry_size(entrada) > limite)
+        return erro(ErroArquivo::demasiado_grande);
+    QByteArray dados;
+    QByteArray bloco(tamanho_bloco_leitura, Qt::Uninitialized);
+    for (;;) {
+        const la_ssize_t n = archive_read_data(a, bloco.data(), bloco.size());
+        if (n < 0)
+            return erro_archive(a);
+        if (n == 0)
+            return dados;
+        if (dados.size() + n > limite)
+            return erro(ErroArquivo::demasiado_grande);
+        dados.append(bloco.constData(), n);
+    }
+}
+
+} // namespace
+
+void preparar_locale_arquivos()
+{
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        if (QByteArrayView(nl_langinfo(CODESET)) != "UTF-8")
+            std::setlocale(LC_CTYPE, "C.UTF-8");
+    });
+}
+
+Resultado<QStringList> listar_entradas(const QString& arquivo, FormatoArquivo formato)
+{
+    Resultado<Archive> a = abrir(arquivo, formato);
+    if (!a)
+        return a.erro();
+    archive* ar = a.valor().get();
+    QStringList nomes;
+    archive_entry* entrada = nullptr;
+    int r = ARCHIVE_OK;
+    while ((r = archive_read_next_header(ar, &entrada)) == ARCHIVE_OK || r == ARCHIVE_WARN)
+        nomes.append(nome_entrada(entrada));
+    if (r != ARCHIVE_EOF)
+        return erro_archive(ar);
+    return nomes;
+}
+
+Resultado<QByteArray> ler_primeira_entrada(const QString& arquivo, FormatoArquivo formato,
+                                           const std::function<bool(const QString&)>& aceitar,
+                                           qint64 limite)
+{
+    Resultado<Archive> a = abrir(arquivo, formato);
+    if (!a)
+        return a.erro();
+    archive* ar = a.valor().get();
+    archive_entry* entrada = nullptr;
+    int r = ARCHIVE_OK;
+    while ((r = archive_read_next_header(ar, &entrada)) == ARCHIVE_OK || r == ARCHIVE_WARN) {
+        if (aceitar(nome_entrada(entrada)))
+            return dados_entrada(ar, entrada, limite);
+    }
+    if (r != ARCHIVE_EOF)
+        return erro_archive(ar);
+    return erro(ErroArquivo::sem_entrada);
+}
+
+} // namespace servicos

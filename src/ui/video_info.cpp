@@ -1,0 +1,203 @@
+#include "ui/video_info.h"
+
+#include "services/morvanti_scrambler.h"
+#include "textos/janelas_abrir.h"
+#include "ui/abrir_legenda_dialogo.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrl>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ui {
+
+namespace {
+
+constexpr int largura_px = 419;
+constexpr int altura_px = 145;
+constexpr int altura_linha_px = 20;
+constexpr int largura_legenda_px = 90;
+constexpr int largura_valor_px = 100;
+constexpr int largura_coluna_px = 200;
+
+QPointer<Tfrm_VideoInfo> instancia;
+
+// The value labels: the file name's, then those of the copied lines in their order.
+struct RotuloValor {
+    QLabel* Tfrm_VideoInfo::*membro;
+    const char16_t* nome;
+};
+
+constexpr RotuloValor rotulos_valor[] = {
+    {&Tfrm_VideoInfo::lblNomeFicheiro, u"lblNomeFicheiro"},
+    {&Tfrm_VideoInfo::lblvideocodec, u"lblvideocodec"},
+    {&Tfrm_VideoInfo::lblvideobitrate, u"lblvideobitrate"},
+    {&Tfrm_VideoInfo::lblaudiocodec, u"lblaudiocodec"},
+    {&Tfrm_VideoInfo::lblautobitrate, u"lblautobitrate"},
+    {&Tfrm_VideoInfo::lblresolucao, u"lblresolucao"},
+    {&Tfrm_VideoInfo::lblduracao, u"lblduracao"},
+    {&Tfrm_VideoInfo::lblframes, u"lblframes"},
+};
+
+// escolher_ficheiro_video: the chosen video file, "" when cancelled.
+QString escolher_ficheiro_video(QWidget* dono)
+{
+    QFileDialog dialogo(dono, QString(), QString(),
+                        filtro_qt(servicos::descodificar_literal(textos::txt_filtro_video)));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialogo.selectedFiles().constFirst();
+}
+
+} // namespace
+
+Tfrm_VideoInfo::Tfrm_VideoInfo(QWidget& principal)
+    : QWidget(&principal, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      principal_(principal)
+{
+    setObjectName(u"frm_VideoInfo"_s);
+    setWindowTitle(u"Vídeo Info"_s);
+    setFixedSize(largura_px, altura_px);
+    setAcceptDrops(true);
+
+    gbAvi_Info = new QGroupBox(u"Informações Avi"_s, this);
+    gbAvi_Info->setObjectName(u"gbAvi_Info"_s);
+    gbAvi_Info->setGeometry(6, 2, largura_px - 12, 106);
+
+    // Captions and value labels in two columns of four lines: the file name, then the copied
+    // lines in their order.
+    const std::span<const analise::CampoVideo> campos = analise::campos_copiados_video();
+    for (std::size_t i = 0; i < std::size(rotulos_valor); ++i) {
+        const QString legenda = i == 0 ? u"Nome do ficheiro:"_s : campos[i - 1].legenda.toString();
+        const int x = 8 + static_cast<int>(i / 4) * largura_coluna_px;
+        const int y = 18 + static_cast<int>(i % 4) * altura_linha_px;
+        auto* rotulo = new QLabel(legenda, gbAvi_Info);
+        rotulo->setGeometry(x, y, largura_legenda_px, altura_linha_px - 4);
+        auto* valor = new QLabel(gbAvi_Info);
+        valor->setObjectName(QString::fromUtf16(rotulos_valor[i].nome));
+        valor->setTextFormat(Qt::PlainText);
+        valor->setGeometry(x + largura_legenda_px, y, largura_valor_px, altura_linha_px - 4);
+        this->*rotulos_valor[i].membro = valor;
+    }
+
+    btnInformacoes = new QPushButton(u"Obter informações"_s, this);
+    btnInformacoes->setObjectName(u"btnInformacoes"_s);
+    btnInformacoes->setGeometry(6, 114, 130, 26);
+    btnCopiarClipboard = new QPushButton(u"&Copiar para clipboard"_s, this);
+    btnCopiarClipboard->setObjectName(u"btnCopiarClipboard"_s);
+    btnCopiarClipboard->setGeometry(142, 114, 150, 26);
+    btnVoltar = new QPushButton(u"&Voltar"_s, this);
+    btnVoltar->setObjectName(u"btnVoltar"_s);
+    btnVoltar->setGeometry(largura_px - 106, 114, 100, 26);
+
+    connect(btnInformacoes, &QPushButton::clicked, this, &Tfrm_VideoInfo::btnInformacoesClick);
+    connect(btnCopiarClipboard, &QPushButton::clicked, this,
+            &Tfrm_VideoInfo::btnCopiarClipboardClick);
+    connect(btnVoltar, &QPushButton::clicked, this, &Tfrm_VideoInfo::btnVoltarClick);
+}
+
+Tfrm_VideoInfo& Tfrm_VideoInfo::mostrar(QWidget& principal)
+{
+    if (!instancia) {
+        instancia = new Tfrm_VideoInfo(principal);
+    }
+    principal.hide();
+    if (!instancia->isVisible()) {
+        instancia->show();
+    }
+    return *instancia;
+}
+
+void Tfrm_VideoInfo::obter_info_avi(const QString& nome_ficheiro)
+{
+    const analise::InfoVideo info = analise::obter_info_avi(nome_ficheiro);
+    lblNomeFicheiro->setText(info.nome_ficheiro);
+    const std::span<const analise::CampoVideo> campos = analise::campos_copiados_video();
+    const std::array<QLabel*, 7> valores = rotulos_copiados();
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        valores.at(i)->setText(info.*campos[i].valor);
+    }
+}
+
+analise::InfoVideo Tfrm_VideoInfo::info_mostrada() const
+{
+    analise::InfoVideo info;
+    info.nome_ficheiro = lblNomeFicheiro->text();
+    const std::span<const analise::CampoVideo> campos = analise::campos_copiados_video();
+    const std::array<QLabel*, 7> valores = rotulos_copiados();
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        info.*campos[i].valor = valores.at(i)->text();
+    }
+    return info;
+}
+
+std::array<QLabel*, 7> Tfrm_VideoInfo::rotulos_copiados() const
+{
+    std::array<QLabel*, 7> rotulos{};
+    for (std::size_t i = 0; i < rotulos.size(); ++i) {
+        rotulos.at(i) = this->*rotulos_valor[i + 1].membro;
+    }
+    return rotulos;
+}
+
+void Tfrm_VideoInfo::btnInformacoesClick()
+{
+    obter_info_avi(escolher_ficheiro_video(this));
+}
+
+void Tfrm_VideoInfo::btnCopiarClipboardClick()
+{
+    QApplication::clipboard()->setText(analise::texto_clipboard_video(info_mostrada()));
+}
+
+void Tfrm_VideoInfo::btnVoltarClick()
+{
+    a_voltar_ = true;
+    hide();
+    principal_.show();
+    deleteLater();
+}
+
+void Tfrm_VideoInfo::closeEvent(QCloseEvent* evento)
+{
+    // FormCloseQuery: closing goes back as "Voltar" does.
+    if (!a_voltar_) {
+        btnVoltarClick();
+    }
+    evento->accept();
+}
+
+void Tfrm_VideoInfo::dragEnterEvent(QDragEnterEvent* evento)
+{
+    if (evento->mimeData()->hasUrls()) {
+        evento->acceptProposedAction();
+    }
+}
+
+void Tfrm_VideoInfo::dropEvent(QDropEvent* evento)
+{
+    const QList<QUrl> urls = evento->mimeData()->urls();
+    evento->acceptProposedAction();
+    if (!urls.isEmpty() && urls.constFirst().isLocalFile()) {
+        const QString nome = urls.constFirst().toLocalFile();
+        if (analise::e_ficheiro_avi(nome)) {
+            obter_info_avi(nome);
+        }
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,247 @@
+#include "services/copia_temporaria.h"
+#include "services/ficheiros.h"
+#include "services/funcoes_rar.h"
+#include "services/leitura_arquivos.h"
+#include "services/zip_morvanti.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using servicos::ErroArquivo;
+
+constexpr qint64 limite = 1024 * 1024;
+
+QString fixture(const char* nome)
+{
+    return QStringLiteral(VX_FIXTURES "/") + QString::fromUtf8(nome);
+}
+
+int codigo_de(const servicos::Erro& e)
+{
+    return e.codigo;
+}
+
+// The archives written by tools/gerar_rar.py, as each library reads them; nullopt where the
+// library refuses the archive (libunarr reads no RAR 5; libarchive stops after the first entry
+// of a solid RAR 4).
+struct CasoRar {
+    const char* ficheiro;
+    QStringList nomes;
+    QString entrada; ///< read through both roads
+    QString contem;  ///< in its bytes (UTF-8)
+    bool libarchive_completo = true;
+    bool libunarr = true;
+};
+
+TEST(Rar, FixturesLidasPelasDuasBibliotecas)
+{
+    const CasoRar casos[] = {
+        {"rar4_uma.rar",
+         {u"legendas/filme.srt"_s},
+         u"legendas/filme.srt"_s,
+         u"Uma só legenda 5."_s},
+        {"rar4_varias.rar",
+         {u"leia-me.txt"_s, u"primeira.srt"_s, u"pasta/Coração.SRT"_s, u"pasta/filme.sub"_s},
+         u"pasta/filme.sub"_s,
+         u"{125}{145}Legenda em MicroDVD 5."_s},
+        {"rar4_solida.rar",
+         {u"primeira.srt"_s, u"segunda.srt"_s},
+         u"segunda.srt"_s,
+         u"Segunda da sólida 5."_s,
+         false},
+        {"rar5_uma.rar", {u"filme.srt"_s}, u"filme.srt"_s, u"Uma só em RAR 5 5."_s, true, false},
+        {"rar5_varias.rar",
+         {u"leia-me.txt"_s, u"episódio 1.srt"_s, u"pasta/episódio 2.srt"_s},
+         u"pasta/episódio 2.srt"_s,
+         u"Segundo episódio 3."_s,
+         true,
+         false},
+        {"rar5_solida.rar",
+         {u"primeira.srt"_s, u"segunda.srt"_s},
+         u"segunda.srt"_s,
+         u"Segunda da sólida 5 5."_s,
+         true,
+         false},
+    };
+    servicos::unrar_preparar_dll();
+    for (const CasoRar& c : casos) {
+        SCOPED_TRACE(c.ficheiro);
+        const QString rar = fixture(c.ficheiro);
+
+        const auto nomes_ex = servicos::rar_listar_ex(rar);
+        const auto bytes_ex = servicos::rar_ler_entrada(rar, c.entrada, limite);
+        if (c.libarchive_completo) {
+            ASSERT_TRUE(nomes_ex.ok()) << nomes_ex.erro().mensagem.toStdString();
+            EXPECT_EQ(*nomes_ex, c.nomes);
+            ASSERT_TRUE(bytes_ex.ok());
+            EXPECT_TRUE(QString::fromUtf8(*bytes_ex).contains(c.contem));
+        }
+        else {
+            EXPECT_FALSE(nomes_ex.ok());
+            EXPECT_FALSE(bytes_ex.ok());
+            // Its first entry is still read.
+            EXPECT_TRUE(servicos::rar_ler_entrada(rar, c.nomes.first(), limite).ok());
+        }
+
+        const auto nomes = servicos::rar_listar(rar);
+        const auto bytes = servicos::rar_ler_entrada2(rar, c.entrada, limite);
+        if (c.libunarr) {
+            ASSERT_TRUE(nomes.ok());
+            EXPECT_EQ(*nomes, c.nomes);
+            ASSERT_TRUE(bytes.ok());
+            EXPECT_TRUE(QString::fromUtf8(*bytes).contains(c.contem));
+        }
+        else {
+            EXPECT_FALSE(nomes.ok());
+            EXPECT_FALSE(bytes.ok());
+        }
+    }
+    servicos::rar_apagar_dll();
+}
+
+TEST(Rar, BytesDaEntradaComoGuardados)
+{
+    // The Windows-1252 entry comes back as its own bytes, not re-encoded.
+    const QString rar = fixture("rar4_varias.rar");
+    const QByteArray esperado = "Legenda do cora\xE7\xE3o 1.";
+    for (const auto& bytes : {servicos::rar_ler_entrada(rar, u"pasta/Coração.SRT"_s, limite),
+                              servicos::rar_ler_entrada2(rar, u"pasta/Coração.SRT"_s, limite)}) {
+        ASSERT_TRUE(bytes.ok());
+        EXPECT_TRUE(bytes->contains(esperado));
+    }
+}
+
+TEST(Rar, ErrosComCodigo)
+{
+    const struct {
+        const char* nome;
+        std::optional<servicos::Resultado<QByteArray>> ex, plano;
+        ErroArquivo esperado;
+    } casos[] = {
+        {"nome com outra caixa",
+         servicos::rar_ler_entrada(fixture("rar4_uma.rar"), u"LEGENDAS/FILME.SRT"_s, limite),
+         servicos::rar_ler_entrada2(fixture("rar4_uma.rar"), u"LEGENDAS/FILME.SRT"_s, limite),
+         ErroArquivo::sem_entrada},
+        {"acima do limite",
+         servicos::rar_ler_entrada(fixture("rar4_uma.rar"), u"legendas/filme.srt"_s, 100),
+         servicos::rar_ler_entrada2(fixture("rar4_uma.rar"), u"legendas/filme.srt"_s, 100),
+         ErroArquivo::demasiado_grande},
+        {"inexistente", servicos::rar_ler_entrada(fixture("nao_existe.rar"), u"x.srt"_s, limite),
+         servicos::rar_ler_entrada2(fixture("nao_existe.rar"), u"x.srt"_s, limite),
+         ErroArquivo::inexistente},
+        {"zip danificado", servicos::rar_ler_entrada(fixture("danificado.zip"), u"x.srt"_s, limite),
+         servicos::rar_ler_entrada2(fixture("danificado.zip"), u"x.srt"_s, limite),
+         ErroArquivo::danificado},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_FALSE(c.ex->ok());
+        ASSERT_FALSE(c.plano->ok());
+        EXPECT_EQ(codigo_de(c.ex->erro()), servicos::codigo(c.esperado));
+        EXPECT_EQ(codigo_de(c.plano->erro()), servicos::codigo(c.esperado));
+    }
+}
+
+TEST(Rar, ArquivoCortadoADanificado)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QFile original(fixture("rar4_varias.rar"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    const QString cortado = pasta.filePath(u"cortado.rar"_s);
+    QFile f(cortado);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.left(bytes.size() / 2));
+    f.close();
+
+    const auto nomes = servicos::rar_listar_ex(cortado);
+    ASSERT_FALSE(nomes.ok());
+    EXPECT_EQ(nomes.erro().codigo, servicos::codigo(ErroArquivo::danificado));
+    // libunarr lists the entries before the cut; the cut one does not read.
+    EXPECT_FALSE(servicos::rar_ler_entrada2(cortado, u"pasta/filme.sub"_s, limite).ok());
+}
+
+TEST(ZipBytes, NomeExactoELimite)
+{
+    const QString zip = fixture("sub_depois_srt_utf8.zip");
+    const auto nomes = servicos::zip_listar_entradas(zip);
+    ASSERT_TRUE(nomes.ok());
+    EXPECT_EQ(*nomes, (QStringList{u"pasta/filme.sub"_s, u"pasta/Filme.SRT"_s, u"outra.srt"_s}));
+    EXPECT_TRUE(servicos::zip_ler_bytes(zip, u"outra.srt"_s, limite).ok());
+    EXPECT_EQ(servicos::zip_ler_bytes(zip, u"pasta\\Filme.SRT"_s, limite).erro().codigo,
+              servicos::codigo(ErroArquivo::sem_entrada));
+    EXPECT_EQ(servicos::zip_ler_bytes(zip, u"outra.srt"_s, 10).erro().codigo,
+              servicos::codigo(ErroArquivo::demasiado_grande));
+    EXPECT_FALSE(servicos::zip_listar_entradas(fixture("danificado.zip")).ok());
+}
+
+TEST(ZipBytes, EntradaComSenha)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString zip = pasta.filePath(u"protegido.zip"_s);
+    ASSERT_TRUE(servicos::zip_gravar_entrada(zip, u"a.srt"_s, "1\r\n", "segredo"));
+    const auto bytes = servicos::zip_ler_bytes(zip, u"a.srt"_s, limite);
+    ASSERT_FALSE(bytes.ok());
+    EXPECT_EQ(bytes.erro().codigo, servicos::codigo(ErroArquivo::senha));
+}
+
+TEST(CopiaTemporaria, EscreveSoNaPastaPrivada)
+{
+    const QString temporaria = servicos::pasta_temporaria();
+    ASSERT_FALSE(temporaria.isEmpty());
+    const auto copia = servicos::gravar_copia_temporaria(u"teste_copia.srt"_s, "a\xE7\r\n");
+    ASSERT_TRUE(copia.ok());
+    EXPECT_EQ(*copia, temporaria + u"teste_copia.srt"_s);
+    QFile f(*copia);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("a\xE7\r\n"));
+    EXPECT_EQ(f.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    f.close();
+
+    // A second copy of that name replaces the first.
+    ASSERT_TRUE(servicos::gravar_copia_temporaria(u"teste_copia.srt"_s, "b").ok());
+    QFile g(*copia);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_EQ(g.readAll(), QByteArray("b"));
+    QFile::remove(*copia);
+
+    for (const QString& nome :
+         {QString(), u"."_s, u".."_s, u"../x.srt"_s, u"a/x.srt"_s, u"C:\\x.srt"_s}) {
+        SCOPED_TRACE(nome.toStdString());
+        EXPECT_FALSE(servicos::gravar_copia_temporaria(nome, "x").ok());
+    }
+}
+
+TEST(CopiaTemporaria, NuncaSegueUmaLigacao)
+{
+    QTemporaryDir fora;
+    ASSERT_TRUE(fora.isValid());
+    const QString alvo = fora.filePath(u"alvo.srt"_s);
+    QFile a(alvo);
+    ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+    a.write("original");
+    a.close();
+    const QString ligacao = servicos::pasta_temporaria() + u"teste_ligacao.srt"_s;
+    QFile::remove(ligacao);
+    ASSERT_TRUE(QFile::link(alvo, ligacao));
+
+    const auto copia = servicos::gravar_copia_temporaria(u"teste_ligacao.srt"_s, "novo");
+    ASSERT_TRUE(copia.ok());
+    EXPECT_FALSE(QFileInfo(*copia).isSymLink());
+    QFile b(alvo);
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(b.readAll(), QByteArray("original"));
+    QFile::remove(ligacao);
+}
+
+} // namespace
