@@ -1,5 +1,8 @@
 #include "ui/opcoes_janela.h"
 
+#include "analysis/editor_sugestoes.h"
+#include "services/ficheiros.h"
+
 #include <utility>
 
 namespace ui {
@@ -50,6 +53,24 @@ regras::Categorias categorias_das_caixas(const EstadoCaixas& c)
         categorias.setFlag(categoria, c[caixa]);
     }
     return categorias;
+}
+
+analise::OpcoesSilenciosas opcoes_linha_comandos(const QString& caminho_programa)
+{
+    const QString ficheiro_ini = caminho_definicoes(caminho_programa);
+    Definicoes d = ler_ini(ficheiro_ini);
+    d.perfil = perfil_rapida;
+    aplicar_perfil(perfil_rapida, d.caixas);
+    (void)guardar_ini(ficheiro_ini, d); // the run goes on when the settings cannot be written
+
+    analise::OpcoesSilenciosas o;
+    o.opcoes = opcoes_das_caixas(d.caixas, d, d.caixas[Caixa::chkProfundo]);
+    o.categorias = categorias_das_caixas(d.caixas);
+    o.pasta_programa = servicos::pasta_programa();
+    o.modo_avancado = d.modo_avancado;
+    if (d.modo_avancado)
+        o.palavras_ignoradas = analise::carregar_lista_ignorar(o.pasta_programa);
+    return o;
 }
 
 } // namespace ui

@@ -1,7 +1,6 @@
 #include "ui/uPrincipal.h"
 
 #include "analysis/abrir_legenda.h"
-#include "analysis/execucao_silenciosa.h"
 #include "analysis/preparacao_analise.h"
 #include "rules/erros_ignorados.h"
 #include "services/controlos/ajustar_colunas.h"
@@ -31,7 +30,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -54,18 +52,6 @@ constexpr int largura_util_px = 604;
 constexpr int margem_painel_resultado_px = 14;
 constexpr int progresso_inicial = 50;
 constexpr int progresso_maximo = 100;
-constexpr int intervalo_fechar_ms = 1;
-
-int saida(analise::SaidaSilenciosa s)
-{
-    return static_cast<int>(s);
-}
-
-// The quiet run's result file in the program folder.
-QString ficheiro_resultado()
-{
-    return servicos::pasta_programa() + descodificar_literal(textos::txt_ficheiro_resultado);
-}
 
 QLabel* rotulo(QWidget* pai, const QRect& g, const QString& texto = {})
 {
@@ -246,11 +232,6 @@ void TfrmPrincipal::construir_janela()
             // The open dialog belongs to the dialogs of the window (abrir_legenda_dialogo).
         }
     });
-
-    timer_fechar_ = new QTimer(this);
-    timer_fechar_->setSingleShot(true);
-    timer_fechar_->setInterval(intervalo_fechar_ms);
-    connect(timer_fechar_, &QTimer::timeout, this, &QWidget::close);
 }
 
 void TfrmPrincipal::construir_opcoes()
@@ -426,7 +407,7 @@ void TfrmPrincipal::guardar_ini()
     }
     ler_definicoes_das_caixas();
     const auto r = ui::guardar_ini(ficheiro_ini_, definicoes_);
-    if (!r.ok() && !modo_silencioso_) {
+    if (!r.ok()) {
         QMessageBox caixa_erro(QMessageBox::Critical, windowTitle(), r.erro().mensagem,
                                QMessageBox::Ok, this);
         caixa_erro.setTextFormat(Qt::PlainText);
@@ -517,12 +498,8 @@ analise::OpcoesAnalise TfrmPrincipal::opcoes_analise() const
 
 void TfrmPrincipal::tratar_linha_comandos(const QStringList& argumentos)
 {
+    // "-q" never reaches the window: the program runs it without one.
     if (argumentos.size() == 2) {
-        if (argumentos.at(1) == u"-q"_s) {
-            modo_silencioso_ = true; // no automatic update check either
-            // A stale result would be read as this file's verdict.
-            servicos::apagar_ficheiro(ficheiro_resultado());
-        }
         if (QFileInfo(argumentos.at(0)).isFile()) {
             abrir_ficheiro(argumentos.at(0), true);
         }
@@ -553,8 +530,7 @@ void TfrmPrincipal::limpar_legendas_menu()
 void TfrmPrincipal::mostrar_mensagem(const QString& texto)
 {
     ultima_mensagem_ = texto;
-    // A quiet run shows nothing: a modal box would hold it forever.
-    if (mensagens_suprimidas_ || modo_silencioso_ || texto.isEmpty()) {
+    if (mensagens_suprimidas_ || texto.isEmpty()) {
         return;
     }
     QMessageBox m(QMessageBox::Information, descodificar_literal(textos::txt_titulo_mensagens),
@@ -565,9 +541,6 @@ void TfrmPrincipal::mostrar_mensagem(const QString& texto)
 
 bool TfrmPrincipal::pergunta_legenda_alterada_avancar(const QString& marca)
 {
-    if (modo_silencioso_) {
-        return true;
-    }
     painel_editor_->aplicar_definicoes();
     return painel_editor_->editor().pergunta_legenda_alterada_avancar(
         marca == descodificar_literal(textos::txt_marca_fecho) ? analise::MotivoPergunta::fecho
@@ -797,8 +770,6 @@ void TfrmPrincipal::cmdExaminarClick()
     entrada.carga.categorias = categorias_das_caixas(estado_caixas());
     entrada.carga.pasta_programa = servicos::pasta_programa();
     entrada.carga.opcoes.setFlag(regras::OpcaoCarga::modo_avancado, definicoes_.modo_avancado);
-    entrada.carga.opcoes.setFlag(regras::OpcaoCarga::modo_silencioso, modo_silencioso_);
-    entrada.modo_silencioso = modo_silencioso_;
     entrada.carregar_erros_ignorados = carregar_erros_ignorados;
     entrada.palavras_ignoradas = painel_editor_->editor().palavras_ignoradas();
     analise::Preparacao preparacao = analise::preparar_analise(entrada);
@@ -849,26 +820,16 @@ void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
     botao_examinar();
     fim_bulk_update();
     lblresultado->setText(resultado.texto_rotulo);
-    if (modo_silencioso_) {
-        const auto gravado = analise::gravar_ficheiro_resultado(ficheiro_resultado(), resultado);
-        codigo_saida_ = saida(gravado.ok() ? analise::SaidaSilenciosa::concluida
-                                           : analise::SaidaSilenciosa::resultado_nao_gravado);
-    }
     if (!linhas_erro().isEmpty()) {
         lvErros->setVisible(true);
         lvErros->setEnabled(true);
         lvErros->setCurrentItem(lvErros->topLevelItem(0));
-        if (!modo_silencioso_) {
-            painel_editor_->aplicar_definicoes();
-            painel_editor_->editor().ListaErros(); // the first error opens
-        }
+        painel_editor_->aplicar_definicoes();
+        painel_editor_->editor().ListaErros(); // the first error opens
         if (gpEditor->isVisible()) {
             TntRichEdit1->setFocus();
         }
         servicos::ajustar_colunas(*lvErros, static_cast<int>(servicos::ModoColuna::maior));
-    }
-    if (modo_silencioso_) {
-        timer_fechar_->start();
     }
 }
 
@@ -880,10 +841,6 @@ void TfrmPrincipal::repor_apos_analise(const analise::ReposicaoAnalise& reposica
         preencher_lista_erros(reposicao.linhas);
         fim_bulk_update();
         botao_examinar();
-        if (modo_silencioso_) {
-            codigo_saida_ = saida(analise::SaidaSilenciosa::analise_falhada);
-            timer_fechar_->start(); // a quiet run never waits for a hand
-        }
     }
     btnSeleccionar->setEnabled(true);
     emit analise_terminada();

@@ -23,7 +23,6 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
-class QTimer;
 class QTreeWidget;
 
 namespace servicos {
@@ -68,11 +67,6 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     [[nodiscard]] const QString& ficheiro_ini() const { return ficheiro_ini_; }
 
     [[nodiscard]] bool analise_em_curso() const;
-
-    [[nodiscard]] bool modo_silencioso() const { return modo_silencioso_; }
-
-    /// Exit code of a quiet run: 0 when the result file was written.
-    [[nodiscard]] int codigo_saida() const { return codigo_saida_; }
 
     [[nodiscard]] int opcoes_carregadas() const { return opcoes_carregadas_; }
 
@@ -206,16 +200,13 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     std::array<QCheckBox*, n_caixas> caixas_{};
     std::unique_ptr<analise::MotorAnalise> motor_;
     PainelEditor* painel_editor_ = nullptr; ///< child QObject of the window
-    QTimer* timer_fechar_ = nullptr;
     QString ultima_mensagem_;
 
     int opcoes_carregadas_ = 0;
-    bool modo_silencioso_ = false;
     bool mensagens_suprimidas_ = false;
     bool dicas_instaladas_ = false;
     bool fecho_pendente_ = false; ///< close asked during a run: close when it has ended
     bool em_bulk_update_ = false;
-    int codigo_saida_ = 0;
 };
 
 } // namespace ui

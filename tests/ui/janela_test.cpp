@@ -188,7 +188,6 @@ TEST_F(Janela, DoisArgumentosExaminamEPreenchemALista)
     TfrmPrincipal janela(arranque({exemplo(), u"x"_s}));
     QSignalSpy fim(&janela, &TfrmPrincipal::analise_terminada);
     ASSERT_TRUE(fim.wait(espera_ms));
-    EXPECT_FALSE(janela.modo_silencioso());
     EXPECT_EQ(ui::ler_ini(ini()).perfil, 0); // "Rápida" applied and written
     ASSERT_GT(janela.lvErros->topLevelItemCount(), 0);
     EXPECT_TRUE(janela.lvErros->isVisibleTo(&janela));
@@ -199,16 +198,6 @@ TEST_F(Janela, DoisArgumentosExaminamEPreenchemALista)
     EXPECT_EQ(janela.cmdExaminar->text(), u"&Examinar"_s);
     EXPECT_TRUE(janela.btnSeleccionar->isEnabled());
     EXPECT_EQ(janela.lvEditorLegendas->topLevelItemCount(), 7);
-}
-
-TEST_F(Janela, QuietoEscreveOResultadoEFecha)
-{
-    auto* janela = new TfrmPrincipal(arranque({exemplo(), u"-q"_s}));
-    janela->setAttribute(Qt::WA_DeleteOnClose);
-    janela->show();
-    QSignalSpy destruida(janela, &QObject::destroyed);
-    ASSERT_TRUE(destruida.wait(espera_ms));
-    EXPECT_TRUE(QFile::exists(pasta.filePath(u"res.txt"_s)));
 }
 
 TEST_F(Janela, ParagemEFechoDuranteAAnalise)
