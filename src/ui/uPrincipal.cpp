@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -52,6 +53,12 @@ constexpr int largura_util_px = 604;
 constexpr int margem_painel_resultado_px = 14;
 constexpr int progresso_inicial = 50;
 constexpr int progresso_maximo = 100;
+
+// Buttons whose windows are not built yet stay disabled: lift a line when its window lands.
+constexpr bool seleccionar_construido = false;
+constexpr bool opcoes_construido = false;
+constexpr bool acerca_construido = false;
+constexpr bool ouvir_construido = false;
 
 QLabel* rotulo(QWidget* pai, const QRect& g, const QString& texto = {})
 {
@@ -174,6 +181,9 @@ void TfrmPrincipal::construir_janela()
     btnAcerca = botao<QToolButton>(gbExamina, u"btnAcerca"_s, {372, 42, 24, 24});
     btnConverter = botao<QToolButton>(gbExamina, u"btnConverter"_s, {372, 70, 24, 24});
     btnConverter->setVisible(false); // the converter is never offered from here
+    btnSeleccionar->setEnabled(seleccionar_construido);
+    btnOpcoes->setEnabled(opcoes_construido);
+    btnAcerca->setEnabled(acerca_construido);
     pbGeral = new QProgressBar(gbExamina);
     pbGeral->setObjectName(u"pbGeral"_s);
     pbGeral->setGeometry(6, 66, 248, 14);
@@ -220,7 +230,7 @@ void TfrmPrincipal::construir_janela()
     construir_editor();
 
     lvEditorLegendas = lista_relatorio(centro, u"lvEditorLegendas"_s,
-                                       {u"Nº"_s, u"Início"_s, u"Fim"_s, u"Texto"_s});
+                                       {u"Nr"_s, u"Inicio"_s, u"Final"_s, u"Mensagem"_s});
     lvEditorLegendas->setGeometry(margem_px, 400, largura_util_px - margem_px, 118);
 
     connect(cboPerfil, &QComboBox::activated, this, &TfrmPrincipal::cboPerfilChange);
@@ -270,7 +280,7 @@ void TfrmPrincipal::construir_opcoes()
 
 void TfrmPrincipal::construir_editor()
 {
-    gpEditor = new QGroupBox(u"Editor"_s, centralWidget());
+    gpEditor = new QGroupBox(u"Editar legenda"_s, centralWidget());
     gpEditor->setObjectName(u"gpEditor"_s);
     gpEditor->setGeometry(margem_px, topo_editor, largura_util_px - margem_px, 174);
     painel_editor = new QWidget(gpEditor);
@@ -281,24 +291,33 @@ void TfrmPrincipal::construir_editor()
     TntRichEdit1->setObjectName(u"TntRichEdit1"_s);
     TntRichEdit1->setGeometry(4, 2, 360, 92);
     lblsugestao = rotulo(painel_editor, {370, 2, 150, 14}, u"Sugestões:"_s);
-    lblSugestao3 = rotulo(painel_editor, {4, 98, 360, 14});
+    lblSugestao3 = rotulo(painel_editor, {4, 98, 258, 14});
     lstsugestoes = new QListWidget(painel_editor);
     lstsugestoes->setObjectName(u"lstsugestoes"_s);
     lstsugestoes->setGeometry(370, 18, 214, 76);
     const int y = 118;
-    cmbErro_anterior = botao<QToolButton>(painel_editor, u"cmbErro_anterior"_s, {4, y, 28, 28});
-    cmbErro_proximo = botao<QToolButton>(painel_editor, u"cmbErro_proximo"_s, {36, y, 28, 28});
+    cmbErro_anterior = botao<QToolButton>(painel_editor, u"cmbErro_anterior"_s, {4, y, 104, 28},
+                                          u"&Erro anterior"_s);
+    cmbErro_proximo = botao<QToolButton>(painel_editor, u"cmbErro_proximo"_s, {110, y, 104, 28},
+                                         u"&Próximo erro"_s);
+    for (QToolButton* b : {cmbErro_anterior, cmbErro_proximo}) {
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setEnabled(false);
+    }
     btnCorrigir =
-        botao<QPushButton>(painel_editor, u"btnCorrigir"_s, {70, y, 92, 28}, u"&Corrigir"_s);
+        botao<QPushButton>(painel_editor, u"btnCorrigir"_s, {218, y, 80, 28}, u"&Corrige"_s);
     btnIgnorar =
-        botao<QPushButton>(painel_editor, u"btnIgnorar"_s, {166, y, 92, 28}, u"&Ignorar"_s);
-    btnIgnorarSempre = botao<QPushButton>(painel_editor, u"btnIgnorarSempre"_s, {262, y, 100, 28},
-                                          u"Ignorar &sempre"_s);
+        botao<QPushButton>(painel_editor, u"btnIgnorar"_s, {300, y, 80, 28}, u"&Ignorar"_s);
+    btnIgnorarSempre = botao<QPushButton>(painel_editor, u"btnIgnorarSempre"_s, {266, 94, 98, 22},
+                                          u"Ignorar sempre"_s);
     btnIgnorarSempre->setVisible(false);
-    cmbautocorrigir = botao<QToolButton>(painel_editor, u"cmbautocorrigir"_s, {370, y, 28, 28});
-    btnPlay = botao<QToolButton>(painel_editor, u"btnPlay"_s, {402, y, 28, 28});
-    btnGuardar =
-        botao<QPushButton>(painel_editor, u"btnGuardar"_s, {488, y, 96, 28}, u"&Guardar"_s);
+    cmbautocorrigir = botao<QToolButton>(painel_editor, u"cmbautocorrigir"_s, {384, y, 28, 28});
+    btnPlay = botao<QToolButton>(painel_editor, u"btnPlay"_s, {414, y, 28, 28});
+    btnPlay->setEnabled(ouvir_construido);
+    btnGuardar = botao<QPushButton>(painel_editor, u"btnGuardar"_s, {446, y, 138, 28},
+                                    u"&Guardar"_s);
+    for (QPushButton* b : {btnCorrigir, btnIgnorar, btnGuardar})
+        b->setEnabled(false);
     dica(cmbErro_anterior, u"Ir para o erro anterior"_s);
 }
 
@@ -721,7 +740,7 @@ void TfrmPrincipal::botao_examinar()
     dica(cmdExaminar, descodificar_literal(textos::txt_dica_examinar));
     cmdExaminar->setIcon(carregar_bitmap_dll(arranque_.caminho_programa,
                                              descodificar_literal(textos::txt_bmp_examinar)));
-    btnSeleccionar->setEnabled(true);
+    btnSeleccionar->setEnabled(seleccionar_construido);
 }
 
 void TfrmPrincipal::botao_parar()
@@ -759,12 +778,12 @@ void TfrmPrincipal::cmdExaminarClick()
     if (cmdExaminar->text().trimmed() == descodificar_literal(textos::txt_botao_parar) ||
         analise_em_curso()) {
         interromper_analise();
-        btnGuardar->setEnabled(true);
         return;
     }
     lvErros->setVisible(false);
     btnSeleccionar->setEnabled(false);
     botao_parar();
+    painel_editor_->editor().iniciar_analise(); // before the snapshot: it reads the edited text
     analise::EntradaPreparacao entrada{
         documento_, opcoes_analise(), {}, {}, {}, false, false, {}, {}, {}};
     entrada.carga.categorias = categorias_das_caixas(estado_caixas());
@@ -783,13 +802,13 @@ void TfrmPrincipal::cmdExaminarClick()
     lblresultado->clear();
     esconder_lista_erros();
     pbGeral->setVisible(true);
-    pbGeral->setMaximum(static_cast<int>(lvEditorLegendas->topLevelItemCount()));
+    // Never 0: a range of 0 is an endless busy bar.
+    pbGeral->setMaximum(std::max(1, lvEditorLegendas->topLevelItemCount()));
     pbGeral->setValue(0);
     lvErros->setUpdatesEnabled(false);
     lvEditorLegendas->setUpdatesEnabled(false);
     em_bulk_update_ = true;
     motor_->iniciar(std::move(preparacao.instantaneo));
-    btnGuardar->setEnabled(true);
 }
 
 void TfrmPrincipal::analise_progresso(int posicao)
@@ -810,6 +829,7 @@ void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
                         ? QColor(Qt::red)
                         : QColor(Qt::blue));
     lblresultado->setPalette(paleta);
+    painel_editor_->editor().terminar_analise();
     chaves_erros_ = resultado.chaves_erros;
     preencher_lista_erros(resultado.linhas);
     esconder_lista_erros();
@@ -835,14 +855,16 @@ void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
 
 void TfrmPrincipal::repor_apos_analise(const analise::ReposicaoAnalise& reposicao)
 {
+    painel_editor_->editor().terminar_analise();
     if (reposicao.fim != analise::FimAnalise::concluida) {
         // The rows found so far stay in the hidden list; no verdict.
+        pbGeral->setValue(0);
         chaves_erros_ = reposicao.chaves_erros;
         preencher_lista_erros(reposicao.linhas);
         fim_bulk_update();
         botao_examinar();
     }
-    btnSeleccionar->setEnabled(true);
+    btnSeleccionar->setEnabled(seleccionar_construido);
     emit analise_terminada();
     if (fecho_pendente_) {
         close();

@@ -196,7 +196,7 @@ TEST_F(Janela, DoisArgumentosExaminamEPreenchemALista)
     EXPECT_TRUE(janela.lblresultado->text().startsWith(u"Resultado: "_s));
     EXPECT_EQ(janela.lblresultado->textFormat(), Qt::PlainText);
     EXPECT_EQ(janela.cmdExaminar->text(), u"&Examinar"_s);
-    EXPECT_TRUE(janela.btnSeleccionar->isEnabled());
+    EXPECT_FALSE(janela.btnSeleccionar->isEnabled()); // disabled until the open dialog exists
     EXPECT_EQ(janela.lvEditorLegendas->topLevelItemCount(), 7);
 }
 
