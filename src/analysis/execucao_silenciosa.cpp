@@ -3,10 +3,10 @@
 #include "analysis/abrir_legenda.h"
 #include "analysis/motor_analise.h"
 #include "analysis/preparacao_analise.h"
+#include "rules/erros_ignorados.h"
 #include "services/ansi.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
-#include "rules/erros_ignorados.h"
 #include "textos/analise.h"
 
 #include <cstdio>
@@ -117,8 +117,7 @@ bool e_linha_comandos_silenciosa(const QStringList& argumentos)
     return argumentos.size() == 2 && argumentos.at(1) == u"-q"_s;
 }
 
-int correr_linha_comandos_silenciosa(const QStringList& argumentos,
-                                     const OpcoesSilenciosas& opcoes)
+int correr_linha_comandos_silenciosa(const QStringList& argumentos, const OpcoesSilenciosas& opcoes)
 {
     const ResultadoSilencioso r = executar_silencioso(argumentos.value(0), opcoes);
     if (r.saida != SaidaSilenciosa::concluida)

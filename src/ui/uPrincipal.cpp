@@ -314,8 +314,8 @@ void TfrmPrincipal::construir_editor()
     cmbautocorrigir = botao<QToolButton>(painel_editor, u"cmbautocorrigir"_s, {384, y, 28, 28});
     btnPlay = botao<QToolButton>(painel_editor, u"btnPlay"_s, {414, y, 28, 28});
     btnPlay->setEnabled(ouvir_construido);
-    btnGuardar = botao<QPushButton>(painel_editor, u"btnGuardar"_s, {446, y, 138, 28},
-                                    u"&Guardar"_s);
+    btnGuardar =
+        botao<QPushButton>(painel_editor, u"btnGuardar"_s, {446, y, 138, 28}, u"&Guardar"_s);
     for (QPushButton* b : {btnCorrigir, btnIgnorar, btnGuardar})
         b->setEnabled(false);
     dica(cmbErro_anterior, u"Ir para o erro anterior"_s);

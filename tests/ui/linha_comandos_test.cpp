@@ -85,6 +85,7 @@ TEST(LinhaComandosSilenciosa, FicheiroNaoCarregadoNaoDaResultado)
         for (qint64 n = 0; n < 300'000; n += entrada.size())
             f.write(entrada);
     }
+
     const struct {
         const char* nome;
         QString ficheiro;
@@ -96,6 +97,7 @@ TEST(LinhaComandosSilenciosa, FicheiroNaoCarregadoNaoDaResultado)
         {"acima do limite", grande},
         {"SubRip brasileiro com nome .sub", fixture(u"srt_com_extensao_sub.sub"_s)},
     };
+
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         ASSERT_TRUE(servicos::guardar_ficheiro(programa.resultado(), "antigo").ok());

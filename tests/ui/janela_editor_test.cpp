@@ -1,0 +1,151 @@
+// The editor pane inside the main window, driven as a user drives it.
+#include "services/controlos/editor_unicode.h"
+#include "services/ficheiros.h"
+#include "ui/painel_editor.h"
+#include "ui/uPrincipal.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using ui::TfrmPrincipal;
+
+constexpr int espera_ms = 60'000;
+
+class JanelaEditor : public testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        servicos::definir_pasta_programa(pasta.path() + u'/');
+        legenda = pasta.filePath(u"exemplo.srt"_s);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VX_FONTE) + u"/exemplos/exemplo.srt"_s, legenda));
+        QFile::setPermissions(legenda, QFile::ReadOwner | QFile::WriteOwner);
+        janela = std::make_unique<TfrmPrincipal>(
+            ui::Arranque{pasta.filePath(u"vendrolix"_s), QStringList{}});
+        janela->suprimir_mensagens(true);
+    }
+
+    void TearDown() override
+    {
+        janela.reset();
+        servicos::definir_pasta_programa({});
+    }
+
+    // Opens the file and examines it; the first error opens at the end of the run.
+    void examinar()
+    {
+        janela->abrir_ficheiro(legenda, true);
+        QSignalSpy fim(janela.get(), &TfrmPrincipal::analise_terminada);
+        janela->cmdExaminarClick();
+        ASSERT_TRUE(fim.wait(espera_ms));
+        ASSERT_FALSE(editor().erros().isEmpty());
+    }
+
+    analise::EditorLegendas& editor() { return janela->painel().editor(); }
+
+    [[nodiscard]] QString texto_editor() const { return janela->TntRichEdit1->toPlainText(); }
+
+    QTemporaryDir pasta;
+    QString legenda;
+    std::unique_ptr<TfrmPrincipal> janela;
+};
+
+// A run examines the text as it was; nothing may edit it until the rows match it again.
+TEST_F(JanelaEditor, CorrigirDuranteAAnaliseNaoMudaNada)
+{
+    examinar();
+    ASSERT_TRUE(janela->btnCorrigir->isEnabled());
+    const QString antes = texto_editor();
+    QSignalSpy fim(janela.get(), &TfrmPrincipal::analise_terminada);
+    janela->cmdExaminarClick();
+    const QList<QWidget*> accoes{janela->btnCorrigir,     janela->btnIgnorar,
+                                 janela->cmbErro_proximo, janela->cmbErro_anterior,
+                                 janela->cmbautocorrigir, janela->lstsugestoes};
+    for (QWidget* w : accoes) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_FALSE(w->isEnabled());
+    }
+    EXPECT_TRUE(janela->TntRichEdit1->isReadOnly());
+    editor().btnCorrigirClick();
+    editor().cmbErro_proximoClick();
+    EXPECT_EQ(texto_editor(), antes);
+    EXPECT_FALSE(editor().alteracoes_por_guardar());
+    ASSERT_TRUE(fim.count() > 0 || fim.wait(espera_ms));
+    EXPECT_FALSE(janela->TntRichEdit1->isReadOnly());
+    EXPECT_TRUE(janela->btnCorrigir->isEnabled()); // the first error of the new run is open
+}
+
+// "Corrige" acts on the error open in the editor: its row goes, not the row a click selected.
+TEST_F(JanelaEditor, CliqueNoutraLinhaECorrigirRemoveALinhaCorrigida)
+{
+    examinar();
+    ASSERT_GE(editor().erros().size(), 3);
+    const QList<analise::Tlinhas_erro> antes = editor().erros();
+    janela->lvErros->setCurrentItem(janela->lvErros->topLevelItem(2)); // a single click
+    janela->btnCorrigir->click();
+    QList<analise::Tlinhas_erro> esperado = antes;
+    esperado.removeAt(0);
+    EXPECT_EQ(editor().erros(), esperado);
+    EXPECT_EQ(janela->lvErros->topLevelItemCount(), esperado.size());
+
+    // After "Ignorar este erro" on the open error, nothing is left to correct until one opens.
+    editor().cmbErro_proximoClick();
+    ASSERT_TRUE(janela->btnCorrigir->isEnabled());
+    editor().Ignorartodos1Click();
+    EXPECT_FALSE(janela->btnCorrigir->isEnabled());
+}
+
+// Alt+G and Alt+P are the buttons' shortcuts: they never type over the highlighted error, and
+// every caption keeps its mnemonic through the refreshes.
+TEST_F(JanelaEditor, AltGComErroAbertoNaoEscreve)
+{
+    examinar();
+    janela->show();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    janela->btnCorrigir->click(); // a refresh with unsaved edits
+    const QString corrigido = texto_editor();
+    janela->TntRichEdit1->setFocus();
+    for (const Qt::Key tecla : {Qt::Key_G, Qt::Key_P})
+        QTest::keyClick(janela->TntRichEdit1, tecla, Qt::AltModifier);
+    EXPECT_EQ(texto_editor(), corrigido);
+    EXPECT_TRUE(janela->btnGuardar->text().startsWith(u"&G"_s));
+    EXPECT_EQ(janela->cmbErro_proximo->text(), u"&Próximo erro"_s);
+    EXPECT_EQ(janela->cmbErro_anterior->text(), u"&Erro anterior"_s);
+    EXPECT_EQ(janela->btnCorrigir->text(), u"&Corrige"_s);
+}
+
+// The file opens on subtitle 1: what is typed there belongs to it.
+TEST_F(JanelaEditor, EscreverDepoisDeAbrirFicaNaLegenda1)
+{
+    janela->abrir_ficheiro(legenda, true);
+    EXPECT_EQ(texto_editor(), u"Bom dia, Joana.\nJá tomaste o café da manhã?"_s);
+    EXPECT_TRUE(janela->btnGuardar->isEnabled());
+    janela->TntRichEdit1->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(janela->TntRichEdit1, u"Ola! "_s);
+    const auto segunda = janela->lvEditorLegendas->topLevelItem(1);
+    emit janela->lvEditorLegendas->itemClicked(segunda, 0);
+    EXPECT_EQ(janela->documento().legendas_texto.at(0),
+              u"Ola! Bom dia, Joana.|Já tomaste o café da manhã?"_s);
+}
+
+// With no document there is nothing to save.
+TEST_F(JanelaEditor, GuardarSoComDocumento)
+{
+    EXPECT_FALSE(janela->btnGuardar->isEnabled());
+    janela->abrir_ficheiro(legenda, true);
+    EXPECT_TRUE(janela->btnGuardar->isEnabled());
+}
+
+} // namespace
