@@ -5,6 +5,7 @@
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
+#include "textos/gravacao_editor.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -710,8 +711,15 @@ bool EditorLegendas::btnGuardarClick()
         avisos_.mostrar_mensagem(falhou);
         return false;
     }
-    const auto r = guardar_legendas(linhas, documento_.ficheiro_legenda,
-                                    documento_.codificacao_legenda, opcoes_.backup);
+    auto r = guardar_legendas(linhas, documento_.ficheiro_legenda, documento_.codificacao_legenda,
+                              opcoes_.backup);
+    if (!r.ok() && r.erro().codigo == static_cast<int>(ErroGravacao::perdas_ansi) &&
+        aceita_guardar_em_utf8()) {
+        r = guardar_legendas(linhas, documento_.ficheiro_legenda, servicos::Codificacao::utf8,
+                             opcoes_.backup);
+        if (r.ok())
+            documento_.codificacao_legenda = servicos::Codificacao::utf8; // and from now on
+    }
     if (!r.ok()) {
         const QString porque = r.erro().mensagem;
         avisos_.mostrar_mensagem(porque.isEmpty() ? falhou : falhou + u"\n"_s + porque);
@@ -721,6 +729,11 @@ bool EditorLegendas::btnGuardarClick()
     guardado_mgs();
     vista_.actualizar(Mudanca::painel);
     return true;
+}
+
+bool EditorLegendas::aceita_guardar_em_utf8()
+{
+    return avisos_.perguntar(descodificar_literal(textos::txt_pergunta_guardar_utf8));
 }
 
 void EditorLegendas::Apagarselecionadas1Click()

@@ -249,6 +249,8 @@ class EditorLegendas {
     void para_guardar_mgs();
     void guardado_mgs();
     void limpar_editor();
+    /// A save refused in Windows-1252: true when the user takes UTF-8 with its mark instead.
+    bool aceita_guardar_em_utf8();
     /// The open error's row left the list: nothing is left to correct until one opens.
     void fechar_erro_se_removido();
 

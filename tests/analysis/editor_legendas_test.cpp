@@ -786,3 +786,37 @@ TEST(EditorLegendas, PalavraParaABaseDeDadosNumaLinha)
 }
 
 } // namespace
+
+namespace {
+
+// A text Windows-1252 cannot hold: the save asks, and writes UTF-8 with its mark on yes only.
+TEST(EditorLegendas, GuardarForaDoAnsiPerguntaPorUtf8)
+{
+    for (const bool sim : {false, true}) {
+        SCOPED_TRACE(sim ? "sim" : "nao");
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        Banco b({u"um"_s, u"dois"_s});
+        b.doc.ficheiro_legenda = pasta.path() + u"/a.srt"_s;
+        ASSERT_TRUE(servicos::guardar_ficheiro(b.doc.ficheiro_legenda, "antigo").ok());
+        b.avisos.resposta = sim;
+        b.editor.lvEditorLegendasClick(0);
+        b.vista.escrever(u"um ♪"_s);
+        EXPECT_EQ(b.editor.btnGuardarClick(), sim);
+        EXPECT_EQ(b.avisos.perguntas.size(), 1);
+        const auto bytes = servicos::ler_ficheiro(b.doc.ficheiro_legenda);
+        ASSERT_TRUE(bytes.ok());
+        if (sim) {
+            EXPECT_TRUE(bytes.valor().startsWith("\xEF\xBB\xBF"));
+            EXPECT_TRUE(bytes.valor().contains("um \xE2\x99\xAA"));
+            EXPECT_EQ(b.doc.codificacao_legenda, servicos::Codificacao::utf8);
+            EXPECT_FALSE(b.editor.alteracoes_por_guardar());
+        }
+        else {
+            EXPECT_EQ(bytes.valor(), QByteArray("antigo")); // nothing written
+            EXPECT_TRUE(b.editor.alteracoes_por_guardar());
+        }
+    }
+}
+
+} // namespace
