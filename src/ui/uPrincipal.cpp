@@ -630,37 +630,37 @@ void TfrmPrincipal::abrir_ficheiro(const QString& caminho, bool interfase)
     if (analise::abrir_ficheiro(caminho) != analise::TipoAbertura::legenda) {
         return; // archives and videos have windows of their own
     }
+    analise::OpcoesAbertura opcoes;
+    opcoes.modo_avancado = definicoes_.modo_avancado;
+    auto r = analise::AbrirFicheiroLegenda(caminho, opcoes);
+    if (!r.ok()) {
+        // A refused file changes nothing: the open document stays whole, with its title,
+        // lists and labels.
+        if (static_cast<analise::ErroAbertura>(r.erro().codigo) !=
+            analise::ErroAbertura::inexistente) {
+            mostrar_mensagem(r.erro().mensagem);
+        }
+        return;
+    }
     if (interfase) {
         EsconderOpcoesAvancadas();
         esconder_lista_erros();
         limpar_tudo();
     }
-    AbrirFicheiroLegenda(caminho, interfase);
+    AbrirFicheiroLegenda(std::move(r).valor(), caminho, interfase);
     if (lvEditorLegendas->topLevelItemCount() > 0 && interfase) {
         servicos::ajustar_colunas(*lvEditorLegendas, static_cast<int>(servicos::ModoColuna::maior));
         lvEditorLegendas->setCurrentItem(lvEditorLegendas->topLevelItem(0));
     }
 }
 
-void TfrmPrincipal::AbrirFicheiroLegenda(const QString& caminho, bool interfase)
+void TfrmPrincipal::AbrirFicheiroLegenda(analise::Documento documento, const QString& caminho,
+                                         bool interfase)
 {
     if (interfase) {
         TntRichEdit1->clear();
     }
-    analise::OpcoesAbertura opcoes;
-    opcoes.modo_avancado = definicoes_.modo_avancado;
-    auto r = analise::AbrirFicheiroLegenda(caminho, opcoes);
-    if (!r.ok()) {
-        const auto codigo = static_cast<analise::ErroAbertura>(r.erro().codigo);
-        if (codigo != analise::ErroAbertura::inexistente) {
-            if (codigo != analise::ErroAbertura::vazio && codigo != analise::ErroAbertura::grande) {
-                limpar_tudo();
-            }
-            mostrar_mensagem(r.erro().mensagem);
-        }
-        return;
-    }
-    documento_ = std::move(r).valor();
+    documento_ = std::move(documento);
     if (interfase) {
         limpar_legendas_menu();
         lblformato->setText(descodificar_literal(textos::txt_rotulo_formato));

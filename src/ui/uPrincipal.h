@@ -181,7 +181,8 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     void EsconderOpcoesAvancadas();
     void esconder_lista_erros();
     void mostrar_lista_erros();
-    void AbrirFicheiroLegenda(const QString& caminho, bool interfase);
+    /// Shows a document that loaded.
+    void AbrirFicheiroLegenda(analise::Documento documento, const QString& caminho, bool interfase);
     void preencher_lista_erros(const QList<analise::Tlinhas_erro>& linhas);
     void botao_examinar();
     void botao_parar();

@@ -1,5 +1,6 @@
 #include "rules/db_externa.h"
 #include "services/ansi.h"
+#include "services/controlos/editor_unicode.h"
 #include "services/ficheiro_ini.h"
 #include "services/ficheiros.h"
 #include "ui/definicoes.h"
@@ -264,8 +265,16 @@ TEST_F(Janela, FicheiroRecusadoNaoRecebeALegendaAberta)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(conteudo);
     }
+    const QString titulo = janela.windowTitle();
     janela.abrir_ficheiro(recusada, true);
     EXPECT_EQ(janela.documento().ficheiro_legenda, primeira);
+    // The previous document stays whole: title, lists, labels and "Examinar" agree with it.
+    EXPECT_FALSE(janela.ultima_mensagem().isEmpty());
+    EXPECT_EQ(janela.windowTitle(), titulo);
+    EXPECT_EQ(janela.lvEditorLegendas->topLevelItemCount(), 7);
+    EXPECT_EQ(janela.lblTotalLinhas2->text(), u"7"_s);
+    EXPECT_TRUE(janela.cmdExaminar->isEnabled());
+    EXPECT_FALSE(janela.TntRichEdit1->toPlainText().isEmpty());
     janela.painel().editor().btnGuardarClick();
     QFile f(recusada);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
