@@ -2,6 +2,7 @@
 // examine it without a window; without a display the program draws offscreen.
 
 #include "analysis/execucao_silenciosa.h"
+#include "services/ficheiros.h"
 #include "ui/opcoes_janela.h"
 #include "ui/uPrincipal.h"
 
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -51,6 +53,10 @@ int main(int argc, char* argv[])
         }
         escolher_plataforma();
         QApplication aplicacao(argc, argv);
+        QTranslator traducao; // Qt's own buttons and dialogs in European Portuguese
+        if (traducao.load(u"qt_pt_PT"_s, servicos::pasta_programa())) {
+            QCoreApplication::installTranslator(&traducao);
+        }
         QStringList argumentos = QCoreApplication::arguments();
         argumentos.removeFirst();
         ui::TfrmPrincipal janela({QCoreApplication::applicationFilePath(), argumentos});
