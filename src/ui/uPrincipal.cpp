@@ -113,6 +113,7 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
     esconder_lista_erros();
     carregar_resource();
     setFont(QFont(descodificar_literal(textos::txt_fonte_nt), 8));
+    dispor_opcoes();
     hits();
     barraProgresso();
 
@@ -164,14 +165,14 @@ void TfrmPrincipal::construir_janela()
     GroupBox1->setGeometry(6, 12, 248, 48);
     cboPerfil = new QComboBox(GroupBox1);
     cboPerfil->setObjectName(u"cboPerfil"_s);
-    cboPerfil->setGeometry(8, 18, 140, 22);
+    cboPerfil->setGeometry(8, 18, 134, 22);
     for (int i = 0; i < n_perfis; ++i) {
         cboPerfil->addItem(nome_perfil(i));
     }
-    Button1 = botao<QPushButton>(GroupBox1, u"Button1"_s, {152, 18, 22, 22}, u"?"_s);
+    Button1 = botao<QPushButton>(GroupBox1, u"Button1"_s, {146, 18, 22, 22}, u"?"_s);
     chkDetalhes = new QCheckBox(u"detalhes"_s, GroupBox1);
     chkDetalhes->setObjectName(u"chkDetalhes"_s);
-    chkDetalhes->setGeometry(180, 19, 66, 20);
+    chkDetalhes->setGeometry(172, 19, 74, 20);
 
     btnSeleccionar =
         botao<QPushButton>(gbExamina, u"btnSeleccionar"_s, {260, 14, 108, 30}, u"&Seleccionar"_s);
@@ -192,15 +193,15 @@ void TfrmPrincipal::construir_janela()
     GroupBox11 = new QGroupBox(u"Informações"_s, gbExamina);
     GroupBox11->setObjectName(u"GroupBox11"_s);
     GroupBox11->setGeometry(400, 8, 192, 80);
-    const int x2 = 96;
-    lblformato = rotulo(GroupBox11, {8, 16, 86, 14});
-    lblformato2 = rotulo(GroupBox11, {x2, 16, 90, 14});
-    lblCharSet = rotulo(GroupBox11, {8, 31, 86, 14});
-    lblCharSet2 = rotulo(GroupBox11, {x2, 31, 90, 14});
-    lblTamanho = rotulo(GroupBox11, {8, 46, 86, 14});
-    lblTamanho2 = rotulo(GroupBox11, {x2, 46, 90, 14});
-    lblTotalLinhas = rotulo(GroupBox11, {8, 61, 86, 14});
-    lblTotalLinhas2 = rotulo(GroupBox11, {x2, 61, 90, 14});
+    const int x2 = 100;
+    lblformato = rotulo(GroupBox11, {6, 16, 92, 14});
+    lblformato2 = rotulo(GroupBox11, {x2, 16, 88, 14});
+    lblCharSet = rotulo(GroupBox11, {6, 31, 92, 14});
+    lblCharSet2 = rotulo(GroupBox11, {x2, 31, 88, 14});
+    lblTamanho = rotulo(GroupBox11, {6, 46, 92, 14});
+    lblTamanho2 = rotulo(GroupBox11, {x2, 46, 88, 14});
+    lblTotalLinhas = rotulo(GroupBox11, {6, 61, 92, 14});
+    lblTotalLinhas2 = rotulo(GroupBox11, {x2, 61, 88, 14});
 
     construir_opcoes();
 
@@ -249,33 +250,64 @@ void TfrmPrincipal::construir_opcoes()
     QWidget* centro = centralWidget();
     gbDeteccao = new QGroupBox(u"Detecção do brasileiro"_s, centro);
     gbDeteccao->setObjectName(u"gbDeteccao"_s);
-    gbDeteccao->setGeometry(margem_px, topo_opcoes, 196, 168);
     gbErros = new QGroupBox(u"Erros"_s, centro);
     gbErros->setObjectName(u"gbErros"_s);
-    gbErros->setGeometry(208, topo_opcoes, largura_util_px - 208, 168);
-
-    constexpr int altura_linha = 18;
-    constexpr int topo_linhas = 16;
-    constexpr int linhas_por_coluna = 8;
-    constexpr int largura_coluna_erros = 196;
-    int n_deteccao = 0;
-    int n_erros = 0;
     for (const DefinicaoCaixa& d : tabela_caixas()) {
-        QGroupBox* grupo = d.grupo == Grupo::deteccao ? gbDeteccao : gbErros;
-        int& n = d.grupo == Grupo::deteccao ? n_deteccao : n_erros;
-        auto* c = new QCheckBox(QString::fromUtf16(d.legenda), grupo);
+        auto* c = new QCheckBox(QString::fromUtf16(d.legenda),
+                                d.grupo == Grupo::deteccao ? gbDeteccao : gbErros);
         c->setObjectName(QString::fromUtf16(d.nome));
-        const int coluna = d.grupo == Grupo::deteccao ? 0 : n / linhas_por_coluna;
-        const int linha = d.grupo == Grupo::deteccao ? n : n % linhas_por_coluna;
-        c->setGeometry(8 + coluna * largura_coluna_erros, topo_linhas + linha * altura_linha,
-                       d.grupo == Grupo::deteccao ? 184 : largura_coluna_erros - 4, altura_linha);
         c->setChecked(d.marcada);
         c->setVisible(d.visibilidade == Visibilidade::visivel);
         caixas_[static_cast<std::size_t>(d.caixa)] = c;
-        ++n;
         // A click by the user, never a change from code, switches the profile.
         connect(c, &QCheckBox::clicked, this, &TfrmPrincipal::perfil_click_manual);
     }
+}
+
+// The option groups sized to their captions in the window's font, so that none is cut: the
+// widest captions of "Erros" share one column, the others the second.
+void TfrmPrincipal::dispor_opcoes()
+{
+    constexpr int altura_grupo = 168;
+    constexpr int altura_linha = 15;
+    constexpr int topo_linhas = 16;
+    constexpr int margem_grupo = 8;
+    constexpr int espaco_px = 4;
+    QList<QCheckBox*> deteccao;
+    QList<QCheckBox*> erros;
+    for (const DefinicaoCaixa& d : tabela_caixas()) {
+        (d.grupo == Grupo::deteccao ? deteccao : erros).append(caixa(d.caixa));
+    }
+    const auto largura = [](const QList<QCheckBox*>& caixas) {
+        int l = 0;
+        for (const QCheckBox* c : caixas) {
+            l = std::max(l, c->sizeHint().width());
+        }
+        return l;
+    };
+    const auto empilhar = [](const QList<QCheckBox*>& caixas, int x, int l) {
+        int y = topo_linhas;
+        for (QCheckBox* c : caixas) {
+            c->setGeometry(x, y, l, altura_linha);
+            y += altura_linha;
+        }
+    };
+
+    const int l_deteccao = largura(deteccao);
+    gbDeteccao->setGeometry(margem_px, topo_opcoes, l_deteccao + 2 * margem_grupo, altura_grupo);
+    empilhar(deteccao, margem_grupo, l_deteccao);
+
+    const int x_erros = gbDeteccao->x() + gbDeteccao->width() + espaco_px;
+    gbErros->setGeometry(x_erros, topo_opcoes, largura_util_px - x_erros, altura_grupo);
+    const int l_larga = largura(erros);
+    const int l_estreita = gbErros->width() - 2 * margem_grupo - espaco_px - l_larga;
+    QList<QCheckBox*> largas;
+    QList<QCheckBox*> estreitas;
+    for (QCheckBox* c : erros) {
+        (c->sizeHint().width() > l_estreita ? largas : estreitas).append(c);
+    }
+    empilhar(largas, margem_grupo, l_larga);
+    empilhar(estreitas, margem_grupo + l_larga + espaco_px, l_estreita);
 }
 
 void TfrmPrincipal::construir_editor()

@@ -169,6 +169,7 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
   private:
     void construir_janela();
     void construir_opcoes();
+    void dispor_opcoes();
     void construir_editor();
     void carregar_resource();
     void hits();

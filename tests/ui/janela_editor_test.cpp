@@ -4,10 +4,14 @@
 #include "ui/painel_editor.h"
 #include "ui/uPrincipal.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -146,6 +150,44 @@ TEST_F(JanelaEditor, GuardarSoComDocumento)
     EXPECT_FALSE(janela->btnGuardar->isEnabled());
     janela->abrir_ficheiro(legenda, true);
     EXPECT_TRUE(janela->btnGuardar->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// Every caption shown fits its control in both layouts, the longest result label included.
+TEST_F(JanelaEditor, TextosCabemNaJanela)
+{
+    janela->abrir_ficheiro(legenda, true);
+    janela->show();
+    janela->lblresultado->setText(u"Resultado: Português europeu, com algumas palavras brasileiras"
+                                  u" - Erros: 999 Tempo gasto: 18 segundos"_s);
+    const auto cabe = [](const QWidget* w) {
+        if (const auto* b = qobject_cast<const QPushButton*>(w)) {
+            // A push button's hint has a minimum width; its text and margins are what count.
+            const int margens = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin);
+            QString texto = b->text();
+            texto.remove(u'&');
+            return b->fontMetrics().horizontalAdvance(texto) + margens <= b->width();
+        }
+        const auto* l = qobject_cast<const QLabel*>(w);
+        if (l && l->wordWrap())
+            return true;
+        return w->sizeHint().width() <= w->width();
+    };
+    for (const bool detalhes : {false, true}) {
+        SCOPED_TRACE(detalhes ? "detalhes" : "compacto");
+        janela->chkDetalhes->setChecked(detalhes);
+        for (const QWidget* w : janela->findChildren<QWidget*>()) {
+            const bool com_texto = qobject_cast<const QLabel*>(w) ||
+                                   qobject_cast<const QAbstractButton*>(w) ||
+                                   qobject_cast<const QComboBox*>(w);
+            if (com_texto && w->isVisible()) {
+                EXPECT_TRUE(cabe(w)) << w->objectName().toStdString();
+            }
+        }
+    }
 }
 
 } // namespace
