@@ -328,16 +328,16 @@ EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
     comprimento_erro_ = erro_seleccionado_.palavra_erro.size();
     vista_.destacar_erro(inicio_erro_editor_, comprimento_erro_);
 
+    const QString e = vista_.texto_editor().mid(inicio_erro_texto_, comprimento_erro_);
     if (opcoes_.modo_avancado && opcoes_.chkDicionario) {
         avisos_.executar_programa(pasta_programa +
                                       descodificar_literal(textos::txt_programa_palavra),
-                                  {argumento_programa_palavra(vista_.texto_seleccionado())});
+                                  {argumento_programa_palavra(e)});
         (void)servicos::guardar_texto_ansi(
             pasta_programa + descodificar_literal(textos::txt_ficheiro_palavra_actual),
             texto_uma_linha(erro_seleccionado_.palavra_erro));
     }
 
-    const QString e = vista_.texto_editor().mid(inicio_erro_texto_, comprimento_erro_);
     ContextoSugestoes c;
     c.erro = e;
     c.indice = l - 1;

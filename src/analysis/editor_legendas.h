@@ -37,7 +37,7 @@ class VistaEditor {
     [[nodiscard]] virtual QString texto_editor() const = 0;
     /// Replaces the text (CR LF breaks), black and plain.
     virtual void mostrar_texto(const QString& texto) = 0;
-    /// Selects the span and shows it red and bold.
+    /// Shows the span red and bold, the cursor at its start.
     virtual void destacar_erro(qsizetype inicio, qsizetype comprimento) = 0;
     /// Makes the whole text black and plain, then replaces the span by `por` in blue bold.
     virtual void substituir_erro(qsizetype inicio, qsizetype comprimento, const QString& por) = 0;

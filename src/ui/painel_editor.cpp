@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -217,6 +218,10 @@ void PainelEditor::mostrar_texto(const QString& texto)
 void PainelEditor::destacar_erro(qsizetype inicio, qsizetype comprimento)
 {
     formatar_trecho(*janela_.TntRichEdit1, inicio, comprimento, Qt::red, true);
+    // The selection colour would hide the red: the cursor waits at the error's start instead.
+    QTextCursor c = janela_.TntRichEdit1->textCursor();
+    c.setPosition(c.selectionStart());
+    janela_.TntRichEdit1->setTextCursor(c);
 }
 
 void PainelEditor::substituir_erro(qsizetype inicio, qsizetype comprimento, const QString& por)

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -88,6 +89,17 @@ TEST_F(JanelaEditor, CorrigirDuranteAAnaliseNaoMudaNada)
     ASSERT_TRUE(fim.count() > 0 || fim.wait(espera_ms));
     EXPECT_FALSE(janela->TntRichEdit1->isReadOnly());
     EXPECT_TRUE(janela->btnCorrigir->isEnabled()); // the first error of the new run is open
+}
+
+// The open error shows red over the text, not hidden under the selection colour.
+TEST_F(JanelaEditor, ErroAbertoVisivel)
+{
+    examinar();
+    const QTextCursor c = janela->TntRichEdit1->textCursor();
+    EXPECT_FALSE(c.hasSelection());
+    QTextCursor erro(janela->TntRichEdit1->document());
+    erro.setPosition(static_cast<int>(editor().inicio_erro_editor()) + 1);
+    EXPECT_EQ(erro.charFormat().foreground().color(), QColor(Qt::red));
 }
 
 // "Corrige" acts on the error open in the editor: its row goes, not the row a click selected.
