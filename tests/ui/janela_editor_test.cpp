@@ -156,6 +156,41 @@ TEST_F(JanelaEditor, EscreverDepoisDeAbrirFicaNaLegenda1)
               u"Ola! Bom dia, Joana.|Já tomaste o café da manhã?"_s);
 }
 
+// A run with no finding closes the earlier run's error: nothing is left to correct.
+TEST_F(JanelaEditor, AnaliseSemOcorrenciasFechaOErroAnterior)
+{
+    examinar();
+    ASSERT_TRUE(janela->btnCorrigir->isEnabled());
+    janela->cboPerfil->setCurrentIndex(4); // "Personalizada": no box ticked
+    janela->perfil();
+    QSignalSpy fim(janela.get(), &TfrmPrincipal::analise_terminada);
+    janela->cmdExaminarClick();
+    ASSERT_TRUE(fim.wait(espera_ms));
+    ASSERT_TRUE(editor().erros().isEmpty());
+    EXPECT_FALSE(janela->btnCorrigir->isEnabled());
+    EXPECT_FALSE(janela->lstsugestoes->isEnabled());
+    QTextCursor tudo(janela->TntRichEdit1->document());
+    tudo.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    EXPECT_FALSE(tudo.charFormat().fontWeight() > QFont::Normal);
+    EXPECT_FALSE(tudo.selectedText().isEmpty());
+}
+
+// A double-click on an error gives the editor the focus; deleting a subtitle updates the count.
+TEST_F(JanelaEditor, DuploCliqueEApagarLegenda)
+{
+    examinar();
+    janela->show();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    janela->lvErros->setFocus();
+    emit janela->lvErros->itemDoubleClicked(janela->lvErros->topLevelItem(0), 0);
+    EXPECT_TRUE(janela->TntRichEdit1->hasFocus());
+
+    editor().Apagarselecionadas1Click();
+    EXPECT_EQ(janela->lvEditorLegendas->topLevelItemCount(), 6);
+    EXPECT_EQ(janela->lblTotalLinhas2->text(), u"6"_s);
+}
+
 // With no document there is nothing to save.
 TEST_F(JanelaEditor, GuardarSoComDocumento)
 {

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -201,6 +202,18 @@ TEST_F(Janela, DoisArgumentosExaminamEPreenchemALista)
     EXPECT_EQ(janela.lvEditorLegendas->topLevelItemCount(), 7);
 }
 
+// A missing file still gets the first profile and a run, over nothing: the progress bar keeps a
+// range (never an endless busy bar) and there is nothing to save.
+TEST_F(Janela, DoisArgumentosSemFicheiroExaminamNada)
+{
+    TfrmPrincipal janela(arranque({pasta.filePath(u"nao_existe.srt"_s), u"x"_s}));
+    QSignalSpy fim(&janela, &TfrmPrincipal::analise_terminada);
+    EXPECT_GT(janela.pbGeral->maximum(), 0);
+    ASSERT_TRUE(fim.wait(espera_ms));
+    EXPECT_GT(janela.pbGeral->maximum(), 0);
+    EXPECT_FALSE(janela.btnGuardar->isEnabled());
+}
+
 TEST_F(Janela, ParagemEFechoDuranteAAnalise)
 {
     const QString longa = legenda_longa(2500);
@@ -223,6 +236,7 @@ TEST_F(Janela, ParagemEFechoDuranteAAnalise)
     ASSERT_TRUE(fim.wait(espera_ms));
     EXPECT_FALSE(janela.analise_em_curso());
     EXPECT_FALSE(janela.lblresultado->text().startsWith(u"Resultado"_s)); // no verdict
+    EXPECT_EQ(janela.pbGeral->value(), 0);
 
     // The next run starts normally; closing during it stops it and closes at its end.
     janela.show();
