@@ -596,10 +596,10 @@ void EditorLegendas::Avanca_Recua(int accao)
 
 void EditorLegendas::cmbautocorrigirClick()
 {
-    const QString sem_a = descodificar_literal(textos::txt_tipo_sem_auto_a);
-    const QString sem_b = descodificar_literal(textos::txt_tipo_sem_auto_b);
     if (analise_a_decorrer_)
         return;
+    const QString sem_a = descodificar_literal(textos::txt_tipo_sem_auto_a);
+    const QString sem_b = descodificar_literal(textos::txt_tipo_sem_auto_b);
     cmbErro_proximoClick();
     int l0 = 0;
     int p0 = 0;
