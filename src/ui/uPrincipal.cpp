@@ -224,7 +224,8 @@ void TfrmPrincipal::construir_janela()
     painel_resultado->setAlignment(Qt::AlignCenter);
     lblresultado = rotulo(gbListaErros, {6, 106, 584, 16});
     lblresultado->setObjectName(u"lblresultado"_s);
-    lblOutrosErros = rotulo(gbListaErros, {480, 106, 104, 16}, u"Outros erros"_s);
+    // Shown after a load only; a run hides it before the result label gets its text.
+    lblOutrosErros = rotulo(gbListaErros, {384, 106, 200, 16}, u"Foram encontrados outros erros"_s);
     lblOutrosErros->setObjectName(u"lblOutrosErros"_s);
     lblOutrosErros->setVisible(false);
 

@@ -223,6 +223,7 @@ TEST_F(JanelaEditor, TextosCabemNaJanela)
             return true;
         return w->sizeHint().width() <= w->width();
     };
+    janela->lblOutrosErros->setVisible(true);
     for (const bool detalhes : {false, true}) {
         SCOPED_TRACE(detalhes ? "detalhes" : "compacto");
         janela->chkDetalhes->setChecked(detalhes);
