@@ -3,6 +3,7 @@
 #include "analysis/editor_sugestoes.h"
 #include "services/ficheiros.h"
 
+#include <cstdio>
 #include <utility>
 
 namespace ui {
@@ -61,7 +62,11 @@ analise::OpcoesSilenciosas opcoes_linha_comandos(const QString& caminho_programa
     Definicoes d = ler_ini(ficheiro_ini);
     d.perfil = perfil_rapida;
     aplicar_perfil(perfil_rapida, d.caixas);
-    (void)guardar_ini(ficheiro_ini, d); // the run goes on when the settings cannot be written
+    const auto gravado = guardar_ini(ficheiro_ini, d);
+    if (!gravado.ok()) {
+        // The run goes on; the user is told the settings were not written.
+        std::fprintf(stderr, "vendrolix: %s\n", qPrintable(gravado.erro().mensagem));
+    }
 
     analise::OpcoesSilenciosas o;
     o.opcoes = opcoes_das_caixas(d.caixas, d, d.caixas[Caixa::chkProfundo]);

@@ -17,7 +17,8 @@ opcoes_das_caixas(const EstadoCaixas& caixas, const Definicoes& definicoes, bool
 [[nodiscard]] regras::Categorias categorias_das_caixas(const EstadoCaixas& caixas);
 
 /// What a two-argument start examines with: the settings beside the program, the first profile
-/// ("Rápida") applied and written to them. A settings file that cannot be written is not fatal.
+/// ("Rápida") applied and written to them. A settings file that cannot be written is said on
+/// standard error and is not fatal.
 [[nodiscard]] analise::OpcoesSilenciosas opcoes_linha_comandos(const QString& caminho_programa);
 
 } // namespace ui
