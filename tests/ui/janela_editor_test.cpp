@@ -122,20 +122,33 @@ TEST_F(JanelaEditor, CliqueNoutraLinhaECorrigirRemoveALinhaCorrigida)
     EXPECT_FALSE(janela->btnCorrigir->isEnabled());
 }
 
-// Alt+G and Alt+P are the buttons' shortcuts: they never type over the highlighted error, and
-// every caption keeps its mnemonic through the refreshes.
-TEST_F(JanelaEditor, AltGComErroAbertoNaoEscreve)
+// Alt+G saves and Alt+P steps: the buttons' shortcuts, never text typed over the highlighted
+// error. Every caption keeps its mnemonic through the refreshes.
+TEST_F(JanelaEditor, AltGComErroAbertoGuarda)
 {
     examinar();
     janela->show();
     janela->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     janela->btnCorrigir->click(); // a refresh with unsaved edits
+    ASSERT_TRUE(editor().alteracoes_por_guardar());
     const QString corrigido = texto_editor();
     janela->TntRichEdit1->setFocus();
-    for (const Qt::Key tecla : {Qt::Key_G, Qt::Key_P})
-        QTest::keyClick(janela->TntRichEdit1, tecla, Qt::AltModifier);
+
+    QSignalSpy guardar(janela->btnGuardar, &QPushButton::clicked);
+    QTest::keyClick(janela->TntRichEdit1, Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(guardar.wait(espera_ms)); // a shortcut clicks after its animation
     EXPECT_EQ(texto_editor(), corrigido);
+    EXPECT_FALSE(editor().alteracoes_por_guardar());
+
+    const int antes = editor().legenda_actual();
+    QSignalSpy proximo(janela->cmbErro_proximo, &QToolButton::clicked);
+    janela->TntRichEdit1->setFocus();
+    QTest::keyClick(janela->TntRichEdit1, Qt::Key_P, Qt::AltModifier);
+    ASSERT_TRUE(proximo.wait(espera_ms));
+    EXPECT_NE(editor().legenda_actual(), antes);
+    EXPECT_FALSE(texto_editor().startsWith(u'p'));
+
     EXPECT_TRUE(janela->btnGuardar->text().startsWith(u"&G"_s));
     EXPECT_EQ(janela->cmbErro_proximo->text(), u"&Próximo erro"_s);
     EXPECT_EQ(janela->cmbErro_anterior->text(), u"&Erro anterior"_s);
