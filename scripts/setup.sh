@@ -3,7 +3,7 @@
 set -eu
 
 PACOTES="build-essential cmake pkg-config git python3
-qt6-base-dev qt6-base-dev-tools libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libgl-dev
+qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libgl-dev
 libssl-dev libzip-dev zipcmp zipmerge ziptool libarchive-dev libunarr-dev zlib1g-dev
 libcurl4-openssl-dev libsdl2-dev libsdl2-mixer-dev espeak-ng
 libgtest-dev libgmock-dev googletest

@@ -5,6 +5,7 @@
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
+#include "textos/gravacao_editor.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -118,6 +119,11 @@ void EditorLegendas::hide_btn_remove_space()
     sugestao_ = sugestoes_.isEmpty() ? -1 : 0;
 }
 
+bool EditorLegendas::guardar_activo() const
+{
+    return total_legendas(documento_) > 0 && !documento_.ficheiro_legenda.isEmpty();
+}
+
 QString EditorLegendas::legenda_guardar() const
 {
     return documento_.alterado ? descodificar_literal(textos::txt_guardar_pendente)
@@ -145,9 +151,11 @@ void EditorLegendas::documento_carregado()
     limpar_sugestoes();
     limpar_editor();
     remover_espacos_ = false;
+    linha_aberta_.reset();
     seleccao_legenda_ = total_legendas(documento_) > 0 ? 0 : -1;
-    legenda_actual_ = seleccao_legenda_ + 1;
+    legenda_actual_ = static_cast<int>(seleccao_legenda_) + 1;
     passos_activos_ = false;
+    linha_ir_para(0); // what is typed there belongs to subtitle 1
     vista_.actualizar(tudo);
 }
 
@@ -166,7 +174,41 @@ void EditorLegendas::definir_erros(QList<Tlinhas_erro> linhas)
 {
     erros_ = std::move(linhas);
     seleccao_erro_ = erros_.isEmpty() ? -1 : 0;
+    if (linha_aberta_) {
+        // The earlier run's error is closed: its highlight and its buttons go.
+        linha_aberta_.reset();
+        erro_seleccionado_ = {};
+        limpar_sugestoes();
+        remover_espacos_ = false;
+        if (texto_mostrado_ && !editor_alterado())
+            vista_.mostrar_texto(texto_crlf(texto_aberto_));
+    }
     vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro | Mudanca::painel);
+}
+
+void EditorLegendas::iniciar_analise()
+{
+    escrever_se_alterado();
+    analise_a_decorrer_ = true;
+    Botoes_de_Corrigir_Desactivados();
+    passos_activos_ = false;
+    vista_.actualizar(Mudanca::legendas | Mudanca::painel);
+}
+
+void EditorLegendas::terminar_analise()
+{
+    analise_a_decorrer_ = false;
+    vista_.actualizar(Mudanca::painel);
+}
+
+void EditorLegendas::fechar_erro_se_removido()
+{
+    if (!linha_aberta_ || erros_.contains(*linha_aberta_))
+        return;
+    linha_aberta_.reset();
+    corrigir_activo_ = false;
+    sugestoes_activas_ = false;
+    autocorrigir_activo_ = false;
 }
 
 void EditorLegendas::seleccionar_erro(qsizetype indice)
@@ -236,7 +278,7 @@ void EditorLegendas::informacoes_erro(qsizetype i)
 
 void EditorLegendas::ListaErros()
 {
-    if (seleccao_erro_ < 0)
+    if (seleccao_erro_ < 0 || analise_a_decorrer_)
         return;
     indice_erro_editor_ = seleccao_erro_;
     // An always-correct error is corrected and the next one opened, in a bounded loop.
@@ -263,6 +305,7 @@ EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
         indice_erro_editor_ >= 0 && indice_erro_editor_ < erros_.size() ? indice_erro_editor_ : 0;
     dica_sugestoes_.clear();
     informacoes_erro(seleccao_erro_);
+    linha_aberta_ = erros_.at(seleccao_erro_);
 
     const int l = ler_numero(erro_seleccionado_.linha);
     if (l < 1 || l > total_legendas(documento_)) {
@@ -285,16 +328,16 @@ EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
     comprimento_erro_ = erro_seleccionado_.palavra_erro.size();
     vista_.destacar_erro(inicio_erro_editor_, comprimento_erro_);
 
+    const QString e = vista_.texto_editor().mid(inicio_erro_texto_, comprimento_erro_);
     if (opcoes_.modo_avancado && opcoes_.chkDicionario) {
         avisos_.executar_programa(pasta_programa +
                                       descodificar_literal(textos::txt_programa_palavra),
-                                  {argumento_programa_palavra(vista_.texto_seleccionado())});
+                                  {argumento_programa_palavra(e)});
         (void)servicos::guardar_texto_ansi(
             pasta_programa + descodificar_literal(textos::txt_ficheiro_palavra_actual),
             texto_uma_linha(erro_seleccionado_.palavra_erro));
     }
 
-    const QString e = vista_.texto_editor().mid(inicio_erro_texto_, comprimento_erro_);
     ContextoSugestoes c;
     c.erro = e;
     c.indice = l - 1;
@@ -339,7 +382,7 @@ void EditorLegendas::seleccionar_sugestao(qsizetype indice)
 void EditorLegendas::btnCorrigirClick()
 {
     // Disabled: the highlighted offsets no longer belong to the text shown; nothing changes.
-    if (!corrigir_activo_) {
+    if (!corrigir_activo_ || analise_a_decorrer_) {
         vista_.actualizar(Mudanca::painel);
         return;
     }
@@ -394,10 +437,13 @@ void EditorLegendas::CorrigeEspacosEmBranco()
 
 void EditorLegendas::remover_palavra_dos_erros()
 {
-    if (erros_.isEmpty() || seleccao_erro_ < 0 || seleccao_erro_ >= erros_.size())
+    // The row of the error corrected, whichever row a click selected since it opened.
+    const qsizetype i = linha_aberta_ ? erros_.indexOf(*linha_aberta_) : -1;
+    linha_aberta_.reset();
+    if (i < 0)
         return;
-    erros_.removeAt(seleccao_erro_);
-    seleccao_erro_ = erros_.isEmpty() ? -1 : seleccao_erro_ - 1;
+    erros_.removeAt(i);
+    seleccao_erro_ = erros_.isEmpty() ? -1 : i - 1;
 }
 
 void EditorLegendas::Corrigesempreesteerronalegenda1Click()
@@ -416,7 +462,7 @@ void EditorLegendas::Corrigesempreesteerronalegenda1Click()
 
 void EditorLegendas::btnIgnorarClick()
 {
-    if (seleccao_erro_ < 0)
+    if (seleccao_erro_ < 0 || analise_a_decorrer_)
         return;
     const GuardarErroIgnorado guardar =
         guardar_erro_ignorado ? GuardarErroIgnorado(guardar_erro_ignorado)
@@ -430,19 +476,22 @@ void EditorLegendas::btnIgnorarClick()
     seleccao_erro_ = r.valor().value_or(-1);
     vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
     ListaErros();
+    fechar_erro_se_removido();
+    vista_.actualizar(Mudanca::painel);
 }
 
 void EditorLegendas::Ignorartodos1Click()
 {
-    if (seleccao_erro_ < 0)
+    if (seleccao_erro_ < 0 || analise_a_decorrer_)
         return;
     seleccao_erro_ = ignorar_todos(erros_, seleccao_erro_, palavras_ignoradas_).value_or(-1);
-    vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
+    fechar_erro_se_removido();
+    vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro | Mudanca::painel);
 }
 
 void EditorLegendas::btnIgnorarSempreClick()
 {
-    if (seleccao_erro_ < 0)
+    if (seleccao_erro_ < 0 || analise_a_decorrer_)
         return;
     const auto r = ignorar_sempre(erros_, seleccao_erro_, palavras_ignoradas_, pasta_programa);
     if (!r.ok()) {
@@ -452,6 +501,8 @@ void EditorLegendas::btnIgnorarSempreClick()
     seleccao_erro_ = r.valor().value_or(-1);
     vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
     cmbErro_proximoClick();
+    fechar_erro_se_removido();
+    vista_.actualizar(Mudanca::painel);
 }
 
 void EditorLegendas::Ocultar1Click()
@@ -537,12 +588,16 @@ void EditorLegendas::passo(int accao)
 
 void EditorLegendas::Avanca_Recua(int accao)
 {
+    if (analise_a_decorrer_)
+        return;
     passo(accao);
     ListaErros();
 }
 
 void EditorLegendas::cmbautocorrigirClick()
 {
+    if (analise_a_decorrer_)
+        return;
     const QString sem_a = descodificar_literal(textos::txt_tipo_sem_auto_a);
     const QString sem_b = descodificar_literal(textos::txt_tipo_sem_auto_b);
     cmbErro_proximoClick();
@@ -656,8 +711,15 @@ bool EditorLegendas::btnGuardarClick()
         avisos_.mostrar_mensagem(falhou);
         return false;
     }
-    const auto r = guardar_legendas(linhas, documento_.ficheiro_legenda,
-                                    documento_.codificacao_legenda, opcoes_.backup);
+    auto r = guardar_legendas(linhas, documento_.ficheiro_legenda, documento_.codificacao_legenda,
+                              opcoes_.backup);
+    if (!r.ok() && r.erro().codigo == static_cast<int>(ErroGravacao::perdas_ansi) &&
+        aceita_guardar_em_utf8()) {
+        r = guardar_legendas(linhas, documento_.ficheiro_legenda, servicos::Codificacao::utf8,
+                             opcoes_.backup);
+        if (r.ok())
+            documento_.codificacao_legenda = servicos::Codificacao::utf8; // and from now on
+    }
     if (!r.ok()) {
         const QString porque = r.erro().mensagem;
         avisos_.mostrar_mensagem(porque.isEmpty() ? falhou : falhou + u"\n"_s + porque);
@@ -669,10 +731,15 @@ bool EditorLegendas::btnGuardarClick()
     return true;
 }
 
+bool EditorLegendas::aceita_guardar_em_utf8()
+{
+    return avisos_.perguntar(descodificar_literal(textos::txt_pergunta_guardar_utf8));
+}
+
 void EditorLegendas::Apagarselecionadas1Click()
 {
     const qsizetype n = total_legendas(documento_);
-    if (n < 2 || seleccao_legenda_ < 0 || seleccao_legenda_ >= n)
+    if (n < 2 || seleccao_legenda_ < 0 || seleccao_legenda_ >= n || analise_a_decorrer_)
         return;
     escrever_se_alterado();
     const qsizetype k = seleccao_legenda_;
@@ -691,6 +758,7 @@ void EditorLegendas::Apagarselecionadas1Click()
     seleccao_erro_ = deslocar_erros_apagada(erros_, static_cast<int>(k) + 1,
                                             documento_.total_legendas_txt, seleccao_erro_);
     erro_seleccionado_ = {};
+    linha_aberta_.reset();
     limpar_sugestoes();
     seleccao_legenda_ = std::min(k, n - 2);
     linha_ir_para(0);

@@ -37,7 +37,7 @@ class VistaEditor {
     [[nodiscard]] virtual QString texto_editor() const = 0;
     /// Replaces the text (CR LF breaks), black and plain.
     virtual void mostrar_texto(const QString& texto) = 0;
-    /// Selects the span and shows it red and bold.
+    /// Shows the span red and bold, the cursor at its start.
     virtual void destacar_erro(qsizetype inicio, qsizetype comprimento) = 0;
     /// Makes the whole text black and plain, then replaces the span by `por` in blue bold.
     virtual void substituir_erro(qsizetype inicio, qsizetype comprimento, const QString& por) = 0;
@@ -112,9 +112,17 @@ class EditorLegendas {
     void documento_carregado();
     /// The window cleared the pane and the subtitle list: nothing shown, nothing to write back.
     void limpar();
-    /// The rows of a run (sorted and merged); the first row selected, nothing opened. The step
-    /// buttons follow activar_passos.
+    /// The rows of a run (sorted and merged); the first row selected, nothing opened, the error
+    /// of an earlier run closed. The step buttons follow activar_passos.
     void definir_erros(QList<Tlinhas_erro> linhas);
+    /// A run starts: the edited text is kept first, then nothing edits until it has ended (its
+    /// positions belong to the text it read).
+    void iniciar_analise();
+    /// The run has ended, whatever its end.
+    void terminar_analise();
+
+    [[nodiscard]] bool analise_a_decorrer() const { return analise_a_decorrer_; }
+
     /// The user selected a row of the error list (-1: none).
     void seleccionar_erro(qsizetype indice);
     /// ListaErros: opens the selected row (double-click, key, end of a run).
@@ -192,6 +200,9 @@ class EditorLegendas {
 
     [[nodiscard]] QString legenda_guardar() const;
 
+    /// There is a loaded document to save.
+    [[nodiscard]] bool guardar_activo() const;
+
     [[nodiscard]] qsizetype inicio_erro_editor() const { return inicio_erro_editor_; }
 
     [[nodiscard]] qsizetype inicio_erro_texto() const { return inicio_erro_texto_; }
@@ -238,6 +249,10 @@ class EditorLegendas {
     void para_guardar_mgs();
     void guardado_mgs();
     void limpar_editor();
+    /// A save refused in Windows-1252: true when the user takes UTF-8 with its mark instead.
+    bool aceita_guardar_em_utf8();
+    /// The open error's row left the list: nothing is left to correct until one opens.
+    void fechar_erro_se_removido();
 
     Documento& documento_;
     VistaEditor& vista_;
@@ -254,6 +269,8 @@ class EditorLegendas {
     bool texto_mostrado_ = false; ///< the editor holds subtitle legenda_actual_
     QString texto_aberto_;        ///< that subtitle's text when it was shown
     Tlinhas_erro erro_seleccionado_;
+    std::optional<Tlinhas_erro> linha_aberta_; ///< the row of the error open in the editor
+    bool analise_a_decorrer_ = false;
     qsizetype indice_erro_editor_ = 0;
     qsizetype inicio_erro_editor_ = 0;
     qsizetype inicio_erro_texto_ = 0;

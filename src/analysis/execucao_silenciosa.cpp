@@ -3,10 +3,13 @@
 #include "analysis/abrir_legenda.h"
 #include "analysis/motor_analise.h"
 #include "analysis/preparacao_analise.h"
+#include "rules/erros_ignorados.h"
 #include "services/ansi.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
+
+#include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -74,7 +77,9 @@ ResultadoSilencioso executar_silencioso(const QString& ficheiro, const OpcoesSil
     // A stale result would be read as this file's verdict.
     servicos::apagar_ficheiro(resultado_ficheiro);
 
-    const auto aberto = AbrirFicheiroLegenda(ficheiro, OpcoesAbertura{});
+    OpcoesAbertura abertura;
+    abertura.modo_avancado = opcoes.modo_avancado;
+    const auto aberto = AbrirFicheiroLegenda(ficheiro, abertura);
     if (!aberto) {
         QString motivo = aberto.erro().mensagem;
         if (motivo.isEmpty())
@@ -86,6 +91,11 @@ ResultadoSilencioso executar_silencioso(const QString& ficheiro, const OpcoesSil
     EntradaPreparacao entrada{documento, opcoes.opcoes, {}, {}, {}, false, true, {}, {}, {}};
     entrada.carga.categorias = opcoes.categorias;
     entrada.carga.pasta_programa = opcoes.pasta_programa;
+    entrada.carga.opcoes.setFlag(regras::OpcaoCarga::modo_avancado, opcoes.modo_avancado);
+    entrada.palavras_ignoradas = opcoes.palavras_ignoradas;
+    entrada.carregar_erros_ignorados = [&ficheiro] {
+        return regras::carregar_erros_ignorados(ficheiro);
+    };
     Preparacao preparacao = preparar_analise(entrada);
 
     DonoSilencioso dono(resultado_ficheiro);
@@ -100,6 +110,19 @@ ResultadoSilencioso executar_silencioso(const QString& ficheiro, const OpcoesSil
     if (dono.resultado().saida != SaidaSilenciosa::concluida)
         servicos::apagar_ficheiro(resultado_ficheiro);
     return dono.resultado();
+}
+
+bool e_linha_comandos_silenciosa(const QStringList& argumentos)
+{
+    return argumentos.size() == 2 && argumentos.at(1) == u"-q"_s;
+}
+
+int correr_linha_comandos_silenciosa(const QStringList& argumentos, const OpcoesSilenciosas& opcoes)
+{
+    const ResultadoSilencioso r = executar_silencioso(argumentos.value(0), opcoes);
+    if (r.saida != SaidaSilenciosa::concluida)
+        std::fprintf(stderr, "vendrolix: %s\n", qPrintable(r.mensagem));
+    return static_cast<int>(r.saida);
 }
 
 } // namespace analise

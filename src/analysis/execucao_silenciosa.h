@@ -6,6 +6,7 @@
 #include "services/resultado.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace analise {
@@ -23,6 +24,8 @@ struct OpcoesSilenciosas {
     regras::Categorias categorias;   ///< the ticked rule categories
     QString pasta_programa;          ///< where the result file goes, with "/"
     std::function<qint64()> relogio; ///< the elapsed-time clock; empty: the real one
+    bool modo_avancado = false;      ///< no size limit on loading; the advanced rule tables
+    QStringList palavras_ignoradas;  ///< words never reported
 };
 
 struct ResultadoSilencioso {
@@ -41,5 +44,13 @@ gravar_ficheiro_resultado(const QString& ficheiro, const ResultadoAnalise& resul
 /// program folder. A run that cannot open the file or fails leaves no result file.
 [[nodiscard]] ResultadoSilencioso executar_silencioso(const QString& ficheiro,
                                                       const OpcoesSilenciosas& opcoes);
+
+/// True for the quiet command line: a subtitle path and "-q" (compared exactly).
+[[nodiscard]] bool e_linha_comandos_silenciosa(const QStringList& argumentos);
+
+/// The program's quiet road, without a window: runs executar_silencioso on the first argument,
+/// writes the reason of a failure on standard error and returns the exit code.
+[[nodiscard]] int correr_linha_comandos_silenciosa(const QStringList& argumentos,
+                                                   const OpcoesSilenciosas& opcoes);
 
 } // namespace analise

@@ -1,5 +1,9 @@
 #include "ui/opcoes_janela.h"
 
+#include "analysis/editor_sugestoes.h"
+#include "services/ficheiros.h"
+
+#include <cstdio>
 #include <utility>
 
 namespace ui {
@@ -50,6 +54,28 @@ regras::Categorias categorias_das_caixas(const EstadoCaixas& c)
         categorias.setFlag(categoria, c[caixa]);
     }
     return categorias;
+}
+
+analise::OpcoesSilenciosas opcoes_linha_comandos(const QString& caminho_programa)
+{
+    const QString ficheiro_ini = caminho_definicoes(caminho_programa);
+    Definicoes d = ler_ini(ficheiro_ini);
+    d.perfil = perfil_rapida;
+    aplicar_perfil(perfil_rapida, d.caixas);
+    const auto gravado = guardar_ini(ficheiro_ini, d);
+    if (!gravado.ok()) {
+        // The run goes on; the user is told the settings were not written.
+        std::fprintf(stderr, "vendrolix: %s\n", qPrintable(gravado.erro().mensagem));
+    }
+
+    analise::OpcoesSilenciosas o;
+    o.opcoes = opcoes_das_caixas(d.caixas, d, d.caixas[Caixa::chkProfundo]);
+    o.categorias = categorias_das_caixas(d.caixas);
+    o.pasta_programa = servicos::pasta_programa();
+    o.modo_avancado = d.modo_avancado;
+    if (d.modo_avancado)
+        o.palavras_ignoradas = analise::carregar_lista_ignorar(o.pasta_programa);
+    return o;
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 // What an examination reads of the option boxes: the detector gates and the rule categories.
 
+#include "analysis/execucao_silenciosa.h"
 #include "analysis/opcoes_analise.h"
 #include "rules/carregar_regras.h"
 #include "ui/caixas_opcoes.h"
@@ -14,5 +15,10 @@ opcoes_das_caixas(const EstadoCaixas& caixas, const Definicoes& definicoes, bool
 
 /// The rule categories ticked in the boxes.
 [[nodiscard]] regras::Categorias categorias_das_caixas(const EstadoCaixas& caixas);
+
+/// What a two-argument start examines with: the settings beside the program, the first profile
+/// ("Rápida") applied and written to them. A settings file that cannot be written is said on
+/// standard error and is not fatal.
+[[nodiscard]] analise::OpcoesSilenciosas opcoes_linha_comandos(const QString& caminho_programa);
 
 } // namespace ui

@@ -17,8 +17,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -29,9 +31,18 @@ namespace ui {
 
 namespace {
 
+// A pale selection that leaves the red of the error readable.
+constexpr QColor cor_seleccao_erro(255, 236, 160);
+
 using servicos::descodificar_literal;
 
 constexpr int margem_rolar_px = 60;
+
+// A caption keeps its mnemonic through every refresh: the first letter when it names none.
+QString com_atalho(const QString& legenda)
+{
+    return legenda.contains(u'&') ? legenda : u'&' + legenda;
+}
 
 // seleccionar_linha_lista: the row selected and placed 60 pixels below the top.
 void seleccionar_linha_lista(QTreeWidget& lista, qsizetype indice)
@@ -61,6 +72,12 @@ PainelEditor::PainelEditor(TfrmPrincipal& janela)
         return regras::guardar_erro_ignorado(janela_.documento().ficheiro_legenda, linha, posicao,
                                              erro);
     };
+    QPalette cores = janela_.TntRichEdit1->palette();
+    for (const auto grupo : {QPalette::Active, QPalette::Inactive}) {
+        cores.setColor(grupo, QPalette::Highlight, cor_seleccao_erro);
+        cores.setColor(grupo, QPalette::HighlightedText, Qt::red);
+    }
+    janela_.TntRichEdit1->setPalette(cores);
     ligar();
 }
 
@@ -96,6 +113,7 @@ void PainelEditor::ligar()
         tratar([&] {
             editor_.seleccionar_erro(janela_.lvErros->indexOfTopLevelItem(item));
             editor_.ListaErros();
+            janela_.TntRichEdit1->setFocus(); // abrir_editor_legendas
         });
     });
     j.lvErros->installEventFilter(this);
@@ -176,6 +194,10 @@ bool PainelEditor::eventFilter(QObject* objecto, QEvent* evento)
     }
     else if (objecto == j.TntRichEdit1 && evento->type() == QEvent::KeyPress) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
+        // Alt with a letter is a button's shortcut, never text (Ctrl+Alt is AltGr elsewhere).
+        const Qt::KeyboardModifiers m = tecla->modifiers();
+        if (m.testFlag(Qt::AltModifier) && !m.testFlag(Qt::ControlModifier))
+            return true;
         if (!tecla->text().isEmpty())
             tratar([&] { editor_.TntRichEdit1KeyPress(); });
     }
@@ -205,6 +227,8 @@ void PainelEditor::mostrar_texto(const QString& texto)
 
 void PainelEditor::destacar_erro(qsizetype inicio, qsizetype comprimento)
 {
+    // The error stays selected ("&Adicionar" takes the selection); the selection colours keep
+    // it red.
     formatar_trecho(*janela_.TntRichEdit1, inicio, comprimento, Qt::red, true);
 }
 
@@ -253,6 +277,7 @@ void PainelEditor::actualizar(analise::Mudancas mudancas)
                 item->setText(3, doc.legendas_texto.at(i));
             }
         }
+        j.lblTotalLinhas2->setText(doc.total_legendas_txt);
     }
     if (mudancas & (analise::Mudanca::legendas | analise::Mudanca::seleccao_legenda))
         seleccionar_linha_lista(*j.lvEditorLegendas, editor_.legenda_seleccionada());
@@ -269,9 +294,10 @@ void PainelEditor::actualizar(analise::Mudancas mudancas)
         j.cmbErro_proximo->setEnabled(editor_.passos_activos());
         if (!editor_.ignorar_sempre_visivel())
             j.btnIgnorarSempre->setVisible(false);
-        j.btnGuardar->setText(editor_.legenda_guardar());
-        if (editor_.alteracoes_por_guardar())
-            j.btnGuardar->setEnabled(true);
+        j.btnGuardar->setText(com_atalho(editor_.legenda_guardar()));
+        j.btnGuardar->setEnabled(editor_.guardar_activo());
+        // The run's positions belong to the text it read: nothing is typed meanwhile.
+        j.TntRichEdit1->setReadOnly(editor_.analise_a_decorrer());
         if (editor_.estado_sugestoes() != analise::EstadoSugestoes::activo)
             j.lblSugestao3->clear();
     }

@@ -2,7 +2,6 @@
 
 #include "analysis/abrir_arquivo.h"
 #include "analysis/abrir_legenda.h"
-#include "analysis/execucao_silenciosa.h"
 #include "analysis/preparacao_analise.h"
 #include "rules/erros_ignorados.h"
 #include "services/controlos/ajustar_colunas.h"
@@ -42,10 +41,10 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -65,18 +64,6 @@ constexpr int largura_util_px = 604;
 constexpr int margem_painel_resultado_px = 14;
 constexpr int progresso_inicial = 50;
 constexpr int progresso_maximo = 100;
-constexpr int intervalo_fechar_ms = 1;
-
-int saida(analise::SaidaSilenciosa s)
-{
-    return static_cast<int>(s);
-}
-
-// The quiet run's result file in the program folder.
-QString ficheiro_resultado()
-{
-    return servicos::pasta_programa() + descodificar_literal(textos::txt_ficheiro_resultado);
-}
 
 QLabel* rotulo(QWidget* pai, const QRect& g, const QString& texto = {})
 {
@@ -140,6 +127,7 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
     esconder_lista_erros();
     carregar_resource();
     setFont(QFont(descodificar_literal(textos::txt_fonte_nt), 8));
+    dispor_opcoes();
     hits();
     barraProgresso();
 
@@ -194,14 +182,14 @@ void TfrmPrincipal::construir_janela()
     GroupBox1->setGeometry(6, 12, 248, 48);
     cboPerfil = new QComboBox(GroupBox1);
     cboPerfil->setObjectName(u"cboPerfil"_s);
-    cboPerfil->setGeometry(8, 18, 140, 22);
+    cboPerfil->setGeometry(8, 18, 134, 22);
     for (int i = 0; i < n_perfis; ++i) {
         cboPerfil->addItem(nome_perfil(i));
     }
-    Button1 = botao<QPushButton>(GroupBox1, u"Button1"_s, {152, 18, 22, 22}, u"?"_s);
+    Button1 = botao<QPushButton>(GroupBox1, u"Button1"_s, {146, 18, 22, 22}, u"?"_s);
     chkDetalhes = new QCheckBox(u"detalhes"_s, GroupBox1);
     chkDetalhes->setObjectName(u"chkDetalhes"_s);
-    chkDetalhes->setGeometry(180, 19, 66, 20);
+    chkDetalhes->setGeometry(172, 19, 74, 20);
 
     btnSeleccionar =
         botao<QPushButton>(gbExamina, u"btnSeleccionar"_s, {260, 14, 108, 30}, u"&Seleccionar"_s);
@@ -221,15 +209,15 @@ void TfrmPrincipal::construir_janela()
     GroupBox11 = new QGroupBox(u"Informações"_s, gbExamina);
     GroupBox11->setObjectName(u"GroupBox11"_s);
     GroupBox11->setGeometry(400, 8, 192, 80);
-    const int x2 = 96;
-    lblformato = rotulo(GroupBox11, {8, 16, 86, 14});
-    lblformato2 = rotulo(GroupBox11, {x2, 16, 90, 14});
-    lblCharSet = rotulo(GroupBox11, {8, 31, 86, 14});
-    lblCharSet2 = rotulo(GroupBox11, {x2, 31, 90, 14});
-    lblTamanho = rotulo(GroupBox11, {8, 46, 86, 14});
-    lblTamanho2 = rotulo(GroupBox11, {x2, 46, 90, 14});
-    lblTotalLinhas = rotulo(GroupBox11, {8, 61, 86, 14});
-    lblTotalLinhas2 = rotulo(GroupBox11, {x2, 61, 90, 14});
+    const int x2 = 100;
+    lblformato = rotulo(GroupBox11, {6, 16, 92, 14});
+    lblformato2 = rotulo(GroupBox11, {x2, 16, 88, 14});
+    lblCharSet = rotulo(GroupBox11, {6, 31, 92, 14});
+    lblCharSet2 = rotulo(GroupBox11, {x2, 31, 88, 14});
+    lblTamanho = rotulo(GroupBox11, {6, 46, 92, 14});
+    lblTamanho2 = rotulo(GroupBox11, {x2, 46, 88, 14});
+    lblTotalLinhas = rotulo(GroupBox11, {6, 61, 92, 14});
+    lblTotalLinhas2 = rotulo(GroupBox11, {x2, 61, 88, 14});
 
     construir_opcoes();
 
@@ -252,14 +240,15 @@ void TfrmPrincipal::construir_janela()
     painel_resultado->setAlignment(Qt::AlignCenter);
     lblresultado = rotulo(gbListaErros, {6, 106, 584, 16});
     lblresultado->setObjectName(u"lblresultado"_s);
-    lblOutrosErros = rotulo(gbListaErros, {480, 106, 104, 16}, u"Outros erros"_s);
+    // Shown after a load only; a run hides it before the result label gets its text.
+    lblOutrosErros = rotulo(gbListaErros, {384, 106, 200, 16}, u"Foram encontrados outros erros"_s);
     lblOutrosErros->setObjectName(u"lblOutrosErros"_s);
     lblOutrosErros->setVisible(false);
 
     construir_editor();
 
     lvEditorLegendas = lista_relatorio(centro, u"lvEditorLegendas"_s,
-                                       {u"Nº"_s, u"Início"_s, u"Fim"_s, u"Texto"_s});
+                                       {u"Nr"_s, u"Inicio"_s, u"Final"_s, u"Mensagem"_s});
     lvEditorLegendas->setGeometry(margem_px, 400, largura_util_px - margem_px, 118);
 
     connect(cboPerfil, &QComboBox::activated, this, &TfrmPrincipal::cboPerfilChange);
@@ -270,13 +259,7 @@ void TfrmPrincipal::construir_janela()
     connect(btnAcerca, &QToolButton::clicked, this, &TfrmPrincipal::btnAcercaClick);
     connect(btnSeleccionar, &QPushButton::clicked, this, &TfrmPrincipal::btnSeleccionarClick);
     connect(btnVideoinfo, &QToolButton::clicked, this, &TfrmPrincipal::btnVideoinfoClick);
-
     connect(btnOpcoes, &QToolButton::clicked, this, &TfrmPrincipal::btnOpcoesClick);
-
-    timer_fechar_ = new QTimer(this);
-    timer_fechar_->setSingleShot(true);
-    timer_fechar_->setInterval(intervalo_fechar_ms);
-    connect(timer_fechar_, &QTimer::timeout, this, &QWidget::close);
 }
 
 void TfrmPrincipal::construir_opcoes()
@@ -284,38 +267,69 @@ void TfrmPrincipal::construir_opcoes()
     QWidget* centro = centralWidget();
     gbDeteccao = new QGroupBox(u"Detecção do brasileiro"_s, centro);
     gbDeteccao->setObjectName(u"gbDeteccao"_s);
-    gbDeteccao->setGeometry(margem_px, topo_opcoes, 196, 168);
     gbErros = new QGroupBox(u"Erros"_s, centro);
     gbErros->setObjectName(u"gbErros"_s);
-    gbErros->setGeometry(208, topo_opcoes, largura_util_px - 208, 168);
-
-    constexpr int altura_linha = 18;
-    constexpr int topo_linhas = 16;
-    constexpr int linhas_por_coluna = 8;
-    constexpr int largura_coluna_erros = 196;
-    int n_deteccao = 0;
-    int n_erros = 0;
     for (const DefinicaoCaixa& d : tabela_caixas()) {
-        QGroupBox* grupo = d.grupo == Grupo::deteccao ? gbDeteccao : gbErros;
-        int& n = d.grupo == Grupo::deteccao ? n_deteccao : n_erros;
-        auto* c = new QCheckBox(QString::fromUtf16(d.legenda), grupo);
+        auto* c = new QCheckBox(QString::fromUtf16(d.legenda),
+                                d.grupo == Grupo::deteccao ? gbDeteccao : gbErros);
         c->setObjectName(QString::fromUtf16(d.nome));
-        const int coluna = d.grupo == Grupo::deteccao ? 0 : n / linhas_por_coluna;
-        const int linha = d.grupo == Grupo::deteccao ? n : n % linhas_por_coluna;
-        c->setGeometry(8 + coluna * largura_coluna_erros, topo_linhas + linha * altura_linha,
-                       d.grupo == Grupo::deteccao ? 184 : largura_coluna_erros - 4, altura_linha);
         c->setChecked(d.marcada);
         c->setVisible(d.visibilidade == Visibilidade::visivel);
         caixas_[static_cast<std::size_t>(d.caixa)] = c;
-        ++n;
         // A click by the user, never a change from code, switches the profile.
         connect(c, &QCheckBox::clicked, this, &TfrmPrincipal::perfil_click_manual);
     }
 }
 
+// The option groups sized to their captions in the window's font, so that none is cut: the
+// widest captions of "Erros" share one column, the others the second.
+void TfrmPrincipal::dispor_opcoes()
+{
+    constexpr int altura_grupo = 168;
+    constexpr int altura_linha = 15;
+    constexpr int topo_linhas = 16;
+    constexpr int margem_grupo = 8;
+    constexpr int espaco_px = 4;
+    QList<QCheckBox*> deteccao;
+    QList<QCheckBox*> erros;
+    for (const DefinicaoCaixa& d : tabela_caixas()) {
+        (d.grupo == Grupo::deteccao ? deteccao : erros).append(caixa(d.caixa));
+    }
+    const auto largura = [](const QList<QCheckBox*>& caixas) {
+        int l = 0;
+        for (const QCheckBox* c : caixas) {
+            l = std::max(l, c->sizeHint().width());
+        }
+        return l;
+    };
+    const auto empilhar = [](const QList<QCheckBox*>& caixas, int x, int l) {
+        int y = topo_linhas;
+        for (QCheckBox* c : caixas) {
+            c->setGeometry(x, y, l, altura_linha);
+            y += altura_linha;
+        }
+    };
+
+    const int l_deteccao = largura(deteccao);
+    gbDeteccao->setGeometry(margem_px, topo_opcoes, l_deteccao + 2 * margem_grupo, altura_grupo);
+    empilhar(deteccao, margem_grupo, l_deteccao);
+
+    const int x_erros = gbDeteccao->x() + gbDeteccao->width() + espaco_px;
+    gbErros->setGeometry(x_erros, topo_opcoes, largura_util_px - x_erros, altura_grupo);
+    const int l_larga = largura(erros);
+    const int l_estreita = gbErros->width() - 2 * margem_grupo - espaco_px - l_larga;
+    QList<QCheckBox*> largas;
+    QList<QCheckBox*> estreitas;
+    for (QCheckBox* c : erros) {
+        (c->sizeHint().width() > l_estreita ? largas : estreitas).append(c);
+    }
+    empilhar(largas, margem_grupo, l_larga);
+    empilhar(estreitas, margem_grupo + l_larga + espaco_px, l_estreita);
+}
+
 void TfrmPrincipal::construir_editor()
 {
-    gpEditor = new QGroupBox(u"Editor"_s, centralWidget());
+    gpEditor = new QGroupBox(u"Editar legenda"_s, centralWidget());
     gpEditor->setObjectName(u"gpEditor"_s);
     gpEditor->setGeometry(margem_px, topo_editor, largura_util_px - margem_px, 174);
     painel_editor = new QWidget(gpEditor);
@@ -326,24 +340,32 @@ void TfrmPrincipal::construir_editor()
     TntRichEdit1->setObjectName(u"TntRichEdit1"_s);
     TntRichEdit1->setGeometry(4, 2, 360, 92);
     lblsugestao = rotulo(painel_editor, {370, 2, 150, 14}, u"Sugestões:"_s);
-    lblSugestao3 = rotulo(painel_editor, {4, 98, 360, 14});
+    lblSugestao3 = rotulo(painel_editor, {4, 98, 258, 14});
     lstsugestoes = new QListWidget(painel_editor);
     lstsugestoes->setObjectName(u"lstsugestoes"_s);
     lstsugestoes->setGeometry(370, 18, 214, 76);
     const int y = 118;
-    cmbErro_anterior = botao<QToolButton>(painel_editor, u"cmbErro_anterior"_s, {4, y, 28, 28});
-    cmbErro_proximo = botao<QToolButton>(painel_editor, u"cmbErro_proximo"_s, {36, y, 28, 28});
+    cmbErro_anterior = botao<QToolButton>(painel_editor, u"cmbErro_anterior"_s, {4, y, 104, 28},
+                                          u"&Erro anterior"_s);
+    cmbErro_proximo = botao<QToolButton>(painel_editor, u"cmbErro_proximo"_s, {110, y, 104, 28},
+                                         u"&Próximo erro"_s);
+    for (QToolButton* b : {cmbErro_anterior, cmbErro_proximo}) {
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setEnabled(false);
+    }
     btnCorrigir =
-        botao<QPushButton>(painel_editor, u"btnCorrigir"_s, {70, y, 92, 28}, u"&Corrigir"_s);
+        botao<QPushButton>(painel_editor, u"btnCorrigir"_s, {218, y, 80, 28}, u"&Corrige"_s);
     btnIgnorar =
-        botao<QPushButton>(painel_editor, u"btnIgnorar"_s, {166, y, 92, 28}, u"&Ignorar"_s);
-    btnIgnorarSempre = botao<QPushButton>(painel_editor, u"btnIgnorarSempre"_s, {262, y, 100, 28},
-                                          u"Ignorar &sempre"_s);
+        botao<QPushButton>(painel_editor, u"btnIgnorar"_s, {300, y, 80, 28}, u"&Ignorar"_s);
+    btnIgnorarSempre = botao<QPushButton>(painel_editor, u"btnIgnorarSempre"_s, {266, 94, 98, 22},
+                                          u"Ignorar sempre"_s);
     btnIgnorarSempre->setVisible(false);
-    cmbautocorrigir = botao<QToolButton>(painel_editor, u"cmbautocorrigir"_s, {370, y, 28, 28});
-    btnPlay = botao<QToolButton>(painel_editor, u"btnPlay"_s, {402, y, 28, 28});
+    cmbautocorrigir = botao<QToolButton>(painel_editor, u"cmbautocorrigir"_s, {384, y, 28, 28});
+    btnPlay = botao<QToolButton>(painel_editor, u"btnPlay"_s, {414, y, 28, 28});
     btnGuardar =
-        botao<QPushButton>(painel_editor, u"btnGuardar"_s, {488, y, 96, 28}, u"&Guardar"_s);
+        botao<QPushButton>(painel_editor, u"btnGuardar"_s, {446, y, 138, 28}, u"&Guardar"_s);
+    for (QPushButton* b : {btnCorrigir, btnIgnorar, btnGuardar})
+        b->setEnabled(false);
     dica(cmbErro_anterior, u"Ir para o erro anterior"_s);
 }
 
@@ -452,7 +474,7 @@ void TfrmPrincipal::guardar_ini()
     }
     ler_definicoes_das_caixas();
     const auto r = ui::guardar_ini(ficheiro_ini_, definicoes_);
-    if (!r.ok() && !modo_silencioso_) {
+    if (!r.ok()) {
         QMessageBox caixa_erro(QMessageBox::Critical, windowTitle(), r.erro().mensagem,
                                QMessageBox::Ok, this);
         caixa_erro.setTextFormat(Qt::PlainText);
@@ -543,12 +565,8 @@ analise::OpcoesAnalise TfrmPrincipal::opcoes_analise() const
 
 void TfrmPrincipal::tratar_linha_comandos(const QStringList& argumentos)
 {
+    // "-q" never reaches the window: the program runs it without one.
     if (argumentos.size() == 2) {
-        if (argumentos.at(1) == u"-q"_s) {
-            modo_silencioso_ = true; // no automatic update check either
-            // A stale result would be read as this file's verdict.
-            servicos::apagar_ficheiro(ficheiro_resultado());
-        }
         if (QFileInfo(argumentos.at(0)).isFile()) {
             abrir_ficheiro(argumentos.at(0), true);
         }
@@ -579,8 +597,7 @@ void TfrmPrincipal::limpar_legendas_menu()
 void TfrmPrincipal::mostrar_mensagem(const QString& texto)
 {
     ultima_mensagem_ = texto;
-    // A quiet run shows nothing: a modal box would hold it forever.
-    if (mensagens_suprimidas_ || modo_silencioso_ || texto.isEmpty()) {
+    if (mensagens_suprimidas_ || texto.isEmpty()) {
         return;
     }
     QMessageBox m(QMessageBox::Information, descodificar_literal(textos::txt_titulo_mensagens),
@@ -591,9 +608,6 @@ void TfrmPrincipal::mostrar_mensagem(const QString& texto)
 
 bool TfrmPrincipal::pergunta_legenda_alterada_avancar(const QString& marca)
 {
-    if (modo_silencioso_) {
-        return true;
-    }
     painel_editor_->aplicar_definicoes();
     return painel_editor_->editor().pergunta_legenda_alterada_avancar(
         marca == descodificar_literal(textos::txt_marca_fecho) ? analise::MotivoPergunta::fecho
@@ -673,9 +687,7 @@ void TfrmPrincipal::abrir_ficheiro(const QString& caminho, bool interfase)
         // run never waits for a choice.
         analise::OpcoesAbertura opcoes;
         opcoes.modo_avancado = definicoes_.modo_avancado;
-        const auto copia = analise::ler_str_zip(caminho, opcoes,
-                                                modo_silencioso_ ? analise::EscolherEntrada()
-                                                                 : escolher_entrada_arquivo());
+        const auto copia = analise::ler_str_zip(caminho, opcoes, escolher_entrada_arquivo());
         if (!copia) {
             mostrar_mensagem(copia.erro().mensagem);
             return;
@@ -686,37 +698,46 @@ void TfrmPrincipal::abrir_ficheiro(const QString& caminho, bool interfase)
     case analise::TipoAbertura::legenda:
         break;
     }
+    std::optional<analise::Documento> documento = ler_legenda(ficheiro);
+    if (!documento) {
+        return;
+    }
     if (interfase) {
         EsconderOpcoesAvancadas();
         esconder_lista_erros();
         limpar_tudo();
     }
-    AbrirFicheiroLegenda(ficheiro, interfase);
+    AbrirFicheiroLegenda(std::move(*documento), ficheiro, interfase);
     if (lvEditorLegendas->topLevelItemCount() > 0 && interfase) {
         servicos::ajustar_colunas(*lvEditorLegendas, static_cast<int>(servicos::ModoColuna::maior));
         lvEditorLegendas->setCurrentItem(lvEditorLegendas->topLevelItem(0));
     }
 }
 
-void TfrmPrincipal::AbrirFicheiroLegenda(const QString& caminho, bool interfase)
+std::optional<analise::Documento> TfrmPrincipal::ler_legenda(const QString& ficheiro)
+{
+    analise::OpcoesAbertura opcoes;
+    opcoes.modo_avancado = definicoes_.modo_avancado;
+    auto r = analise::AbrirFicheiroLegenda(ficheiro, opcoes);
+    if (!r.ok()) {
+        // A refused file changes nothing: the open document stays whole, with its title,
+        // lists and labels.
+        if (static_cast<analise::ErroAbertura>(r.erro().codigo) !=
+            analise::ErroAbertura::inexistente) {
+            mostrar_mensagem(r.erro().mensagem);
+        }
+        return std::nullopt;
+    }
+    return std::move(r).valor();
+}
+
+void TfrmPrincipal::AbrirFicheiroLegenda(analise::Documento documento, const QString& caminho,
+                                         bool interfase)
 {
     if (interfase) {
         TntRichEdit1->clear();
     }
-    analise::OpcoesAbertura opcoes;
-    opcoes.modo_avancado = definicoes_.modo_avancado;
-    auto r = analise::AbrirFicheiroLegenda(caminho, opcoes);
-    if (!r.ok()) {
-        const auto codigo = static_cast<analise::ErroAbertura>(r.erro().codigo);
-        if (codigo != analise::ErroAbertura::inexistente) {
-            if (codigo != analise::ErroAbertura::vazio && codigo != analise::ErroAbertura::grande) {
-                limpar_tudo();
-            }
-            mostrar_mensagem(r.erro().mensagem);
-        }
-        return;
-    }
-    documento_ = std::move(r).valor();
+    documento_ = std::move(documento);
     if (interfase) {
         limpar_legendas_menu();
         lblformato->setText(descodificar_literal(textos::txt_rotulo_formato));
@@ -735,7 +756,7 @@ void TfrmPrincipal::AbrirFicheiroLegenda(const QString& caminho, bool interfase)
     lvEditorLegendas->clear();
     painel_editor_->editor().documento_carregado(); // the editor pane fills both lists
     lblOutrosErros->setVisible(!documento_.outros_erros_msgs.isEmpty());
-    if (definicoes_.procurar_actualizacoes && !tmrUpdates_tag_ && !modo_silencioso_) {
+    if (definicoes_.procurar_actualizacoes && !tmrUpdates_tag_) {
         tmrUpdates_tag_ = true;
         tmrUpdatesTimer();
     }
@@ -804,10 +825,13 @@ void TfrmPrincipal::btnSeleccionarClick()
     if (!ficheiro) {
         return;
     }
-    // Unlike opening by name: the correction controls stay as they are and the editor pane
-    // stays empty.
+    std::optional<analise::Documento> documento = ler_legenda(*ficheiro);
+    if (!documento) {
+        return;
+    }
+    // Unlike opening by name: the correction controls stay as they are.
     limpar_tudo();
-    AbrirFicheiroLegenda(*ficheiro, true);
+    AbrirFicheiroLegenda(std::move(*documento), *ficheiro, true);
     esconder_lista_erros();
     servicos::ajustar_colunas(*lvEditorLegendas, static_cast<int>(servicos::ModoColuna::maior));
 }
@@ -868,12 +892,12 @@ void TfrmPrincipal::cmdExaminarClick()
     if (cmdExaminar->text().trimmed() == descodificar_literal(textos::txt_botao_parar) ||
         analise_em_curso()) {
         interromper_analise();
-        btnGuardar->setEnabled(true);
         return;
     }
     lvErros->setVisible(false);
     btnSeleccionar->setEnabled(false);
     botao_parar();
+    painel_editor_->editor().iniciar_analise(); // before the snapshot: it reads the edited text
     analise::EntradaPreparacao entrada{
         documento_, opcoes_analise(), {}, {}, {}, false, false, {}, {}, {}};
     if (sessao_palavras_.reanalisar) {
@@ -886,8 +910,6 @@ void TfrmPrincipal::cmdExaminarClick()
     entrada.carga.categorias = categorias_das_caixas(estado_caixas());
     entrada.carga.pasta_programa = servicos::pasta_programa();
     entrada.carga.opcoes.setFlag(regras::OpcaoCarga::modo_avancado, definicoes_.modo_avancado);
-    entrada.carga.opcoes.setFlag(regras::OpcaoCarga::modo_silencioso, modo_silencioso_);
-    entrada.modo_silencioso = modo_silencioso_;
     entrada.carregar_erros_ignorados = carregar_erros_ignorados;
     entrada.palavras_ignoradas = painel_editor_->editor().palavras_ignoradas();
     analise::Preparacao preparacao = analise::preparar_analise(entrada);
@@ -902,13 +924,13 @@ void TfrmPrincipal::cmdExaminarClick()
     lblresultado->clear();
     esconder_lista_erros();
     pbGeral->setVisible(true);
-    pbGeral->setMaximum(static_cast<int>(lvEditorLegendas->topLevelItemCount()));
+    // Never 0: a range of 0 is an endless busy bar.
+    pbGeral->setMaximum(std::max(1, lvEditorLegendas->topLevelItemCount()));
     pbGeral->setValue(0);
     lvErros->setUpdatesEnabled(false);
     lvEditorLegendas->setUpdatesEnabled(false);
     em_bulk_update_ = true;
     motor_->iniciar(std::move(preparacao.instantaneo));
-    btnGuardar->setEnabled(true);
 }
 
 void TfrmPrincipal::analise_progresso(int posicao)
@@ -931,6 +953,7 @@ void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
     lblresultado->setPalette(paleta);
     sessao_palavras_.veredicto = resultado.veredicto;
     sessao_palavras_.adicionar_pelo_editor = false;
+    painel_editor_->editor().terminar_analise();
     chaves_erros_ = resultado.chaves_erros;
     preencher_lista_erros(resultado.linhas);
     esconder_lista_erros();
@@ -941,41 +964,29 @@ void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
     botao_examinar();
     fim_bulk_update();
     lblresultado->setText(resultado.texto_rotulo);
-    if (modo_silencioso_) {
-        const auto gravado = analise::gravar_ficheiro_resultado(ficheiro_resultado(), resultado);
-        codigo_saida_ = saida(gravado.ok() ? analise::SaidaSilenciosa::concluida
-                                           : analise::SaidaSilenciosa::resultado_nao_gravado);
-    }
     if (!linhas_erro().isEmpty()) {
         lvErros->setVisible(true);
         lvErros->setEnabled(true);
         lvErros->setCurrentItem(lvErros->topLevelItem(0));
-        if (!modo_silencioso_) {
-            painel_editor_->aplicar_definicoes();
-            painel_editor_->editor().ListaErros(); // the first error opens
-        }
+        painel_editor_->aplicar_definicoes();
+        painel_editor_->editor().ListaErros(); // the first error opens
         if (gpEditor->isVisible()) {
             TntRichEdit1->setFocus();
         }
         servicos::ajustar_colunas(*lvErros, static_cast<int>(servicos::ModoColuna::maior));
     }
-    if (modo_silencioso_) {
-        timer_fechar_->start();
-    }
 }
 
 void TfrmPrincipal::repor_apos_analise(const analise::ReposicaoAnalise& reposicao)
 {
+    painel_editor_->editor().terminar_analise();
     if (reposicao.fim != analise::FimAnalise::concluida) {
         // The rows found so far stay in the hidden list; no verdict.
+        pbGeral->setValue(0);
         chaves_erros_ = reposicao.chaves_erros;
         preencher_lista_erros(reposicao.linhas);
         fim_bulk_update();
         botao_examinar();
-        if (modo_silencioso_) {
-            codigo_saida_ = saida(analise::SaidaSilenciosa::analise_falhada);
-            timer_fechar_->start(); // a quiet run never waits for a hand
-        }
     }
     btnSeleccionar->setEnabled(true);
     if (sessao_palavras_.reanalisar) {

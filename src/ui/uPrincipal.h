@@ -27,7 +27,6 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
-class QTimer;
 class QTreeWidget;
 
 namespace servicos {
@@ -82,11 +81,6 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     [[nodiscard]] const QString& ficheiro_ini() const { return ficheiro_ini_; }
 
     [[nodiscard]] bool analise_em_curso() const;
-
-    [[nodiscard]] bool modo_silencioso() const { return modo_silencioso_; }
-
-    /// Exit code of a quiet run: 0 when the result file was written.
-    [[nodiscard]] int codigo_saida() const { return codigo_saida_; }
 
     [[nodiscard]] int opcoes_carregadas() const { return opcoes_carregadas_; }
 
@@ -218,6 +212,7 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
   private:
     void construir_janela();
     void construir_opcoes();
+    void dispor_opcoes();
     void construir_editor();
     void carregar_resource();
     void hits();
@@ -230,7 +225,10 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     void EsconderOpcoesAvancadas();
     void esconder_lista_erros();
     void mostrar_lista_erros();
-    void AbrirFicheiroLegenda(const QString& caminho, bool interfase);
+    /// Loads a subtitle file; a refused one is reported and gives nothing.
+    [[nodiscard]] std::optional<analise::Documento> ler_legenda(const QString& ficheiro);
+    /// Shows a document that loaded.
+    void AbrirFicheiroLegenda(analise::Documento documento, const QString& caminho, bool interfase);
     /// The archive-entry picker, shown in place of this window.
     [[nodiscard]] analise::EscolherEntrada escolher_entrada_arquivo();
     void preencher_lista_erros(const QList<analise::Tlinhas_erro>& linhas);
@@ -256,7 +254,6 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     PainelEditor* painel_editor_ = nullptr;     ///< child QObject of the window
     FerramentasOcultas* ferramentas_ = nullptr; ///< child QObject of the window
     QString ultimo_rar_largado_;
-    QTimer* timer_fechar_ = nullptr;
     QString ultima_mensagem_;
     TFrame2* frame_opcoes_actual_ = nullptr;
     OuvirLegenda* ouvir_ = nullptr;
@@ -265,12 +262,10 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     bool opcoes_alteradas_ = false;
 
     int opcoes_carregadas_ = 0;
-    bool modo_silencioso_ = false;
     bool mensagens_suprimidas_ = false;
     bool dicas_instaladas_ = false;
     bool fecho_pendente_ = false; ///< close asked during a run: close when it has ended
     bool em_bulk_update_ = false;
-    int codigo_saida_ = 0;
 };
 
 } // namespace ui

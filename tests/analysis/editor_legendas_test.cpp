@@ -369,11 +369,14 @@ TEST(EditorLegendas, SeleccaoDepoisDeCorrigir)
         int linhas;
         qsizetype corrigida;
         qsizetype esperada;
+        qsizetype clicada = -1; ///< a row selected by a click after the opening
     } casos[] = {
         {"a unica", 1, 0, -1},
         {"a primeira de varias", 3, 0, -1},
         {"a segunda", 3, 1, 0},
         {"a ultima", 3, 2, 1},
+        {"a primeira, com a terceira clicada", 3, 0, -1, 2},
+        {"a ultima, com a primeira clicada", 3, 2, 1, 0},
     };
 
     for (const auto& c : casos) {
@@ -387,8 +390,11 @@ TEST(EditorLegendas, SeleccaoDepoisDeCorrigir)
         Banco b(legendas);
         b.editor.definir_erros(erros);
         b.abrir(c.corrigida);
+        if (c.clicada >= 0)
+            b.editor.seleccionar_erro(c.clicada);
         b.editor.btnCorrigirClick();
         EXPECT_EQ(b.editor.erros().size(), c.linhas - 1);
+        EXPECT_FALSE(b.editor.erros().contains(erros.at(c.corrigida))); // the row corrected
         EXPECT_EQ(b.editor.erro_seleccionado_indice(), c.esperada);
         EXPECT_EQ(b.vista.barras, u"uma coisa"_s);
         EXPECT_TRUE(b.editor.alteracoes_por_guardar());
@@ -514,6 +520,17 @@ TEST(EditorLegendas, IgnorarEsteErroEmTodasAsLinhas)
     EXPECT_EQ(b.editor.erros().size(), 1);
     EXPECT_EQ(b.editor.erro_seleccionado_indice(), -1);
     EXPECT_EQ(b.editor.palavras_ignoradas(), QStringList{u"x"_s});
+
+    // The open error ignored: nothing is left to correct until another opens.
+    Banco aberto({u"a x"_s, u"b y"_s});
+    aberto.editor.definir_erros(
+        {linha(1, 3, tipo_geral, u"x"_s, u"z"_s), linha(2, 3, tipo_geral, u"y"_s, u"z"_s)});
+    aberto.abrir(0);
+    ASSERT_TRUE(aberto.editor.corrigir_activo());
+    aberto.editor.Ignorartodos1Click();
+    EXPECT_FALSE(aberto.editor.corrigir_activo());
+    aberto.editor.btnCorrigirClick();
+    EXPECT_EQ(aberto.vista.barras, u"a x"_s);
 }
 
 TEST(EditorLegendas, IgnorarGuardaEAbreASeguinte)
@@ -783,6 +800,72 @@ TEST(EditorLegendas, PalavraParaABaseDeDadosNumaLinha)
     b.vista.inicio = 0;
     b.vista.comprimento = 8;
     EXPECT_EQ(b.editor.obter_palavra_txt(), u"uma  casa"_s);
+}
+
+} // namespace
+
+namespace {
+
+// A text Windows-1252 cannot hold: the save asks, and writes UTF-8 with its mark on yes only.
+TEST(EditorLegendas, GuardarForaDoAnsiPerguntaPorUtf8)
+{
+    for (const bool sim : {false, true}) {
+        SCOPED_TRACE(sim ? "sim" : "nao");
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        Banco b({u"um"_s, u"dois"_s});
+        b.doc.ficheiro_legenda = pasta.path() + u"/a.srt"_s;
+        ASSERT_TRUE(servicos::guardar_ficheiro(b.doc.ficheiro_legenda, "antigo").ok());
+        b.avisos.resposta = sim;
+        b.editor.lvEditorLegendasClick(0);
+        b.vista.escrever(u"um ♪"_s);
+        EXPECT_EQ(b.editor.btnGuardarClick(), sim);
+        EXPECT_EQ(b.avisos.perguntas.size(), 1);
+        const auto bytes = servicos::ler_ficheiro(b.doc.ficheiro_legenda);
+        ASSERT_TRUE(bytes.ok());
+        if (sim) {
+            EXPECT_TRUE(bytes.valor().startsWith("\xEF\xBB\xBF"));
+            EXPECT_TRUE(bytes.valor().contains("um \xE2\x99\xAA"));
+            EXPECT_EQ(b.doc.codificacao_legenda, servicos::Codificacao::utf8);
+            EXPECT_FALSE(b.editor.alteracoes_por_guardar());
+        }
+        else {
+            EXPECT_EQ(bytes.valor(), QByteArray("antigo")); // nothing written
+            EXPECT_TRUE(b.editor.alteracoes_por_guardar());
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A run reads the text as it was: nothing edits until it ends, and a run with no finding closes
+// the earlier run's error. A loaded document shows subtitle 1.
+TEST(EditorLegendas, AnaliseBloqueiaEFechaOErroAnterior)
+{
+    Banco b({u"uma casa"_s, u"dois"_s});
+    EXPECT_EQ(b.vista.barras, u"uma casa"_s);
+    EXPECT_EQ(b.editor.legenda_actual(), 1);
+    b.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, u"coisa"_s)});
+    b.abrir(0);
+    ASSERT_TRUE(b.editor.corrigir_activo());
+
+    b.editor.iniciar_analise();
+    EXPECT_FALSE(b.editor.corrigir_activo());
+    b.editor.btnCorrigirClick();
+    b.editor.lstsugestoesDblClick();
+    b.editor.cmbautocorrigirClick();
+    b.editor.Apagarselecionadas1Click();
+    EXPECT_EQ(b.vista.barras, u"uma casa"_s);
+    EXPECT_EQ(b.doc.legendas_texto.size(), 2);
+    EXPECT_FALSE(b.editor.alteracoes_por_guardar());
+
+    b.editor.terminar_analise();
+    b.editor.definir_erros({});
+    EXPECT_FALSE(b.editor.corrigir_activo());
+    EXPECT_EQ(b.editor.estado_sugestoes(), analise::EstadoSugestoes::limpo);
+    EXPECT_EQ(b.vista.barras, u"uma casa"_s);
 }
 
 } // namespace

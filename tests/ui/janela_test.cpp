@@ -1,5 +1,6 @@
 #include "rules/db_externa.h"
 #include "services/ansi.h"
+#include "services/controlos/editor_unicode.h"
 #include "services/ficheiro_ini.h"
 #include "services/ficheiros.h"
 #include "ui/definicoes.h"
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -188,7 +190,6 @@ TEST_F(Janela, DoisArgumentosExaminamEPreenchemALista)
     TfrmPrincipal janela(arranque({exemplo(), u"x"_s}));
     QSignalSpy fim(&janela, &TfrmPrincipal::analise_terminada);
     ASSERT_TRUE(fim.wait(espera_ms));
-    EXPECT_FALSE(janela.modo_silencioso());
     EXPECT_EQ(ui::ler_ini(ini()).perfil, 0); // "Rápida" applied and written
     ASSERT_GT(janela.lvErros->topLevelItemCount(), 0);
     EXPECT_TRUE(janela.lvErros->isVisibleTo(&janela));
@@ -201,14 +202,16 @@ TEST_F(Janela, DoisArgumentosExaminamEPreenchemALista)
     EXPECT_EQ(janela.lvEditorLegendas->topLevelItemCount(), 7);
 }
 
-TEST_F(Janela, QuietoEscreveOResultadoEFecha)
+// A missing file still gets the first profile and a run, over nothing: the progress bar keeps a
+// range (never an endless busy bar) and there is nothing to save.
+TEST_F(Janela, DoisArgumentosSemFicheiroExaminamNada)
 {
-    auto* janela = new TfrmPrincipal(arranque({exemplo(), u"-q"_s}));
-    janela->setAttribute(Qt::WA_DeleteOnClose);
-    janela->show();
-    QSignalSpy destruida(janela, &QObject::destroyed);
-    ASSERT_TRUE(destruida.wait(espera_ms));
-    EXPECT_TRUE(QFile::exists(pasta.filePath(u"res.txt"_s)));
+    TfrmPrincipal janela(arranque({pasta.filePath(u"nao_existe.srt"_s), u"x"_s}));
+    QSignalSpy fim(&janela, &TfrmPrincipal::analise_terminada);
+    EXPECT_GT(janela.pbGeral->maximum(), 0);
+    ASSERT_TRUE(fim.wait(espera_ms));
+    EXPECT_GT(janela.pbGeral->maximum(), 0);
+    EXPECT_FALSE(janela.btnGuardar->isEnabled());
 }
 
 TEST_F(Janela, ParagemEFechoDuranteAAnalise)
@@ -233,6 +236,7 @@ TEST_F(Janela, ParagemEFechoDuranteAAnalise)
     ASSERT_TRUE(fim.wait(espera_ms));
     EXPECT_FALSE(janela.analise_em_curso());
     EXPECT_FALSE(janela.lblresultado->text().startsWith(u"Resultado"_s)); // no verdict
+    EXPECT_EQ(janela.pbGeral->value(), 0);
 
     // The next run starts normally; closing during it stops it and closes at its end.
     janela.show();
@@ -275,8 +279,16 @@ TEST_F(Janela, FicheiroRecusadoNaoRecebeALegendaAberta)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(conteudo);
     }
+    const QString titulo = janela.windowTitle();
     janela.abrir_ficheiro(recusada, true);
     EXPECT_EQ(janela.documento().ficheiro_legenda, primeira);
+    // The previous document stays whole: title, lists, labels and "Examinar" agree with it.
+    EXPECT_FALSE(janela.ultima_mensagem().isEmpty());
+    EXPECT_EQ(janela.windowTitle(), titulo);
+    EXPECT_EQ(janela.lvEditorLegendas->topLevelItemCount(), 7);
+    EXPECT_EQ(janela.lblTotalLinhas2->text(), u"7"_s);
+    EXPECT_TRUE(janela.cmdExaminar->isEnabled());
+    EXPECT_FALSE(janela.TntRichEdit1->toPlainText().isEmpty());
     janela.painel().editor().btnGuardarClick();
     QFile f(recusada);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

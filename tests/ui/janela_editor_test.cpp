@@ -1,0 +1,260 @@
+// The editor pane inside the main window, driven as a user drives it.
+#include "services/controlos/editor_unicode.h"
+#include "services/ficheiros.h"
+#include "ui/painel_editor.h"
+#include "ui/uPrincipal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using ui::TfrmPrincipal;
+
+constexpr int espera_ms = 60'000;
+
+class JanelaEditor : public testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        servicos::definir_pasta_programa(pasta.path() + u'/');
+        legenda = pasta.filePath(u"exemplo.srt"_s);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VX_FONTE) + u"/exemplos/exemplo.srt"_s, legenda));
+        QFile::setPermissions(legenda, QFile::ReadOwner | QFile::WriteOwner);
+        janela = std::make_unique<TfrmPrincipal>(
+            ui::Arranque{pasta.filePath(u"vendrolix"_s), QStringList{}});
+        janela->suprimir_mensagens(true);
+    }
+
+    void TearDown() override
+    {
+        janela.reset();
+        servicos::definir_pasta_programa({});
+    }
+
+    // Opens the file and examines it; the first error opens at the end of the run.
+    void examinar()
+    {
+        janela->abrir_ficheiro(legenda, true);
+        QSignalSpy fim(janela.get(), &TfrmPrincipal::analise_terminada);
+        janela->cmdExaminarClick();
+        ASSERT_TRUE(fim.wait(espera_ms));
+        ASSERT_FALSE(editor().erros().isEmpty());
+    }
+
+    analise::EditorLegendas& editor() { return janela->painel().editor(); }
+
+    [[nodiscard]] QString texto_editor() const { return janela->TntRichEdit1->toPlainText(); }
+
+    QTemporaryDir pasta;
+    QString legenda;
+    std::unique_ptr<TfrmPrincipal> janela;
+};
+
+// A run examines the text as it was; nothing may edit it until the rows match it again.
+TEST_F(JanelaEditor, CorrigirDuranteAAnaliseNaoMudaNada)
+{
+    examinar();
+    ASSERT_TRUE(janela->btnCorrigir->isEnabled());
+    const QString antes = texto_editor();
+    QSignalSpy fim(janela.get(), &TfrmPrincipal::analise_terminada);
+    janela->cmdExaminarClick();
+    const QList<QWidget*> accoes{janela->btnCorrigir,     janela->btnIgnorar,
+                                 janela->cmbErro_proximo, janela->cmbErro_anterior,
+                                 janela->cmbautocorrigir, janela->lstsugestoes};
+    for (QWidget* w : accoes) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_FALSE(w->isEnabled());
+    }
+    EXPECT_TRUE(janela->TntRichEdit1->isReadOnly());
+    editor().btnCorrigirClick();
+    editor().cmbErro_proximoClick();
+    EXPECT_EQ(texto_editor(), antes);
+    EXPECT_FALSE(editor().alteracoes_por_guardar());
+    ASSERT_TRUE(fim.count() > 0 || fim.wait(espera_ms));
+    EXPECT_FALSE(janela->TntRichEdit1->isReadOnly());
+    EXPECT_TRUE(janela->btnCorrigir->isEnabled()); // the first error of the new run is open
+}
+
+// The open error shows red over the text, also while selected: the selection colours keep it.
+TEST_F(JanelaEditor, ErroAbertoVisivel)
+{
+    examinar();
+    const QTextCursor c = janela->TntRichEdit1->textCursor();
+    EXPECT_TRUE(c.hasSelection());
+    for (const auto grupo : {QPalette::Active, QPalette::Inactive}) {
+        EXPECT_EQ(janela->TntRichEdit1->palette().color(grupo, QPalette::HighlightedText),
+                  QColor(Qt::red));
+        EXPECT_NE(janela->TntRichEdit1->palette().color(grupo, QPalette::Highlight),
+                  QColor(Qt::red));
+    }
+    QTextCursor erro(janela->TntRichEdit1->document());
+    erro.setPosition(static_cast<int>(editor().inicio_erro_editor()) + 1);
+    EXPECT_EQ(erro.charFormat().foreground().color(), QColor(Qt::red));
+}
+
+// "Corrige" acts on the error open in the editor: its row goes, not the row a click selected.
+TEST_F(JanelaEditor, CliqueNoutraLinhaECorrigirRemoveALinhaCorrigida)
+{
+    examinar();
+    ASSERT_GE(editor().erros().size(), 3);
+    const QList<analise::Tlinhas_erro> antes = editor().erros();
+    janela->lvErros->setCurrentItem(janela->lvErros->topLevelItem(2)); // a single click
+    janela->btnCorrigir->click();
+    QList<analise::Tlinhas_erro> esperado = antes;
+    esperado.removeAt(0);
+    EXPECT_EQ(editor().erros(), esperado);
+    EXPECT_EQ(janela->lvErros->topLevelItemCount(), esperado.size());
+
+    // After "Ignorar este erro" on the open error, nothing is left to correct until one opens.
+    editor().cmbErro_proximoClick();
+    ASSERT_TRUE(janela->btnCorrigir->isEnabled());
+    editor().Ignorartodos1Click();
+    EXPECT_FALSE(janela->btnCorrigir->isEnabled());
+}
+
+// Alt+G saves and Alt+P steps: the buttons' shortcuts, never text typed over the highlighted
+// error. Every caption keeps its mnemonic through the refreshes.
+TEST_F(JanelaEditor, AltGComErroAbertoGuarda)
+{
+    examinar();
+    janela->show();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    janela->btnCorrigir->click(); // a refresh with unsaved edits
+    ASSERT_TRUE(editor().alteracoes_por_guardar());
+    const QString corrigido = texto_editor();
+    janela->TntRichEdit1->setFocus();
+
+    QSignalSpy guardar(janela->btnGuardar, &QPushButton::clicked);
+    QTest::keyClick(janela->TntRichEdit1, Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(guardar.wait(espera_ms)); // a shortcut clicks after its animation
+    EXPECT_EQ(texto_editor(), corrigido);
+    EXPECT_FALSE(editor().alteracoes_por_guardar());
+
+    const int antes = editor().legenda_actual();
+    QSignalSpy proximo(janela->cmbErro_proximo, &QToolButton::clicked);
+    janela->TntRichEdit1->setFocus();
+    QTest::keyClick(janela->TntRichEdit1, Qt::Key_P, Qt::AltModifier);
+    ASSERT_TRUE(proximo.wait(espera_ms));
+    EXPECT_NE(editor().legenda_actual(), antes);
+    EXPECT_FALSE(texto_editor().startsWith(u'p'));
+
+    EXPECT_TRUE(janela->btnGuardar->text().startsWith(u"&G"_s));
+    EXPECT_EQ(janela->cmbErro_proximo->text(), u"&Próximo erro"_s);
+    EXPECT_EQ(janela->cmbErro_anterior->text(), u"&Erro anterior"_s);
+    EXPECT_EQ(janela->btnCorrigir->text(), u"&Corrige"_s);
+}
+
+// The file opens on subtitle 1: what is typed there belongs to it.
+TEST_F(JanelaEditor, EscreverDepoisDeAbrirFicaNaLegenda1)
+{
+    janela->abrir_ficheiro(legenda, true);
+    EXPECT_EQ(texto_editor(), u"Bom dia, Joana.\nJá tomaste o café da manhã?"_s);
+    EXPECT_TRUE(janela->btnGuardar->isEnabled());
+    janela->TntRichEdit1->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(janela->TntRichEdit1, u"Ola! "_s);
+    const auto segunda = janela->lvEditorLegendas->topLevelItem(1);
+    emit janela->lvEditorLegendas->itemClicked(segunda, 0);
+    EXPECT_EQ(janela->documento().legendas_texto.at(0),
+              u"Ola! Bom dia, Joana.|Já tomaste o café da manhã?"_s);
+}
+
+// A run with no finding closes the earlier run's error: nothing is left to correct.
+TEST_F(JanelaEditor, AnaliseSemOcorrenciasFechaOErroAnterior)
+{
+    examinar();
+    ASSERT_TRUE(janela->btnCorrigir->isEnabled());
+    janela->cboPerfil->setCurrentIndex(4); // "Personalizada": no box ticked
+    janela->perfil();
+    QSignalSpy fim(janela.get(), &TfrmPrincipal::analise_terminada);
+    janela->cmdExaminarClick();
+    ASSERT_TRUE(fim.wait(espera_ms));
+    ASSERT_TRUE(editor().erros().isEmpty());
+    EXPECT_FALSE(janela->btnCorrigir->isEnabled());
+    EXPECT_FALSE(janela->lstsugestoes->isEnabled());
+    QTextCursor tudo(janela->TntRichEdit1->document());
+    tudo.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    EXPECT_FALSE(tudo.charFormat().fontWeight() > QFont::Normal);
+    EXPECT_FALSE(tudo.selectedText().isEmpty());
+}
+
+// A double-click on an error gives the editor the focus; deleting a subtitle updates the count.
+TEST_F(JanelaEditor, DuploCliqueEApagarLegenda)
+{
+    examinar();
+    janela->show();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    janela->lvErros->setFocus();
+    emit janela->lvErros->itemDoubleClicked(janela->lvErros->topLevelItem(0), 0);
+    EXPECT_TRUE(janela->TntRichEdit1->hasFocus());
+
+    editor().Apagarselecionadas1Click();
+    EXPECT_EQ(janela->lvEditorLegendas->topLevelItemCount(), 6);
+    EXPECT_EQ(janela->lblTotalLinhas2->text(), u"6"_s);
+}
+
+// With no document there is nothing to save.
+TEST_F(JanelaEditor, GuardarSoComDocumento)
+{
+    EXPECT_FALSE(janela->btnGuardar->isEnabled());
+    janela->abrir_ficheiro(legenda, true);
+    EXPECT_TRUE(janela->btnGuardar->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// Every caption shown fits its control in both layouts, the longest result label included.
+TEST_F(JanelaEditor, TextosCabemNaJanela)
+{
+    janela->abrir_ficheiro(legenda, true);
+    janela->show();
+    janela->lblresultado->setText(u"Resultado: Português europeu, com algumas palavras brasileiras"
+                                  u" - Erros: 999 Tempo gasto: 18 segundos"_s);
+    const auto cabe = [](const QWidget* w) {
+        if (const auto* b = qobject_cast<const QPushButton*>(w)) {
+            // A push button's hint has a minimum width; its text and margins are what count.
+            const int margens = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin);
+            QString texto = b->text();
+            texto.remove(u'&');
+            return b->fontMetrics().horizontalAdvance(texto) + margens <= b->width();
+        }
+        const auto* l = qobject_cast<const QLabel*>(w);
+        if (l && l->wordWrap())
+            return true;
+        return w->sizeHint().width() <= w->width();
+    };
+    janela->lblOutrosErros->setVisible(true);
+    for (const bool detalhes : {false, true}) {
+        SCOPED_TRACE(detalhes ? "detalhes" : "compacto");
+        janela->chkDetalhes->setChecked(detalhes);
+        for (const QWidget* w : janela->findChildren<QWidget*>()) {
+            const bool com_texto = qobject_cast<const QLabel*>(w) ||
+                                   qobject_cast<const QAbstractButton*>(w) ||
+                                   qobject_cast<const QComboBox*>(w);
+            if (com_texto && w->isVisible()) {
+                EXPECT_TRUE(cabe(w)) << w->objectName().toStdString();
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+// The quiet command line as a user starts it: the built program, run in a folder of its own.
+#include "services/ficheiros.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int espera_ms = 60'000;
+
+QString fixture(const QString& nome)
+{
+    return QStringLiteral(VX_FONTE "/tests/fixtures/analysis/") + nome;
+}
+
+// The program linked into a private folder: its settings and result file land there.
+class ProgramaSilencioso {
+  public:
+    ProgramaSilencioso()
+    {
+        programa_ = pasta_.filePath(u"vendrolix"_s);
+        if (::link(VX_PROGRAMA, QFile::encodeName(programa_).constData()) != 0)
+            QFile::copy(QStringLiteral(VX_PROGRAMA), programa_);
+    }
+
+    [[nodiscard]] QString caminho(const QString& nome) const { return pasta_.filePath(nome); }
+
+    [[nodiscard]] QString resultado() const { return caminho(u"res.txt"_s); }
+
+    struct Saida {
+        int codigo = -1;
+        QByteArray erro;
+    };
+
+    Saida correr(const QStringList& argumentos) const
+    {
+        QProcess p;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        // No display and no platform plugin: the quiet road must not need one.
+        ambiente.remove(u"DISPLAY"_s);
+        ambiente.remove(u"WAYLAND_DISPLAY"_s);
+        ambiente.insert(u"QT_QPA_PLATFORM"_s, u"nenhuma"_s);
+        p.setProcessEnvironment(ambiente);
+        p.start(programa_, argumentos);
+        if (!p.waitForFinished(espera_ms) || p.exitStatus() != QProcess::NormalExit)
+            return {};
+        return {p.exitCode(), p.readAllStandardError()};
+    }
+
+  private:
+    QTemporaryDir pasta_;
+    QString programa_;
+};
+
+TEST(LinhaComandosSilenciosa, BomFicheiroEscreveOResultado)
+{
+    const ProgramaSilencioso programa;
+    const auto s = programa.correr({fixture(u"silencioso_brasileiro.srt"_s), u"-q"_s});
+    EXPECT_EQ(s.codigo, 0) << s.erro.toStdString();
+    const auto obtido = servicos::ler_ficheiro(programa.resultado());
+    const auto dourado = servicos::ler_ficheiro(fixture(u"silencioso_brasileiro.res"_s));
+    ASSERT_TRUE(obtido.ok());
+    ASSERT_TRUE(dourado.ok());
+    // The same key lines and verdict; only the elapsed time may differ.
+    const QByteArray sem_tempo = dourado.valor().left(dourado.valor().indexOf("Tempo gasto"));
+    EXPECT_TRUE(obtido.valor().startsWith(sem_tempo)) << obtido.valor().toStdString();
+    // The first profile was applied and written beside the program.
+    EXPECT_TRUE(QFile::exists(programa.caminho(u"vendrolix.ini"_s)));
+}
+
+TEST(LinhaComandosSilenciosa, FicheiroNaoCarregadoNaoDaResultado)
+{
+    const ProgramaSilencioso programa;
+    const QString grande = programa.caminho(u"grande.srt"_s);
+    {
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray entrada("1\r\n00:00:01,000 --> 00:00:02,000\r\nOl\xE1.\r\n\r\n");
+        for (qint64 n = 0; n < 300'000; n += entrada.size())
+            f.write(entrada);
+    }
+
+    const struct {
+        const char* nome;
+        QString ficheiro;
+    } casos[] = {
+        {"em falta", fixture(u"nao_existe.srt"_s)},
+        {"vazio", fixture(u"vazio.srt"_s)},
+        {"quatro entradas", fixture(u"srt_quatro_entradas.srt"_s)},
+        {"binario", fixture(u"binario.srt"_s)},
+        {"acima do limite", grande},
+        {"SubRip brasileiro com nome .sub", fixture(u"srt_com_extensao_sub.sub"_s)},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(servicos::guardar_ficheiro(programa.resultado(), "antigo").ok());
+        const auto s = programa.correr({c.ficheiro, u"-q"_s});
+        EXPECT_NE(s.codigo, 0);
+        EXPECT_NE(s.codigo, -1); // ended by itself
+        EXPECT_FALSE(s.erro.trimmed().isEmpty());
+        EXPECT_FALSE(QFile::exists(programa.resultado())); // no stale verdict either
+    }
+}
+
+} // namespace
