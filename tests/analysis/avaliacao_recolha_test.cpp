@@ -139,14 +139,19 @@ QString chave_linha(const analise::Tlinhas_erro& l)
 }
 
 /// A row of the planted copy shows the planted error when its subtitle is the key's, it was
-/// not listed for the clean original, and its text and the wrong text overlap.
+/// not listed for the clean original, and its text and the wrong text overlap (a row of
+/// spaces alone, when the wrong text holds those spaces).
 bool mostra(const analise::Tlinhas_erro& l, const Plantado& p)
 {
-    const QString erro = l.palavra_erro.toLower().simplified();
-    const QString errado = p.errado.toLower().simplified();
-    if (erro.isEmpty() || errado.isEmpty())
+    const QString errado = p.errado.toLower().replace(u'|', u' ');
+    const QString erro = l.palavra_erro.toLower();
+    if (erro.isEmpty())
         return false;
-    return errado.contains(erro) || erro.contains(errado);
+    if (erro.trimmed().isEmpty())
+        return errado.contains(erro);
+    const QString a = erro.simplified();
+    const QString b = errado.simplified();
+    return b.contains(a) || a.contains(b);
 }
 
 struct Contagem {
@@ -183,6 +188,7 @@ struct Contagem {
 Contagem avaliar(Caixas caixas)
 {
     Contagem c;
+    const QString terceira_pessoa = texto(textos::txt_tipo_3pessoa);
     const QDir pasta(pasta_recolha);
     const QStringList chaves = pasta.entryList({u"*.chave.tsv"_s}, QDir::Files, QDir::Name);
     EXPECT_FALSE(chaves.isEmpty());
@@ -195,6 +201,10 @@ Contagem avaliar(Caixas caixas)
         QHash<int, QStringList> do_limpo;
         for (const analise::Tlinhas_erro& l : limpo.linhas) {
             do_limpo[l.linha.toInt()] << chave_linha(l);
+            // The third-person category asks about every formal address ("o seu"): a
+            // question by design, not a false alarm.
+            if (l.mensagem_erro == terceira_pessoa)
+                continue;
             ++c.falsos[l.mensagem_erro];
             c.alarmes << nome + u' ' + l.linha + u' ' + l.mensagem_erro + u'[' + l.palavra_erro +
                              u"] -> "_s + l.sugestao;
