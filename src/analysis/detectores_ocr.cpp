@@ -42,13 +42,12 @@ void reportar_sem_hifen_antes(const EntradaDetector& e, RelatorErros& relator,
 /// that is no unit or part of a score ("0 quê", never "0 graus", "0 a 0").
 void reportar_zero_por_o(const EntradaDetector& e, RelatorErros& relator)
 {
-    static const QRegularExpression zero(
-        u"(?:(?:^|\\n)(?:-\\s*)?[\"«]?|[.!?]\\s+)(0) (\\p{L}+)"_s,
-        QRegularExpression::UseUnicodePropertiesOption);
-    static const QStringList nao_artigo{u"a"_s,      u"e"_s,     u"por"_s,   u"de"_s,
-                                        u"graus"_s,  u"euros"_s, u"horas"_s, u"minutos"_s,
+    static const QRegularExpression zero(u"(?:(?:^|\\n)(?:-\\s*)?[\"«]?|[.!?]\\s+)(0) (\\p{L}+)"_s,
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    static const QStringList nao_artigo{u"a"_s,        u"e"_s,      u"por"_s,   u"de"_s,
+                                        u"graus"_s,    u"euros"_s,  u"horas"_s, u"minutos"_s,
                                         u"segundos"_s, u"pontos"_s, u"golos"_s, u"anos"_s,
-                                        u"metros"_s, u"km"_s,    u"vezes"_s, u"dias"_s};
+                                        u"metros"_s,   u"km"_s,     u"vezes"_s, u"dias"_s};
     QString t = e.texto;
     t.replace(u'|', u'\n');
     for (auto it = zero.globalMatch(t); it.hasNext();) {

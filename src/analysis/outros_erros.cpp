@@ -153,8 +153,8 @@ void procurar_outros_erros(const EntradaOutrosErros& e, RelatorErros& relator)
                     inicio = palavra.inicio;
                 }
                 QString sugestao;
-                bool saltar = gatilho.isencao == Isencao::ao &&
-                              !no_fim_da_palavra(t, p, gatilho.texto);
+                bool saltar =
+                    gatilho.isencao == Isencao::ao && !no_fim_da_palavra(t, p, gatilho.texto);
                 bool sem_espaco = false;
 
                 if (servicos::esta_na_lista(pronomes, w)) {

@@ -32,9 +32,9 @@ const QString pasta_recolha = QStringLiteral(VX_FONTE "/tests/fixtures/avaliacao
 QString original(const QString& nome)
 {
     const QString proprio = pasta_recolha + nome + u".srt"_s;
-    return QFile::exists(proprio) ? proprio
-                                  : QStringLiteral(VX_FONTE "/tests/fixtures/avaliacao/europeu/") +
-                                        nome + u".srt"_s;
+    return QFile::exists(proprio)
+               ? proprio
+               : QStringLiteral(VX_FONTE "/tests/fixtures/avaliacao/europeu/") + nome + u".srt"_s;
 }
 
 enum class Caixas { todas, por_omissao };
@@ -43,10 +43,12 @@ enum class Caixas { todas, por_omissao };
 class DonoExame : public analise::DonoAnalise {
   public:
     void analise_progresso(int) override {}
+
     void fim_analise(const analise::ResultadoAnalise& resultado) override
     {
         linhas = resultado.linhas;
     }
+
     void repor_apos_analise(const analise::ReposicaoAnalise& reposicao) override
     {
         fim = reposicao.fim;
@@ -119,8 +121,7 @@ struct Plantado {
 QList<Plantado> ler_chave(const QString& ficheiro)
 {
     QList<Plantado> chave;
-    for (const QString& linha : servicos::dividir_linhas(
-             servicos::ler_texto_utf8(ficheiro))) {
+    for (const QString& linha : servicos::dividir_linhas(servicos::ler_texto_utf8(ficheiro))) {
         if (linha.isEmpty() || linha.startsWith(u'#'))
             continue;
         const QStringList c = linha.split(u'\t');
@@ -155,11 +156,11 @@ bool mostra(const analise::Tlinhas_erro& l, const Plantado& p)
 }
 
 struct Contagem {
-    QMap<QString, int> plantados;             ///< kind → planted
-    QMap<QString, int> achados;               ///< kind → found
-    QMap<QString, int> falsos;                ///< type → rows on the clean originals
-    QStringList perdidos;                     ///< the planted errors not found
-    QStringList alarmes;                      ///< the rows on the clean originals
+    QMap<QString, int> plantados; ///< kind → planted
+    QMap<QString, int> achados;   ///< kind → found
+    QMap<QString, int> falsos;    ///< type → rows on the clean originals
+    QStringList perdidos;         ///< the planted errors not found
+    QStringList alarmes;          ///< the rows on the clean originals
     qsizetype palavras = 0;
 
     int total_plantados() const
@@ -169,6 +170,7 @@ struct Contagem {
             n += v;
         return n;
     }
+
     int total_achados() const
     {
         int n = 0;
@@ -176,6 +178,7 @@ struct Contagem {
             n += v;
         return n;
     }
+
     int total_falsos() const
     {
         int n = 0;
