@@ -10,8 +10,11 @@ the rows above its marker are written by hand and kept:
 - an infinitive joined to "o"/"a" without the change it takes ("fazer-lo", "faze-lo" for
   "fazê-lo"), "-mos" keeping its "s" before "nos" ("encontramos-nos" for "encontramo-nos"),
   and the participles "chego", "trago", "pego" after "ter"/"haver".
+- the second person of the past with the plural ending alone ("fizestes", "falastes"):
+  "vós" is gone from European dialogue, so the form is a slip for "fizeste";
+- "à" for "há" before a span of time ("à dois anos", "à muito tempo").
 A corrected form is kept only when the European dictionary knows it."""
-from regras_comum import dicionario, escrever_com_manuais
+from regras_comum import dicionario, escrever_com_manuais, preterito_tu, verbos_frequentes
 
 TIPO = "txt_tipo_erro_comum"
 
@@ -58,6 +61,16 @@ def enclise(infinitivo, pronome):
     return f"{base}{acento}-l{pronome}"
 
 
+QUANTIDADES = """um uma dois duas três quatro cinco seis sete oito nove dez onze doze treze catorze
+quinze dezasseis dezassete dezoito dezanove vinte trinta quarenta cinquenta sessenta cem mil
+uns umas alguns algumas muitos muitas poucos poucas vários várias tantos tantas""".split()
+UNIDADES = """segundos minutos horas dias semanas meses anos séculos gerações décadas""".split()
+TEMPO_SOLTO = ["à muito", "à pouco", "à bocado", "à pouco tempo", "à muito tempo",
+               "à tanto tempo", "à quanto tempo", "à anos", "à meses", "à dias", "à séculos",
+               "à semanas", "à um minuto", "à uma hora", "à um ano", "à um mês", "à um dia",
+               "à uma semana", "à um bocado", "à mais de", "à menos de", "à cerca de"]
+
+
 def main():
     pt = dicionario("pt_PT")
     br = dicionario("pt_BR")
@@ -94,6 +107,14 @@ def main():
             sem_acento = certo.replace("á-", "a-").replace("ê-", "e-").replace("ô-", "o-")
             if sem_acento != certo:
                 linhas.append((sem_acento, certo, TIPO))
+    for p in dict.fromkeys(PRETERITOS + [preterito_tu(v) for v in verbos_frequentes()]):
+        if pt.conhece(p):
+            linhas.append((p + "s", p, TIPO))
+    for q in QUANTIDADES:
+        for u in UNIDADES:
+            linhas.append((f"à {q} {u}", f"há {q} {u}", TIPO))
+    for frase in TEMPO_SOLTO:
+        linhas.append((frase, "há" + frase[1:], TIPO))
     # "encontramos-nos" for "encontramo-nos"
     for forma in PLURAIS_NOS:
         certo = forma[:-1] + "-nos"

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Generates regras_palavras_gerundio.tsv: auxiliary + gerund -> auxiliary + "a" + infinitive."""
-from regras_comum import escrever_tabela
+"""Generates regras_palavras_gerundio.tsv: auxiliary + gerund -> auxiliary + "a" + infinitive,
+for the verbs listed here and the frequent verbs the dictionary knows."""
+from regras_comum import escrever_tabela, gerundio, verbos_frequentes
 
 TIPO = "txt_tipo_gerundio"
 
@@ -27,16 +28,10 @@ VERBOS_ESTAR = VERBOS_COMUNS + [
 ]
 
 
-def gerundio(infinitivo):
-    if infinitivo == "pôr":
-        return "pondo"
-    return infinitivo[:-1] + "ndo"
-
-
 def main():
     linhas = []
     for aux in ESTAR:
-        for verbo in dict.fromkeys(VERBOS_ESTAR):
+        for verbo in dict.fromkeys(VERBOS_ESTAR + verbos_frequentes()):
             linhas.append((f"{aux} {gerundio(verbo)}", f"{aux} a {verbo}", TIPO))
     for aux in OUTROS:
         for verbo in VERBOS_COMUNS:

@@ -104,3 +104,23 @@ def escrever_com_manuais(nome, script, gerados):
     with open(os.path.join(PASTA_TABELAS, f"{nome}.tsv"), "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(saida) + "\n")
     return sum(1 for l in saida if l and not l.startswith("#"))
+
+
+def gerundio(infinitivo):
+    """The gerund of an infinitive: falar -> falando, pôr -> pondo."""
+    return "pondo" if infinitivo == "pôr" else infinitivo[:-1] + "ndo"
+
+
+def verbos_frequentes():
+    """The infinitives among the frequent words of the OCR generator that the European
+    dictionary knows as verbs (it knows their gerund and their regular past)."""
+    from gerar_regras_ocr import PALAVRAS
+    pt = dicionario("pt_PT")
+    return [p for p in dict.fromkeys(PALAVRAS)
+            if p.endswith(("ar", "er", "ir")) and pt.conhece(gerundio(p))
+            and pt.conhece(p[:-1] + "ram")]
+
+
+def preterito_tu(infinitivo):
+    """The regular second person singular of the past: falar -> falaste."""
+    return infinitivo[:-1] + "ste"

@@ -11,6 +11,8 @@
 #include "textos/analise.h"
 #include "textos/servicos.h"
 
+#include <QRegularExpression>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace analise {
@@ -36,6 +38,26 @@ void reportar_sem_hifen_antes(const EntradaDetector& e, RelatorErros& relator,
             apoio::reportar(e.nr_linha, relator, p, tipo, padrao, sugestao);
 }
 
+/// A lone "0" read for the article "O": at the start of a line or a sentence, before a word
+/// that is no unit or part of a score ("0 quê", never "0 graus", "0 a 0").
+void reportar_zero_por_o(const EntradaDetector& e, RelatorErros& relator)
+{
+    static const QRegularExpression zero(u"(?:(?:^|\\n)(?:-\\s*)?[\"«]?|[.!?]\\s+)(0) (\\p{L}+)"_s,
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    static const QStringList nao_artigo{u"a"_s,        u"e"_s,      u"por"_s,   u"de"_s,
+                                        u"graus"_s,    u"euros"_s,  u"horas"_s, u"minutos"_s,
+                                        u"segundos"_s, u"pontos"_s, u"golos"_s, u"anos"_s,
+                                        u"metros"_s,   u"km"_s,     u"vezes"_s, u"dias"_s};
+    QString t = e.texto;
+    t.replace(u'|', u'\n');
+    for (auto it = zero.globalMatch(t); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!servicos::esta_na_lista(nao_artigo, m.captured(2)))
+            apoio::reportar(e.nr_linha, relator, m.capturedStart(1) + 1,
+                            apoio::texto(textos::txt_tipo_ocr_letra), u"0"_s, u"O"_s);
+    }
+}
+
 bool pontuacao_de_sequencia(QChar c)
 {
     return c == u'.' || c == u',';
@@ -58,6 +80,8 @@ void detectar_pontos_finais(const EntradaDetector& e, RelatorErros& relator)
     const QString tipo = apoio::texto(textos::txt_tipo_espaco_pontuacao);
     reportar_sem_hifen_antes(e, relator, u" ."_s, tipo, u"."_s);
     reportar_sem_hifen_antes(e, relator, u" ,"_s, tipo, u","_s);
+    reportar_sem_hifen_antes(e, relator, u" !"_s, tipo, u"!"_s);
+    reportar_sem_hifen_antes(e, relator, u" ?"_s, tipo, u"?"_s);
 }
 
 void detectar_marca_traducao(const QString& marca, const QString& sugestao,
@@ -82,6 +106,7 @@ void detectar_traducao_auto(const EntradaDetector& e, RelatorErros& relator)
 
 void detectar_OCR_erros(const EntradaDetector& e, RelatorErros& relator)
 {
+    reportar_zero_por_o(e, relator);
     QString w = e.texto;
     w.replace(u'|', u' ');
     w = servicos::substituir(w, apoio::texto(textos::txt_sinal_03),

@@ -3,6 +3,7 @@
 #include "analysis/detectores.h"
 #include "analysis/detectores_apoio.h"
 #include "analysis/listas_detectores.h"
+#include "rules/excepcao_contexto.h"
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/normalizacao.h"
@@ -52,6 +53,16 @@ QList<Gatilho> gatilhos(bool profundo)
                   {texto(textos::txt_profundo_9)}};
     }
     return lista;
+}
+
+/// True when the hit of `gatilho` at the 1-based `p` of `t` ends its word, or only a plural
+/// "s" follows it: "nao" and "acao" without their tilde, never "aorta".
+bool no_fim_da_palavra(const QString& t, qsizetype p, const QString& gatilho)
+{
+    qsizetype fim = p - 1 + gatilho.size();
+    if (fim < t.size() && t[fim] == u's')
+        ++fim;
+    return fim >= t.size() || !t[fim].isLetterOrNumber();
 }
 
 /// The subtitle as the pass searches it: lower case, punctuation blanked, positions kept.
@@ -142,7 +153,8 @@ void procurar_outros_erros(const EntradaOutrosErros& e, RelatorErros& relator)
                     inicio = palavra.inicio;
                 }
                 QString sugestao;
-                bool saltar = false;
+                bool saltar =
+                    gatilho.isencao == Isencao::ao && !no_fim_da_palavra(t, p, gatilho.texto);
                 bool sem_espaco = false;
 
                 if (servicos::esta_na_lista(pronomes, w)) {
@@ -158,18 +170,15 @@ void procurar_outros_erros(const EntradaOutrosErros& e, RelatorErros& relator)
                     saltar =
                         servicos::esta_na_lista(paragem, servicos::minusculas_locale(seguinte));
                     const QString forma = seguinte + u'-' + pronome;
-                    if (pronome == u"se" && !seguinte.isEmpty()) {
-                        if (permite_forma_hifen(forma))
-                            sugestao = forma;
-                        else
-                            saltar = true;
-                    }
-                    else if (!seguinte.isEmpty() && lista_verbos.contains(seguinte)) {
-                        sugestao = forma;
-                    }
-                    else {
+                    // "se" too needs a listed verb after it: the conjunction ("se houvesse",
+                    // "se alguém") takes no hyphen. After the words that draw the pronoun
+                    // before the verb ("não me lembro", "que se passa") nothing is wrong.
+                    if (seguinte.isEmpty() || !lista_verbos.contains(seguinte) ||
+                        (pronome == u"se" && !permite_forma_hifen(forma)) ||
+                        regras::excepcao_contexto(pronome, t, inicio))
                         saltar = true;
-                    }
+                    else
+                        sugestao = forma;
                 }
 
                 switch (gatilho.isencao) {

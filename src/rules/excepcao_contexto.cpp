@@ -4,6 +4,7 @@
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"
+#include "textos/proclise.h"
 #include "textos/regras.h"
 
 #include <algorithm>
@@ -22,26 +23,58 @@ struct EntradaContexto {
 
 // A pronoun before its verb ("me diga") is European too after negation, relatives, conjunctions
 // and some adverbs ("Não me diga"); "toda a gente" is everybody, not the colloquial "we" of
-// "a gente vai"; "nós" after a preposition ("cada um de nós tem") is no subject; "porem" after
-// "melhor" or a preposition is the verb pôr; "celular" of biology.
+// "a gente vai"; a pronoun alone, in the deep pass, the same way; "nós" after a preposition ("cada
+// um de nós tem") is no subject; "porem" after "melhor" or a preposition is the verb pôr; "celular"
+// of biology.
 const std::vector<EntradaContexto>& tabela_anterior()
 {
     static const std::vector<const char16_t*> proclise(
-        {textos::txt_ctx_f_nao,      textos::txt_ctx_f_nunca,   textos::txt_ctx_f_jamais,
-         textos::txt_ctx_f_nem,      textos::txt_ctx_f_ninguem, textos::txt_ctx_f_nada,
-         textos::txt_ctx_f_tudo,     textos::txt_ctx_f_que,     textos::txt_ctx_f_quem,
-         textos::txt_ctx_f_quando,   textos::txt_ctx_f_se,      textos::txt_ctx_f_como,
-         textos::txt_ctx_f_onde,     textos::txt_ctx_f_porque,  textos::txt_ctx_f_tambem,
-         textos::txt_ctx_f_ja,       textos::txt_ctx_f_ainda,   textos::txt_ctx_f_so,
-         textos::txt_ctx_f_sempre,   textos::txt_ctx_f_talvez,  textos::txt_ctx_f_bem,
-         textos::txt_ctx_f_mal,      textos::txt_ctx_f_alguem,  textos::txt_ctx_f_ca,
-         textos::txt_ctx_f_la,       textos::txt_ctx_f_assim,   textos::txt_ctx_f_todos,
-         textos::txt_ctx_f_enquanto, textos::txt_ctx_f_embora,  textos::txt_ctx_f_caso});
+        {textos::txt_ctx_f_nao,     textos::txt_ctx_f_nunca,
+         textos::txt_ctx_f_jamais,  textos::txt_ctx_f_nem,
+         textos::txt_ctx_f_ninguem, textos::txt_ctx_f_nada,
+         textos::txt_ctx_f_tudo,    textos::txt_ctx_f_que,
+         textos::txt_ctx_f_quem,    textos::txt_ctx_f_quando,
+         textos::txt_ctx_f_se,      textos::txt_ctx_f_como,
+         textos::txt_ctx_f_onde,    textos::txt_ctx_f_porque,
+         textos::txt_ctx_f_tambem,  textos::txt_ctx_f_ja,
+         textos::txt_ctx_f_ainda,   textos::txt_ctx_f_so,
+         textos::txt_ctx_f_sempre,  textos::txt_ctx_f_talvez,
+         textos::txt_ctx_f_bem,     textos::txt_ctx_f_mal,
+         textos::txt_ctx_f_alguem,  textos::txt_ctx_f_ca,
+         textos::txt_ctx_f_la,      textos::txt_ctx_f_assim,
+         textos::txt_ctx_f_todos,   textos::txt_ctx_f_enquanto,
+         textos::txt_ctx_f_embora,  textos::txt_ctx_f_caso,
+         textos::txt_ctx_f_nenhum,  textos::txt_ctx_f_nenhuma,
+         textos::txt_ctx_f_qual,    textos::txt_ctx_f_quais,
+         textos::txt_ctx_f_quanto,  textos::txt_ctx_f_quantos,
+         textos::txt_ctx_f_aonde,   textos::txt_ctx_f_porque_acento,
+         textos::txt_ctx_f_aqui,    textos::txt_ctx_f_ali,
+         textos::txt_ctx_f_mesmo,   textos::txt_ctx_f_apenas,
+         textos::txt_ctx_f_quase,   textos::txt_ctx_f_logo,
+         textos::txt_ctx_f_tanto,   textos::txt_ctx_f_algo,
+         textos::txt_ctx_f_ambos,   textos::txt_ctx_f_todas,
+         textos::txt_ctx_f_oxala,   textos::txt_ctx_f_acaso,
+         textos::txt_ctx_f_decerto, textos::txt_ctx_f_pois});
+    // A pronoun alone, before an infinitive, also stands after these ("para te ver").
+    static const std::vector<const char16_t*> proclise_pronome = [] {
+        std::vector<const char16_t*> lista = proclise;
+        lista.insert(lista.end(),
+                     {textos::txt_ctx_f_de, textos::txt_ctx_f_para, textos::txt_ctx_f_por,
+                      textos::txt_ctx_f_sem, textos::txt_ctx_f_ate});
+        return lista;
+    }();
     static const std::vector<const char16_t*> preposicoes(
         {textos::txt_ctx_f_de, textos::txt_ctx_f_a, textos::txt_ctx_f_para, textos::txt_ctx_f_por,
          textos::txt_ctx_f_entre, textos::txt_ctx_f_sem, textos::txt_ctx_f_sobre,
          textos::txt_ctx_f_contra, textos::txt_ctx_f_perante, textos::txt_ctx_f_ate});
     static const std::vector<EntradaContexto> tabela{
+        {textos::txt_ctx_c_me, proclise_pronome},
+        {textos::txt_ctx_c_te, proclise_pronome},
+        {textos::txt_ctx_c_se, proclise_pronome},
+        {textos::txt_ctx_c_lhe, proclise_pronome},
+        {textos::txt_ctx_c_lhes, proclise_pronome},
+        {textos::txt_ctx_c_nos, proclise_pronome},
+        {textos::txt_ctx_c_vos, proclise_pronome},
         {textos::txt_ctx_c_te_amo, proclise},
         {textos::txt_ctx_c_se_cuida, proclise},
         {textos::txt_ctx_c_me_liga, proclise},

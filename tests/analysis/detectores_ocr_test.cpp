@@ -33,6 +33,9 @@ TEST(PontosFinais, CasosDaTabela)
                                           {"depois de hifen", u"- ."_s, {}},
                                           {"virgula", u"Sim , não"_s, {{4, u" ,"_s, u","_s}}},
                                           {"no inicio do texto", u" ."_s, {{1, u" ."_s, u"."_s}}},
+                                          {"exclamacao e interrogacao",
+                                           u"Parabéns ! Sim ?"_s,
+                                           {{9, u" !"_s, u"!"_s}, {15, u" ?"_s, u"?"_s}}},
                                           {"vazio", u""_s, {}},
                                       });
 }
@@ -67,6 +70,13 @@ TEST(ErrosOCR, CasosDaTabela)
             {"ponto e dois pontos", u"Hora.:"_s, {{5, u".:"_s, u":"_s}}},
             {"fim do texto", u"?"_s, {}},
             {"vazio", u""_s, {}},
+            // A lone "0" where a line or a sentence starts is the letter "O".
+            {"zero por o",
+             u"0 quê?|- 0 carro. 0 João"_s,
+             {{1, u"0"_s, u"O"_s}, {10, u"0"_s, u"O"_s}, {19, u"0"_s, u"O"_s}}},
+            {"zero de resultado ou medida",
+             u"0 a 0.|0 graus. Foi 0 golos|Ganhámos 3-0 ontem"_s,
+             {}},
         });
 }
 

@@ -1,0 +1,284 @@
+// Recall and false alarms on dialogue with planted errors: each file of the set has its clean
+// original, a copy with the errors planted and a key (subtitle, kind, wrong text, right text);
+// tools/avaliar_recolha.py writes the copies and prints the table.
+// Examined twice: with every box on (deep and advanced mode, dictionary mode off) and with the
+// boxes of a fresh settings file.
+#include "analysis/abrir_legenda.h"
+#include "analysis/motor_analise.h"
+#include "analysis/preparacao_analise.h"
+#include "relator_gravador.h"
+#include "services/ficheiros.h"
+#include "textos/regras.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using analise::teste::texto;
+
+const QString pasta_recolha = QStringLiteral(VX_FONTE "/tests/fixtures/avaliacao/recolha/");
+
+/// The clean original of a key: beside it, or among the European files of the set.
+QString original(const QString& nome)
+{
+    const QString proprio = pasta_recolha + nome + u".srt"_s;
+    return QFile::exists(proprio)
+               ? proprio
+               : QStringLiteral(VX_FONTE "/tests/fixtures/avaliacao/europeu/") + nome + u".srt"_s;
+}
+
+enum class Caixas { todas, por_omissao };
+
+/// Keeps the rows of a completed run.
+class DonoExame : public analise::DonoAnalise {
+  public:
+    void analise_progresso(int) override {}
+
+    void fim_analise(const analise::ResultadoAnalise& resultado) override
+    {
+        linhas = resultado.linhas;
+    }
+
+    void repor_apos_analise(const analise::ReposicaoAnalise& reposicao) override
+    {
+        fim = reposicao.fim;
+    }
+
+    QList<analise::Tlinhas_erro> linhas;
+    analise::FimAnalise fim = analise::FimAnalise::falhada;
+};
+
+struct Documento {
+    QStringList legendas;
+    QList<analise::Tlinhas_erro> linhas;
+};
+
+/// The rows "Examinar" lists for `ficheiro` with the boxes of `caixas`.
+Documento examinar(const QString& ficheiro, Caixas caixas)
+{
+    const auto aberto = analise::AbrirFicheiroLegenda(ficheiro, analise::OpcoesAbertura{});
+    if (!aberto) {
+        ADD_FAILURE() << "não abre: " << aberto.erro().mensagem.toStdString();
+        return {};
+    }
+    QTemporaryDir pasta; // no user database, no word files
+    EXPECT_TRUE(pasta.isValid());
+    analise::EntradaPreparacao entrada{
+        aberto.valor(), analise::OpcoesAnalise{}, {}, {}, {}, false, false, {}, {}, {}};
+    entrada.carga.pasta_programa = pasta.path() + u'/';
+    if (caixas == Caixas::todas) {
+        // Every category but the hidden machine-translation box, which swaps the
+        // other-errors pass for the double-hyphen list.
+        using regras::Categoria;
+        entrada.carga.categorias = regras::Categorias::fromInt(0x7fff);
+        entrada.carga.categorias.setFlag(Categoria::traducao_auto, false);
+        entrada.carga.opcoes |= regras::OpcaoCarga::modo_avancado;
+        analise::OpcoesAnalise& o = entrada.opcoes;
+        o.chkEspacosDesnecessarios = o.chkErrosOCR = o.chkLineDetect = true;
+        o.chkRemoverEspacosEntreNr = o.chkNrMisturadosLetras = o.chkAcentosErrados = true;
+        o.chkSubstituirPeliculas = o.cbErrosPercent = o.chkOutrosErros = true;
+        o.modo_profundo = true;
+        o.chkTraduAuto = o.chkDicionario = false;
+    }
+    else {
+        entrada.carga.categorias = regras::categorias_por_omissao();
+    }
+    analise::Preparacao preparacao = analise::preparar_analise(entrada);
+    DonoExame dono;
+    analise::MotorAnalise motor(dono);
+    motor.executar_aqui(std::move(preparacao.instantaneo));
+    EXPECT_EQ(dono.fim, analise::FimAnalise::concluida);
+    return {aberto.valor().legendas_texto, dono.linhas};
+}
+
+qsizetype contar_palavras(const QStringList& legendas)
+{
+    static const QRegularExpression palavra(u"[\\p{L}\\p{N}]+(?:-[\\p{L}\\p{N}]+)*"_s);
+    qsizetype total = 0;
+    for (const QString& legenda : legendas)
+        for (auto it = palavra.globalMatch(legenda); it.hasNext(); it.next())
+            ++total;
+    return total;
+}
+
+struct Plantado {
+    int legenda = 0;
+    QString tipo;
+    QString errado;
+    QString certo;
+};
+
+QList<Plantado> ler_chave(const QString& ficheiro)
+{
+    QList<Plantado> chave;
+    for (const QString& linha : servicos::dividir_linhas(servicos::ler_texto_utf8(ficheiro))) {
+        if (linha.isEmpty() || linha.startsWith(u'#'))
+            continue;
+        const QStringList c = linha.split(u'\t');
+        if (c.size() != 4) {
+            ADD_FAILURE() << "linha da chave: " << linha.toStdString();
+            continue;
+        }
+        chave.append({c[0].toInt(), c[1], c[2], c[3]});
+    }
+    return chave;
+}
+
+QString chave_linha(const analise::Tlinhas_erro& l)
+{
+    return l.mensagem_erro + u'\t' + l.palavra_erro.toLower();
+}
+
+/// A row of the planted copy shows the planted error when its subtitle is the key's, it was
+/// not listed for the clean original, and its text and the wrong text overlap (a row of
+/// spaces alone, when the wrong text holds those spaces).
+bool mostra(const analise::Tlinhas_erro& l, const Plantado& p)
+{
+    const QString errado = p.errado.toLower().replace(u'|', u' ');
+    const QString erro = l.palavra_erro.toLower();
+    if (erro.isEmpty())
+        return false;
+    if (erro.trimmed().isEmpty())
+        return errado.contains(erro);
+    const QString a = erro.simplified();
+    const QString b = errado.simplified();
+    return b.contains(a) || a.contains(b);
+}
+
+struct Contagem {
+    QMap<QString, int> plantados; ///< kind → planted
+    QMap<QString, int> achados;   ///< kind → found
+    QMap<QString, int> falsos;    ///< type → rows on the clean originals
+    QStringList perdidos;         ///< the planted errors not found
+    QStringList alarmes;          ///< the rows on the clean originals
+    qsizetype palavras = 0;
+
+    int total_plantados() const
+    {
+        int n = 0;
+        for (int v : plantados)
+            n += v;
+        return n;
+    }
+
+    int total_achados() const
+    {
+        int n = 0;
+        for (int v : achados)
+            n += v;
+        return n;
+    }
+
+    int total_falsos() const
+    {
+        int n = 0;
+        for (int v : falsos)
+            n += v;
+        return n;
+    }
+};
+
+Contagem avaliar(Caixas caixas)
+{
+    Contagem c;
+    const QString terceira_pessoa = texto(textos::txt_tipo_3pessoa);
+    const QDir pasta(pasta_recolha);
+    const QStringList chaves = pasta.entryList({u"*.chave.tsv"_s}, QDir::Files, QDir::Name);
+    EXPECT_FALSE(chaves.isEmpty());
+    for (const QString& nome_chave : chaves) {
+        const QString nome = nome_chave.chopped(QStringLiteral(".chave.tsv").size());
+        const Documento limpo = examinar(original(nome), caixas);
+        const Documento plantado = examinar(pasta.filePath(nome + u".erros.srt"_s), caixas);
+        c.palavras += contar_palavras(limpo.legendas);
+
+        QHash<int, QStringList> do_limpo;
+        for (const analise::Tlinhas_erro& l : limpo.linhas) {
+            do_limpo[l.linha.toInt()] << chave_linha(l);
+            // The third-person category asks about every formal address ("o seu"): a
+            // question by design, not a false alarm.
+            if (l.mensagem_erro == terceira_pessoa)
+                continue;
+            ++c.falsos[l.mensagem_erro];
+            c.alarmes << nome + u' ' + l.linha + u' ' + l.mensagem_erro + u'[' + l.palavra_erro +
+                             u"] -> "_s + l.sugestao;
+        }
+        QHash<int, QList<analise::Tlinhas_erro>> novos;
+        for (const analise::Tlinhas_erro& l : plantado.linhas) {
+            QStringList& antes = do_limpo[l.linha.toInt()];
+            if (!antes.removeOne(chave_linha(l)))
+                novos[l.linha.toInt()] << l;
+        }
+        for (const Plantado& p : ler_chave(pasta.filePath(nome_chave))) {
+            ++c.plantados[p.tipo];
+            bool achado = false;
+            for (const analise::Tlinhas_erro& l : novos.value(p.legenda))
+                achado = achado || mostra(l, p);
+            if (achado)
+                ++c.achados[p.tipo];
+            else
+                c.perdidos << nome + u' ' + QString::number(p.legenda) + u' ' + p.tipo + u" ["_s +
+                                  p.errado + u"] ["_s + p.certo + u']';
+        }
+    }
+    return c;
+}
+
+double por_mil(int n, qsizetype palavras)
+{
+    return palavras > 0 ? 1000.0 * n / double(palavras) : 0.0;
+}
+
+void imprimir(const Contagem& todas, const Contagem& omissao)
+{
+    std::printf("\n%-22s %9s %15s %15s\n", "kind", "planted", "found (all on)", "found (default)");
+    for (auto it = todas.plantados.cbegin(); it != todas.plantados.cend(); ++it)
+        std::printf("%-22s %9d %15d %15d\n", qPrintable(it.key()), it.value(),
+                    todas.achados.value(it.key()), omissao.achados.value(it.key()));
+    std::printf("%-22s %9d %9d (%.1f%%) %9d (%.1f%%)\n", "total", todas.total_plantados(),
+                todas.total_achados(), 100.0 * todas.total_achados() / todas.total_plantados(),
+                omissao.total_achados(),
+                100.0 * omissao.total_achados() / omissao.total_plantados());
+    std::printf("\nfalse alarms per 1,000 words (%lld words of clean dialogue)\n",
+                static_cast<long long>(todas.palavras));
+    QMap<QString, int> tipos = todas.falsos;
+    for (auto it = omissao.falsos.cbegin(); it != omissao.falsos.cend(); ++it)
+        tipos.insert(it.key(), 0);
+    std::printf("%-40s %10s %10s\n", "type", "all on", "default");
+    for (auto it = tipos.cbegin(); it != tipos.cend(); ++it)
+        std::printf("%-40s %10.2f %10.2f\n", qPrintable(it.key()),
+                    por_mil(todas.falsos.value(it.key()), todas.palavras),
+                    por_mil(omissao.falsos.value(it.key()), omissao.palavras));
+    std::printf("%-40s %10.2f %10.2f\n", "total", por_mil(todas.total_falsos(), todas.palavras),
+                por_mil(omissao.total_falsos(), omissao.palavras));
+    std::fflush(stdout);
+}
+
+TEST(AvaliacaoRecolha, RecolhaEAlarmesFalsosDentroDasMetas)
+{
+    const Contagem todas = avaliar(Caixas::todas);
+    const Contagem omissao = avaliar(Caixas::por_omissao);
+    imprimir(todas, omissao);
+
+    EXPECT_GE(todas.total_plantados(), 300);
+    EXPECT_GE(todas.plantados.size(), 15);
+    // Every box on: at least 90 % found, at most 2 false alarms per 1,000 words.
+    EXPECT_GE(todas.total_achados() * 10, todas.total_plantados() * 9)
+        << todas.perdidos.join(u"\n"_s).toStdString();
+    EXPECT_LE(todas.total_falsos() * 1000, 2 * todas.palavras)
+        << todas.alarmes.join(u"\n"_s).toStdString();
+    // Default boxes: at most 0.5 false alarms per 1,000 words.
+    EXPECT_LE(omissao.total_falsos() * 2000, omissao.palavras)
+        << omissao.alarmes.join(u"\n"_s).toStdString();
+}
+
+} // namespace
