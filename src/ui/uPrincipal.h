@@ -144,6 +144,10 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     /// This file's ignored errors, read when a run starts (the ignored-errors store fills it).
     std::function<QStringList()> carregar_erros_ignorados;
     void mostrar_mensagem(const QString& texto);
+    /// The translator-signature verdict of the file, in the result panel.
+    void mostrar_tradutor(const QString& ficheiro);
+    /// "Examinar Várias": the several-files window, modal, in place of this one.
+    void ExaminarVarias1Click();
 
     /// mensagens_suprimidas: while set, mostrar_mensagem shows nothing.
     void suprimir_mensagens(bool sim) { mensagens_suprimidas_ = sim; }
