@@ -68,9 +68,8 @@ QString tag_do_resultado(const QString& texto)
     return {};
 }
 
-LoteVariasLegendas::LoteVariasLegendas(QStringList ficheiros, OpcoesLote opcoes,
-                                       QString pasta_programa)
-    : ficheiros_(std::move(ficheiros)), opcoes_(opcoes), pasta_programa_(std::move(pasta_programa))
+LoteVariasLegendas::LoteVariasLegendas(QStringList ficheiros, OpcoesLote opcoes, PastasLote pastas)
+    : ficheiros_(std::move(ficheiros)), opcoes_(opcoes), pastas_(std::move(pastas))
 {
 }
 
@@ -81,7 +80,7 @@ LoteVariasLegendas::~LoteVariasLegendas()
 
 QString LoteVariasLegendas::ficheiro_resultado() const
 {
-    return pasta_programa_ + descodificar_literal(textos::txt_ficheiro_resultado);
+    return pastas_.programa + descodificar_literal(textos::txt_ficheiro_resultado);
 }
 
 PassoLote LoteVariasLegendas::avancar()
@@ -101,10 +100,9 @@ PassoLote LoteVariasLegendas::avancar()
     }
     if (f.largado.right(3).toLower() == descodificar_literal(textos::txt_ext_zip)) {
         // The entry's bytes as stored, so the examination sees the file's own encoding.
-        const QString temp = servicos::pasta_temporaria();
-        f.trabalho = temp + descodificar_literal(textos::txt_temp_varias);
+        f.trabalho = pastas_.temporaria + descodificar_literal(textos::txt_temp_varias);
         const QByteArray dados = servicos::zip_dados_primeira_srt(f.largado).value_or(QByteArray());
-        if (temp.isEmpty() || !servicos::guardar_ficheiro(f.trabalho, dados)) {
+        if (pastas_.temporaria.isEmpty() || !servicos::guardar_ficheiro(f.trabalho, dados)) {
             registo_.append(descodificar_literal(textos::txt_varias_desconhecido) +
                             nome_de(f.largado));
             return PassoLote::ficheiro_tratado;

@@ -25,6 +25,12 @@ struct OpcoesLote {
     bool separar_cc = true;        ///< add the "cc" tag
 };
 
+/// Where the batch works, each folder ending in "/".
+struct PastasLote {
+    QString programa;   ///< where the quiet run writes its result file
+    QString temporaria; ///< where a zip entry is copied ("" when there is none)
+};
+
 enum class PassoLote {
     ficheiro_tratado, ///< one file was sorted or skipped: call avancar again
     execucao_pedida,  ///< run the program with argumentos_execucao(), then execucao_terminada
@@ -33,8 +39,7 @@ enum class PassoLote {
 
 class LoteVariasLegendas {
   public:
-    /// `pasta_programa` ends in "/": the quiet run writes its result file there.
-    LoteVariasLegendas(QStringList ficheiros, OpcoesLote opcoes, QString pasta_programa);
+    LoteVariasLegendas(QStringList ficheiros, OpcoesLote opcoes, PastasLote pastas);
     ~LoteVariasLegendas();
     LoteVariasLegendas(const LoteVariasLegendas&) = delete;
     LoteVariasLegendas& operator=(const LoteVariasLegendas&) = delete;
@@ -68,7 +73,7 @@ class LoteVariasLegendas {
 
     QStringList ficheiros_;
     OpcoesLote opcoes_;
-    QString pasta_programa_;
+    PastasLote pastas_;
     qsizetype proximo_ = 0;
     std::optional<EmCurso> em_curso_; ///< the file whose quiet run is awaited
     QStringList registo_;

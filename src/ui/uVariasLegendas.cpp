@@ -106,7 +106,7 @@ void TfrmVariasLegendas::SpeedButton1Click()
     }
     lote_ = std::make_unique<analise::LoteVariasLegendas>(
         ficheiros, analise::OpcoesLote{chkAnaliseRapida->isChecked(), cbCC->isChecked()},
-        servicos::pasta_programa());
+        analise::PastasLote{servicos::pasta_programa(), servicos::pasta_temporaria()});
     mostrar_ocupado(true);
     QTimer::singleShot(0, this, &TfrmVariasLegendas::passo_lote);
 }
