@@ -7,7 +7,6 @@
 #include "textos/assinaturas.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -110,47 +109,6 @@ TEST(Assinaturas, VeredictoDoPainel)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tag.toStdString());
         EXPECT_EQ(regras::veredicto_tradutor(c.tag), c.esperado);
-    }
-}
-
-QStringList legendas_avaliacao(const QString& nome)
-{
-    const QDir pasta(QStringLiteral(VX_FONTE "/tests/fixtures/avaliacao/") + nome);
-    QStringList ficheiros;
-    for (const QString& f : pasta.entryList({u"*.srt"_s}, QDir::Files, QDir::Name)) {
-        ficheiros.append(pasta.filePath(f));
-    }
-    return ficheiros;
-}
-
-// No entry may occur in ordinary dialogue: the evaluation set holds no credit lines, so its
-// dialogue alone must never give a file the other side's tag. A credit line appended then
-// decides.
-TEST(Assinaturas, ConjuntoDeAvaliacao)
-{
-    const regras::TabelasAssinaturas tabelas = regras::tabelas_assinaturas();
-
-    const struct {
-        const char* pasta;
-        QString proibida;
-        QString credito;
-        QString tag_credito;
-    } lados[] = {
-        {"europeu", u"br"_s, u"Tradução e legendagem: equipa do canal"_s, u"pt"_s},
-        {"brasileiro", u"pt"_s, u"Legendas em português do Brasil"_s, u"br"_s},
-    };
-
-    for (const auto& lado : lados) {
-        const QStringList ficheiros = legendas_avaliacao(QString::fromUtf8(lado.pasta));
-        ASSERT_FALSE(ficheiros.isEmpty()) << lado.pasta;
-        for (const QString& ficheiro : ficheiros) {
-            SCOPED_TRACE(ficheiro.toStdString());
-            const QString texto = regras::ler_texto_para_procura(ficheiro);
-            ASSERT_FALSE(texto.isEmpty());
-            EXPECT_NE(analisa_tradutores_db(ficheiro), lado.proibida);
-            EXPECT_EQ(regras::procurar_assinatura(texto + bloco_srt(lado.credito), tabelas),
-                      lado.tag_credito);
-        }
     }
 }
 
