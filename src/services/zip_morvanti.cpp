@@ -100,31 +100,20 @@ std::optional<QByteArray> dados_entrada(archive* a, archive_entry* entrada)
     }
 }
 
-// Bytes of the first entry whose name passes `aceitar`; nullopt when none or on failure.
-template <typename F>
-std::optional<QByteArray> dados_primeira_entrada(const QString& zip, F&& aceitar)
-{
-    const Archive a = abrir_archive(zip);
-    if (!a)
-        return std::nullopt;
-    archive_entry* e = nullptr;
-    while (proxima_entrada(a.get(), &e)) {
-        if (aceitar(nome_entrada(e)))
-            return dados_entrada(a.get(), e);
-    }
-    return std::nullopt;
-}
-
 // Text of the first entry whose name passes `aceitar`; "" when none or on failure.
 template <typename F> QString texto_primeira_entrada(const QString& zip, F&& aceitar)
 {
-    const std::optional<QByteArray> dados = dados_primeira_entrada(zip, aceitar);
-    return dados ? texto_de_bytes(*dados) : QString();
-}
-
-bool nome_srt(const QString& nome)
-{
-    return nome.right(3).toLower().endsWith(u"srt");
+    const Archive a = abrir_archive(zip);
+    if (!a)
+        return {};
+    archive_entry* e = nullptr;
+    while (proxima_entrada(a.get(), &e)) {
+        if (!aceitar(nome_entrada(e)))
+            continue;
+        const std::optional<QByteArray> dados = dados_entrada(a.get(), e);
+        return dados ? texto_de_bytes(*dados) : QString();
+    }
+    return {};
 }
 
 // ---- libzip -------------------------------------------------------------------------------
@@ -262,12 +251,21 @@ QString zip_ler_entrada(const QString& zip, const QString& entrada)
 
 QString zip_ler_primeira_srt(const QString& zip)
 {
-    return texto_primeira_entrada(zip, nome_srt);
+    return texto_primeira_entrada(
+        zip, [](const QString& nome) { return nome.right(3).toLower().endsWith(u"srt"); });
 }
 
 std::optional<QByteArray> zip_dados_primeira_srt(const QString& zip)
 {
-    return dados_primeira_entrada(zip, nome_srt);
+    const Archive a = abrir_archive(zip);
+    if (!a)
+        return std::nullopt;
+    archive_entry* e = nullptr;
+    while (proxima_entrada(a.get(), &e)) {
+        if (nome_entrada(e).right(3).toLower().endsWith(u"srt"))
+            return dados_entrada(a.get(), e);
+    }
+    return std::nullopt;
 }
 
 // ---- The enciphered store -----------------------------------------------------------------
