@@ -3,7 +3,6 @@
 #include "analysis/abrir_legenda.h"
 #include "analysis/execucao_silenciosa.h"
 #include "analysis/preparacao_analise.h"
-#include "rules/assinaturas.h"
 #include "rules/erros_ignorados.h"
 #include "services/controlos/ajustar_colunas.h"
 #include "services/controlos/editor_unicode.h"
@@ -14,7 +13,6 @@
 #include "ui/glifos.h"
 #include "ui/opcoes_janela.h"
 #include "ui/painel_editor.h"
-#include "ui/uVariasLegendas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,7 +25,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
@@ -414,12 +411,8 @@ void TfrmPrincipal::aplicar_definicoes()
     for (const DefinicaoCaixa& def : tabela_caixas()) {
         caixa(def.caixa)->setChecked(d.caixas[def.caixa]);
     }
-    if (d.menu_varias && btnSeleccionar->contextMenuPolicy() != Qt::CustomContextMenu) {
-        auto* menu = new QMenu(btnSeleccionar);
-        menu->addAction(u"Examinar Várias"_s, this, &TfrmPrincipal::ExaminarVarias1Click);
-        btnSeleccionar->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(btnSeleccionar, &QWidget::customContextMenuRequested, menu,
-                [this, menu](const QPoint& p) { menu->popup(btnSeleccionar->mapToGlobal(p)); });
+    if (d.menu_varias) {
+        ligar_menu_varias();
     }
 }
 
@@ -694,51 +687,12 @@ void TfrmPrincipal::AbrirFicheiroLegenda(const QString& caminho, bool interfase)
     lblTotalLinhas->setText(descodificar_literal(textos::txt_rotulo_total));
     lblTotalLinhas2->setText(documento_.total_legendas_txt);
     GroupBox11->setVisible(true);
-    lvEditorLegendas->clear();
-    painel_editor_->editor().documento_carregado(); // the editor pane fills both lists
-    lblOutrosErros->setVisible(!documento_.outros_erros_msgs.isEmpty());
     if (definicoes_.mostrar_tradutor_ao_abrir) {
         mostrar_tradutor(caminho);
     }
-}
-
-void TfrmPrincipal::mostrar_tradutor(const QString& ficheiro)
-{
-    const regras::VeredictoTradutor v =
-        regras::veredicto_tradutor(regras::analisa_tradutores_db(ficheiro));
-    QColor cor(Qt::black);
-    switch (v.cor) {
-    case regras::CorTradutor::preto:
-        break;
-    case regras::CorTradutor::azul:
-        cor = QColor(0, 0, 255);
-        break;
-    case regras::CorTradutor::vermelho:
-        cor = QColor(255, 0, 0);
-        break;
-    case regras::CorTradutor::vermelho_escuro:
-        cor = QColor(139, 0, 0);
-        break;
-    }
-    QPalette paleta = painel_resultado->palette();
-    paleta.setColor(QPalette::WindowText, cor);
-    painel_resultado->setPalette(paleta);
-    painel_resultado->setText(v.texto.isEmpty() ? descodificar_literal(textos::txt_nada_detectado)
-                                                : v.texto);
-}
-
-void TfrmPrincipal::ExaminarVarias1Click()
-{
-    hide();
-    try {
-        TfrmVariasLegendas janela(arranque_.caminho_programa, this);
-        janela.setWindowTitle(windowTitle());
-        janela.setGeometry(geometry());
-        janela.exec();
-    }
-    catch (...) { // the window's failures never reach the main window
-    }
-    show();
+    lvEditorLegendas->clear();
+    painel_editor_->editor().documento_carregado(); // the editor pane fills both lists
+    lblOutrosErros->setVisible(!documento_.outros_erros_msgs.isEmpty());
 }
 
 void TfrmPrincipal::dragEnterEvent(QDragEnterEvent* evento)

@@ -144,10 +144,6 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     /// This file's ignored errors, read when a run starts (the ignored-errors store fills it).
     std::function<QStringList()> carregar_erros_ignorados;
     void mostrar_mensagem(const QString& texto);
-    /// The translator-signature verdict of the file, in the result panel.
-    void mostrar_tradutor(const QString& ficheiro);
-    /// "Examinar Várias": the several-files window, modal, in place of this one.
-    void ExaminarVarias1Click();
 
     /// mensagens_suprimidas: while set, mostrar_mensagem shows nothing.
     void suprimir_mensagens(bool sim) { mensagens_suprimidas_ = sim; }
@@ -157,6 +153,13 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
 
     /// The unsaved-edits question (the editor defines it); true lets the caller go on.
     bool pergunta_legenda_alterada_avancar(const QString& marca);
+
+    /// The translator-signature verdict of the file, in the result panel.
+    void mostrar_tradutor(const QString& ficheiro);
+    /// "Examinar Várias": the several-files window, modal, in place of this one.
+    void ExaminarVarias1Click();
+    /// Gives btnSeleccionar its "Examinar Várias" popup (the several-files setting).
+    void ligar_menu_varias();
 
     // analise::DonoAnalise
     void analise_progresso(int posicao) override;
