@@ -111,8 +111,8 @@ PassoLote LoteVariasLegendas::avancar()
     f.origem = regras::analisa_tradutores_db(f.trabalho);
     f.de_assinatura = !f.origem.isEmpty();
     if (f.origem.isEmpty() && opcoes_.analise_completa) {
-        servicos::apagar_ficheiro(
-            ficheiro_resultado()); // a stale one would be read as this verdict
+        // A stale result would be read as this file's verdict.
+        servicos::apagar_ficheiro(ficheiro_resultado());
         em_curso_ = f;
         return PassoLote::execucao_pedida;
     }

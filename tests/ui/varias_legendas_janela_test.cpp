@@ -202,4 +202,21 @@ TEST_F(JanelaVarias, FecharParaOLoteLimpo)
     EXPECT_TRUE(janela.Memo1->toPlainText().isEmpty());
 }
 
+TEST_F(JanelaVarias, ProgramaQueNaoArrancaNaoParaOLote)
+{
+    const QString a = escrever(u"a.srt"_s, srt(u"Olá."_s));
+    const QString b = escrever(u"b.srt"_s, srt(u"Adeus."_s));
+    TfrmVariasLegendas janela(programa.filePath(u"nao_existe"_s));
+    janela.FileDropper1->tratar_largada({a, b});
+    janela.chkAnaliseRapida->setChecked(true);
+    QSignalSpy fim(&janela, &TfrmVariasLegendas::lote_terminado);
+    janela.SpeedButton1Click();
+    ASSERT_TRUE(fim.wait(espera_ms));
+    const QString desconhecido = descodificar_literal(textos::txt_varias_desconhecido);
+    EXPECT_EQ(janela.Memo1->toPlainText().split(u'\n'),
+              (QStringList{desconhecido + u"a.srt"_s, desconhecido + u"b.srt"_s}));
+    EXPECT_TRUE(QFileInfo::exists(a));
+    EXPECT_TRUE(QFileInfo::exists(b));
+}
+
 } // namespace
