@@ -184,6 +184,17 @@ QString zip_ler_primeira_srt(const QString& zip)
         zip, [](const QString& nome) { return nome.right(3).toLower().endsWith(u"srt"); });
 }
 
+std::optional<QByteArray> zip_dados_primeira_srt(const QString& zip)
+{
+    Resultado<QByteArray> dados = ler_primeira_entrada(
+        zip, FormatoArquivo::zip,
+        [](const QString& nome) { return nome.endsWith(u".srt", Qt::CaseInsensitive); },
+        limite_entrada_bytes);
+    if (!dados)
+        return std::nullopt;
+    return std::move(dados).valor();
+}
+
 // ---- The enciphered store -----------------------------------------------------------------
 
 QString md5_texto(QStringView texto)

@@ -3,12 +3,14 @@
 
 #include "services/resultado.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace servicos {
 
@@ -34,6 +36,9 @@ inline constexpr qint64 limite_entrada_bytes = qint64{64} * 1024 * 1024;
 
 /// Text of the first entry whose name ends in "srt" (any case); "" when none or on failure.
 [[nodiscard]] QString zip_ler_primeira_srt(const QString& zip);
+
+/// Bytes of that same entry, as stored; nullopt when none or on failure.
+[[nodiscard]] std::optional<QByteArray> zip_dados_primeira_srt(const QString& zip);
 
 /// Entry bytes as text: UTF-8 when they look like it, else Windows-1252 (a BOM wins).
 [[nodiscard]] QString texto_de_bytes(QByteArrayView dados);

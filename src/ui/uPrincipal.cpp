@@ -459,6 +459,9 @@ void TfrmPrincipal::aplicar_definicoes()
     for (const DefinicaoCaixa& def : tabela_caixas()) {
         caixa(def.caixa)->setChecked(d.caixas[def.caixa]);
     }
+    if (d.menu_varias) {
+        ligar_menu_varias();
+    }
 }
 
 void TfrmPrincipal::ler_definicoes_das_caixas()
@@ -753,6 +756,9 @@ void TfrmPrincipal::AbrirFicheiroLegenda(analise::Documento documento, const QSt
     lblTotalLinhas->setText(descodificar_literal(textos::txt_rotulo_total));
     lblTotalLinhas2->setText(documento_.total_legendas_txt);
     GroupBox11->setVisible(true);
+    if (definicoes_.mostrar_tradutor_ao_abrir) {
+        mostrar_tradutor(caminho);
+    }
     lvEditorLegendas->clear();
     painel_editor_->editor().documento_carregado(); // the editor pane fills both lists
     lblOutrosErros->setVisible(!documento_.outros_erros_msgs.isEmpty());

@@ -189,6 +189,13 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     /// The unsaved-edits question (the editor defines it); true lets the caller go on.
     bool pergunta_legenda_alterada_avancar(const QString& marca);
 
+    /// The translator-signature verdict of the file, in the result panel.
+    void mostrar_tradutor(const QString& ficheiro);
+    /// "Examinar Várias": the several-files window, modal, in place of this one.
+    void ExaminarVarias1Click();
+    /// Gives btnSeleccionar its "Examinar Várias" popup (the several-files setting).
+    void ligar_menu_varias();
+
     // analise::DonoAnalise
     void analise_progresso(int posicao) override;
     void fim_analise(const analise::ResultadoAnalise& resultado) override;

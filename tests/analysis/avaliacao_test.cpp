@@ -6,6 +6,7 @@
 #include "analysis/preparacao_analise.h"
 #include "analysis/veredicto.h"
 #include "relator_gravador.h"
+#include "rules/assinaturas.h"
 #include "services/ficheiros.h"
 #include "textos/analise.h"
 #include "textos/regras.h"
@@ -31,6 +32,37 @@ QStringList legendas_da_pasta(const QString& nome)
     for (const QString& f : pasta.entryList({u"*.srt"_s}, QDir::Files, QDir::Name))
         ficheiros.append(pasta.filePath(f));
     return ficheiros;
+}
+
+// No entry may occur in ordinary dialogue: the evaluation set holds no credit lines, so its
+// dialogue alone must never give a file the other side's tag. A credit line appended then
+// decides.
+TEST(Avaliacao, AssinaturasNuncaDoOutroLadoNoDialogo)
+{
+    const regras::TabelasAssinaturas tabelas = regras::tabelas_assinaturas();
+
+    const struct {
+        QString pasta;
+        QString proibida;
+        QString credito;
+        QString tag_credito;
+    } lados[] = {
+        {u"europeu"_s, u"br"_s, u"Tradução e legendagem: equipa do canal"_s, u"pt"_s},
+        {u"brasileiro"_s, u"pt"_s, u"Legendas em português do Brasil"_s, u"br"_s},
+    };
+
+    for (const auto& lado : lados) {
+        const QStringList ficheiros = legendas_da_pasta(lado.pasta);
+        ASSERT_FALSE(ficheiros.isEmpty()) << lado.pasta.toStdString();
+        for (const QString& ficheiro : ficheiros) {
+            SCOPED_TRACE(ficheiro.toStdString());
+            const QString texto = regras::ler_texto_para_procura(ficheiro);
+            ASSERT_FALSE(texto.isEmpty());
+            EXPECT_NE(regras::analisa_tradutores_db(ficheiro), lado.proibida);
+            EXPECT_EQ(regras::procurar_assinatura(texto + u"\r\n"_s + lado.credito, tabelas),
+                      lado.tag_credito);
+        }
+    }
 }
 
 struct Exame {
