@@ -3,6 +3,7 @@
 #include "services/ficheiro_ini.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
+#include "textos/dicionario.h"
 #include "textos/ui.h"
 
 #include <QFileInfo>
@@ -73,6 +74,7 @@ const Linha tabela[] = {
     {37, 36, textos::txt_chave_perguntar_guardar, false, Padrao::b, &D::perguntar_guardar},
     {38, 0, textos::txt_chave_varias, false, Padrao::b, &D::menu_varias},
     {39, 0, textos::txt_chave_mostrar_tradutor, false, Padrao::b, &D::mostrar_tradutor_ao_abrir},
+    {40, 0, textos::txt_chave_programa_palavra, false, Padrao::vazio, &D::programa_palavra},
 };
 
 constexpr int linha_antes_correccao = 20; // correccao_automatica is set after this row

@@ -28,6 +28,7 @@ struct Definicoes {
     bool perguntar_guardar = false;
     bool menu_varias = false; ///< "Examinar Várias" popup on btnSeleccionar
     bool mostrar_tradutor_ao_abrir = false;
+    QString programa_palavra; ///< outside word program of the dictionary mode; read, never written
 
     bool operator==(const Definicoes&) const = default;
 };

@@ -12,6 +12,7 @@
 #include "textos/ui.h"
 #include "ui/glifos.h"
 #include "ui/opcoes_janela.h"
+#include "ui/painel_dicionario.h"
 #include "ui/painel_editor.h"
 
 #include <QApplication>
@@ -117,6 +118,7 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
     };
     construir_janela();
     painel_editor_ = new PainelEditor(*this);
+    gpDicionario = new PainelDicionario(centralWidget(), *painel_editor_);
     esconder_lista_erros();
     carregar_resource();
     setFont(QFont(descodificar_literal(textos::txt_fonte_nt), 8));
@@ -801,11 +803,18 @@ void TfrmPrincipal::cmdExaminarClick()
     entrada.modo_silencioso = modo_silencioso_;
     entrada.carregar_erros_ignorados = carregar_erros_ignorados;
     entrada.palavras_ignoradas = painel_editor_->editor().palavras_ignoradas();
+    entrada.opcoes.cbBr = gpDicionario->br();
+    mostrar_modo_dicionario(entrada.opcoes.chkDicionario);
     analise::Preparacao preparacao = analise::preparar_analise(entrada);
     if (preparacao.erro_db) {
         // The run goes on without the user's rules, but never as if they had been read.
         mostrar_mensagem(preparacao.erro_db->mensagem);
     }
+    if (preparacao.erro_dicionario) {
+        // The run goes on with the word files read before the failure.
+        mostrar_mensagem(preparacao.erro_dicionario->mensagem);
+    }
+    motor_->definir_verificar_dicionario(std::move(preparacao.verificar_dicionario));
     painel_editor_->editor().definir_analise(preparacao.instantaneo.opcoes,
                                              preparacao.instantaneo.pares_maiusculas,
                                              preparacao.instantaneo.erros_ignorados);
@@ -819,6 +828,14 @@ void TfrmPrincipal::cmdExaminarClick()
     em_bulk_update_ = true;
     motor_->iniciar(std::move(preparacao.instantaneo));
     btnGuardar->setEnabled(true);
+}
+
+void TfrmPrincipal::mostrar_modo_dicionario(bool modo_dicionario)
+{
+    gpDicionario->mostrar_no_exame(modo_dicionario);
+    for (QWidget* w : {static_cast<QWidget*>(lstsugestoes), static_cast<QWidget*>(lblsugestao),
+                       static_cast<QWidget*>(cmbautocorrigir)})
+        w->setVisible(!modo_dicionario);
 }
 
 void TfrmPrincipal::analise_progresso(int posicao)
@@ -885,6 +902,7 @@ void TfrmPrincipal::repor_apos_analise(const analise::ReposicaoAnalise& reposica
             timer_fechar_->start(); // a quiet run never waits for a hand
         }
     }
+    motor_->definir_verificar_dicionario({}); // the dictionary lives only for its run
     btnSeleccionar->setEnabled(true);
     emit analise_terminada();
     if (fecho_pendente_) {
