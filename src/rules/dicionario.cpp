@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <span>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -70,6 +71,18 @@ PalavrasRegra palavras_regra(const TlstLegendas& r)
         p.aceites.append(r.sugestao);
     }
     return p;
+}
+
+// Pronouns that drop the final "s" of the verb before them ("ouvimos" + "lo": "ouvimo-lo").
+constexpr QStringView pronomes_l[] = {u"lo", u"la", u"los", u"las"};
+
+// Endings of the future and conditional after a pronoun inside the verb ("ajudar-te-ei").
+constexpr QStringView terminacoes_mesoclise[] = {u"ei", u"á",   u"ás",    u"emos", u"eis", u"ão",
+                                                 u"ia", u"ias", u"íamos", u"íeis", u"iam"};
+
+bool na_lista(QStringView palavra, std::span<const QStringView> lista)
+{
+    return std::find(lista.begin(), lista.end(), palavra) != lista.end();
 }
 
 } // namespace
@@ -233,6 +246,30 @@ bool Dicionario::existe_no_dicionario(QStringView palavra) const
     return false;
 }
 
+bool Dicionario::composta_conhecida(QStringView palavra) const
+{
+    if (!palavra.contains(u'-'))
+        return false;
+    const QList<QStringView> partes = palavra.split(u'-');
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        const QStringView parte = partes.at(i);
+        if (parte.isEmpty())
+            return false;
+        if (existe_no_dicionario(parte))
+            continue;
+        const bool antes_de_l = i + 1 < partes.size() && na_lista(partes.at(i + 1), pronomes_l);
+        if (antes_de_l && existe_no_dicionario(parte.toString() + u's'))
+            continue;
+        const bool fim_mesoclise =
+            i >= 2 && i == partes.size() - 1 &&
+            na_lista(servicos::minusculas_acentos(parte), terminacoes_mesoclise);
+        if (fim_mesoclise)
+            continue;
+        return false;
+    }
+    return true;
+}
+
 QList<PalavraDesconhecida>
 Dicionario::verificar_dicionario_linha(QStringView linha_original, QStringView bruta,
                                        QSet<QString>& palavras_desconhecidas) const
@@ -277,8 +314,8 @@ Dicionario::verificar_dicionario_linha(QStringView linha_original, QStringView b
                 const bool conhecida =
                     palavras_desconhecidas.contains(servicos::minusculas_acentos(t)) ||
                     numero_misturado_aceite(t) || existe_no_dicionario(t) ||
-                    (t == u"cm" && numero_com_unidade(anterior)) || t == aceite ||
-                    abreviatura_ponto(t, seguinte) ||
+                    composta_conhecida(t) || (t == u"cm" && numero_com_unidade(anterior)) ||
+                    t == aceite || abreviatura_ponto(t, seguinte) ||
                     ((t == u"mm" || t == u"mg" || t == unidade_c || t == unidade_d) &&
                      numero_com_unidade(anterior));
                 if (!conhecida) {

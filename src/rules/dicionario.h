@@ -72,6 +72,10 @@ class Dicionario {
     /// True when the word is in one of the six lists of its first letter and length.
     [[nodiscard]] bool existe_no_dicionario(QStringView palavra) const;
 
+    /// True for a hyphenated word whose parts are all known: compounds ("guarda-redes") and verbs
+    /// with their pronouns ("diz-lhe", "ouvimo-lo", "ajudar-te-ei").
+    [[nodiscard]] bool composta_conhecida(QStringView palavra) const;
+
     /// The words of one subtitle missing from the lists and not yet in `palavras_desconhecidas`,
     /// which receives them. linha: the subtitle with punctuation blanked and one space added at
     /// each end; bruta: the subtitle as stored (lines joined by "|").
