@@ -41,15 +41,26 @@ QString chave(QStringView palavra)
     return palavra.toString().toLower();
 }
 
-bool contem(const std::vector<QString>& lista, const QString& chave_palavra)
+// Views of the non-empty lines of a text.
+std::vector<QStringView> linhas_de(QStringView texto)
 {
-    return std::binary_search(lista.begin(), lista.end(), chave_palavra);
+    std::vector<QStringView> linhas;
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i <= texto.size(); ++i) {
+        if (i < texto.size() && texto[i] != u'\r' && texto[i] != u'\n')
+            continue;
+        if (i > inicio)
+            linhas.push_back(texto.sliced(inicio, i - inicio));
+        inicio = i + 1;
+    }
+    return linhas;
 }
 
-void ordenar(std::vector<QString>& lista)
+void ordenar(std::vector<QStringView>& palavras)
 {
-    std::sort(lista.begin(), lista.end());
-    lista.erase(std::unique(lista.begin(), lista.end()), lista.end());
+    if (!std::is_sorted(palavras.begin(), palavras.end())) // generated files come sorted
+        std::sort(palavras.begin(), palavras.end());
+    palavras.erase(std::unique(palavras.begin(), palavras.end()), palavras.end());
 }
 
 // The words a rule offers: its error text and its suggestion, or the pieces of a suggestion
@@ -155,12 +166,11 @@ CargaDicionario Dicionario::carrega_dic(const EntradaDicionario& entrada)
                     falhou = true;
                     continue;
                 }
-                std::vector<QString>& lista = d->dic_listas_.back();
-                for (const QString& linha :
-                     servicos::dividir_linhas(servicos::descodificar_ansi(*dados).texto))
-                    lista.push_back(chave(linha));
-                ordenar(lista);
-                carga.palavras += static_cast<qsizetype>(lista.size());
+                ListaPalavras& lista = d->dic_listas_.back();
+                lista.texto = servicos::descodificar_ansi(*dados).texto.toLower();
+                lista.palavras = linhas_de(lista.texto);
+                ordenar(lista.palavras);
+                carga.palavras += static_cast<qsizetype>(lista.palavras.size());
             }
         }
     }
@@ -196,11 +206,13 @@ CargaDicionario Dicionario::carrega_dic(const EntradaDicionario& entrada)
     }
     QSet<int> alteradas;
     for (auto& [indice, k] : aceites) {
-        d->dic_listas_[static_cast<std::size_t>(indice)].push_back(std::move(k));
+        d->palavras_regras_.push_back(std::move(k));
+        d->dic_listas_[static_cast<std::size_t>(indice)].palavras.push_back(
+            d->palavras_regras_.back());
         alteradas.insert(indice);
     }
     for (const int i : alteradas)
-        ordenar(d->dic_listas_[static_cast<std::size_t>(i)]);
+        ordenar(d->dic_listas_[static_cast<std::size_t>(i)].palavras);
     carga.palavras += contadas.size();
 
     d->frases_.carregar_bigramas(entrada.pasta);
@@ -211,7 +223,7 @@ CargaDicionario Dicionario::carrega_dic(const EntradaDicionario& entrada)
     return carga;
 }
 
-const std::vector<QString>* Dicionario::lista(const QString& nome) const
+const Dicionario::ListaPalavras* Dicionario::lista(const QString& nome) const
 {
     const auto i = dic_indice_.constFind(nome);
     return i == dic_indice_.constEnd() ? nullptr : &dic_listas_[static_cast<std::size_t>(*i)];
@@ -239,8 +251,8 @@ bool Dicionario::existe_no_dicionario(QStringView palavra) const
     constexpr int ordem_pequena[] = {3, 4, 5, 0, 1, 2};
     constexpr int ordem_outra[] = {0, 1, 2, 3, 4, 5};
     for (const int i : pequena ? ordem_pequena : ordem_outra) {
-        const std::vector<QString>* l = lista(nomes[i]);
-        if (l && contem(*l, k))
+        const ListaPalavras* l = lista(nomes[i]);
+        if (l && std::binary_search(l->palavras.begin(), l->palavras.end(), QStringView(k)))
             return true;
     }
     return false;

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringView>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -86,10 +87,18 @@ class Dicionario {
   private:
     Dicionario() = default;
 
-    [[nodiscard]] const std::vector<QString>* lista(const QString& nome) const;
+    /// One word list: its words in small letters, sorted, as views into one text per file (or
+    /// into palavras_regras_), so loading allocates once per file rather than once per word.
+    struct ListaPalavras {
+        QString texto;
+        std::vector<QStringView> palavras;
+    };
 
-    std::vector<std::vector<QString>> dic_listas_; ///< sorted words in small letters
-    QHash<QString, int> dic_indice_;               ///< list name to its index in dic_listas_
+    [[nodiscard]] const ListaPalavras* lista(const QString& nome) const;
+
+    std::vector<ListaPalavras> dic_listas_;
+    QHash<QString, int> dic_indice_;      ///< list name to its index in dic_listas_
+    std::deque<QString> palavras_regras_; ///< rule words added to the lists (stable addresses)
     ListasFrases frases_;
     QString prefixo_nome_;
     QString prefixo_ext_;
