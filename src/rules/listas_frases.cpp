@@ -16,10 +16,7 @@ using servicos::minusculas_acentos;
 // the file is missing or unreadable.
 QStringList linhas_ficheiro(const QString& ficheiro)
 {
-    const auto dados = servicos::ler_ficheiro(ficheiro);
-    if (!dados.ok())
-        return {};
-    return servicos::dividir_linhas(servicos::descodificar_ansi(*dados).texto);
+    return servicos::dividir_linhas(servicos::ler_texto_ansi(ficheiro));
 }
 
 QString nome_ficheiro(const QString& pasta, const char16_t* prefixo, int n)

@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QTimer>
-#include <QToolButton>
 #include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
@@ -60,11 +59,10 @@ PainelDicionario::PainelDicionario(QWidget* pai, PainelEditor& painel_editor)
     }
     botao(BotaoDicionario::btnDicAdd)->installEventFilter(this);
 
-    SpeedButton5 = new QToolButton(this);
+    SpeedButton5 = new QPushButton(u"Pesquisar"_s, this);
     SpeedButton5->setObjectName(u"SpeedButton5"_s);
-    SpeedButton5->setText(u"Pesquisar"_s);
     SpeedButton5->setGeometry(246, 18, largura_botao, altura_botao);
-    connect(SpeedButton5, &QToolButton::clicked, this,
+    connect(SpeedButton5, &QPushButton::clicked, this,
             [this] { apresentador_.pesquisar(painel_editor_.texto_seleccionado()); });
 
     cbBr = new QCheckBox(u"br"_s, this);
