@@ -2,6 +2,7 @@
 
 #include "rules/excepcao_contexto.h"
 #include "rules/numeros_unidades.h"
+#include "services/ansi.h"
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
@@ -39,6 +40,15 @@ bool sem_prefixo_nome(QChar c)
 QString chave(QStringView palavra)
 {
     return palavra.toString().toLower();
+}
+
+// The text of a word file. Only a file that may start with a byte-order mark goes through
+// descodificar_ansi, which also re-joins every line: the generated files are plain Windows-1252.
+QString texto_lista(const QByteArray& dados)
+{
+    const bool talvez_bom =
+        !dados.isEmpty() && QByteArrayView("\xEF\xFF\xFE").contains(dados.front());
+    return talvez_bom ? servicos::descodificar_ansi(dados).texto : servicos::de_ansi(dados);
 }
 
 // Views of the non-empty lines of a text.
@@ -167,7 +177,7 @@ CargaDicionario Dicionario::carrega_dic(const EntradaDicionario& entrada)
                     continue;
                 }
                 ListaPalavras& lista = d->dic_listas_.back();
-                lista.texto = servicos::descodificar_ansi(*dados).texto.toLower();
+                lista.texto = texto_lista(*dados).toLower();
                 lista.palavras = linhas_de(lista.texto);
                 ordenar(lista.palavras);
                 carga.palavras += static_cast<qsizetype>(lista.palavras.size());

@@ -6,6 +6,7 @@
 #include "textos/dicionario.h"
 #include "textos/regras.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -89,6 +90,15 @@ TEST_F(DicionarioTeste, ProcuraPorTipoLetraEComprimento)
     EXPECT_TRUE(carregar(true).dicionario->existe_no_dicionario(u"trem"_s));
 }
 
+TEST_F(DicionarioTeste, FicheiroComMarcaDeOrdemDeBytes)
+{
+    const QString ficheiro = *regras::ficheiro_palavra(pasta(), u"pão"_s, TipoLista::geral);
+    ASSERT_TRUE(servicos::guardar_ficheiro(ficheiro, "\xEF\xBB\xBFp\xC3\xA3o\npau\r\n").ok());
+    const auto carga = carregar();
+    EXPECT_TRUE(carga.dicionario->existe_no_dicionario(u"pão"_s));
+    EXPECT_TRUE(carga.dicionario->existe_no_dicionario(u"pau"_s));
+}
+
 TEST_F(DicionarioTeste, PalavraDeMaisDeTrintaLetrasNuncaEstaNasListas)
 {
     const QString longa(31, u'a');
@@ -96,6 +106,26 @@ TEST_F(DicionarioTeste, PalavraDeMaisDeTrintaLetrasNuncaEstaNasListas)
                                                  texto(textos::txt_extensao_lista),
                                              longa));
     EXPECT_FALSE(carregar().dicionario->existe_no_dicionario(longa));
+}
+
+// A word file that cannot be read ends the loading with its path; what was read stays usable
+// and the phrase lists still load.
+TEST_F(DicionarioTeste, FicheiroIlegivelTerminaACargaComOCaminho)
+{
+    const QString ilegivel = *regras::ficheiro_palavra(pasta(), u"chegou"_s, TipoLista::geral);
+    {
+        QFile f(ilegivel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(servicos::limite_leitura_bytes + 1)); // sparse: past the read cap
+    }
+    const auto carga = carregar();
+    ASSERT_TRUE(carga.erro.has_value());
+    EXPECT_EQ(carga.erro->mensagem, texto(textos::txt_dic_erro_ficheiro) + ilegivel);
+    EXPECT_TRUE(carga.dicionario->existe_no_dicionario(u"assim"_s)); // read before
+    EXPECT_FALSE(carga.dicionario->existe_no_dicionario(u"chegou"_s));
+    EXPECT_FALSE(carga.dicionario->existe_no_dicionario(u"tubo"_s)); // after: not read
+    QSet<QString> desconhecidas;
+    EXPECT_TRUE(verificar(*carga.dicionario, u"ad hoc"_s, desconhecidas).isEmpty());
 }
 
 TEST_F(DicionarioTeste, ContagemDePalavrasDistintas)
