@@ -20,6 +20,15 @@ constexpr AccaoBotao accoes[n_botoes_dicionario] = {
     {regras::TipoLista::nome_ext, false}, {regras::TipoLista::nome_br, false},
 };
 
+// The look-up address of a text: its UTF-8 bytes percent-encoded except the unreserved ones
+// (RFC 3986).
+QString endereco_pesquisa(const QString& texto)
+{
+    return servicos::descodificar_literal(textos::txt_pesquisa_inicio) +
+           servicos::codificar_parametros_url(texto) +
+           servicos::descodificar_literal(textos::txt_pesquisa_fim);
+}
+
 } // namespace
 
 ApresentadorDicionario::ApresentadorDicionario(EditorLegendas& editor, VistaDicionario& vista)
@@ -72,13 +81,6 @@ void ApresentadorDicionario::tmrAddTimer()
 void ApresentadorDicionario::btnDicAddMouseLeave()
 {
     activar(BotaoDicionario::btnDicAdd, true);
-}
-
-QString ApresentadorDicionario::endereco_pesquisa(const QString& texto)
-{
-    return servicos::descodificar_literal(textos::txt_pesquisa_inicio) +
-           servicos::codificar_parametros_url(texto) +
-           servicos::descodificar_literal(textos::txt_pesquisa_fim);
 }
 
 void ApresentadorDicionario::pesquisar(const QString& texto_seleccionado)

@@ -60,9 +60,6 @@ class ApresentadorDicionario {
     /// "Pesquisar": looks the text up on the web (nothing for an empty text).
     void pesquisar(const QString& texto_seleccionado);
 
-    /// The look-up address of a text: its UTF-8 bytes percent-encoded except the unreserved ones.
-    [[nodiscard]] static QString endereco_pesquisa(const QString& texto);
-
     [[nodiscard]] bool botao_activo(BotaoDicionario botao) const
     {
         return activos_[static_cast<std::size_t>(botao)];
