@@ -330,9 +330,8 @@ EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
 
     const QString e = vista_.texto_editor().mid(inicio_erro_texto_, comprimento_erro_);
     if (opcoes_.modo_avancado && opcoes_.chkDicionario) {
-        avisos_.executar_programa(pasta_programa +
-                                      descodificar_literal(textos::txt_programa_palavra),
-                                  {argumento_programa_palavra(e)});
+        if (!opcoes_.programa_palavra.isEmpty())
+            avisos_.executar_programa(opcoes_.programa_palavra, {argumento_programa_palavra(e)});
         (void)servicos::guardar_texto_ansi(
             pasta_programa + descodificar_literal(textos::txt_ficheiro_palavra_actual),
             texto_uma_linha(erro_seleccionado_.palavra_erro));
@@ -487,6 +486,26 @@ void EditorLegendas::Ignorartodos1Click()
     seleccao_erro_ = ignorar_todos(erros_, seleccao_erro_, palavras_ignoradas_).value_or(-1);
     fechar_erro_se_removido();
     vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro | Mudanca::painel);
+}
+
+void EditorLegendas::remover_erros_palavra(const QString& palavra)
+{
+    const QString alvo = servicos::minusculas_acentos(palavra);
+    qsizetype i = seleccao_erro_;
+    for (qsizetype k = erros_.size() - 1; k >= 0; --k) {
+        if (servicos::minusculas_acentos(erros_.at(k).palavra_erro) == alvo)
+            erros_.removeAt(k);
+    }
+    // The selection moves as "Ignorar todos" moves it, then the next error opens.
+    if (erros_.isEmpty() || i < 0)
+        i = -1;
+    else if (i > erros_.size() - 1)
+        i = erros_.size() - 1;
+    else
+        i = i > 0 ? i - 1 : -1;
+    seleccao_erro_ = i;
+    vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
+    cmbErro_proximoClick();
 }
 
 void EditorLegendas::btnIgnorarSempreClick()

@@ -66,6 +66,7 @@ struct OpcoesEditor {
     bool perguntar_guardar = false;
     bool modo_avancado = false;
     bool chkDicionario = false;
+    QString programa_palavra; ///< the outside word program of the dictionary mode; "" runs none
     int modo_traducao = 0;
     OpcoesBackup backup;
 };
@@ -153,6 +154,9 @@ class EditorLegendas {
     void Apagarselecionadas1Click();
     void Copiar3Click();
     void Adicionarnadb1Click();
+    /// Removes every row whose word, folded by minusculas_acentos, is the folded `palavra`, and
+    /// steps to the next error (a word just added to the dictionary).
+    void remover_erros_palavra(const QString& palavra);
     /// A mouse selection ended in the editor (the add-word frame in translation mode).
     void TntRichEdit1MouseUp();
 

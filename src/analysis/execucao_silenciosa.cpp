@@ -100,6 +100,7 @@ ResultadoSilencioso executar_silencioso(const QString& ficheiro, const OpcoesSil
 
     DonoSilencioso dono(resultado_ficheiro);
     MotorAnalise motor(dono);
+    motor.definir_verificar_dicionario(std::move(preparacao.verificar_dicionario));
     if (opcoes.relogio) {
         motor.definir_relogio(opcoes.relogio);
         preparacao.instantaneo.inicio_analise = opcoes.relogio();

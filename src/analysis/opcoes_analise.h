@@ -20,6 +20,7 @@ struct OpcoesAnalise {
     bool modo_profundo = false;
     // The run itself: dictionary mode and the spans blanked before searching.
     bool chkDicionario = false;
+    bool cbBr = false; ///< the dictionary also loads its "br" lists
     bool ignorar_chavetas = true;
     bool ignorar_tags = true;
 

@@ -1,5 +1,7 @@
 #include "analysis/preparacao_analise.h"
 
+#include "analysis/modo_dicionario.h"
+
 namespace analise {
 
 Preparacao preparar_analise(const EntradaPreparacao& entrada)
@@ -15,7 +17,14 @@ Preparacao preparar_analise(const EntradaPreparacao& entrada)
     carga.opcoes.setFlag(regras::OpcaoCarga::modo_dicionario, entrada.opcoes.chkDicionario);
 
     bool limpar_chaves = true;
-    if (!entrada.opcoes.chkDicionario) {
+    if (entrada.opcoes.chkDicionario) {
+        regras::CargaDicionario dicionario =
+            carregar_dicionario(entrada.documento, carga.pasta_programa, entrada.opcoes.cbBr);
+        in.texto_resultado_dicionario = dicionario.texto_resultado;
+        p.verificar_dicionario = verificacao_dicionario(std::move(dicionario.dicionario));
+        p.erro_dicionario = std::move(dicionario.erro);
+    }
+    else {
         const regras::TextoDocumento texto{entrada.documento.texto_legenda,
                                            entrada.documento.texto_legenda_bruto};
         regras::ResultadoCarga carregadas = regras::carregar_regras(carga, texto);

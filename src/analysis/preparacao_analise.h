@@ -30,11 +30,13 @@ struct EntradaPreparacao {
 
 struct Preparacao {
     InstantaneoAnalise instantaneo;
-    std::optional<servicos::Erro> erro_db; ///< the user database could not be read
+    std::optional<servicos::Erro> erro_db;         ///< the user database could not be read
+    VerificarDicionario verificar_dicionario;      ///< the dictionary mode's check of this run
+    std::optional<servicos::Erro> erro_dicionario; ///< a word file could not be read
 };
 
-/// Takes the start time, clears aceitar_todas_regras, loads the rules, then the ignored errors,
-/// and copies everything the run reads.
+/// Takes the start time, clears aceitar_todas_regras, loads the rules (or in the dictionary mode
+/// the dictionary), then the ignored errors, and copies everything the run reads.
 [[nodiscard]] Preparacao preparar_analise(const EntradaPreparacao& entrada);
 
 } // namespace analise

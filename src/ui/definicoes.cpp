@@ -3,6 +3,7 @@
 #include "services/ficheiro_ini.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
+#include "textos/dicionario.h"
 #include "textos/servico.h"
 #include "textos/ui.h"
 
@@ -75,6 +76,7 @@ const Linha tabela[] = {
     {38, 0, textos::txt_chave_varias, false, Padrao::b, &D::menu_varias},
     {39, 0, textos::txt_chave_mostrar_tradutor, false, Padrao::b, &D::mostrar_tradutor_ao_abrir},
     {40, 0, textos::txt_chave_endereco_servico, false, Padrao::vazio, &D::endereco_servico},
+    {41, 0, textos::txt_chave_programa_palavra, false, Padrao::vazio, &D::programa_palavra},
 };
 
 constexpr int linha_antes_correccao = 20; // correccao_automatica is set after this row

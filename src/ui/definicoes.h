@@ -29,6 +29,7 @@ struct Definicoes {
     bool menu_varias = false; ///< "Examinar Várias" popup on btnSeleccionar
     bool mostrar_tradutor_ao_abrir = false;
     QString endereco_servico; ///< update and speech service; empty: the built-in address
+    QString programa_palavra; ///< outside word program of the dictionary mode; read, never written
 
     bool operator==(const Definicoes&) const = default;
 };

@@ -93,6 +93,7 @@ void PainelEditor::aplicar_definicoes()
     o.modo_avancado = d.modo_avancado;
     QCheckBox* dic = janela_.caixa(Caixa::chkDicionario);
     o.chkDicionario = dic && dic->isChecked();
+    o.programa_palavra = d.programa_palavra;
     o.modo_traducao = d.modo_traducao;
     o.backup.fazer_backup = d.fazer_backup;
     o.backup.backup_na_pasta_legenda = d.backup_na_pasta_legenda;

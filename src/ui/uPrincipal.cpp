@@ -19,6 +19,7 @@
 #include "ui/listagem_zip.h"
 #include "ui/opcoes_janela.h"
 #include "ui/ouvir_legenda.h"
+#include "ui/painel_dicionario.h"
 #include "ui/painel_editor.h"
 #include "ui/uAcerca.h"
 #include "ui/uConverter.h"
@@ -124,6 +125,7 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
         *btnPlay, [this] { return TntRichEdit1->toPlainText(); },
         [this] { return pedido_servico(); }, analise::ficheiro_audio_voz(), this);
     connect(btnPlay, &QToolButton::clicked, ouvir_, &OuvirLegenda::btnPlayClick);
+    gpDicionario = new PainelDicionario(centralWidget(), *painel_editor_);
     esconder_lista_erros();
     carregar_resource();
     setFont(QFont(descodificar_literal(textos::txt_fonte_nt), 8));
@@ -918,12 +920,19 @@ void TfrmPrincipal::cmdExaminarClick()
     entrada.carga.opcoes.setFlag(regras::OpcaoCarga::modo_avancado, definicoes_.modo_avancado);
     entrada.carregar_erros_ignorados = carregar_erros_ignorados;
     entrada.palavras_ignoradas = painel_editor_->editor().palavras_ignoradas();
+    entrada.opcoes.cbBr = gpDicionario->br();
+    mostrar_modo_dicionario(entrada.opcoes.chkDicionario);
     analise::Preparacao preparacao = analise::preparar_analise(entrada);
     if (preparacao.erro_db) {
         // The run goes on without the user's rules, but never as if they had been read.
         mostrar_mensagem(preparacao.erro_db->mensagem);
     }
     sessao_palavras_.tabela = preparacao.instantaneo.regras;
+    if (preparacao.erro_dicionario) {
+        // The run goes on with the word files read before the failure.
+        mostrar_mensagem(preparacao.erro_dicionario->mensagem);
+    }
+    motor_->definir_verificar_dicionario(std::move(preparacao.verificar_dicionario));
     painel_editor_->editor().definir_analise(preparacao.instantaneo.opcoes,
                                              preparacao.instantaneo.pares_maiusculas,
                                              preparacao.instantaneo.erros_ignorados);
@@ -937,6 +946,14 @@ void TfrmPrincipal::cmdExaminarClick()
     lvEditorLegendas->setUpdatesEnabled(false);
     em_bulk_update_ = true;
     motor_->iniciar(std::move(preparacao.instantaneo));
+}
+
+void TfrmPrincipal::mostrar_modo_dicionario(bool modo_dicionario)
+{
+    gpDicionario->mostrar_no_exame(modo_dicionario);
+    for (QWidget* w : {static_cast<QWidget*>(lstsugestoes), static_cast<QWidget*>(lblsugestao),
+                       static_cast<QWidget*>(cmbautocorrigir)})
+        w->setVisible(!modo_dicionario);
 }
 
 void TfrmPrincipal::analise_progresso(int posicao)
@@ -994,6 +1011,7 @@ void TfrmPrincipal::repor_apos_analise(const analise::ReposicaoAnalise& reposica
         fim_bulk_update();
         botao_examinar();
     }
+    motor_->definir_verificar_dicionario({}); // the dictionary lives only for its run
     btnSeleccionar->setEnabled(true);
     if (sessao_palavras_.reanalisar) {
         painel_editor_->editor().restaurar_erro_seleccionado();

@@ -36,8 +36,9 @@ class TrabalhadorRede;
 
 namespace ui {
 
-class OuvirLegenda;
 class FerramentasOcultas;
+class OuvirLegenda;
+class PainelDicionario;
 class PainelEditor;
 class TFrame2;
 
@@ -119,6 +120,7 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     QTreeWidget* lvEditorLegendas = nullptr;
     /// The editor pane: its group and the placeholder inside it that holds the editor controls.
     QGroupBox* gpEditor = nullptr;
+    PainelDicionario* gpDicionario = nullptr;
     QWidget* painel_editor = nullptr;
     servicos::EditorUnicode* TntRichEdit1 = nullptr;
     QLabel* lblsugestao = nullptr;
@@ -149,6 +151,8 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     /// "Examinar" pressed: starts a run, or stops the one going.
     void cmdExaminarClick();
     void interromper_analise();
+    /// Shows the dictionary panel instead of the suggestions during a dictionary run.
+    void mostrar_modo_dicionario(bool modo_dicionario);
     /// Applies the profile selected in cboPerfil and writes the settings.
     void perfil();
     /// A box changed by hand: profile "Personalizada" and the settings written.

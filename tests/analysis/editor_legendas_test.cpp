@@ -783,6 +783,7 @@ TEST(EditorLegendas, DicionarioPassaUmSoArgumento)
     auto o = b.editor.opcoes();
     o.modo_avancado = true;
     o.chkDicionario = true;
+    o.programa_palavra = u"/opt/consulta/consultar"_s;
     b.editor.definir_opcoes(o);
     QTemporaryDir pasta;
     b.editor.pasta_programa = pasta.path() + u"/"_s;
@@ -790,7 +791,22 @@ TEST(EditorLegendas, DicionarioPassaUmSoArgumento)
     b.abrir(0);
     ASSERT_EQ(b.avisos.argumentos.size(), 1);
     EXPECT_FALSE(b.avisos.argumentos.at(0).contains(u'"'));
-    EXPECT_TRUE(b.avisos.programa.endsWith(texto(textos::txt_programa_palavra)));
+    EXPECT_EQ(b.avisos.programa, o.programa_palavra);
+}
+
+TEST(EditorLegendas, DicionarioSemProgramaDefinidoNaoExecutaNada)
+{
+    Banco b({u"o Zé veio"_s});
+    auto o = b.editor.opcoes();
+    o.modo_avancado = true;
+    o.chkDicionario = true;
+    b.editor.definir_opcoes(o);
+    QTemporaryDir pasta;
+    b.editor.pasta_programa = pasta.path() + u"/"_s;
+    b.editor.definir_erros({linha(1, 3, tipo_geral, u"Zé"_s, {})});
+    b.abrir(0);
+    EXPECT_TRUE(b.avisos.programa.isEmpty());
+    EXPECT_TRUE(b.avisos.argumentos.isEmpty());
 }
 
 TEST(EditorLegendas, PalavraParaABaseDeDadosNumaLinha)
