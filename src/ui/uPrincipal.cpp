@@ -687,6 +687,9 @@ void TfrmPrincipal::AbrirFicheiroLegenda(const QString& caminho, bool interfase)
     lvEditorLegendas->clear();
     painel_editor_->editor().documento_carregado(); // the editor pane fills both lists
     lblOutrosErros->setVisible(!documento_.outros_erros_msgs.isEmpty());
+    if (const QString aviso = analise::aviso_tempos_ilegiveis(documento_); !aviso.isEmpty()) {
+        mostrar_mensagem(aviso);
+    }
 }
 
 void TfrmPrincipal::dragEnterEvent(QDragEnterEvent* evento)
