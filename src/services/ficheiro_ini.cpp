@@ -144,8 +144,11 @@ Resultado<bool> FicheiroIni::guardar() const
                     u"Não foi possível ler o ficheiro "_s + erro_leitura_};
     }
     const QString texto = texto_das_linhas(linhas_);
-    const Codificacao codificacao =
-        utf16_ || !cabe_em_ansi(texto) ? Codificacao::utf16le : Codificacao::ansi;
+    // Windows-1252 only when its bytes read back as the same text ("ÿþ" at the start would
+    // read as a byte-order mark).
+    const bool ansi =
+        !utf16_ && cabe_em_ansi(texto) && descodificar_ansi(para_ansi(texto)).texto == texto;
+    const Codificacao codificacao = ansi ? Codificacao::ansi : Codificacao::utf16le;
     const auto escrito = guardar_texto_codificado(caminho_, texto, codificacao);
     if (!escrito.ok()) {
         return Erro{escrito.erro().codigo, escrito.erro().mensagem + u": "_s + caminho_};

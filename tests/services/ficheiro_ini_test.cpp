@@ -67,6 +67,13 @@ TEST(FicheiroIni, EscreverELerEUmPontoFixo)
             EXPECT_EQ(FicheiroIni::abrir(caminho).ler(u"Geral", u"Pasta", u"?"_s), valor);
         }
     }
+    // A text whose Windows-1252 bytes would start with a byte-order mark goes in UTF-16.
+    escrever_bytes(caminho, "\xFE\xFF\0\xFF\0\xFE"_ba);
+    FicheiroIni marca = FicheiroIni::abrir(caminho);
+    marca.escrever(u"Geral", u"Pasta", u"x"_s);
+    ASSERT_TRUE(marca.guardar().ok());
+    EXPECT_EQ(FicheiroIni::abrir(caminho).linhas(), marca.linhas());
+
     // A value stored by hand keeps its reading: one pair of quotes is removed.
     escrever_bytes(caminho, "[Geral]\r\nPasta= ''a'' \r\n");
     EXPECT_EQ(FicheiroIni::abrir(caminho).ler(u"Geral", u"Pasta", {}), u"'a'"_s);
