@@ -202,7 +202,7 @@ servicos::Resultado<Documento> AbrirFicheiroLegenda(const QString& sFicheiro,
     if (!opcoes.modo_avancado && tamanho > limite_tamanho_legenda_bytes) {
         return erro(ErroAbertura::grande, descodificar_literal(textos::txt_msg_ficheiro_grande));
     }
-    // The read allocates its cap: in the advanced mode that is the size just found.
+    // The advanced mode has no limit of its own: the cap is the size just found.
     const auto dados = servicos::ler_ficheiro(
         sFicheiro, opcoes.modo_avancado ? tamanho : limite_tamanho_legenda_bytes);
     if (!dados) {

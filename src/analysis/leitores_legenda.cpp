@@ -300,8 +300,10 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
             continue;
         }
         const QString aparada = aparar_esquerda(linha);
-        if (parece_linha_tempo(aparada) && !doc.linhas_tempo_ilegiveis.contains(i + 1)) {
-            doc.linhas_tempo_ilegiveis.append(i + 1);
+        // A line read again after a step back is named once.
+        auto& ilegiveis = doc.linhas_tempo_ilegiveis;
+        if (parece_linha_tempo(aparada) && (ilegiveis.isEmpty() || ilegiveis.last() < i + 1)) {
+            ilegiveis.append(i + 1);
         }
         if (estado == Estado::tempo) {
             if (e_linha_tempo(aparada)) {
