@@ -269,8 +269,32 @@ TEST(CarregarLegenda, TemposIlegiveisNoAviso)
               QString());
 }
 
-// Every reproducer that opens, as SubRip or as MicroDVD, is saved as the program saves it (in
-// the encoding read, or in UTF-8 when the ANSI save is refused) and opens again the same.
+/// When the bytes open as `ficheiro`: saved as the program saves them (in the encoding read, or
+/// in UTF-8 when the ANSI save is refused), they open again to the same document.
+void abre_guarda_e_volta_igual(const QByteArray& bytes, const QString& ficheiro)
+{
+    const auto lido = analise::carregar_legenda(bytes, ficheiro, {.modo_avancado = true});
+    if (!lido) {
+        return;
+    }
+    const Documento& doc = lido.valor();
+    const QStringList linhas = analise::processar_legendas(doc);
+    Codificacao codificacao = doc.codificacao_legenda;
+    auto gravado = analise::codificar_linhas(linhas, codificacao);
+    if (!gravado && gravado.erro().codigo == static_cast<int>(analise::ErroGravacao::perdas_ansi)) {
+        codificacao = Codificacao::utf8;
+        gravado = analise::codificar_linhas(linhas, codificacao);
+    }
+    ASSERT_TRUE(gravado);
+    const auto relido =
+        analise::carregar_legenda(gravado.valor(), ficheiro, {.modo_avancado = true});
+    ASSERT_TRUE(relido) << relido.erro().mensagem.toStdString();
+    EXPECT_EQ(relido.valor().codificacao_legenda, codificacao);
+    EXPECT_EQ(relido.valor().legendas_inicio, doc.legendas_inicio);
+    EXPECT_EQ(relido.valor().legendas_final, doc.legendas_final);
+    EXPECT_EQ(relido.valor().legendas_texto, doc.legendas_texto);
+}
+
 TEST(LerEscrever, ReprodutoresVoltamIguais)
 {
     const QDir pasta(fixture("reprodutores"));
@@ -279,30 +303,23 @@ TEST(LerEscrever, ReprodutoresVoltamIguais)
     for (const QString& nome : nomes) {
         for (const QString& extensao : {u"srt"_s, u"sub"_s}) {
             SCOPED_TRACE((nome + u" como "_s + extensao).toStdString());
-            const QString ficheiro = u"r."_s + extensao;
-            const auto lido = analise::carregar_legenda(ler(pasta.filePath(nome)), ficheiro,
-                                                        {.modo_avancado = true});
-            if (!lido) {
-                continue;
-            }
-            const Documento& doc = lido.valor();
-            const QStringList linhas = analise::processar_legendas(doc);
-            Codificacao codificacao = doc.codificacao_legenda;
-            auto bytes = analise::codificar_linhas(linhas, codificacao);
-            if (!bytes &&
-                bytes.erro().codigo == static_cast<int>(analise::ErroGravacao::perdas_ansi)) {
-                codificacao = Codificacao::utf8;
-                bytes = analise::codificar_linhas(linhas, codificacao);
-            }
-            ASSERT_TRUE(bytes);
-            const auto relido =
-                analise::carregar_legenda(bytes.valor(), ficheiro, {.modo_avancado = true});
-            ASSERT_TRUE(relido) << relido.erro().mensagem.toStdString();
-            EXPECT_EQ(relido.valor().codificacao_legenda, codificacao);
-            EXPECT_EQ(relido.valor().legendas_inicio, doc.legendas_inicio);
-            EXPECT_EQ(relido.valor().legendas_final, doc.legendas_final);
-            EXPECT_EQ(relido.valor().legendas_texto, doc.legendas_texto);
+            abre_guarda_e_volta_igual(ler(pasta.filePath(nome)), u"r."_s + extensao);
         }
+    }
+}
+
+TEST(LerEscrever, LinhasDeTempoEstranhasVoltamIguais)
+{
+    const char* linhas[] = {
+        "00:00:03,0001--> 00:0:01,000 --> 00:00:02,500", // two arrows
+        "00:00:01,000  -->  00:00:02,000  X1:9 ",
+        "00:00:01,000 --> --> 00:00:02,000",
+        "00:00:01,000 x --> 00:00:02,000",
+    };
+    for (const char* linha : linhas) {
+        SCOPED_TRACE(linha);
+        abre_guarda_e_volta_igual(srt_cinco(u"a"_s).replace("00:00:01,000 --> 00:00:02,000", linha),
+                                  u"r.srt"_s);
     }
 }
 
