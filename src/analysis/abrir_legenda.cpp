@@ -3,9 +3,11 @@
 #include "analysis/leitores_legenda.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
+#include "textos/abertura.h"
 #include "textos/analise.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -16,6 +18,9 @@ namespace {
 using servicos::descodificar_literal;
 using servicos::Erro;
 
+/// Line numbers a warning names before it cuts the list.
+constexpr qsizetype maximo_linhas_aviso = 20;
+
 /// Share of control characters above which a text counts as binary, in percent.
 constexpr qsizetype controlos_binario_percentagem = 5;
 
@@ -24,21 +29,39 @@ Erro erro(ErroAbertura codigo, const QString& mensagem)
     return Erro{static_cast<int>(codigo), mensagem};
 }
 
-/// A NUL, or many control characters other than line breaks, tabs and form feeds.
-bool parece_binario(const QString& texto)
+/// Control characters other than tabs, form feeds and the end-of-file mark.
+bool e_controlo(QChar c)
 {
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n' && u != u'\f' && u != 0x1A) ||
+           u == 0x7F;
+}
+
+/// The text without the NUL padding some tools leave after its end.
+QString sem_nul_final(const QString& texto)
+{
+    qsizetype fim = texto.size();
+    while (fim > 0 &&
+           (texto[fim - 1] == QChar(0) || texto[fim - 1] == u'\r' || texto[fim - 1] == u'\n')) {
+        --fim;
+    }
+    return texto.left(fim) + texto.mid(fim).remove(QChar(0));
+}
+
+/// Many control characters in what was read. Measured over the entries, not the file, so a
+/// file the program wrote from a document reads back with the same share.
+bool documento_binario(const Documento& doc)
+{
+    qsizetype total = 0;
     qsizetype controlos = 0;
-    for (const QChar c : texto) {
-        const char16_t u = c.unicode();
-        if (u == 0) {
-            return true;
-        }
-        if ((u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n' && u != u'\f' && u != 0x1A) ||
-            u == 0x7F) {
-            ++controlos;
+    for (const QStringList* coluna :
+         {&doc.legendas_inicio, &doc.legendas_final, &doc.legendas_texto}) {
+        for (const QString& valor : *coluna) {
+            total += valor.size();
+            controlos += std::count_if(valor.cbegin(), valor.cend(), e_controlo);
         }
     }
-    return controlos * 100 > texto.size() * controlos_binario_percentagem;
+    return controlos * 100 > total * controlos_binario_percentagem;
 }
 
 servicos::Resultado<Documento> erro_leitura(const LeituraLegendas& leitura)
@@ -88,7 +111,8 @@ servicos::TextoLido descodificar_legenda(QByteArrayView dados)
 
 QStringList normalizar_legenda(const QString& texto)
 {
-    QString t = texto;
+    // Decomposed accents (NFD) are composed, as the rules and detectors look for them.
+    QString t = texto.normalized(QString::NormalizationForm_C);
     t.replace(u'\u201C', u'"');
     t.replace(u'\u201D', u'"');
     t.replace(u'\u00A0', u' ');
@@ -114,7 +138,8 @@ servicos::Resultado<Documento> carregar_legenda(QByteArrayView dados, const QStr
     doc.tamanho_ficheiro = dados.size();
 
     servicos::TextoLido lido = descodificar_legenda(dados);
-    if (parece_binario(lido.texto)) {
+    lido.texto = sem_nul_final(lido.texto);
+    if (lido.texto.contains(QChar(0))) {
         return erro(ErroAbertura::binario, descodificar_literal(textos::txt_msg_ficheiro_binario));
     }
     doc.codificacao_legenda = lido.codificacao;
@@ -140,8 +165,28 @@ servicos::Resultado<Documento> carregar_legenda(QByteArrayView dados, const QStr
     if (leitura.estado != LeituraLegendas::Estado::lida) {
         return erro_leitura(leitura);
     }
+    if (documento_binario(doc)) {
+        return erro(ErroAbertura::binario, descodificar_literal(textos::txt_msg_ficheiro_binario));
+    }
     doc.total_legendas_txt = QString::number(total_legendas(doc));
     return doc;
+}
+
+QString aviso_tempos_ilegiveis(const Documento& doc)
+{
+    if (doc.linhas_tempo_ilegiveis.isEmpty()) {
+        return QString();
+    }
+    QStringList numeros;
+    for (const qsizetype linha : doc.linhas_tempo_ilegiveis.first(
+             std::min(doc.linhas_tempo_ilegiveis.size(), maximo_linhas_aviso))) {
+        numeros.append(QString::number(linha));
+    }
+    if (doc.linhas_tempo_ilegiveis.size() > maximo_linhas_aviso) {
+        numeros.append(descodificar_literal(textos::txt_reticencias));
+    }
+    return descodificar_literal(textos::txt_msg_tempos_ilegiveis) + u' ' + numeros.join(u", "_s) +
+           u'.';
 }
 
 servicos::Resultado<Documento> AbrirFicheiroLegenda(const QString& sFicheiro,
@@ -157,7 +202,7 @@ servicos::Resultado<Documento> AbrirFicheiroLegenda(const QString& sFicheiro,
     if (!opcoes.modo_avancado && tamanho > limite_tamanho_legenda_bytes) {
         return erro(ErroAbertura::grande, descodificar_literal(textos::txt_msg_ficheiro_grande));
     }
-    // The read allocates its cap: in the advanced mode that is the size just found.
+    // The advanced mode has no limit of its own: the cap is the size just found.
     const auto dados = servicos::ler_ficheiro(
         sFicheiro, opcoes.modo_avancado ? tamanho : limite_tamanho_legenda_bytes);
     if (!dados) {

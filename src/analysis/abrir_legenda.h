@@ -47,13 +47,17 @@ enum class TipoAbertura {
 /// passes and the bytes decode strictly, else by byte-order mark, else Windows-1252.
 [[nodiscard]] servicos::TextoLido descodificar_legenda(QByteArrayView dados);
 
-/// The text's lines with curly double quotes, no-break spaces, degree signs, ellipses and en
-/// dashes replaced.
+/// The text's lines, accents composed (NFC), with curly double quotes, no-break spaces, degree
+/// signs, ellipses and en dashes replaced.
 [[nodiscard]] QStringList normalizar_legenda(const QString& texto);
 
 /// A new document from the bytes of the file `ficheiro` (its extension names the format).
 [[nodiscard]] servicos::Resultado<Documento>
 carregar_legenda(QByteArrayView dados, const QString& ficheiro, const OpcoesAbertura& opcoes);
+
+/// The warning that names the file lines meant as times that could not be read (the reader
+/// joined them to the text or skipped them); "" when there are none.
+[[nodiscard]] QString aviso_tempos_ilegiveis(const Documento& doc);
 
 /// Reads the file and loads it with carregar_legenda. On failure the caller keeps the document
 /// it had: nothing of the refused file is left to be saved over it.

@@ -12,6 +12,10 @@ namespace analise {
 /// Fewest entries a subtitle file must hold to be accepted.
 inline constexpr qsizetype minimo_entradas = 5;
 
+/// Stands in a SubRip text for a "|" typed in a line, which the line joins would take; the
+/// SubRip writer turns it back into "|".
+inline constexpr char16_t barra_literal = u'\u2223';
+
 /// One subtitle file held in memory. The three columns always have the same count; an entry's
 /// text never holds a line break (its lines are joined by "|").
 struct Documento {
@@ -26,10 +30,11 @@ struct Documento {
     QString ficheiro_legenda; ///< full path; saving overwrites it
     QString formato_legenda;  ///< extension without dot, as typed ("srt", "SUB")
     servicos::Codificacao codificacao_legenda = servicos::Codificacao::ansi; ///< as read
-    qint64 tamanho_ficheiro = 0;   ///< bytes of the file when it was read
-    QString total_legendas_txt;    ///< decimal count of entries
-    QStringList outros_erros_msgs; ///< findings of the layout checks (advanced mode)
-    bool alterado = false;         ///< edited since it was read or saved
+    qint64 tamanho_ficheiro = 0;             ///< bytes of the file when it was read
+    QString total_legendas_txt;              ///< decimal count of entries
+    QStringList outros_erros_msgs;           ///< findings of the layout checks (advanced mode)
+    QList<qsizetype> linhas_tempo_ilegiveis; ///< file lines (from 1) meant as unread times
+    bool alterado = false;                   ///< edited since it was read or saved
 
     bool operator==(const Documento&) const = default;
 };

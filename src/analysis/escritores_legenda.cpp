@@ -1,5 +1,6 @@
 #include "analysis/escritores_legenda.h"
 
+#include "analysis/abrir_legenda.h"
 #include "services/ansi.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
@@ -36,7 +37,7 @@ QStringList processar_srt(const Documento& doc)
         linhas.append(QString::number(i + 1));
         linhas.append(doc.legendas_inicio.value(i) + sep_tempo + doc.legendas_final.value(i));
         QString texto = doc.legendas_texto[i];
-        texto.replace(u'|', u"\r\n"_s);
+        texto.replace(u'|', u"\r\n"_s).replace(barra_literal, u'|');
         linhas.append(texto);
     }
     return linhas;
@@ -86,7 +87,7 @@ servicos::Resultado<QByteArray> codificar_linhas(const QStringList& linhas, Codi
     case Codificacao::ansi: {
         bool perdas = false;
         QByteArray bytes = servicos::para_ansi(texto, &perdas);
-        if (perdas) {
+        if (perdas || descodificar_legenda(bytes).texto != texto) {
             return erro(ErroGravacao::perdas_ansi,
                         descodificar_literal(textos::txt_msg_perda_ansi));
         }

@@ -23,7 +23,8 @@ struct OpcoesBackup {
 
 /// Codes of the Erro values of a save (Erro::codigo).
 enum class ErroGravacao : int {
-    perdas_ansi = 1, ///< characters Windows-1252 cannot hold; nothing written, offer UTF-8
+    perdas_ansi = 1, ///< Windows-1252 cannot hold the text, or its bytes would read back as
+                     ///< other text; nothing written, offer UTF-8 (Codificacao::utf8)
     backup = 2,      ///< the backup could not be made; nothing written
     escrever = 3,    ///< the file could not be written; the old one is whole
 };
@@ -49,7 +50,8 @@ struct Gravacao {
 [[nodiscard]] QString caminho_backup(const QString& ficheiro_legenda, const OpcoesBackup& opcoes);
 
 /// The file's bytes: every line ended by CR LF, in the encoding (BOM for UTF-8 and UTF-16).
-/// Refuses ANSI when a character has no Windows-1252 byte (ErroGravacao::perdas_ansi).
+/// Refuses ANSI (ErroGravacao::perdas_ansi) when a character has no Windows-1252 byte, or when
+/// the bytes would open as other text (they pass the UTF-8 test and decode as UTF-8).
 [[nodiscard]] servicos::Resultado<QByteArray> codificar_linhas(const QStringList& linhas,
                                                                servicos::Codificacao codificacao);
 

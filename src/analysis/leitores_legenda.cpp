@@ -48,6 +48,57 @@ QString aparar(const QString& s)
     return aparar_esquerda(s.left(fim));
 }
 
+/// A SubRip time: hours, minutes and seconds, then the milliseconds when present.
+const QString padrao_tempo = u"[0-9]+:[0-9]+:[0-9]+(?:[,.:][0-9]+)?"_s;
+
+/// The arrow as a regular expression.
+QString seta_regex()
+{
+    return QRegularExpression::escape(descodificar_literal(textos::txt_seta));
+}
+
+/// True when the text begins, after blanks, with a time.
+bool comeca_por_tempo(const QString& texto)
+{
+    static const QRegularExpression tempo(u"^\\s*"_s + padrao_tempo);
+    return tempo.match(texto).hasMatch();
+}
+
+/// A time line: a time on both sides of the arrow. With the separator, the start and the end
+/// that the entry keeps must begin with a time, so the line written from them reads back as
+/// one. Without it the line is still one (and the entry is refused) when times stand round the
+/// arrow.
+bool e_linha_tempo(const QString& linha)
+{
+    static const QString sep_tempo = descodificar_literal(textos::txt_sep_tempo);
+    static const QString apos_inicio = descodificar_literal(textos::txt_apos_inicio);
+    static const QRegularExpression sem_separador(u"^"_s + padrao_tempo + u"\\s*"_s + seta_regex() +
+                                                  u"\\s*"_s + padrao_tempo);
+    const QString l = aparar(linha);
+    const qsizetype p_sep = l.indexOf(sep_tempo);
+    if (p_sep < 0) {
+        return sem_separador.match(l).hasMatch();
+    }
+    return comeca_por_tempo(l.left(l.indexOf(apos_inicio))) &&
+           comeca_por_tempo(l.mid(p_sep + sep_tempo.size()));
+}
+
+/// A line meant as a time line that does not read as one: it starts with a time, or a time
+/// stands next to the arrow.
+bool parece_linha_tempo(const QString& linha)
+{
+    static const QRegularExpression parece(u"^"_s + padrao_tempo + u"|"_s + padrao_tempo +
+                                           u"\\s*"_s + seta_regex() + u"|"_s + seta_regex() +
+                                           u"\\s*"_s + padrao_tempo);
+    return parece.match(aparar_esquerda(linha)).hasMatch() && !e_linha_tempo(linha);
+}
+
+/// A line of blanks and control characters only (what the readers drop at the line starts).
+bool linha_em_branco(const QString& linha)
+{
+    return std::all_of(linha.cbegin(), linha.cend(), e_branco);
+}
+
 /// The text before its last "|"; "" when it has none.
 QString cortar_ultima_juncao(const QString& texto)
 {
@@ -189,17 +240,17 @@ QStringList verificar_formato_legenda(qsizetype nr, const QString& inicio, const
 LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
                              const OpcoesLeitura& opcoes)
 {
-    const QString seta = descodificar_literal(textos::txt_seta);
     const QString sep_tempo = descodificar_literal(textos::txt_sep_tempo);
     const QString apos_inicio = descodificar_literal(textos::txt_apos_inicio);
     const QString linha_vazia = descodificar_literal(textos::txt_linha_vazia);
 
     QStringList linhas = lstLegenda;
 
-    // Trailing blank lines go, except one after a final time line: it is that entry's text.
+    // Trailing blank lines go, except one after a final time line: it is that entry's text. A
+    // line of blanks counts as blank, as the text lines lose their leading blanks.
     qsizetype manter = 0;
     for (qsizetype i = linhas.size() - 1; i >= 0; --i) {
-        if (!linhas[i].isEmpty() || (i > 0 && linhas[i - 1].indexOf(sep_tempo) > 0)) {
+        if (!linha_em_branco(linhas[i]) || (i > 0 && e_linha_tempo(linhas[i - 1]))) {
             manter = i + 1;
             break;
         }
@@ -209,7 +260,7 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
     // A blank line that is not the separator before an entry is part of the text.
     for (qsizetype i = 0; i + 2 < linhas.size() - 1; ++i) {
         if (linhas[i].isEmpty() && !servicos::e_digito(linhas[i + 1]) &&
-            !linhas[i + 2].contains(seta)) {
+            !e_linha_tempo(linhas[i + 2])) {
             linhas[i] = linha_vazia;
         }
     }
@@ -237,7 +288,8 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
         if (opcoes.acumular_texto) {
             acumular_texto_legenda(doc, limpo);
         }
-        doc.legendas_numero.append(numero);
+        // The placeholder of a text blank line is the reader's own: it never leaves it.
+        doc.legendas_numero.append(QString(numero).remove(linha_vazia, Qt::CaseInsensitive));
         doc.legendas_inicio.append(inicio);
         doc.legendas_final.append(final_);
         doc.legendas_texto.append(limpo);
@@ -265,16 +317,21 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
             estado = Estado::tempo;
             continue;
         }
+        const QString aparada = aparar_esquerda(linha);
+        // A line read again after a step back is named once.
+        auto& ilegiveis = doc.linhas_tempo_ilegiveis;
+        if (parece_linha_tempo(aparada) && (ilegiveis.isEmpty() || ilegiveis.last() < i + 1)) {
+            ilegiveis.append(i + 1);
+        }
         if (estado == Estado::tempo) {
-            if (linha.contains(seta)) {
-                tempo = linha;
+            if (e_linha_tempo(aparada)) {
+                tempo = aparar(aparada);
                 indice_tempo = i;
                 estado = Estado::texto;
             }
             continue;
         }
-        const QString aparada = aparar_esquerda(linha);
-        if (aparada.contains(seta)) {
+        if (e_linha_tempo(aparada)) {
             // The next entry's time line: its number line (and the blank separator, when
             // there is one) were taken as text.
             texto = cortar_ultima_juncao(texto);
@@ -290,7 +347,8 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
             i -= 2;
             continue;
         }
-        texto = juntar_linha_texto(texto, aparada);
+        // A "|" typed in a line is not the join of two lines.
+        texto = juntar_linha_texto(texto, QString(aparada).replace(u'|', barra_literal));
         if (i == linhas.size() - 1 && !guardar()) {
             return recusar();
         }

@@ -33,11 +33,39 @@ bool inicio_de_grupo(const QString& linha, const QString& marca)
     return linha.contains(marca) && linha.contains(u'=');
 }
 
+// Where the reading of the groups stops: the first line it does not take. Only a malformed
+// first group is skipped; one or two lines left at the end are never read.
+qsizetype fim_dos_grupos(const QStringList& linhas, const QString& marca)
+{
+    qsizetype i = 0;
+    while (linhas.size() - i >= 3 && (i == 0 || inicio_de_grupo(linhas[i], marca))) {
+        i += 3;
+    }
+    return i;
+}
+
+// By byte-order mark, else UTF-8 when the bytes are valid UTF-8 that reads otherwise than
+// Windows-1252, else Windows-1252.
+servicos::TextoLido descodificar_db(QByteArrayView bytes)
+{
+    servicos::TextoLido lido = servicos::descodificar_ansi(bytes);
+    // A UTF-8 file without a mark is still UTF-8: reading it as Windows-1252 garbles it.
+    if (lido.codificacao == Codificacao::ansi) {
+        if (auto utf8 = servicos::descodificar_utf8(bytes); utf8 && *utf8 != lido.texto) {
+            lido = {*utf8, Codificacao::utf8};
+        }
+    }
+    return lido;
+}
+
 Resultado<Codificacao> gravar_linhas(const QString& ficheiro, const QStringList& linhas,
                                      Codificacao codificacao)
 {
     const QString texto = servicos::texto_das_linhas(linhas);
-    if (codificacao == Codificacao::ansi && !servicos::cabe_em_ansi(texto)) {
+    // Windows-1252 bytes that would read back as other text (as UTF-8) go as UTF-8 instead.
+    if (codificacao == Codificacao::ansi &&
+        (!servicos::cabe_em_ansi(texto) ||
+         descodificar_db(servicos::para_ansi(texto)).texto != texto)) {
         codificacao = Codificacao::utf8;
     }
     const auto escrito = servicos::guardar_texto_codificado(ficheiro, texto, codificacao);
@@ -71,13 +99,7 @@ Resultado<ConteudoDb> ler_ficheiro_db(const QString& ficheiro)
         return bytes.erro();
     }
     conteudo.existe = true;
-    servicos::TextoLido lido = servicos::descodificar_ansi(*bytes);
-    // A UTF-8 file without a mark is still UTF-8: reading it as Windows-1252 garbles it.
-    if (lido.codificacao == Codificacao::ansi) {
-        if (auto utf8 = servicos::descodificar_utf8(*bytes); utf8 && *utf8 != lido.texto) {
-            lido = {*utf8, Codificacao::utf8};
-        }
-    }
+    const servicos::TextoLido lido = descodificar_db(*bytes);
     conteudo.linhas = servicos::dividir_linhas(lido.texto);
     conteudo.codificacao = lido.codificacao;
     return conteudo;
@@ -87,12 +109,10 @@ QList<TlstLegendas> regras_das_linhas(const QStringList& linhas)
 {
     const QString marca = servicos::descodificar_literal(textos::txt_db_marca);
     QList<TlstLegendas> regras;
-    for (qsizetype i = 0; linhas.size() - i >= 3; i += 3) {
+    const qsizetype fim = fim_dos_grupos(linhas, marca);
+    for (qsizetype i = 0; i < fim; i += 3) {
         if (!inicio_de_grupo(linhas[i], marca)) {
-            if (i == 0) {
-                continue;
-            }
-            break;
+            continue;
         }
         QString tipo = valor_linha(linhas[i + 1]);
         if (!tipo.endsWith(u':')) {
@@ -159,8 +179,15 @@ Resultado<bool> adicionar_db_externa(const QString& pasta_programa, const TlstLe
     if (!conteudo) {
         return conteudo.erro();
     }
+    // The group goes where the reading stops: after a hand-edited tail (a blank line, a loose
+    // line) it would never be read.
     QStringList linhas = conteudo->linhas;
-    linhas += linhas_do_grupo(regra);
+    const qsizetype fim =
+        fim_dos_grupos(linhas, servicos::descodificar_literal(textos::txt_db_marca));
+    const QStringList grupo = linhas_do_grupo(regra);
+    for (qsizetype k = 0; k < grupo.size(); ++k) {
+        linhas.insert(fim + k, grupo[k]);
+    }
     const auto gravado = gravar_linhas(ficheiro, linhas, conteudo->codificacao);
     if (!gravado) {
         return gravado.erro();

@@ -55,7 +55,8 @@ ler_db_externa(const QString& pasta_programa);
 [[nodiscard]] servicos::Resultado<qsizetype> ler_db_externa(const QString& pasta_programa,
                                                             TabelaRegras& tabela);
 
-/// Appends one rule to the file (written back in the encoding it was read in), logs it in
+/// Appends one rule to the file where its reading stops (before a tail that is never read),
+/// written back in the encoding it was read in, logs it in
 /// `lista_palavras_add`, then offers the whole file to the table again. A value with a line
 /// break is refused before anything is changed.
 [[nodiscard]] servicos::Resultado<bool>

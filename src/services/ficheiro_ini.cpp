@@ -41,6 +41,17 @@ std::optional<QString> nome_chave(const QString& linha)
     return t.left(pos).trimmed();
 }
 
+// A value as stored after "=": trimmed, and one pair of enclosing quotes removed.
+QString valor_guardado(QStringView bruto)
+{
+    const QStringView valor = bruto.trimmed();
+    if (valor.size() >= 2 && (valor.front() == u'"' || valor.front() == u'\'') &&
+        valor.back() == valor.front()) {
+        return valor.sliced(1, valor.size() - 2).toString();
+    }
+    return valor.toString();
+}
+
 bool mesmo_nome(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -91,12 +102,7 @@ QString FicheiroIni::ler(QStringView seccao, QStringView chave, const QString& p
             continue;
         }
         const QString& linha = linhas_.at(i);
-        QString valor = linha.mid(linha.indexOf(igual) + 1).trimmed();
-        if (valor.size() >= 2 && (valor.front() == u'"' || valor.front() == u'\'') &&
-            valor.back() == valor.front()) {
-            valor = valor.mid(1, valor.size() - 2);
-        }
-        return valor.left(max_valor);
+        return valor_guardado(QStringView(linha).sliced(linha.indexOf(igual) + 1)).left(max_valor);
     }
     return padrao;
 }
@@ -106,6 +112,10 @@ void FicheiroIni::escrever(QStringView seccao, QStringView chave, const QString&
     // A line break in the value would start new keys or sections on the next read.
     QString uma_linha = valor;
     uma_linha.replace(u'\r', u' ').replace(u'\n', u' ');
+    // Blanks at either end, or enclosing quotes, would not read back: the value is quoted.
+    if (valor_guardado(uma_linha) != uma_linha) {
+        uma_linha = u'"' + uma_linha + u'"';
+    }
     const QString linha_nova = chave.toString() + igual + uma_linha;
     const auto [inicio, fim] = corpo_seccao(linhas_, seccao);
     if (inicio < 0) {
@@ -134,8 +144,11 @@ Resultado<bool> FicheiroIni::guardar() const
                     u"Não foi possível ler o ficheiro "_s + erro_leitura_};
     }
     const QString texto = texto_das_linhas(linhas_);
-    const Codificacao codificacao =
-        utf16_ || !cabe_em_ansi(texto) ? Codificacao::utf16le : Codificacao::ansi;
+    // Windows-1252 only when its bytes read back as the same text ("ÿþ" at the start would
+    // read as a byte-order mark).
+    const bool ansi =
+        !utf16_ && cabe_em_ansi(texto) && descodificar_ansi(para_ansi(texto)).texto == texto;
+    const Codificacao codificacao = ansi ? Codificacao::ansi : Codificacao::utf16le;
     const auto escrito = guardar_texto_codificado(caminho_, texto, codificacao);
     if (!escrito.ok()) {
         return Erro{escrito.erro().codigo, escrito.erro().mensagem + u": "_s + caminho_};

@@ -25,7 +25,8 @@ class FicheiroIni {
     /// section or the key is missing. Section and key compare without regard to case.
     [[nodiscard]] QString ler(QStringView seccao, QStringView chave, const QString& padrao) const;
 
-    /// Replaces the key's line, or appends the key at the end of its section (the section at the
+    /// Replaces the key's line (the value quoted when blanks at its ends or enclosing quotes
+    /// would not read back), or appends the key at the end of its section (the section at the
     /// end of the file when missing). Nothing reaches the disk before guardar.
     void escrever(QStringView seccao, QStringView chave, const QString& valor);
 

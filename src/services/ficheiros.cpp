@@ -30,6 +30,7 @@ constexpr QByteArrayView bom_utf8 = "\xEF\xBB\xBF";
 constexpr QByteArrayView bom_utf16le = "\xFF\xFE";
 constexpr QByteArrayView bom_utf16be = "\xFE\xFF";
 constexpr int fatia_espera_ms = 50;
+constexpr qint64 bloco_leitura_bytes = qint64{64} * 1024;
 constexpr int tentativas_pasta_temporaria = 10;
 constexpr mode_t modo_pasta_privada = 0700;
 constexpr double bytes_kb = 1024.0;
@@ -220,8 +221,18 @@ Resultado<QByteArray> ler_ficheiro(const QString& ficheiro, qint64 limite)
     if (f.size() > limite) {
         return erro_de(ErroFicheiro::demasiado_grande, ficheiro);
     }
-    // Devices and pipes report no size: read one byte past the cap to tell.
-    const QByteArray dados = f.read(limite + 1);
+    // Reads at most the size found plus one byte (a file that grows, or a device or pipe that
+    // reports no size, goes on in blocks), so the cap itself is never allocated.
+    QByteArray dados;
+    qint64 pedido = std::min(limite, f.size()) + 1;
+    while (dados.size() <= limite) {
+        const QByteArray parte = f.read(std::min(pedido, limite + 1 - dados.size()));
+        if (parte.isEmpty()) {
+            break;
+        }
+        dados += parte;
+        pedido = bloco_leitura_bytes;
+    }
     if (f.error() != QFileDevice::NoError) {
         return erro_de(ErroFicheiro::ler, f.errorString());
     }
@@ -412,6 +423,10 @@ QStringList dividir_linhas(QStringView texto)
             continue;
         }
         linhas.append(texto.mid(inicio, i - inicio).toString());
+        // CR CR LF is a CR LF file converted once more: one break, not a blank line.
+        if (c == u'\r' && i + 2 < n && texto[i + 1] == u'\r' && texto[i + 2] == u'\n') {
+            ++i;
+        }
         if (c == u'\r' && i + 1 < n && texto[i + 1] == u'\n') {
             ++i;
         }

@@ -38,7 +38,8 @@ enum class ErroFicheiro : int {
 /// Default cap of whole-file reads (text files, the UTF-8 test).
 inline constexpr qint64 limite_leitura_bytes = qint64{64} * 1024 * 1024;
 
-/// The whole file; fails when missing, unreadable or larger than `limite` bytes.
+/// The whole file; fails when missing, unreadable or larger than `limite` bytes. Allocates what
+/// the file holds, not the cap.
 [[nodiscard]] Resultado<QByteArray> ler_ficheiro(const QString& ficheiro,
                                                  qint64 limite = limite_leitura_bytes);
 
@@ -123,8 +124,8 @@ enum class PerdasAnsi {
 
 // ---- Text form of a list ------------------------------------------------------------------
 
-/// Lines of a text broken at CR LF, lone LF or lone CR; a final break adds no empty line; "" gives
-/// no lines.
+/// Lines of a text broken at CR LF, CR CR LF, lone LF or lone CR; a final break adds no empty
+/// line; "" gives no lines.
 [[nodiscard]] QStringList dividir_linhas(QStringView texto);
 
 /// Every line followed by CR LF; no lines gives "".

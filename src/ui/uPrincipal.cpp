@@ -764,6 +764,9 @@ void TfrmPrincipal::AbrirFicheiroLegenda(analise::Documento documento, const QSt
     lvEditorLegendas->clear();
     painel_editor_->editor().documento_carregado(); // the editor pane fills both lists
     lblOutrosErros->setVisible(!documento_.outros_erros_msgs.isEmpty());
+    if (const QString aviso = analise::aviso_tempos_ilegiveis(documento_); !aviso.isEmpty()) {
+        mostrar_mensagem(aviso);
+    }
     if (definicoes_.procurar_actualizacoes && !tmrUpdates_tag_) {
         tmrUpdates_tag_ = true;
         tmrUpdatesTimer();

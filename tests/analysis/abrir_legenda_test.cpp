@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
@@ -53,6 +54,8 @@ TEST(AbrirFicheiroLegenda, FicheirosValidosEGuardadosDeNovo)
         {"microdvd_cp1252.sub", Codificacao::ansi, u"Linha 5|segunda, parte"_s},
         {"sub_leading_blanks.sub", Codificacao::utf8, u"Olá 5"_s},
         {"sub_virgulas.sub", Codificacao::ansi, u"Sim, mas tu, agora"_s},
+        {"reprodutores/real-barra-no-texto.srt", Codificacao::ansi, u"Até logo!"_s},
+        {"reprodutores/real-espaco-na-ultima-linha.srt", Codificacao::ansi, u"Até logo!"_s},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -68,7 +71,7 @@ TEST(AbrirFicheiroLegenda, FicheirosValidosEGuardadosDeNovo)
         EXPECT_EQ(doc.ficheiro_legenda, fixture(c.nome));
 
         // Saved in the encoding it was read in, it reads back the same.
-        const QString copia = dir.filePath(QString::fromUtf8(c.nome));
+        const QString copia = dir.filePath(QFileInfo(QString::fromUtf8(c.nome)).fileName());
         const auto gravado = analise::guardar_legendas(analise::processar_legendas(doc), copia,
                                                        doc.codificacao_legenda, {});
         ASSERT_TRUE(gravado) << gravado.erro().mensagem.toStdString();
@@ -201,6 +204,147 @@ TEST(CarregarLegenda, AsciiSimplesEAnsi)
     const auto r = analise::carregar_legenda(ascii, u"a.srt"_s, {});
     ASSERT_TRUE(r);
     EXPECT_EQ(r.valor().codificacao_legenda, Codificacao::ansi);
+}
+
+/// A SubRip file of five entries whose first text is `texto`, lines ended by `fim`.
+QByteArray srt_cinco(const QString& texto, const QString& fim = u"\r\n"_s)
+{
+    QString t;
+    for (int i = 1; i <= 5; ++i) {
+        t += u"%1%3%2:00:01,000 --> 00:00:02,000%3%4%3%3"_s.arg(i).arg(u"00"_s, fim,
+                                                                       i == 1 ? texto : u"x"_s);
+    }
+    return t.toUtf8();
+}
+
+TEST(CarregarLegenda, FicheirosDoMundoReal)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QString primeiro_texto; ///< "" when the file is refused
+        QString primeiro_inicio = u"00:00:01,000"_s;
+    };
+
+    const Caso casos[] = {
+        {"espaco rigido antes do tempo",
+         QByteArray(srt_cinco(u"a"_s))
+             .replace("\r\n00:00:01", "\r\n\xC2\xA0"
+                                      "00:00:01"),
+         u"a"_s},
+        {"CR CR LF", srt_cinco(u"a\r\r\nb"_s, u"\r\r\n"_s), u"a|b"_s},
+        {"duas linhas em branco no inicio", "\r\n\r\n" + srt_cinco(u"a"_s), u"a"_s},
+        {"NUL no fim", srt_cinco(u"a"_s) + QByteArray(7, '\0'), u"a"_s},
+        {"NUL no fim sem mudanca de linha", srt_cinco(u"a"_s).chopped(4) + QByteArray(3, '\0'),
+         u"a"_s},
+        {"NUL no meio", srt_cinco(u"a\u0000b"_s), QString()},
+        {"acentos decompostos", srt_cinco(u"Ma\u0303e, cafe\u0301"_s), u"Mãe, café"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto r = analise::carregar_legenda(c.bytes, u"r.srt"_s, {});
+        if (c.primeiro_texto.isEmpty()) {
+            ASSERT_FALSE(r);
+            EXPECT_EQ(r.erro().codigo, codigo(ErroAbertura::binario));
+            continue;
+        }
+        ASSERT_TRUE(r) << r.erro().mensagem.toStdString();
+        EXPECT_EQ(r.valor().legendas_texto.first(), c.primeiro_texto);
+        EXPECT_EQ(r.valor().legendas_inicio.first(), c.primeiro_inicio);
+        // Later numbers never land in a text (a blank first line makes the first one empty).
+        EXPECT_EQ(r.valor().legendas_numero.mid(1), (QStringList{u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+        EXPECT_EQ(r.valor().legendas_texto.last(), u"x"_s);
+    }
+}
+
+TEST(CarregarLegenda, TemposIlegiveisNoAviso)
+{
+    QByteArray bytes = srt_cinco(u"a"_s) + "6\r\n00:00:09,000 -> 00:00:10,000\r\nb\r\n";
+    const auto r = analise::carregar_legenda(bytes, u"r.srt"_s, {});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.valor().linhas_tempo_ilegiveis, (QList<qsizetype>{22}));
+    EXPECT_TRUE(analise::aviso_tempos_ilegiveis(r.valor()).endsWith(u" 22."_s));
+    EXPECT_EQ(analise::aviso_tempos_ilegiveis(
+                  analise::carregar_legenda(srt_cinco(u"a"_s), u"r.srt"_s, {}).valor()),
+              QString());
+}
+
+/// When the bytes open as `ficheiro`: saved as the program saves them (in the encoding read, or
+/// in UTF-8 when the ANSI save is refused), they open again to the same document.
+void abre_guarda_e_volta_igual(const QByteArray& bytes, const QString& ficheiro)
+{
+    const auto lido = analise::carregar_legenda(bytes, ficheiro, {.modo_avancado = true});
+    if (!lido) {
+        return;
+    }
+    const Documento& doc = lido.valor();
+    const QStringList linhas = analise::processar_legendas(doc);
+    Codificacao codificacao = doc.codificacao_legenda;
+    auto gravado = analise::codificar_linhas(linhas, codificacao);
+    if (!gravado && gravado.erro().codigo == static_cast<int>(analise::ErroGravacao::perdas_ansi)) {
+        codificacao = Codificacao::utf8;
+        gravado = analise::codificar_linhas(linhas, codificacao);
+    }
+    ASSERT_TRUE(gravado);
+    const auto relido =
+        analise::carregar_legenda(gravado.valor(), ficheiro, {.modo_avancado = true});
+    ASSERT_TRUE(relido) << relido.erro().mensagem.toStdString();
+    EXPECT_EQ(relido.valor().codificacao_legenda, codificacao);
+    EXPECT_EQ(relido.valor().legendas_inicio, doc.legendas_inicio);
+    EXPECT_EQ(relido.valor().legendas_final, doc.legendas_final);
+    EXPECT_EQ(relido.valor().legendas_texto, doc.legendas_texto);
+}
+
+TEST(LerEscrever, ReprodutoresVoltamIguais)
+{
+    const QDir pasta(fixture("reprodutores"));
+    const QStringList nomes = pasta.entryList(QDir::Files);
+    ASSERT_FALSE(nomes.isEmpty());
+    for (const QString& nome : nomes) {
+        for (const QString& extensao : {u"srt"_s, u"sub"_s}) {
+            SCOPED_TRACE((nome + u" como "_s + extensao).toStdString());
+            abre_guarda_e_volta_igual(ler(pasta.filePath(nome)), u"r."_s + extensao);
+        }
+    }
+}
+
+TEST(LerEscrever, LinhasDeTempoEstranhasVoltamIguais)
+{
+    const char* linhas[] = {
+        "00:00:03,0001--> 00:0:01,000 --> 00:00:02,500", // two arrows
+        "00:00:01,000  -->  00:00:02,000  X1:9 ",
+        "00:00:01,000 --> --> 00:00:02,000",
+        "00:00:01,000 x --> 00:00:02,000",
+    };
+    for (const char* linha : linhas) {
+        SCOPED_TRACE(linha);
+        abre_guarda_e_volta_igual(srt_cinco(u"a"_s).replace("00:00:01,000 --> 00:00:02,000", linha),
+                                  u"r.srt"_s);
+    }
+}
+
+TEST(LerEscrever, AnsiQueVoltariaComoUtf8PedeUtf8)
+{
+    // A UTF-8 file with one Windows-1252 byte opens as ANSI ("OlÃ¡"); its ANSI bytes would
+    // pass the UTF-8 test and reopen as "Olá".
+    const auto lido = analise::AbrirFicheiroLegenda(
+        fixture("reprodutores/real-utf8-com-reticencias-1252.srt"), {});
+    ASSERT_TRUE(lido);
+    const Documento& doc = lido.valor();
+    EXPECT_EQ(doc.codificacao_legenda, Codificacao::ansi);
+    EXPECT_EQ(doc.legendas_texto.first(), u"OlÃ¡, Joana."_s);
+    const QStringList linhas = analise::processar_legendas(doc);
+    const auto ansi = analise::codificar_linhas(linhas, Codificacao::ansi);
+    ASSERT_FALSE(ansi);
+    EXPECT_EQ(ansi.erro().codigo, static_cast<int>(analise::ErroGravacao::perdas_ansi));
+
+    QTemporaryDir dir;
+    const QString copia = dir.filePath(u"r.srt"_s);
+    ASSERT_TRUE(analise::guardar_legendas(linhas, copia, Codificacao::utf8, {}));
+    const auto relido = analise::AbrirFicheiroLegenda(copia, {});
+    ASSERT_TRUE(relido);
+    EXPECT_EQ(relido.valor().codificacao_legenda, Codificacao::utf8);
+    EXPECT_EQ(relido.valor().legendas_texto, doc.legendas_texto);
 }
 
 // ---- Read-write property over generated documents ------------------------------------------

@@ -87,6 +87,17 @@ TEST(CodificarLinhas, CadaCodificacaoComASuaMarca)
     ASSERT_FALSE(ansi);
     EXPECT_EQ(ansi.erro().codigo, static_cast<int>(ErroGravacao::perdas_ansi));
     EXPECT_FALSE(ansi.erro().mensagem.isEmpty());
+    // Windows-1252 holds "Ã¡", but its bytes C3 A1 would reopen as UTF-8 "á".
+    const auto reabriria = analise::codificar_linhas({u"OlÃ¡"_s}, Codificacao::ansi);
+    ASSERT_FALSE(reabriria);
+    EXPECT_EQ(reabriria.erro().codigo, static_cast<int>(ErroGravacao::perdas_ansi));
+}
+
+TEST(ProcessarSrt, BarraEscritaVoltaASerBarra)
+{
+    Documento doc = tres_entradas();
+    doc.legendas_texto[0] = u"a \u2223 b|c"_s;
+    EXPECT_EQ(analise::processar_srt(doc)[2], u"a | b\r\nc"_s);
 }
 
 TEST(CaminhoBackup, PelasOpcoes)

@@ -1,5 +1,7 @@
 #include "analysis/documento.h"
 #include "analysis/leitores_legenda.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/analise.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@ using analise::LeituraLegendas;
 using Estado = analise::LeituraLegendas::Estado;
 
 const QString tempo1 = u"00:00:01,000 --> 00:00:02,000"_s;
+const QString linha_vazia = servicos::descodificar_literal(textos::txt_linha_vazia);
 
 /// Lines of a SubRip file with `n` one-line entries "t1" ... "tn".
 QStringList srt_simples(int n)
@@ -100,6 +103,21 @@ TEST(AnalisarSrt, CasosDoFormato)
         {"travessoes espacados",
          com({u"1"_s, tempo1, u"-Olá"_s, u"-Adeus"_s}, cauda),
          {{ini}, {fim}, {u"- Olá|- Adeus"_s}}},
+        {"linha de tempo com branco inicial",
+         com({u"1"_s, u"  "_s + tempo1 + u" "_s, u"a"_s}, cauda),
+         {{ini}, {fim}, {u"a"_s}}},
+        {"seta dentro do texto",
+         com({u"1"_s, tempo1, u"a --> b"_s, u"c"_s}, cauda),
+         {{ini}, {fim}, {u"a --> b|c"_s}}},
+        {"seta sem tempos antes do tempo",
+         com({u"1"_s, u"--> nada"_s, tempo1, u"a"_s}, cauda),
+         {{ini}, {fim}, {u"a"_s}}},
+        {"barra escrita no texto",
+         com({u"1"_s, tempo1, u"a | b"_s, u"|c"_s}, cauda),
+         {{ini}, {fim}, {u"a \u2223 b|\u2223c"_s}}},
+        {"duas linhas em branco antes da primeira entrada",
+         com({u""_s, u""_s, u"1"_s, tempo1, u"a"_s}, cauda),
+         {{ini}, {fim}, {u"a"_s}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -113,7 +131,36 @@ TEST(AnalisarSrt, CasosDoFormato)
         EXPECT_EQ(doc.legendas_final.mid(0, n), c.esperado.final_);
         EXPECT_EQ(doc.legendas_texto.mid(0, n), c.esperado.texto);
         EXPECT_EQ(doc.legendas_texto.last(), u"t5"_s);
+        // The reader's placeholder of a text blank line never reaches a column.
+        for (const QStringList* coluna : {&doc.legendas_numero, &doc.legendas_inicio,
+                                          &doc.legendas_final, &doc.legendas_texto}) {
+            EXPECT_FALSE(coluna->join(u'\n').contains(linha_vazia));
+        }
+        EXPECT_TRUE(doc.linhas_tempo_ilegiveis.isEmpty());
     }
+}
+
+TEST(AnalisarSrt, UltimaLinhaSoDeBrancosCaiComoOEscritorAEscreve)
+{
+    for (const QString& ultima : {u" "_s, u"\t "_s, u"\u0002"_s, u""_s}) {
+        SCOPED_TRACE(ultima.toStdString());
+        Documento doc;
+        ASSERT_EQ(analise::analisar_srt(srt_simples(5) << ultima, doc, {}).estado, Estado::lida);
+        EXPECT_EQ(doc.legendas_texto.last(), u"t5"_s);
+    }
+}
+
+TEST(AnalisarSrt, TemposIlegiveisSaoIndicados)
+{
+    QStringList linhas = srt_simples(6);
+    linhas[1 + 4 * 2] = u"00:00:03,000 -> 00:00:03,500"_s;  // third entry's time line: line 10
+    linhas[1 + 4 * 4] = u"00:00:O5,000 --> 00:00:05,500"_s; // fifth entry's: line 18
+    linhas[2] = u"Ele disse --> ali"_s;                     // text, not a time
+    Documento doc;
+    const auto r = analise::analisar_srt(linhas, doc, {});
+    EXPECT_EQ(r.estado, Estado::poucas_entradas); // the merges stay: 4 entries
+    EXPECT_EQ(doc.linhas_tempo_ilegiveis, (QList<qsizetype>{10, 18}));
+    EXPECT_EQ(doc.legendas_texto.first(), u"Ele disse --> ali"_s);
 }
 
 TEST(AnalisarSrt, UltimaEntradaSemTextoFica)

@@ -93,6 +93,49 @@ TEST(DbExterna, AcrescentarLerEDevolver)
     EXPECT_EQ(tabela.nr_regras(), 3);
 }
 
+TEST(DbExterna, AcrescentarDepoisDeUmFimEditadoAMao)
+{
+    const QString grupo = E + u"ola\r\n"_s + T + u"Tipo:\r\n"_s + S + u"olá\r\n"_s;
+    const TlstLegendas antiga{u"olá"_s, u"Tipo:"_s, u"ola"_s};
+    const TlstLegendas nova{u"autocarro"_s, u"Troca:"_s, u"ônibus"_s};
+
+    const struct {
+        const char* nome;
+        QString inicial;
+        QList<TlstLegendas> esperado;
+    } casos[] = {
+        {"linha vazia no fim", grupo + u"\r\n"_s, {antiga, nova}},
+        {"uma linha solta", u"p"_s, {nova}},
+        {"duas linhas soltas depois de um grupo", grupo + u"a\r\nb\r\n"_s, {antiga, nova}},
+        {"grupo mau depois de um bom", grupo + u"x\r\ny\r\nz\r\n"_s + grupo, {antiga, nova}},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir pasta;
+        const QString raiz = pasta.path() + u'/';
+        escrever(ficheiro_db(raiz), servicos::para_ansi(c.inicial));
+        TabelaRegras tabela(TextoDocumento{}, OpcoesTabela(OpcaoTabela::aceitar_todas_regras));
+        QList<TlstLegendas> adicionadas;
+        ASSERT_TRUE(adicionar_db_externa(raiz, nova, adicionadas, tabela).ok());
+        const auto relidas = ler_db_externa(raiz);
+        ASSERT_TRUE(relidas.ok());
+        EXPECT_EQ(*relidas, c.esperado);
+    }
+}
+
+TEST(DbExterna, AnsiQueVoltariaComoUtf8VaiEmUtf8)
+{
+    // "Ã¡" in Windows-1252 is C3 A1, which reads back as UTF-8 "á".
+    QTemporaryDir pasta;
+    const QString raiz = pasta.path() + u'/';
+    TabelaRegras tabela;
+    QList<TlstLegendas> adicionadas;
+    const TlstLegendas nova{u"x"_s, u"t:"_s, u"OlÃ¡"_s};
+    ASSERT_TRUE(adicionar_db_externa(raiz, nova, adicionadas, tabela).ok());
+    EXPECT_EQ(*ler_db_externa(raiz), QList<TlstLegendas>{nova});
+}
+
 TEST(DbExterna, TabelaPartilhadaNaoMuda)
 {
     QTemporaryDir pasta;

@@ -51,6 +51,34 @@ TEST(FicheiroIni, QuebraDeLinhaNoValorNaoCriaChaves)
     EXPECT_EQ(relido.ler(u"Outra", u"chave", u"nada"_s), u"nada"_s);
 }
 
+TEST(FicheiroIni, EscreverELerEUmPontoFixo)
+{
+    const QString valores[] = {u" "_s,     u"  a "_s, u"\t"_s, u"\"a\""_s, u"'a'"_s,
+                               u"''a''"_s, u"\""_s,   u"'"_s,  u"a\""_s,   u"\"a"_s,
+                               u"\" \""_s, u"x y"_s,  u""_s};
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(u"def.ini"_s);
+    for (const QString& valor : valores) {
+        SCOPED_TRACE(valor.toStdString());
+        for (int vez = 0; vez < 2; ++vez) {
+            FicheiroIni ini = FicheiroIni::abrir(caminho);
+            ini.escrever(u"Geral", u"Pasta", vez == 0 ? valor : ini.ler(u"Geral", u"Pasta", {}));
+            ASSERT_TRUE(ini.guardar().ok());
+            EXPECT_EQ(FicheiroIni::abrir(caminho).ler(u"Geral", u"Pasta", u"?"_s), valor);
+        }
+    }
+    // A text whose Windows-1252 bytes would start with a byte-order mark goes in UTF-16.
+    escrever_bytes(caminho, "\xFE\xFF\0\xFF\0\xFE"_ba);
+    FicheiroIni marca = FicheiroIni::abrir(caminho);
+    marca.escrever(u"Geral", u"Pasta", u"x"_s);
+    ASSERT_TRUE(marca.guardar().ok());
+    EXPECT_EQ(FicheiroIni::abrir(caminho).linhas(), marca.linhas());
+
+    // A value stored by hand keeps its reading: one pair of quotes is removed.
+    escrever_bytes(caminho, "[Geral]\r\nPasta= ''a'' \r\n");
+    EXPECT_EQ(FicheiroIni::abrir(caminho).ler(u"Geral", u"Pasta", {}), u"'a'"_s);
+}
+
 TEST(FicheiroIni, FicheiroGrandeDemaisNaoEReescrito)
 {
     QTemporaryDir dir;

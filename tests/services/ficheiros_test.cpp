@@ -151,6 +151,8 @@ TEST_F(Ficheiros, LeituraTemLimite)
     EXPECT_EQ(ler_ficheiro(caminho(u"nao_existe"_s)).erro().codigo, codigo(ErroFicheiro::abrir));
     EXPECT_EQ(*ler_bloco_ficheiro(f, 3), "xxx"_ba);
     EXPECT_FALSE(ler_bloco_ficheiro(caminho(u"nao_existe"_s), 3).ok());
+    // A cap far beyond memory is never allocated: the read takes what the file holds.
+    EXPECT_EQ(ler_ficheiro(f, qint64{1} << 50).valor(), QByteArray(100, 'x'));
 }
 
 TEST_F(Ficheiros, LeituraSemTamanhoConhecidoTemLimite)
@@ -349,6 +351,7 @@ TEST(LinhasDeTexto, DividirEJuntar)
         {u"\r\n"_s, {QString()}},
         {u"a\n\nb"_s, {u"a"_s, QString(), u"b"_s}},
         {u"a\r\rb\n\r"_s, {u"a"_s, QString(), u"b"_s, QString()}},
+        {u"a\r\r\nb\r\r\n"_s, {u"a"_s, u"b"_s}},
     };
 
     for (const auto& c : casos) {

@@ -159,9 +159,10 @@ TEST(FicheiroIni, EscreverSubstituiOuAcrescentaNaSeccao)
     f.escrever(u"A", u"z", u"4"_s);
     f.escrever(u"C", u"w", u"\"5\""_s);
     ASSERT_TRUE(f.guardar().ok());
-    EXPECT_EQ(ler(ini),
-              QByteArray("; nota\r\n[A]\r\nX=3\r\nz=4\r\n\r\n[B]\r\ny=2\r\n[C]\r\nw=\"5\"\r\n"));
-    EXPECT_EQ(servicos::FicheiroIni::abrir(ini).ler(u"c", u"W", {}), u"5"_s);
+    // A value in quotes is quoted once more, so that it reads back whole.
+    EXPECT_EQ(ler(ini), QByteArray("; nota\r\n[A]\r\nX=3\r\nz=4\r\n\r\n[B]\r\ny=2\r\n[C]\r\nw="
+                                   "\"\"5\"\"\r\n"));
+    EXPECT_EQ(servicos::FicheiroIni::abrir(ini).ler(u"c", u"W", {}), u"\"5\""_s);
 }
 
 } // namespace
