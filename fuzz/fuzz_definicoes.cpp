@@ -27,8 +27,7 @@ namespace {
 
 QString caminho_ini()
 {
-    static const QString caminho =
-        QDir::tempPath() + u"/fuzz_definicoes_%1.ini"_s.arg(::getpid());
+    static const QString caminho = QDir::tempPath() + u"/fuzz_definicoes_%1.ini"_s.arg(::getpid());
     return caminho;
 }
 
