@@ -3,7 +3,8 @@
 accent or tilde ("tambem", "informacao"). A rule is kept only when the unaccented form is a
 word of neither the European nor the Brazilian dictionary nor a European acronym, so it can
 only be a slip ("esta"/"está", "e"/"é", "pais"/"país", "SOS"/"sós" never become rules).
-Nouns in "-ção" also give their plural; the nouns of the European word list ending in -ção,
+The frequent words of the OCR generator are added to the list. Nouns in "-ção" also give their
+plural; the nouns of the European word list ending in -ção,
 -são, -ência and -ância (up to nine letters) follow.
 A missing tilde or accent that leaves a rare word is a slip all the same when the accented word
 is far more common: the words of the European list with a tilde whose bare form the European
@@ -97,6 +98,9 @@ músicas história histórias notícia notícias água águas vítima vítimas m
 médicos silêncio remédio remédios prémio prémios título títulos capítulo trânsito exército
 """.split()
 
+# Bare forms that stand for two accented words.
+DUAS_LEITURAS = {"tras": "trás, traz"}
+
 SUFIXOS = ("ção", "ções", "são", "sões", "ência", "ências", "ância", "âncias")
 
 
@@ -140,7 +144,8 @@ def acentos_de_palavras_raras(pt, lista, outras):
 def main():
     pt = dicionario("pt_PT")
     lista = set(lista_palavras_pt())
-    palavras = list(dict.fromkeys(PALAVRAS + VERBOS))
+    from gerar_regras_ocr import PALAVRAS as FREQUENTES
+    palavras = list(dict.fromkeys(PALAVRAS + VERBOS + FREQUENTES))
     # Plurals of the "-ção" nouns of the list.
     palavras += [p[:-3] + "ções" for p in palavras if p.endswith("ção") and p[:-3] + "ções" in lista]
     # Then the nouns of the word list with the endings whose accent or tilde is never optional
@@ -158,7 +163,7 @@ def main():
             continue
         if palavra_conhecida(erro):
             continue
-        linhas.append((erro, p, TIPO))
+        linhas.append((erro, DUAS_LEITURAS.get(erro, p), TIPO))
     linhas += acentos_de_palavras_raras(pt, lista, outras)
     linhas += [(sem_acentos(f) + "-" + p, f + "-" + p, TIPO)
                for f in FORMAS_ENCLISE for p in PRONOMES_ENCLISE]

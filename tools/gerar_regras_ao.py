@@ -74,9 +74,10 @@ ANTES_MES = ["de", "em", "até", "desde", "para", "e", "a", "ou", "entre", "dura
 
 
 def meses_maiusculos():
-    """("de Março", "de março") for every month and every word of ANTES_MES."""
-    return [(f"{antes} {mes.capitalize()}", f"{antes} {mes}", TIPO)
-            for mes in MESES for antes in ANTES_MES]
+    """("de Março", "de março") for every month and every word of ANTES_MES, that word also
+    with a capital ("Em Março" -> "Em março")."""
+    return [(f"{a} {mes.capitalize()}", f"{a} {mes}", TIPO)
+            for mes in MESES for antes in ANTES_MES for a in (antes, antes.capitalize())]
 
 
 def main():

@@ -47,7 +47,7 @@ CONJUNTIVO = {
 # Past forms whose "-stes" is also a plural still in use ("vós fostes") or another word
 # ("destes" = "de estes"): corrected only where the person is plainly "tu".
 PLURAIS_VIVOS = ["foste", "viste", "deste"]
-PRONOMES_STES = ["me", "te", "se", "lhe", "lhes", "nos", "o", "a", "os", "as"]
+PRONOMES_STES = ["me", "lhe", "o", "a"]
 
 # Infinitives that often take "o", "a", "os", "as" after them.
 VERBOS_LO = """fazer ver matar dizer encontrar conhecer ajudar levar trazer pôr deixar chamar
@@ -79,6 +79,14 @@ TEMPO_SOLTO = ["à muito", "à pouco", "à bocado", "à pouco tempo", "à muito 
                "à uma semana", "à um bocado", "à mais de", "à menos de", "à cerca de",
                "à meia hora", "à hora e meia", "à uns tempos", "à algum tempo", "à imenso tempo",
                "à bastante tempo", "à demasiado tempo", "à quase", "à pouco mais de"]
+
+
+def verbos_regulares(pt):
+    """The frequent verbs and those of the gerund table whose past is regular (the dictionary
+    knows their "-ram"): "ver" and "ter" are not, so "vestes" and "testes" never become rules."""
+    from gerar_regras_gerundio import VERBOS_DIALOGO, VERBOS_ESTAR
+    return [v for v in dict.fromkeys(verbos_frequentes() + VERBOS_ESTAR + VERBOS_DIALOGO)
+            if v.endswith(("ar", "er", "ir")) and pt.conhece(v[:-1] + "ram")]
 
 
 def main():
@@ -117,7 +125,7 @@ def main():
             sem_acento = certo.replace("á-", "a-").replace("ê-", "e-").replace("ô-", "o-")
             if sem_acento != certo:
                 linhas.append((sem_acento, certo, TIPO))
-    for p in dict.fromkeys(PRETERITOS + [preterito_tu(v) for v in verbos_frequentes()]):
+    for p in dict.fromkeys(PRETERITOS + [preterito_tu(v) for v in verbos_regulares(pt)]):
         if pt.conhece(p) and p not in PLURAIS_VIVOS:
             linhas.append((p + "s", p, TIPO))
             linhas += [(f"{p}s-{pron}", f"{p}-{pron}", TIPO) for pron in PRONOMES_STES

@@ -212,8 +212,9 @@ TEST_F(ConteudoTabelas, GrafiasAnterioresAoAcordo)
                 continue;
             }
             if (r.erro != r.erro.toLower()) {
-                // A capital the agreement dropped ("de Março"): the same words in small letters.
-                if (r.sugestao != r.erro.toLower()) {
+                // A capital the agreement dropped ("de Março" -> "de março"): the same words,
+                // a capital fewer.
+                if (r.sugestao.toLower() != r.erro.toLower() || r.sugestao == r.erro) {
                     falhas.append(nome + u": "_s + r.erro + u" -> "_s + r.sugestao);
                 }
             }
