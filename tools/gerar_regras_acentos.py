@@ -3,9 +3,9 @@
 accent or tilde ("tambem", "informacao"). A rule is kept only when the unaccented form is a
 word of neither the European nor the Brazilian dictionary nor a European acronym, so it can
 only be a slip ("esta"/"está", "e"/"é", "pais"/"país", "SOS"/"sós" never become rules).
-The frequent words of the OCR generator are added to the list. Nouns in "-ção" also give their
-plural; the nouns of the European word list ending in -ção,
--são, -ência and -ância (up to nine letters) follow.
+The frequent words of the OCR generator join the list. Nouns in "-ção" also give their plural;
+the nouns of the European word list ending in -ção, -são, -ência and -ância (up to nine
+letters) follow.
 A missing tilde or accent that leaves a rare word is a slip all the same when the accented word
 is far more common: the words of the European list with a tilde whose bare form the European
 dictionary does not know in small letters (a Brazilian verb form, a name: "irma", "botoes",
@@ -14,6 +14,7 @@ and a reviewed list of bare forms that are rare words of their own ("manha", "am
 "ultimo": rare verb forms and nouns)."""
 import os
 import unicodedata
+from gerar_regras_ocr import PALAVRAS as FREQUENTES
 from regras_comum import (PASTA_TABELAS, dicionario, escrever_tabela, lista_palavras_pt,
                           palavra_conhecida)
 
@@ -124,7 +125,6 @@ def sem_acentos_com_cedilha(texto):
 
 def acentos_de_palavras_raras(pt, lista, outras):
     """Rules for a bare form that is a word too, but a rare one (see the module's text)."""
-    from gerar_regras_ocr import PALAVRAS as FREQUENTES
     frequentes = set(FREQUENTES)
     nuas_frequentes = {sem_acentos(p): p for p in frequentes if sem_acentos(p) != p}
     linhas = []
@@ -144,7 +144,6 @@ def acentos_de_palavras_raras(pt, lista, outras):
 def main():
     pt = dicionario("pt_PT")
     lista = set(lista_palavras_pt())
-    from gerar_regras_ocr import PALAVRAS as FREQUENTES
     palavras = list(dict.fromkeys(PALAVRAS + VERBOS + FREQUENTES))
     # Plurals of the "-ção" nouns of the list.
     palavras += [p[:-3] + "ções" for p in palavras if p.endswith("ção") and p[:-3] + "ções" in lista]
