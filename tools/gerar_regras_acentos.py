@@ -92,10 +92,11 @@ matámos acabámos voltámos pensámos
 
 
 # Bare forms that are rare words of their own (mostly forms of rare verbs: amanhar, leiloar,
-# sitiar, ultimar, musicar), for accented words that dialogue uses all the time.
+# sitiar, ultimar, musicar), for accented words that dialogue uses all the time; not "noticia",
+# which the news say ("o jornal noticia").
 RARAS = """manhã manhãs amanhã maçã maçãs razões ladrões leilões trovões colchões cordões
 falcões galardões até além sítio sítios último última últimos últimas número números música
-músicas história histórias notícia notícias água águas vítima vítimas máquina máquinas médico
+músicas história histórias notícias água águas vítima vítimas máquina máquinas médico
 médicos silêncio remédio remédios prémio prémios título títulos capítulo trânsito exército
 """.split()
 

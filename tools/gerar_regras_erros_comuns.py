@@ -77,8 +77,8 @@ TEMPO_SOLTO = ["à muito", "à pouco", "à bocado", "à pouco tempo", "à muito 
                "à tanto tempo", "à quanto tempo", "à anos", "à meses", "à dias", "à séculos",
                "à semanas", "à um minuto", "à uma hora", "à um ano", "à um mês", "à um dia",
                "à uma semana", "à um bocado", "à mais de", "à menos de", "à cerca de",
-               "à meia hora", "à hora e meia", "à uns tempos", "à algum tempo", "à imenso tempo",
-               "à bastante tempo", "à demasiado tempo", "à quase", "à pouco mais de"]
+               "à meia hora", "à uns tempos", "à algum tempo", "à imenso tempo",
+               "à bastante tempo", "à demasiado tempo"]
 
 
 def verbos_regulares(pt):
