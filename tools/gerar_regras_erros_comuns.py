@@ -47,7 +47,7 @@ CONJUNTIVO = {
 # Past forms whose "-stes" is also a plural still in use ("vós fostes") or another word
 # ("destes" = "de estes"): corrected only where the person is plainly "tu".
 PLURAIS_VIVOS = ["foste", "viste", "deste"]
-PRONOMES_STES = ["me", "lhe", "o", "a"]
+PRONOMES_STES = ["me", "te", "lhe", "nos", "o", "a"]
 
 # Infinitives that often take "o", "a", "os", "as" after them.
 VERBOS_LO = """fazer ver matar dizer encontrar conhecer ajudar levar trazer pôr deixar chamar
