@@ -11,7 +11,10 @@ the rows above its marker are written by hand and kept:
   "fazê-lo"), "-mos" keeping its "s" before "nos" ("encontramos-nos" for "encontramo-nos"),
   and the participles "chego", "trago", "pego" after "ter"/"haver".
 - the second person of the past with the plural ending alone ("fizestes", "falastes"):
-  "vós" is gone from European dialogue, so the form is a slip for "fizeste";
+  "vós" is gone from European dialogue, so the form is a slip for "fizeste"; also with a
+  pronoun joined ("fizestes-me"). "destes" is also "de" + "estes", and "fostes", "vistes" and
+  "destes" are the plural still heard in the north, so these three only where the person is
+  plainly "tu" ("tu fostes", "fostes tu", "fostes sozinho", "tu não destes");
 - "à" for "há" before a span of time ("à dois anos", "à muito tempo").
 A corrected form is kept only when the European dictionary knows it."""
 from regras_comum import dicionario, escrever_com_manuais, preterito_tu, verbos_frequentes
@@ -41,6 +44,11 @@ CONJUNTIVO = {
 }
 
 
+# Past forms whose "-stes" is also a plural still in use ("vós fostes") or another word
+# ("destes" = "de estes"): corrected only where the person is plainly "tu".
+PLURAIS_VIVOS = ["foste", "viste", "deste"]
+PRONOMES_STES = ["me", "te", "lhe", "nos", "o", "a"]
+
 # Infinitives that often take "o", "a", "os", "as" after them.
 VERBOS_LO = """fazer ver matar dizer encontrar conhecer ajudar levar trazer pôr deixar chamar
 salvar proteger buscar apanhar perder esquecer beijar abraçar prender vender comprar ler
@@ -68,7 +76,17 @@ UNIDADES = """segundos minutos horas dias semanas meses anos séculos gerações
 TEMPO_SOLTO = ["à muito", "à pouco", "à bocado", "à pouco tempo", "à muito tempo",
                "à tanto tempo", "à quanto tempo", "à anos", "à meses", "à dias", "à séculos",
                "à semanas", "à um minuto", "à uma hora", "à um ano", "à um mês", "à um dia",
-               "à uma semana", "à um bocado", "à mais de", "à menos de", "à cerca de"]
+               "à uma semana", "à um bocado", "à mais de", "à menos de", "à cerca de",
+               "à meia hora", "à uns tempos", "à algum tempo", "à imenso tempo",
+               "à bastante tempo", "à demasiado tempo"]
+
+
+def verbos_regulares(pt):
+    """The frequent verbs and those of the gerund table whose past is regular (the dictionary
+    knows their "-ram"): "ver" and "ter" are not, so "vestes" and "testes" never become rules."""
+    from gerar_regras_gerundio import VERBOS_DIALOGO, VERBOS_ESTAR
+    return [v for v in dict.fromkeys(verbos_frequentes() + VERBOS_ESTAR + VERBOS_DIALOGO)
+            if v.endswith(("ar", "er", "ir")) and pt.conhece(v[:-1] + "ram")]
 
 
 def main():
@@ -107,12 +125,22 @@ def main():
             sem_acento = certo.replace("á-", "a-").replace("ê-", "e-").replace("ô-", "o-")
             if sem_acento != certo:
                 linhas.append((sem_acento, certo, TIPO))
-    for p in dict.fromkeys(PRETERITOS + [preterito_tu(v) for v in verbos_frequentes()]):
-        if pt.conhece(p):
+    for p in dict.fromkeys(PRETERITOS + [preterito_tu(v) for v in verbos_regulares(pt)]):
+        if pt.conhece(p) and p not in PLURAIS_VIVOS:
             linhas.append((p + "s", p, TIPO))
+            linhas += [(f"{p}s-{pron}", f"{p}-{pron}", TIPO) for pron in PRONOMES_STES
+                       if pt.conhece(f"{p}-{pron}")]
+    for p in PLURAIS_VIVOS:
+        for antes in ["tu", "tu não", "tu já", "tu nunca", "tu também", "tu é que"]:
+            linhas.append((f"{antes} {p}s", f"{antes} {p}", TIPO))
+        if p != "deste":  # "qual destes tu queres"
+            for depois in ["tu", "sozinho", "sozinha"]:
+                linhas.append((f"{p}s {depois}", f"{p} {depois}", TIPO))
     for q in QUANTIDADES:
         for u in UNIDADES:
             linhas.append((f"à {q} {u}", f"há {q} {u}", TIPO))
+    for u in UNIDADES:
+        linhas.append((f"à {u}", f"há {u}", TIPO))
     for frase in TEMPO_SOLTO:
         linhas.append((frase, "há" + frase[1:], TIPO))
     # "encontramos-nos" for "encontramo-nos"

@@ -43,6 +43,8 @@ TROCAS_EXTRA = [
     (r"quen", "coen"),                    # cinquenta -> cincoenta
     (r"o$", "u"),                         # obrigado -> obrigadu
     (r"^des", "dis"),                     # desculpa -> disculpa
+    (r"^c(?=[ei])", "s"),                 # cinco -> sinco
+    (r"(?<=...)z", "s"),                  # catorze -> catorse (not "dez": "des" is French)
     (r"é", "e"), (r"á", "a"), (r"ê", "e"),  # parabéns -> parabens
 ]
 # Slips that a dictionary takes for other words (rare ones), kept all the same.

@@ -50,8 +50,9 @@ def lista_palavras_pt():
         return [linha.strip() for linha in f if linha.strip()]
 
 
-def escrever_tabela(nome, cabecalho, linhas):
-    """Writes src/rules/tabelas/<nome>.tsv; linhas are (erro, sugestao, tipo[, 'a'])."""
+def escrever_tabela(nome, cabecalho, linhas, maiusculas=()):
+    """Writes src/rules/tabelas/<nome>.tsv; linhas are (erro, sugestao, tipo[, 'a']). The rows
+    of maiusculas keep the capitals of their error (such a rule matches only as written)."""
     vistos = set()
     saida = [f"# {nome}: erro TAB sugestao TAB tipo [TAB a]. Row order is the table's order."]
     saida += [f"# {c}" for c in cabecalho]
@@ -62,7 +63,8 @@ def escrever_tabela(nome, cabecalho, linhas):
         vistos.add(chave)
         texto = "\t".join(linha)
         texto.encode("cp1252")
-        assert "''" not in texto and "  " not in linha[0] and linha[0] == linha[0].strip().lower(), linha
+        erro = linha[0] if linha in maiusculas else linha[0].lower()
+        assert "''" not in texto and "  " not in linha[0] and linha[0] == erro.strip(), linha
         saida.append(texto)
     with open(os.path.join(PASTA_TABELAS, f"{nome}.tsv"), "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(saida) + "\n")

@@ -199,12 +199,14 @@ void detectar_letras_maiusculas_meio(const EntradaDetector& e, RelatorErros& rel
         const qsizetype posicao = inicio;
         inicio += w.size() + 1;
         QString v = w;
-        const qsizetype hifen = w.indexOf(u'-');
-        // A compound such as "Guarda-Chuva" is tested as "Guarda-chuva".
-        if (w.size() > 1 && servicos::maiusculas_ascii(w) != w && hifen >= 0 &&
-            hifen < w.size() - 1)
-            v = v.left(hifen + 1) + servicos::minusculas_ascii(v.mid(hifen + 1, 1)) +
-                v.mid(hifen + 2);
+        // A compound such as "Guarda-Chuva" or "Trás-os-Montes" is tested with a small
+        // letter after each hyphen.
+        if (w.size() > 1 && servicos::maiusculas_ascii(w) != w) {
+            for (qsizetype hifen = w.indexOf(u'-'); hifen >= 0 && hifen < w.size() - 1;
+                 hifen = w.indexOf(u'-', hifen + 1))
+                v = v.left(hifen + 1) + servicos::minusculas_ascii(v.mid(hifen + 1, 1)) +
+                    v.mid(hifen + 2);
+        }
         if (servicos::maiusculas_ascii(v) == v)
             continue; // capitals, numbers, empty pieces
         const QString dobrada = servicos::minusculas_acentos(v);

@@ -371,19 +371,26 @@ constexpr const char16_t* exclusoes_hifen[] = {
     u"fizer-se", u"disser-se", u"precisar-se",
 };
 
-// Words in which "ct" is right after the 1990 spelling (the "c" is pronounced).
+// Words in which "ct" is right after the 1990 spelling (the "c" is pronounced), with the
+// frequent forms of their verbs.
 constexpr const char16_t* excepcoes_ct[] = {
-    u"facto",      u"factos",         u"pacto",           u"pactos",       u"intacto",
-    u"intacta",    u"impacto",        u"invicto",         u"invicta",      u"néctar",
-    u"octeto",     u"lactose",        u"sector",          u"táctil",       u"dúctil",
-    u"hectare",    u"factual",        u"lácteo",          u"contacto",     u"contactos",
-    u"contactar",  u"contactou",      u"compacto",        u"compacta",     u"compactos",
-    u"impactos",   u"intactos",       u"bactéria",        u"bactérias",    u"carácter",
-    u"caracteres", u"espectro",       u"espectros",       u"artefacto",    u"artefactos",
-    u"galáctico",  u"galáctica",      u"tectónica",       u"tectónico",    u"veredicto",
-    u"veredictos", u"característica", u"características", u"caracterizar", u"intelecto",
-    u"sectores",   u"sectorial",      u"hectares",        u"fictício",     u"fictícia",
-    u"pictórico",  u"octogonal",      u"lactação",
+    u"facto",       u"factos",         u"pacto",           u"pactos",       u"intacto",
+    u"intacta",     u"impacto",        u"invicto",         u"invicta",      u"néctar",
+    u"octeto",      u"lactose",        u"sector",          u"táctil",       u"dúctil",
+    u"hectare",     u"factual",        u"lácteo",          u"contacto",     u"contactos",
+    u"contactar",   u"contactou",      u"compacto",        u"compacta",     u"compactos",
+    u"impactos",    u"intactos",       u"bactéria",        u"bactérias",    u"carácter",
+    u"caracteres",  u"espectro",       u"espectros",       u"artefacto",    u"artefactos",
+    u"galáctico",   u"galáctica",      u"tectónica",       u"tectónico",    u"veredicto",
+    u"veredictos",  u"característica", u"características", u"caracterizar", u"intelecto",
+    u"sectores",    u"sectorial",      u"hectares",        u"fictício",     u"fictícia",
+    u"pictórico",   u"octogonal",      u"lactação",        u"contacta",     u"contactas",
+    u"contactamos", u"contactámos",    u"contactam",       u"contactei",    u"contactaste",
+    u"contactaram", u"contactava",     u"contactavam",     u"contactado",   u"contactada",
+    u"contactados", u"contactadas",    u"contacte",        u"contactem",    u"contactável",
+    u"impactar",    u"impactou",       u"impactante",      u"compactar",    u"intactas",
+    u"invictos",    u"convicto",       u"convicta",        u"estupefacto",  u"estupefacta",
+    u"octogenário", u"octogenária",
 };
 
 template <std::size_t N> void acrescentar(QStringList& lista, const char16_t* const (&palavras)[N])

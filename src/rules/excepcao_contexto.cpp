@@ -25,7 +25,7 @@ struct EntradaContexto {
 // and some adverbs ("Não me diga"); "toda a gente" is everybody, not the colloquial "we" of
 // "a gente vai"; a pronoun alone, in the deep pass, the same way; "nós" after a preposition ("cada
 // um de nós tem") is no subject; "porem" after "melhor" or a preposition is the verb pôr; "celular"
-// of biology.
+// of biology; a holiday's date keeps the month's capital ("25 de Abril"); "ha" of laughter.
 const std::vector<EntradaContexto>& tabela_anterior()
 {
     static const std::vector<const char16_t*> proclise(
@@ -131,6 +131,13 @@ const std::vector<EntradaContexto>& tabela_anterior()
           textos::txt_ctx_f_terapia, textos::txt_ctx_f_tecido, textos::txt_ctx_f_estrutura,
           textos::txt_ctx_f_nivel, textos::txt_ctx_f_regeneracao, textos::txt_ctx_f_crescimento,
           textos::txt_ctx_f_carro, textos::txt_ctx_f_prisao}},
+        {textos::txt_ctx_c_ha, {textos::txt_ctx_f_riso}},
+        {textos::txt_ctx_c_de_abril, {textos::txt_ctx_f_dia_25}},
+        {textos::txt_ctx_c_de_maio,
+         {textos::txt_ctx_f_dia_1, textos::txt_ctx_f_ordinal, textos::txt_ctx_f_primeiro}},
+        {textos::txt_ctx_c_de_junho, {textos::txt_ctx_f_dia_10}},
+        {textos::txt_ctx_c_de_outubro, {textos::txt_ctx_f_dia_5}},
+        {textos::txt_ctx_c_de_dezembro, {textos::txt_ctx_f_dia_1, textos::txt_ctx_f_ordinal}},
         {textos::txt_ctx_c_celulares,
          {textos::txt_ctx_f_membranas, textos::txt_ctx_f_paredes, textos::txt_ctx_f_estruturas,
           textos::txt_ctx_f_funcoes, textos::txt_ctx_f_processos, textos::txt_ctx_f_danos,
@@ -144,6 +151,7 @@ const std::vector<EntradaContexto>& tabela_seguinte()
     static const std::vector<EntradaContexto> tabela{
         {textos::txt_ctx_c_pro, {textos::txt_ctx_f_bono, textos::txt_ctx_f_forma}},
         {textos::txt_ctx_c_deja, {textos::txt_ctx_f_vu}},
+        {textos::txt_ctx_c_ha, {textos::txt_ctx_f_riso}},
     };
     return tabela;
 }

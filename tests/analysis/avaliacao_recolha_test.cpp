@@ -260,6 +260,8 @@ void imprimir(const Contagem& todas, const Contagem& omissao)
                     por_mil(omissao.falsos.value(it.key()), omissao.palavras));
     std::printf("%-40s %10.2f %10.2f\n", "total", por_mil(todas.total_falsos(), todas.palavras),
                 por_mil(omissao.total_falsos(), omissao.palavras));
+    std::printf("\nmissed with every box on\n%s\n", qPrintable(todas.perdidos.join(u'\n')));
+    std::printf("\nfalse alarms with every box on\n%s\n", qPrintable(todas.alarmes.join(u'\n')));
     std::fflush(stdout);
 }
 

@@ -52,7 +52,8 @@ TEST(Acentos, ListasComOTamanhoCerto)
     EXPECT_EQ(QSet<QString>(verbos.begin(), verbos.end()).size(), 969);
     EXPECT_EQ(lista_excepcoes_maiusculas().size(), 167);
     EXPECT_EQ(lista_exclusoes_hifen().size(), 27);
-    EXPECT_EQ(lista_excepcoes_profundas().size(), 53);
+    // The 53, and the forms of "contactar" and of words like it.
+    EXPECT_EQ(lista_excepcoes_profundas().size(), 82);
 }
 
 } // namespace

@@ -152,6 +152,21 @@ TEST(MotorAnalise, FiltrosDaOcorrenciaAntesDoRelatorio)
                            u"2@0007=casa>lar"_s, u"3@0001=bom dia>olá"_s}));
 }
 
+TEST(MotorAnalise, MesComMaiusculaSoDentroDaFrase)
+{
+    DonoTeste dono;
+    analise::MotorAnalise motor(dono);
+    // A rule with capitals matches only as written; a holiday keeps its capital.
+    auto in = instantaneo(
+        {u"Lisboa, 5 de Março."_s, u"Em março."_s, u"Março chegou."_s, u"Viva o 25 de Abril!"_s,
+         u"Nasci a 3 de Abril."_s},
+        {{u"de Março"_s, u"Tipo"_s, u"de março"_s}, {u"de Abril"_s, u"Tipo"_s, u"de abril"_s}});
+    motor.executar_aqui(in);
+    ASSERT_TRUE(dono.resultado);
+    EXPECT_EQ(erros(dono.resultado->linhas),
+              (QStringList{u"1@0011=de Março>de março"_s, u"5@0011=de Abril>de abril"_s}));
+}
+
 TEST(MotorAnalise, DetectoresSoComAPortaAberta)
 {
     const QStringList legendas = {u"Olá  mundo."_s, u"Sim."_s};

@@ -58,6 +58,7 @@ TEST(OutrosErros, CasosDaTabela)
         {"pronome no fim", {u"Diz-me me."_s}, profundo, {}},
         {"so no modo profundo", {u"Eu me lembro"_s}, normal, {}},
         {"ct no modo profundo", {u"O actual facto"_s}, profundo, {{3, u"actual"_s, u""_s}}},
+        {"ct de verbo que o mantem", {u"Já contactámos a família."_s}, profundo, {}},
         {"vazio", {u""_s}, profundo, {}},
     };
 

@@ -198,7 +198,8 @@ TEST_F(ConteudoTabelas, ErrosBrasileirosSaoPalavrasBrasileiras)
 
 // A pre-agreement spelling is no longer European Portuguese, and the spelling suggested is.
 // Hunspell accepts any hyphenated join of known words, so for an error with a hyphen only
-// the suggestion can be checked.
+// the suggestion can be checked; nor does it tell a capital, so an error with capitals must be
+// its suggestion with capitals.
 TEST_F(ConteudoTabelas, GrafiasAnterioresAoAcordo)
 {
     QStringList falhas;
@@ -210,7 +211,14 @@ TEST_F(ConteudoTabelas, GrafiasAnterioresAoAcordo)
             if (r.sugestao.isEmpty()) {
                 continue;
             }
-            if (!r.erro.contains(u'-')) {
+            if (r.erro != r.erro.toLower()) {
+                // A capital the agreement dropped ("de Março" -> "de março"): the same words,
+                // a capital fewer.
+                if (r.sugestao.toLower() != r.erro.toLower() || r.sugestao == r.erro) {
+                    falhas.append(nome + u": "_s + r.erro + u" -> "_s + r.sugestao);
+                }
+            }
+            else if (!r.erro.contains(u'-')) {
                 ++verificadas;
                 bool conhecida = true;
                 for (const QString& p : r.erro.split(u' ')) {

@@ -37,6 +37,12 @@ TEST(ExcepcaoContexto, Casos)
         {"frase seguinte com pontuacao final", u"pro"_s, u"Trabalha pro bono!»"_s, true},
         {"palavra no fim sem contexto seguinte", u"pro"_s, u"Vou pro"_s, false},
         {"detector de acentos", u"déjà"_s, u"Um déjà vu."_s, true},
+        {"feriado", u"de Abril"_s, u"Viva o 25 de Abril!"_s, true},
+        {"feriado com ordinal", u"de Maio"_s, u"No 1.º de Maio há desfile."_s, true},
+        {"data que nao e feriado", u"de Abril"_s, u"Nasci a 3 de Abril."_s, false},
+        {"riso antes", u"ha"_s, u"Ha, ha, ha!"_s, true},
+        {"riso depois", u"ha"_s, u"Eu ri: ha ha!"_s, true},
+        {"ha sozinho", u"ha"_s, u"Ha muito tempo."_s, false},
         {"palavra sem entrada", u"casa"_s, u"nunca casa"_s, false},
     };
     for (const auto& c : casos) {
