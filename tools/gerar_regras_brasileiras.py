@@ -1,15 +1,86 @@
 #!/usr/bin/env python3
-"""Appends to regras_palavras_brasileiras.tsv the Brazilian accent variants of European
-words: before "m" or "n" European Portuguese writes an open "ó"/"é" (económico, género,
-António) where Brazil writes "ô"/"ê" (econômico, gênero, Antônio). A variant is kept when
-the Brazilian dictionary knows it and the European one does not."""
+"""Appends to regras_palavras_brasileiras.tsv the rows that follow a pattern:
+
+- the Brazilian accent variants of European words: before "m" or "n" European Portuguese
+  writes an open "ó"/"é" (económico, género, António) where Brazil writes "ô"/"ê" (econômico,
+  gênero, Antônio). A variant is kept when the Brazilian dictionary knows it and the European
+  one does not;
+- the Brazilian progressive, estar/ficar/andar/continuar + gerund ("está vindo"), where
+  European Portuguese writes the auxiliary + "a" + infinitive ("está a vir");
+- "precisar" + infinitive without "de" ("precisa ver", European "precisa de ver");
+- a pronoun opening an imperative ("me diga"), which European Portuguese puts after the verb.
+
+The verbs are the dictionary's infinitives that the project's other rule tables use (the
+vocabulary of subtitles), with the verbs of the gerund table."""
+import glob
+import os
 import re
-from regras_comum import dicionario, escrever_com_manuais, lista_palavras_pt
+from gerar_regras_gerundio import VERBOS_ESTAR, gerundio
+from regras_comum import PASTA_TABELAS, dicionario, escrever_com_manuais, lista_palavras_pt
 
 TIPO = "txt_tipo_palavra_brasileira"
 # Open vowel before m/n and a vowel, in the last three syllables.
 PADRAO = re.compile(r"([óé])([mn][aeiouáéíóú])")
 TROCA = {"ó": "ô", "é": "ê"}
+
+
+# Auxiliary of the Brazilian progressive -> its European form.
+AUXILIARES = {
+    "estou": "estou", "estás": "estás", "está": "está", "estamos": "estamos", "estão": "estão",
+    "estava": "estava", "estavas": "estavas", "estávamos": "estávamos", "estavam": "estavam",
+    "estive": "estive", "esteve": "esteve", "estar": "estar",
+    "tô": "estou", "tá": "está", "tava": "estava",
+    "fico": "fico", "fica": "fica", "ficou": "ficou", "ficava": "ficava",
+    "ando": "ando", "anda": "anda", "andam": "andam", "andava": "andava",
+    "continuo": "continuo", "continua": "continua", "continuam": "continuam",
+    "continuava": "continuava",
+}
+PRECISAR = ["preciso", "precisa", "precisas", "precisamos", "precisam", "precisava",
+            "precisavam", "precisei", "precisou"]
+# Short verbs of everyday speech; a shorter "infinitive" of the word list is a noun ("mar").
+VERBOS_CURTOS = {"ir", "ver", "vir", "ler", "dar", "rir", "ter", "ser", "pôr"}
+# Imperatives that Brazilian speech opens with "me", "te" or "se": the address with "você"
+# (subjunctive) and the familiar one. European Portuguese writes them with the pronoun after
+# the verb ("diga-me"); a word before them ("não me diga") is excused by the context tables.
+IMPERATIVOS = {
+    "me diga": "diga-me", "me diz": "diz-me", "me dá": "dá-me", "me deixa": "deixa-me",
+    "me ajuda": "ajuda-me", "me desculpe": "desculpe-me", "me perdoa": "perdoa-me",
+    "me escuta": "escuta-me", "me solta": "solta-me", "me espera": "espera-me",
+    "me fala": "fala-me", "me liga": "liga-me", "te amo": "amo-te", "te vejo": "vejo-te",
+    "se cuida": "cuida-te", "se acalma": "acalma-te",
+}
+
+
+def verbos_das_tabelas(pt, br):
+    """Infinitives of the dictionary that the other rule tables use, and the gerund table's."""
+    palavras = set()
+    for caminho in glob.glob(os.path.join(PASTA_TABELAS, "regras_*.tsv")):
+        if caminho.endswith(("regras_palavras_brasileiras.tsv", "regras_palavras_gerundio.tsv")):
+            continue
+        with open(caminho, encoding="utf-8") as f:
+            for linha in f:
+                if not linha.startswith("#"):
+                    palavras.update(re.findall(r"[^\W\d_]+", linha.lower()))
+    infinitivos = {p for p in lista_palavras_pt() if re.fullmatch(r"[^\W\d_]+(ar|er|ir)", p)}
+    infinitivos.add("pôr")
+    verbos = set(VERBOS_ESTAR) | {v for v in palavras & infinitivos
+                                  if len(v) >= 4 or v in VERBOS_CURTOS}
+    return sorted(v for v in verbos if pt.conhece(v) and br.conhece(gerundio(v)))
+
+
+def construcoes(pt, br):
+    linhas = []
+    verbos = verbos_das_tabelas(pt, br)
+    for aux, europeu in AUXILIARES.items():
+        for verbo in verbos:
+            linhas.append((f"{aux} {gerundio(verbo)}", f"{europeu} a {verbo}", TIPO))
+    for aux in PRECISAR:
+        for verbo in verbos:
+            if verbo != "precisar":
+                linhas.append((f"{aux} {verbo}", f"{aux} de {verbo}", TIPO))
+    for erro, europeu in IMPERATIVOS.items():
+        linhas.append((erro, europeu, TIPO))
+    return [l for l in linhas if br.conhece_todas(l[0]) and pt.conhece_todas(l[1].replace("-", " "))]
 
 
 def main():
@@ -33,6 +104,7 @@ def main():
             if br.conhece(variante) and not pt.conhece(variante) and pt.conhece(palavra):
                 gerados.append((variante, palavra, TIPO))
     gerados.sort(key=lambda r: r[0])
+    gerados += construcoes(pt, br)
     n = escrever_com_manuais("regras_palavras_brasileiras", "gerar_regras_brasileiras.py", gerados)
     print("regras_palavras_brasileiras", n)
 

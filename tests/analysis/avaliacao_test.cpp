@@ -33,6 +33,12 @@ QStringList legendas_da_pasta(const QString& nome)
     return ficheiros;
 }
 
+/// The whole set of one variant: film dialogue and the messages of translation catalogs.
+QStringList legendas_da_variante(const QString& variante)
+{
+    return legendas_da_pasta(variante) + legendas_da_pasta(u"catalogos/"_s + variante);
+}
+
 struct Exame {
     QString veredicto;         ///< the label up to the error count
     QSet<QString> brasileiras; ///< distinct errors of the Brazilian-word key lines
@@ -102,26 +108,38 @@ QString veredicto_brasileiro()
     return analise::calcular_veredicto(0, muitas, muitas).texto_resultado;
 }
 
+// Real Brazilian text has fewer Brazilian words per subtitle than the dialogue written for the
+// set; its verdict must still be Brazilian on nearly every file.
 TEST(Avaliacao, LegendasBrasileirasTemVeredictoBrasileiro)
 {
-    const QStringList ficheiros = legendas_da_pasta(u"brasileiro"_s);
+    constexpr qsizetype minimo_por_cento = 97;
+    const QStringList ficheiros = legendas_da_variante(u"brasileiro"_s);
     ASSERT_FALSE(ficheiros.isEmpty());
+    QStringList falhados;
     for (const QString& ficheiro : ficheiros) {
-        SCOPED_TRACE(QDir(ficheiro).dirName().toStdString());
         const Exame exame = examinar(ficheiro);
-        RecordProperty(QDir(ficheiro).dirName().toStdString(),
-                       QString::number(exame.brasileiras.size()).toStdString());
-        EXPECT_EQ(exame.veredicto, veredicto_brasileiro())
-            << "palavras brasileiras: "
-            << QStringList(exame.brasileiras.values()).join(u", "_s).toStdString();
+        if (exame.veredicto != veredicto_brasileiro())
+            falhados << QDir(ficheiro).dirName() + u": "_s +
+                            QStringList(exame.brasileiras.values()).join(u", "_s);
     }
+    const qsizetype brasileiros = ficheiros.size() - falhados.size();
+    RecordProperty(
+        "brasileiros",
+        (QString::number(brasileiros) + u'/' + QString::number(ficheiros.size())).toStdString());
+    EXPECT_GE(brasileiros * 100, minimo_por_cento * ficheiros.size())
+        << falhados.join(u"\n"_s).toStdString();
 }
 
+// No European file is called Brazilian, and Brazilian findings stay rare: at most one per 1,000
+// words over the set, and at most two per 1,000 in any one file.
 TEST(Avaliacao, LegendasEuropeiasNuncaBrasileirasEQuaseSemPalavrasBrasileiras)
 {
-    constexpr qsizetype maximo_por_mil = 2;
-    const QStringList ficheiros = legendas_da_pasta(u"europeu"_s);
+    constexpr qsizetype maximo_por_mil = 1;
+    constexpr qsizetype maximo_por_mil_ficheiro = 2;
+    const QStringList ficheiros = legendas_da_variante(u"europeu"_s);
     ASSERT_FALSE(ficheiros.isEmpty());
+    qsizetype total_palavras = 0;
+    QStringList achados;
     for (const QString& ficheiro : ficheiros) {
         const std::string nome = QDir(ficheiro).dirName().toStdString();
         SCOPED_TRACE(nome);
@@ -130,13 +148,18 @@ TEST(Avaliacao, LegendasEuropeiasNuncaBrasileirasEQuaseSemPalavrasBrasileiras)
         EXPECT_FALSE(exame.veredicto.isEmpty());
         EXPECT_NE(exame.veredicto, veredicto_brasileiro());
         EXPECT_GT(palavras, 0);
-        EXPECT_LE(exame.brasileiras.size() * 1000, maximo_por_mil * palavras)
+        EXPECT_LE(exame.brasileiras.size() * 1000, maximo_por_mil_ficheiro * palavras)
             << exame.brasileiras.size() << " palavras brasileiras em " << palavras << ": "
             << exame.linhas_chave.join(u"\n"_s).toStdString();
-        RecordProperty(nome, (QString::number(exame.brasileiras.size()) + u'/' +
-                              QString::number(palavras) + u' ' + exame.veredicto)
-                                 .toStdString());
+        total_palavras += palavras;
+        for (const QString& erro : exame.brasileiras)
+            achados << QDir(ficheiro).dirName() + u": "_s + erro;
     }
+    RecordProperty(
+        "achados",
+        (QString::number(achados.size()) + u'/' + QString::number(total_palavras)).toStdString());
+    EXPECT_LE(achados.size() * 1000, maximo_por_mil * total_palavras)
+        << achados.join(u"\n"_s).toStdString();
 }
 
 /// Keeps the rows of a completed run.
