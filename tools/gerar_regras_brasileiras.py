@@ -8,7 +8,8 @@
 - the Brazilian progressive, estar/ficar/andar/continuar + gerund ("está vindo"), where
   European Portuguese writes the auxiliary + "a" + infinitive ("está a vir");
 - "precisar" + infinitive without "de" ("precisa ver", European "precisa de ver");
-- a pronoun opening an imperative ("me diga"), which European Portuguese puts after the verb.
+- a pronoun after "estar" without a hyphen ("está me ouvindo", European "está-me a ouvir");
+- "ele", "ela" as the object of an infinitive ("levar ele", European "levá-lo").
 
 The verbs are the dictionary's infinitives that the project's other rule tables use (the
 vocabulary of subtitles), with the verbs of the gerund table."""
@@ -39,16 +40,24 @@ PRECISAR = ["preciso", "precisa", "precisas", "precisamos", "precisam", "precisa
             "precisavam", "precisei", "precisou"]
 # Short verbs of everyday speech; a shorter "infinitive" of the word list is a noun ("mar").
 VERBOS_CURTOS = {"ir", "ver", "vir", "ler", "dar", "rir", "ter", "ser", "pôr"}
-# Imperatives that Brazilian speech opens with "me", "te" or "se": the address with "você"
-# (subjunctive) and the familiar one. European Portuguese writes them with the pronoun after
-# the verb ("diga-me"); a word before them ("não me diga") is excused by the context tables.
-IMPERATIVOS = {
-    "me diga": "diga-me", "me diz": "diz-me", "me dá": "dá-me", "me deixa": "deixa-me",
-    "me ajuda": "ajuda-me", "me desculpe": "desculpe-me", "me perdoa": "perdoa-me",
-    "me escuta": "escuta-me", "me solta": "solta-me", "me espera": "espera-me",
-    "me fala": "fala-me", "me liga": "liga-me", "te amo": "amo-te", "te vejo": "vejo-te",
-    "se cuida": "cuida-te", "se acalma": "acalma-te",
-}
+
+
+CLITICOS = ["me", "te", "se", "nos", "lhe"]
+PESSOAS = {"ele": "o", "ela": "a", "eles": "os", "elas": "as"}
+# Verbs whose subject may follow the infinitive in European Portuguese ("tem de ser ele").
+SUJEITO_DEPOIS = {"ser", "estar", "haver", "ficar", "ir", "vir", "chegar", "sair", "morrer",
+                  "nascer", "voltar", "entrar", "cair", "correr", "dormir", "viver", "parecer",
+                  "acontecer", "ter", "poder", "saber", "querer", "falar", "dizer", "decidir",
+                  "partir", "subir", "descer", "aparecer", "existir", "começar", "acabar",
+                  "continuar", "passar", "mandar", "deixar", "fazer", "pensar", "achar"}
+
+
+def infinitivo_com_pronome(verbo, pronome):
+    """The infinitive with an enclitic object: levar + o -> levá-lo, vender -> vendê-lo."""
+    if verbo == "pôr":
+        return f"pô-l{pronome}"
+    fim = {"a": "á", "e": "ê", "i": "i"}[verbo[-2]]
+    return f"{verbo[:-2]}{fim}-l{pronome}"
 
 
 def verbos_das_tabelas(pt, br):
@@ -78,9 +87,15 @@ def construcoes(pt, br):
         for verbo in verbos:
             if verbo != "precisar":
                 linhas.append((f"{aux} {verbo}", f"{aux} de {verbo}", TIPO))
-    for erro, europeu in IMPERATIVOS.items():
-        linhas.append((erro, europeu, TIPO))
-    return [l for l in linhas if br.conhece_todas(l[0]) and pt.conhece_todas(l[1].replace("-", " "))]
+    for aux, europeu in AUXILIARES.items():
+        if europeu.startswith("est"):
+            for cliticos in CLITICOS:
+                linhas.append((f"{aux} {cliticos}", f"{europeu}-{cliticos}", TIPO))
+    for verbo in verbos:
+        if verbo not in SUJEITO_DEPOIS:
+            for pessoa, pronome in PESSOAS.items():
+                linhas.append((f"{verbo} {pessoa}", infinitivo_com_pronome(verbo, pronome), TIPO))
+    return [l for l in linhas if br.conhece_todas(l[0]) and pt.conhece_todas(l[1])]
 
 
 def main():
