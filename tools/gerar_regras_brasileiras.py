@@ -24,7 +24,6 @@ TIPO = "txt_tipo_palavra_brasileira"
 PADRAO = re.compile(r"([óé])([mn][aeiouáéíóú])")
 TROCA = {"ó": "ô", "é": "ê"}
 
-
 # Auxiliary of the Brazilian progressive -> its European form.
 AUXILIARES = {
     "estou": "estou", "estás": "estás", "está": "está", "estamos": "estamos", "estão": "estão",
@@ -42,7 +41,11 @@ PRECISAR = ["preciso", "precisa", "precisas", "precisamos", "precisam", "precisa
 VERBOS_CURTOS = {"ir", "ver", "vir", "ler", "dar", "rir", "ter", "ser", "pôr"}
 
 
-CLITICOS = ["me", "te", "se", "nos", "lhe"]
+# Pronouns after "estar" without a hyphen; "se" only after the Brazilian spellings, since a
+# European sentence may end in "está" before a new one that starts with "se" (the search
+# ignores the punctuation between them), and "nos" is also "em" + "os" ("está nos Açores").
+CLITICOS = ["me", "te", "lhe"]
+CLITICOS_FORMAS_BRASILEIRAS = CLITICOS + ["se"]
 PESSOAS = {"ele": "o", "ela": "a", "eles": "os", "elas": "as"}
 # Verbs whose subject may follow the infinitive in European Portuguese ("tem de ser ele").
 SUJEITO_DEPOIS = {"ser", "estar", "haver", "ficar", "ir", "vir", "chegar", "sair", "morrer",
@@ -89,8 +92,8 @@ def construcoes(pt, br):
                 linhas.append((f"{aux} {verbo}", f"{aux} de {verbo}", TIPO))
     for aux, europeu in AUXILIARES.items():
         if europeu.startswith("est"):
-            for cliticos in CLITICOS:
-                linhas.append((f"{aux} {cliticos}", f"{europeu}-{cliticos}", TIPO))
+            for clitico in CLITICOS_FORMAS_BRASILEIRAS if aux != europeu else CLITICOS:
+                linhas.append((f"{aux} {clitico}", f"{europeu}-{clitico}", TIPO))
     for verbo in verbos:
         if verbo not in SUJEITO_DEPOIS:
             for pessoa, pronome in PESSOAS.items():
