@@ -35,39 +35,31 @@ MAXIMO_CARACTERES = 160
 
 
 def ler_mo(caminho):
-    """{(contexto, msgid): msgstr} of a compiled catalog, through msgunfmt."""
+    """{(contexto, msgid): msgstr} of a compiled catalog, through msgunfmt; a plural message
+    gives its singular."""
     po = subprocess.run(["msgunfmt", "--no-wrap", caminho], check=True, capture_output=True,
                         text=True).stdout
     entradas = {}
     campo, atual = None, {}
-
-    def fechar():
-        if "msgid" in atual and atual.get("msgstr"):
-            entradas[(atual.get("msgctxt", ""), atual["msgid"])] = atual["msgstr"]
-
     for linha in po.splitlines() + [""]:
-        m = re.match(r'^(msgctxt|msgid|msgid_plural|msgstr(?:\[(\d+)\])?) "(.*)"$', linha)
+        m = re.match(r'^(msgctxt|msgid|msgid_plural|msgstr(?:\[\d+\])?) "(.*)"$', linha)
         if m:
-            nome = m.group(1)
-            if nome in ("msgctxt", "msgid") and ("msgid" in atual and campo != "msgctxt"):
-                fechar()
-                atual = {}
-            if nome.startswith("msgstr[") and m.group(2) != "0":
-                campo = None
-                continue
-            campo = "msgstr" if nome.startswith("msgstr") else nome
-            atual[campo] = atual.get(campo, "") + descodificar(m.group(3))
+            campo = "msgstr" if m.group(1) == "msgstr[0]" else m.group(1)
+            atual[campo] = descodificar(m.group(2))
         elif linha.startswith('"') and campo:
             atual[campo] += descodificar(linha[1:-1])
         elif not linha.strip():
-            fechar()
-            atual, campo = {}, None
+            if atual.get("msgid") and atual.get("msgstr"):
+                entradas[(atual.get("msgctxt", ""), atual["msgid"])] = atual["msgstr"]
+            campo, atual = None, {}
     return entradas
 
 
+ESCAPES = {"n": "\n", "t": " ", '"': '"', "\\": "\\"}
+
+
 def descodificar(texto):
-    return (texto.replace('\\"', '"').replace("\\n", "\n").replace("\\t", " ")
-            .replace("\\\\", "\\"))
+    return re.sub(r"\\(.)", lambda m: ESCAPES.get(m.group(1), m.group(1)), texto)
 
 
 def limpar(texto):
