@@ -1,15 +1,104 @@
 #!/usr/bin/env python3
-"""Appends to regras_palavras_brasileiras.tsv the Brazilian accent variants of European
-words: before "m" or "n" European Portuguese writes an open "ó"/"é" (económico, género,
-António) where Brazil writes "ô"/"ê" (econômico, gênero, Antônio). A variant is kept when
-the Brazilian dictionary knows it and the European one does not."""
+"""Appends to regras_palavras_brasileiras.tsv the rows that follow a pattern:
+
+- the Brazilian accent variants of European words: before "m" or "n" European Portuguese
+  writes an open "ó"/"é" (económico, género, António) where Brazil writes "ô"/"ê" (econômico,
+  gênero, Antônio). A variant is kept when the Brazilian dictionary knows it and the European
+  one does not;
+- the Brazilian progressive, estar/ficar/andar/continuar + gerund ("está vindo"), where
+  European Portuguese writes the auxiliary + "a" + infinitive ("está a vir");
+- "precisar" + infinitive without "de" ("precisa ver", European "precisa de ver");
+- a pronoun after "estar" without a hyphen ("está me ouvindo", European "está-me a ouvir");
+- "ele", "ela" as the object of an infinitive ("levar ele", European "levá-lo").
+
+The verbs are the dictionary's infinitives that the project's other rule tables use (the
+vocabulary of subtitles), with the verbs of the gerund table."""
+import glob
+import os
 import re
-from regras_comum import dicionario, escrever_com_manuais, lista_palavras_pt
+from gerar_regras_gerundio import VERBOS_ESTAR, gerundio
+from regras_comum import PASTA_TABELAS, dicionario, escrever_com_manuais, lista_palavras_pt
 
 TIPO = "txt_tipo_palavra_brasileira"
 # Open vowel before m/n and a vowel, in the last three syllables.
 PADRAO = re.compile(r"([óé])([mn][aeiouáéíóú])")
 TROCA = {"ó": "ô", "é": "ê"}
+
+# Auxiliary of the Brazilian progressive -> its European form.
+AUXILIARES = {
+    "estou": "estou", "estás": "estás", "está": "está", "estamos": "estamos", "estão": "estão",
+    "estava": "estava", "estavas": "estavas", "estávamos": "estávamos", "estavam": "estavam",
+    "estive": "estive", "esteve": "esteve", "estar": "estar",
+    "tô": "estou", "tá": "está", "tava": "estava",
+    "fico": "fico", "fica": "fica", "ficou": "ficou", "ficava": "ficava",
+    "ando": "ando", "anda": "anda", "andam": "andam", "andava": "andava",
+    "continuo": "continuo", "continua": "continua", "continuam": "continuam",
+    "continuava": "continuava",
+}
+PRECISAR = ["preciso", "precisa", "precisas", "precisamos", "precisam", "precisava",
+            "precisavam", "precisei", "precisou"]
+# Short verbs of everyday speech; a shorter "infinitive" of the word list is a noun ("mar").
+VERBOS_CURTOS = {"ir", "ver", "vir", "ler", "dar", "rir", "ter", "ser", "pôr"}
+
+
+# Pronouns after "estar" without a hyphen; "se" only after the Brazilian spellings, since a
+# European sentence may end in "está" before a new one that starts with "se" (the search
+# ignores the punctuation between them), and "nos" is also "em" + "os" ("está nos Açores").
+CLITICOS = ["me", "te", "lhe"]
+CLITICOS_FORMAS_BRASILEIRAS = CLITICOS + ["se"]
+PESSOAS = {"ele": "o", "ela": "a", "eles": "os", "elas": "as"}
+# Verbs whose subject may follow the infinitive in European Portuguese ("tem de ser ele").
+SUJEITO_DEPOIS = {"ser", "estar", "haver", "ficar", "ir", "vir", "chegar", "sair", "morrer",
+                  "nascer", "voltar", "entrar", "cair", "correr", "dormir", "viver", "parecer",
+                  "acontecer", "ter", "poder", "saber", "querer", "falar", "dizer", "decidir",
+                  "partir", "subir", "descer", "aparecer", "existir", "começar", "acabar",
+                  "continuar", "passar", "mandar", "deixar", "fazer", "pensar", "achar"}
+
+
+def infinitivo_com_pronome(verbo, pronome):
+    """The infinitive with an enclitic object: levar + o -> levá-lo, vender -> vendê-lo."""
+    if verbo == "pôr":
+        return f"pô-l{pronome}"
+    fim = {"a": "á", "e": "ê", "i": "i"}[verbo[-2]]
+    return f"{verbo[:-2]}{fim}-l{pronome}"
+
+
+def verbos_das_tabelas(pt, br):
+    """Infinitives of the dictionary that the other rule tables use, and the gerund table's."""
+    palavras = set()
+    for caminho in glob.glob(os.path.join(PASTA_TABELAS, "regras_*.tsv")):
+        if caminho.endswith(("regras_palavras_brasileiras.tsv", "regras_palavras_gerundio.tsv")):
+            continue
+        with open(caminho, encoding="utf-8") as f:
+            for linha in f:
+                if not linha.startswith("#"):
+                    palavras.update(re.findall(r"[^\W\d_]+", linha.lower()))
+    infinitivos = {p for p in lista_palavras_pt() if re.fullmatch(r"[^\W\d_]+(ar|er|ir)", p)}
+    infinitivos.add("pôr")
+    verbos = set(VERBOS_ESTAR) | {v for v in palavras & infinitivos
+                                  if len(v) >= 4 or v in VERBOS_CURTOS}
+    return sorted(v for v in verbos if pt.conhece(v) and br.conhece(gerundio(v)))
+
+
+def construcoes(pt, br):
+    linhas = []
+    verbos = verbos_das_tabelas(pt, br)
+    for aux, europeu in AUXILIARES.items():
+        for verbo in verbos:
+            linhas.append((f"{aux} {gerundio(verbo)}", f"{europeu} a {verbo}", TIPO))
+    for aux in PRECISAR:
+        for verbo in verbos:
+            if verbo != "precisar":
+                linhas.append((f"{aux} {verbo}", f"{aux} de {verbo}", TIPO))
+    for aux, europeu in AUXILIARES.items():
+        if europeu.startswith("est"):
+            for clitico in CLITICOS_FORMAS_BRASILEIRAS if aux != europeu else CLITICOS:
+                linhas.append((f"{aux} {clitico}", f"{europeu}-{clitico}", TIPO))
+    for verbo in verbos:
+        if verbo not in SUJEITO_DEPOIS:
+            for pessoa, pronome in PESSOAS.items():
+                linhas.append((f"{verbo} {pessoa}", infinitivo_com_pronome(verbo, pronome), TIPO))
+    return [l for l in linhas if br.conhece_todas(l[0]) and pt.conhece_todas(l[1])]
 
 
 def main():
@@ -33,6 +122,7 @@ def main():
             if br.conhece(variante) and not pt.conhece(variante) and pt.conhece(palavra):
                 gerados.append((variante, palavra, TIPO))
     gerados.sort(key=lambda r: r[0])
+    gerados += construcoes(pt, br)
     n = escrever_com_manuais("regras_palavras_brasileiras", "gerar_regras_brasileiras.py", gerados)
     print("regras_palavras_brasileiras", n)
 
