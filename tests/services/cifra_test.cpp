@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -34,6 +35,27 @@ TEST(Cifra, ComprimentoSegueOsBlocos)
                         ch == '?');
         }
     }
+}
+
+// The block functions give what the EVP interface gives, both ways, for every key size.
+TEST(Cifra, AesRapidaIgualAReferencia)
+{
+    QRandomGenerator gerador(20261214);
+    const auto bytes = [&gerador](qsizetype n) {
+        QByteArray b(n, Qt::Uninitialized);
+        for (char& c : b)
+            c = static_cast<char>(gerador.bounded(256));
+        return b;
+    };
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray chave = bytes(gerador.bounded(40));
+        const QByteArray dados = bytes(16 * gerador.bounded(1, 9));
+        SCOPED_TRACE(i);
+        for (const bool cifrar : {true, false})
+            EXPECT_EQ(servicos::aplicar_aes(dados, chave, cifrar),
+                      servicos::aplicar_aes_referencia(dados, chave, cifrar));
+    }
+    EXPECT_TRUE(servicos::aplicar_aes("incompleto", "chave", false).isEmpty());
 }
 
 TEST(Cifra, MesmoTextoMesmaCifra)
