@@ -58,6 +58,37 @@ TEST(Cifra, AesRapidaIgualAReferencia)
     EXPECT_TRUE(servicos::aplicar_aes("incompleto", "chave", false).isEmpty());
 }
 
+// The stack-buffer road of descodificar_literal gives what the general routines give, for whole
+// ciphers, damaged ones and noise.
+TEST(Cifra, DescodificacaoRapidaIgualAReferencia)
+{
+    QRandomGenerator gerador(1500);
+    const QByteArray alfabeto("ABCXYZabcxyz0189.!?=/+'\x80\xe9 ");
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray claro(gerador.bounded(120), Qt::Uninitialized);
+        for (char& c : claro)
+            c = gerador.bounded(4) == 0 ? '\'' : static_cast<char>(gerador.bounded(0x20, 0x100));
+        QByteArray cifra = encryptar(claro, QByteArray(servicos::config::chave_textos));
+        switch (gerador.bounded(4)) {
+        case 0: // whole
+            break;
+        case 1:
+            cifra[gerador.bounded(cifra.size())] = alfabeto[gerador.bounded(alfabeto.size())];
+            break;
+        case 2:
+            cifra.truncate(gerador.bounded(cifra.size()));
+            break;
+        default:
+            cifra.prepend(QByteArray(gerador.bounded(1, 4), '.'));
+            break;
+        }
+        const QString texto = QString::fromLatin1(cifra);
+        SCOPED_TRACE(texto.toStdString());
+        EXPECT_EQ(servicos::descodificar_literal(texto),
+                  servicos::descodificar_literal_referencia(texto));
+    }
+}
+
 TEST(Cifra, MesmoTextoMesmaCifra)
 {
     EXPECT_EQ(encryptar("legenda", "chave"), encryptar("legenda", "chave"));
