@@ -601,6 +601,21 @@ QString substituir(QStringView texto, QStringView de, QStringView para)
     return r;
 }
 
+void substituir_em(QString& texto, QStringView de, QStringView para)
+{
+    if (de.isEmpty()) {
+        return;
+    }
+    // A first unit without case matches only itself in the upper-cased copy.
+    const QChar primeiro = de.front();
+    const bool primeiro_sem_caixa =
+        primeiro.toUpper() == primeiro && primeiro.toLower() == primeiro;
+    if (primeiro_sem_caixa && !texto.contains(primeiro)) {
+        return;
+    }
+    texto = substituir(texto, de, para);
+}
+
 QStringList separar_texto(QStringView texto, QStringView separador)
 {
     if (separador.isEmpty()) {

@@ -53,7 +53,7 @@ void aplicar_pares(QString& texto, std::initializer_list<int> numeros)
 {
     for (const int n : numeros) {
         const ParTroca& par = pares[static_cast<std::size_t>(n - 1)];
-        texto = substituir(texto, descodificar_literal(par.sinal), descodificar_literal(par.troca));
+        substituir_em(texto, descodificar_literal(par.sinal), descodificar_literal(par.troca));
     }
 }
 
@@ -102,7 +102,7 @@ QString limpar_pontuacao(QStringView texto, Pontuacao pontuacao, OrigemTexto ori
     em_branco(t, {u'/'});
     for (const char16_t* marca : marcas) {
         const QString token = descodificar_literal(marca);
-        t = substituir(t, token, QString(token.size(), u' '));
+        substituir_em(t, token, QString(token.size(), u' '));
     }
     return t;
 }

@@ -370,6 +370,27 @@ TEST(OperacoesDeCarga, Substituir)
     EXPECT_EQ(substituir(u"Straße x", u"X", u"y"), u"Straße y"_s);
 }
 
+// In place, skipping texts where the token cannot occur, it gives what substituir gives.
+TEST(OperacoesDeCarga, SubstituirEmIgualASubstituir)
+{
+    const QString alfabeto = u"aAbBnN\\<>#hHéÉ’· "_s;
+    const QString des[] = {u"\\N"_s, u"\\h"_s, u"<br>"_s, u"#"_s, u"’"_s, u"n"_s, u"Éb"_s};
+    std::mt19937 gerador(24);
+    for (int n = 0; n < 2000; ++n) {
+        QString texto;
+        const int comprimento = static_cast<int>(gerador() % 12);
+        for (int i = 0; i < comprimento; ++i) {
+            texto += alfabeto[static_cast<qsizetype>(gerador() % alfabeto.size())];
+        }
+        for (const QString& de : des) {
+            QString em = texto;
+            servicos::substituir_em(em, de, u"--"_s);
+            ASSERT_EQ(em, substituir(texto, de, u"--"_s))
+                << qPrintable(texto) << " / " << qPrintable(de);
+        }
+    }
+}
+
 // Caseless texts take a plain replace; it must match the upper-casing search exactly.
 TEST(OperacoesDeCarga, SubstituirSemCaixaIgualAoGeral)
 {
