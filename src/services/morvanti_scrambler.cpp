@@ -59,7 +59,7 @@ std::optional<QString> decifrar_rapido(QStringView cifra)
     while (pontos < 2 && cifra[pontos] == u'.')
         ++pontos;
     // Read backwards: the base64 text is the cipher reversed.
-    std::array<unsigned char, maximo_rapido> bytes{};
+    std::array<unsigned char, maximo_rapido> bytes; // written before read, like the two below
     qsizetype tamanho = 0;
     quint32 acumulado = 0;
     int bits = 0;
@@ -78,7 +78,7 @@ std::optional<QString> decifrar_rapido(QStringView cifra)
     if (tamanho == 0 || tamanho % bloco != 0)
         return std::nullopt;
 
-    std::array<unsigned char, maximo_rapido> claro{};
+    std::array<unsigned char, maximo_rapido> claro;
     unsigned char iv[bloco] = {};
     AES_cbc_encrypt(bytes.data(), claro.data(), static_cast<std::size_t>(tamanho),
                     &chave_embutida(), iv, AES_DECRYPT);
@@ -90,7 +90,7 @@ std::optional<QString> decifrar_rapido(QStringView cifra)
     if (!texto.endsWith(marca))
         return QString();
     // Every run of apostrophes becomes one.
-    std::array<char, maximo_rapido> sem_repetidos{};
+    std::array<char, maximo_rapido> sem_repetidos;
     qsizetype m = 0;
     for (qsizetype i = 0; i < fim - marca.size(); ++i) {
         const char c = texto[i];
