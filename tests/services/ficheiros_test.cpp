@@ -370,6 +370,17 @@ TEST(OperacoesDeCarga, Substituir)
     EXPECT_EQ(substituir(u"Straße x", u"X", u"y"), u"Straße y"_s);
 }
 
+// Up to 11 units drawn from `alfabeto`.
+QString texto_aleatorio(std::mt19937& gerador, const QString& alfabeto)
+{
+    QString texto;
+    const int comprimento = static_cast<int>(gerador() % 12);
+    for (int i = 0; i < comprimento; ++i) {
+        texto += alfabeto[static_cast<qsizetype>(gerador() % alfabeto.size())];
+    }
+    return texto;
+}
+
 // In place, skipping texts where the token cannot occur, it gives what substituir gives.
 TEST(OperacoesDeCarga, SubstituirEmIgualASubstituir)
 {
@@ -377,14 +388,10 @@ TEST(OperacoesDeCarga, SubstituirEmIgualASubstituir)
     const QString des[] = {u"\\N"_s, u"\\h"_s, u"<br>"_s, u"#"_s, u"’"_s, u"n"_s, u"Éb"_s};
     std::mt19937 gerador(24);
     for (int n = 0; n < 2000; ++n) {
-        QString texto;
-        const int comprimento = static_cast<int>(gerador() % 12);
-        for (int i = 0; i < comprimento; ++i) {
-            texto += alfabeto[static_cast<qsizetype>(gerador() % alfabeto.size())];
-        }
+        const QString texto = texto_aleatorio(gerador, alfabeto);
         for (const QString& de : des) {
             QString em = texto;
-            servicos::substituir_em(em, de, u"--"_s);
+            substituir_em(em, de, u"--"_s);
             ASSERT_EQ(em, substituir(texto, de, u"--"_s))
                 << qPrintable(texto) << " / " << qPrintable(de);
         }
@@ -411,11 +418,7 @@ TEST(OperacoesDeCarga, SubstituirSemCaixaIgualAoGeral)
     const QString des[] = {u","_s, u"?"_s, u"..."_s, u"\u2019"_s, u"«"_s, u" -"_s, u"|"_s};
     std::mt19937 gerador(7);
     for (int n = 0; n < 2000; ++n) {
-        QString texto;
-        const int comprimento = static_cast<int>(gerador() % 12);
-        for (int i = 0; i < comprimento; ++i) {
-            texto += alfabeto[static_cast<qsizetype>(gerador() % alfabeto.size())];
-        }
+        const QString texto = texto_aleatorio(gerador, alfabeto);
         for (const QString& de : des) {
             ASSERT_EQ(substituir(texto, de, u"  "_s), referencia(texto, de, u"  "_s))
                 << qPrintable(texto) << " / " << qPrintable(de);
