@@ -36,6 +36,11 @@ AutomatoTextos::AutomatoTextos(const std::vector<QString>& textos) : nos_(1)
         primeiro_igual_[id] = nos_[no].saida;
     }
 
+    for (const Aresta& a : nos_[0].arestas) {
+        if (a.c < raiz_.size())
+            raiz_[a.c] = a.destino;
+    }
+
     std::deque<int> fila;
     for (const Aresta& a : nos_[0].arestas) {
         nos_[a.destino].falha = 0;
@@ -64,11 +69,15 @@ int AutomatoTextos::filho(int no, char16_t c) const
 
 int AutomatoTextos::avancar(int no, char16_t c) const
 {
-    int destino = filho(no, c);
-    while (no != 0 && destino < 0) {
-        no = nos_[no].falha;
-        destino = filho(no, c);
+    for (; no != 0; no = nos_[no].falha) {
+        const int destino = filho(no, c);
+        if (destino >= 0)
+            return destino;
     }
+    // The root has the most edges: the common units take one look-up.
+    if (c < raiz_.size())
+        return raiz_[c];
+    const int destino = filho(0, c);
     return destino < 0 ? 0 : destino;
 }
 

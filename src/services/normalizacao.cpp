@@ -93,7 +93,7 @@ QString limpar_pontuacao(QStringView texto, Pontuacao pontuacao, OrigemTexto ori
     }
     em_branco(t, {u'[', u']', u'\u2018', u'\u00ab', u'\u00bb'});
     if (origem == OrigemTexto::utf8) {
-        t = substituir_interrogacao(t);
+        em_branco(t, {u'?'}); // substituir_interrogacao, in place
     }
     em_branco(t, {u';', u')', u'('});
     aplicar_pares(t, {7, 8, 9});
