@@ -7,6 +7,10 @@ namespace servicos {
 
 AutomatoTextos::AutomatoTextos(const std::vector<QString>& textos) : nos_(1)
 {
+    std::size_t unidades = 1;
+    for (const QString& texto : textos)
+        unidades += static_cast<std::size_t>(texto.size());
+    nos_.reserve(unidades); // at most one node per unit: no reallocation while building
     comprimentos_.reserve(textos.size());
     primeiro_igual_.resize(textos.size(), -1);
     for (std::size_t id = 0; id < textos.size(); ++id) {
