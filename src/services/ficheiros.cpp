@@ -601,19 +601,15 @@ QString substituir(QStringView texto, QStringView de, QStringView para)
     return r;
 }
 
-void substituir_em(QString& texto, QStringView de, QStringView para)
+bool pode_ocorrer(QStringView texto, QStringView de)
 {
     if (de.isEmpty()) {
-        return;
+        return false;
     }
     // A first unit without case matches only itself in the upper-cased copy.
     const QChar primeiro = de.front();
-    const bool primeiro_sem_caixa =
-        primeiro.toUpper() == primeiro && primeiro.toLower() == primeiro;
-    if (primeiro_sem_caixa && !texto.contains(primeiro)) {
-        return;
-    }
-    texto = substituir(texto, de, para);
+    const bool sem_caixa = primeiro.toUpper() == primeiro && primeiro.toLower() == primeiro;
+    return !sem_caixa || texto.contains(primeiro);
 }
 
 QStringList separar_texto(QStringView texto, QStringView separador)

@@ -53,7 +53,10 @@ void aplicar_pares(QString& texto, std::initializer_list<int> numeros)
 {
     for (const int n : numeros) {
         const ParTroca& par = pares[static_cast<std::size_t>(n - 1)];
-        substituir_em(texto, descodificar_literal(par.sinal), descodificar_literal(par.troca));
+        const QString sinal = descodificar_literal(par.sinal);
+        if (pode_ocorrer(texto, sinal)) {
+            texto = substituir(texto, sinal, descodificar_literal(par.troca));
+        }
     }
 }
 
@@ -102,7 +105,9 @@ QString limpar_pontuacao(QStringView texto, Pontuacao pontuacao, OrigemTexto ori
     em_branco(t, {u'/'});
     for (const char16_t* marca : marcas) {
         const QString token = descodificar_literal(marca);
-        substituir_em(t, token, QString(token.size(), u' '));
+        if (pode_ocorrer(t, token)) {
+            t = substituir(t, token, QString(token.size(), u' '));
+        }
     }
     return t;
 }

@@ -381,8 +381,8 @@ QString texto_aleatorio(std::mt19937& gerador, const QString& alfabeto)
     return texto;
 }
 
-// In place, skipping texts where the token cannot occur, it gives what substituir gives.
-TEST(OperacoesDeCarga, SubstituirEmIgualASubstituir)
+// The cheap test never rules out a text in which substituir replaces something.
+TEST(OperacoesDeCarga, PodeOcorrerNuncaFalhaUmaOcorrencia)
 {
     const QString alfabeto = u"aAbBnN\\<>#hHéÉ’· "_s;
     const QString des[] = {u"\\N"_s, u"\\h"_s, u"<br>"_s, u"#"_s, u"’"_s, u"n"_s, u"Éb"_s};
@@ -390,12 +390,15 @@ TEST(OperacoesDeCarga, SubstituirEmIgualASubstituir)
     for (int n = 0; n < 2000; ++n) {
         const QString texto = texto_aleatorio(gerador, alfabeto);
         for (const QString& de : des) {
-            QString em = texto;
-            substituir_em(em, de, u"--"_s);
-            ASSERT_EQ(em, substituir(texto, de, u"--"_s))
-                << qPrintable(texto) << " / " << qPrintable(de);
+            if (!pode_ocorrer(texto, de)) {
+                ASSERT_EQ(substituir(texto, de, u"--"_s), texto)
+                    << qPrintable(texto) << " / " << qPrintable(de);
+            }
         }
     }
+    EXPECT_FALSE(pode_ocorrer(u"abc", u"#"));
+    EXPECT_FALSE(pode_ocorrer(u"abc", u""));
+    EXPECT_TRUE(pode_ocorrer(u"a\\nb", u"\\N"));
 }
 
 // Caseless texts take a plain replace; it must match the upper-casing search exactly.
