@@ -209,21 +209,24 @@ void medir(int legendas, const QString& pasta, const QStringList& erros)
     });
 
     const QString programa = QStringLiteral(VX_PROGRAMA);
+    int saida = 0;
     const double processo_ms = melhor(3, [&] {
         QProcess p;
         p.start(programa, {ficheiro, u"-q"_s});
         p.waitForFinished(60000);
+        saida = p.exitCode();
     });
 
     const qint64 exame_ms = exame_completo_ms(doc.valor(), 7);
 
     std::printf("%5d subtitles: %4lld rules admitted, rule load %7.2f ms | rule loop: plain %7.2f "
                 "ms, automaton %6.2f ms (%zu = %zu occurrences) | run %7.2f ms, %lld rows | "
-                "full examination %4lld ms (own figure, median of 7) | quiet process %7.2f ms\n",
+                "full examination %4lld ms (own figure, median of 7) | quiet process %7.2f ms%s\n",
                 legendas, static_cast<long long>(tabela->nr_regras()), carga_ms, literal_ms,
                 indice_ms, n_literal, n_indice, corrida_ms,
                 static_cast<long long>(dono.resultado.linhas.size()),
-                static_cast<long long>(exame_ms), processo_ms);
+                static_cast<long long>(exame_ms), processo_ms,
+                saida == 0 ? "" : " (file refused: over the size limit outside the advanced mode)");
 }
 
 } // namespace
