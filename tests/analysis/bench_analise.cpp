@@ -221,12 +221,12 @@ void medir(int legendas, const QString& pasta, const QStringList& erros)
 
     std::printf("%5d subtitles: %4lld rules admitted, rule load %7.2f ms | rule loop: plain %7.2f "
                 "ms, automaton %6.2f ms (%zu = %zu occurrences) | run %7.2f ms, %lld rows | "
-                "full examination %4lld ms (own figure, median of 7) | quiet process %7.2f ms%s\n",
+                "full examination %4lld ms (own figure, median of 7) | quiet process %7.2f ms "
+                "(exit code %d)\n",
                 legendas, static_cast<long long>(tabela->nr_regras()), carga_ms, literal_ms,
                 indice_ms, n_literal, n_indice, corrida_ms,
                 static_cast<long long>(dono.resultado.linhas.size()),
-                static_cast<long long>(exame_ms), processo_ms,
-                saida == 0 ? "" : " (file refused: over the size limit outside the advanced mode)");
+                static_cast<long long>(exame_ms), processo_ms, saida);
 }
 
 } // namespace
