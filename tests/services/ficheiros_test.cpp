@@ -384,8 +384,8 @@ QString texto_aleatorio(std::mt19937& gerador, const QString& alfabeto)
 // The cheap test never rules out a text in which substituir replaces something.
 TEST(OperacoesDeCarga, PodeOcorrerNuncaFalhaUmaOcorrencia)
 {
-    const QString alfabeto = u"aAbBnN\\<>#hHéÉ’· "_s;
-    const QString des[] = {u"\\N"_s, u"\\h"_s, u"<br>"_s, u"#"_s, u"’"_s, u"n"_s, u"Éb"_s};
+    const QString alfabeto = u"aAbBnNiIı\\<>#hHéÉ’· "_s;
+    const QString des[] = {u"\\N"_s, u"\\h"_s, u"<br>"_s, u"#"_s, u"’"_s, u"n"_s, u"Éb"_s, u"Ib"_s};
     std::mt19937 gerador(24);
     for (int n = 0; n < 2000; ++n) {
         const QString texto = texto_aleatorio(gerador, alfabeto);
@@ -399,6 +399,8 @@ TEST(OperacoesDeCarga, PodeOcorrerNuncaFalhaUmaOcorrencia)
     EXPECT_FALSE(pode_ocorrer(u"abc", u"#"));
     EXPECT_FALSE(pode_ocorrer(u"abc", u""));
     EXPECT_TRUE(pode_ocorrer(u"a\\nb", u"\\N"));
+    EXPECT_FALSE(pode_ocorrer(u"abc", u"N"));
+    EXPECT_TRUE(pode_ocorrer(u"aéc", u"É"));
 }
 
 // Caseless texts take a plain replace; it must match the upper-casing search exactly.
