@@ -125,6 +125,8 @@ QStringList normalizar_legenda(const QString& texto)
 servicos::Resultado<Documento> carregar_legenda(QByteArrayView dados, const QString& ficheiro,
                                                 const OpcoesAbertura& opcoes)
 {
+    // The readers clean every subtitle with the same few built-in texts.
+    const servicos::EscopoDescodificacao textos_da_leitura;
     if (dados.isEmpty()) {
         return erro(ErroAbertura::vazio, descodificar_literal(textos::txt_msg_ficheiro_vazio));
     }

@@ -171,10 +171,11 @@ void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
     // "d" first, with the full stops in place ("d." is no lone letter), then the rest.
     const auto procurar = [&](QStringView letras) {
         for (const QChar letra : letras) {
-            const QString procura = u' ' + QString(letra) + u' ';
-            const QString erro(letra);
+            const char16_t unidades[] = {u' ', letra.unicode(), u' '};
+            const QStringView procura(unidades, 3);
             for (qsizetype p = servicos::posicao_com_pausa(procura, t, 1); p > 0;
                  p = servicos::posicao_com_pausa(procura, t, p + 1)) {
+                const QString erro(letra);
                 if (regras::excepcao_contexto(erro, e.texto, p))
                     continue;
                 apoio::reportar(e.nr_linha, relator, p, tipo, erro, {});

@@ -44,9 +44,13 @@ servicos::OrigemTexto origem_texto(const Documento& doc)
 
 void acumular_texto_legenda(Documento& doc, const QString& texto)
 {
-    QString t = servicos::substituir(texto, descodificar_literal(textos::txt_retirar_1), {});
-    t = servicos::substituir(t, descodificar_literal(textos::txt_retirar_2), {});
-    t = servicos::substituir(t, descodificar_literal(textos::txt_retirar_3), {});
+    QString t = texto;
+    for (const char16_t* retirar :
+         {textos::txt_retirar_1, textos::txt_retirar_2, textos::txt_retirar_3}) {
+        const QString marca = descodificar_literal(retirar);
+        if (servicos::pode_ocorrer(t, marca))
+            t = servicos::substituir(t, marca, {});
+    }
     t = servicos::minusculas_locale(t);
     doc.texto_legenda +=
         u' ' + servicos::limpar_pontuacao(t, servicos::Pontuacao::limpar, origem_texto(doc));

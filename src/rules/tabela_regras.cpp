@@ -3,7 +3,6 @@
 #include "services/automato_textos.h"
 #include "services/funcoes_texto.h"
 
-#include <QHash>
 #include <QSet>
 #include <utility>
 #include <vector>
@@ -22,32 +21,22 @@ QString chave_regra(const QString& erro, const QString& sugestao)
 std::vector<bool> relevancia_indexada(const TextoDocumento& documento,
                                       const QList<TlstLegendas>& ofertas)
 {
-    QHash<QString, int> indice;   // lower-case error -> pattern pair
-    std::vector<QString> padroes; // 2k: " e " (whole word), 2k+1: e (substring)
-    std::vector<int> id_oferta(static_cast<std::size_t>(ofertas.size()), -1);
-    for (qsizetype i = 0; i < ofertas.size(); ++i) {
-        if (ofertas[i].erro.isEmpty()) {
-            continue;
-        }
-        const QString minusculas = servicos::minusculas_locale(ofertas[i].erro);
-        auto it = indice.constFind(minusculas);
-        if (it == indice.constEnd()) {
-            it = indice.insert(minusculas, static_cast<int>(indice.size()));
-            padroes.push_back(u' ' + minusculas + u' ');
-            padroes.push_back(minusculas);
-        }
-        id_oferta[static_cast<std::size_t>(i)] = it.value();
+    // Per offer 2i: " e " (whole word), 2i+1: e (substring); equal texts share one node of the
+    // automaton, so repeated errors cost no more.
+    std::vector<QString> padroes;
+    padroes.reserve(static_cast<std::size_t>(ofertas.size()) * 2);
+    for (const TlstLegendas& oferta : ofertas) {
+        const QString minusculas =
+            oferta.erro.isEmpty() ? QString() : servicos::minusculas_locale(oferta.erro);
+        padroes.push_back(minusculas.isEmpty() ? QString() : u' ' + minusculas + u' ');
+        padroes.push_back(minusculas);
     }
     const servicos::AutomatoTextos automato(padroes);
     const std::vector<bool> em_palavras = automato.presentes(documento.texto_legenda);
     const std::vector<bool> em_bruto = automato.presentes(documento.texto_legenda_bruto);
-    std::vector<bool> relevante(id_oferta.size(), false);
-    for (std::size_t i = 0; i < id_oferta.size(); ++i) {
-        const int id = id_oferta[i];
-        if (id >= 0) {
-            const auto k = static_cast<std::size_t>(id) * 2;
-            relevante[i] = em_palavras[k] || em_bruto[k + 1];
-        }
+    std::vector<bool> relevante(static_cast<std::size_t>(ofertas.size()), false);
+    for (std::size_t i = 0; i < relevante.size(); ++i) {
+        relevante[i] = !padroes[2 * i + 1].isEmpty() && (em_palavras[2 * i] || em_bruto[2 * i + 1]);
     }
     return relevante;
 }

@@ -7,6 +7,10 @@ namespace servicos {
 
 AutomatoTextos::AutomatoTextos(const std::vector<QString>& textos) : nos_(1)
 {
+    std::size_t unidades = 1;
+    for (const QString& texto : textos)
+        unidades += static_cast<std::size_t>(texto.size());
+    nos_.reserve(unidades); // at most one node per unit: no reallocation while building
     comprimentos_.reserve(textos.size());
     primeiro_igual_.resize(textos.size(), -1);
     for (std::size_t id = 0; id < textos.size(); ++id) {
@@ -34,6 +38,11 @@ AutomatoTextos::AutomatoTextos(const std::vector<QString>& textos) : nos_(1)
         if (nos_[no].saida < 0)
             nos_[no].saida = static_cast<int>(id);
         primeiro_igual_[id] = nos_[no].saida;
+    }
+
+    for (const Aresta& a : nos_[0].arestas) {
+        if (a.c < raiz_.size())
+            raiz_[a.c] = a.destino;
     }
 
     std::deque<int> fila;
@@ -64,11 +73,15 @@ int AutomatoTextos::filho(int no, char16_t c) const
 
 int AutomatoTextos::avancar(int no, char16_t c) const
 {
-    int destino = filho(no, c);
-    while (no != 0 && destino < 0) {
-        no = nos_[no].falha;
-        destino = filho(no, c);
+    for (; no != 0; no = nos_[no].falha) {
+        const int destino = filho(no, c);
+        if (destino >= 0)
+            return destino;
     }
+    // The root has the most edges: the common units take one look-up.
+    if (c < raiz_.size())
+        return raiz_[c];
+    const int destino = filho(0, c);
     return destino < 0 ? 0 : destino;
 }
 

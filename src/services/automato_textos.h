@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -42,6 +43,7 @@ class AutomatoTextos {
     [[nodiscard]] int avancar(int no, char16_t c) const;
 
     std::vector<No> nos_;
+    std::array<int, 256> raiz_{}; ///< the root's step for the units below 256 (0: stay)
     std::vector<qsizetype> comprimentos_;
     std::vector<int> primeiro_igual_; ///< per id, the id that owns its node (itself if first)
 };

@@ -2,8 +2,13 @@
 
 #include "services/config_cifra.h"
 
+// The block functions of AES: no provider fetch and no context per call, which costs more time
+// and memory than the few blocks of a built-in text.
+#define OPENSSL_SUPPRESS_DEPRECATED
+
 #include <algorithm>
 #include <memory>
+#include <openssl/aes.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
@@ -36,8 +41,41 @@ const EVP_CIPHER* cifra_aes(qsizetype comprimento_chave)
     }
 }
 
-// AES-CBC over whole blocks, zero IV, no padding; the key copy is wiped afterwards.
+QByteArray trocar(QByteArray texto, const char (&de)[4], const char (&para)[4])
+{
+    for (int i = 0; i < 3; ++i) {
+        texto.replace(de[i], para[i]);
+    }
+    return texto;
+}
+
+} // namespace
+
 QByteArray aplicar_aes(QByteArrayView dados, QByteArrayView chave, bool cifrar)
+{
+    if (dados.size() % bloco_bytes != 0) {
+        return {};
+    }
+    QByteArray material = preencher_nulos(chave, material_chave_bytes);
+    unsigned char iv[bloco_bytes] = {};
+    QByteArray saida(dados.size(), Qt::Uninitialized);
+    AES_KEY chave_aes;
+    const auto* chave_bytes = reinterpret_cast<const unsigned char*>(material.constData());
+    const int bits = bits_chave_aes(chave.size());
+    const bool ok = (cifrar ? AES_set_encrypt_key(chave_bytes, bits, &chave_aes)
+                            : AES_set_decrypt_key(chave_bytes, bits, &chave_aes)) == 0;
+    if (ok) {
+        AES_cbc_encrypt(reinterpret_cast<const unsigned char*>(dados.data()),
+                        reinterpret_cast<unsigned char*>(saida.data()),
+                        static_cast<std::size_t>(dados.size()), &chave_aes, iv,
+                        cifrar ? AES_ENCRYPT : AES_DECRYPT);
+    }
+    OPENSSL_cleanse(&chave_aes, sizeof chave_aes);
+    OPENSSL_cleanse(material.data(), static_cast<std::size_t>(material.size()));
+    return ok ? saida : QByteArray();
+}
+
+QByteArray aplicar_aes_referencia(QByteArrayView dados, QByteArrayView chave, bool cifrar)
 {
     QByteArray material = preencher_nulos(chave, material_chave_bytes);
     const unsigned char iv[bloco_bytes] = {};
@@ -64,16 +102,6 @@ QByteArray aplicar_aes(QByteArrayView dados, QByteArrayView chave, bool cifrar)
     saida.truncate(escritos + finais);
     return saida;
 }
-
-QByteArray trocar(QByteArray texto, const char (&de)[4], const char (&para)[4])
-{
-    for (int i = 0; i < 3; ++i) {
-        texto.replace(de[i], para[i]);
-    }
-    return texto;
-}
-
-} // namespace
 
 int bits_chave_aes(qsizetype comprimento_chave)
 {

@@ -616,6 +616,27 @@ QString substituir(QStringView texto, QStringView de, QStringView para)
     return r;
 }
 
+bool pode_ocorrer(QStringView texto, QStringView de)
+{
+    if (de.isEmpty()) {
+        return false;
+    }
+    // substituir compares per-unit upper case: an occurrence starts at a unit whose upper case is
+    // that of the first unit. A first unit without case matches only itself.
+    const QChar primeiro = de.front();
+    if (primeiro.toUpper() == primeiro && primeiro.toLower() == primeiro) {
+        return texto.contains(primeiro);
+    }
+    const QChar maior = primeiro.toUpper();
+    return std::any_of(texto.begin(), texto.end(), [maior](QChar c) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            return (u >= u'a' && u <= u'z' ? u - (u'a' - u'A') : u) == maior.unicode();
+        }
+        return c.toUpper() == maior;
+    });
+}
+
 QStringList separar_texto(QStringView texto, QStringView separador)
 {
     if (separador.isEmpty()) {

@@ -184,6 +184,9 @@ void apagar_ficheiro(const QString& ficheiro);
 /// right, no overlaps, the replacement not searched again; an empty `de` changes nothing.
 [[nodiscard]] QString substituir(QStringView texto, QStringView de, QStringView para);
 
+/// False only when substituir finds no `de` in `texto` (a cheap test, no copy).
+[[nodiscard]] bool pode_ocorrer(QStringView texto, QStringView de);
+
 /// Pieces of `texto` between the separators: "a|b|" gives a, b, ""; "" gives one empty piece.
 /// An empty separator gives the whole text as the only piece.
 [[nodiscard]] QStringList separar_texto(QStringView texto, QStringView separador);

@@ -10,6 +10,10 @@ namespace servicos {
 /// Plain text of one enciphered built-in text; the empty text when it does not decipher.
 [[nodiscard]] QString descodificar_literal(QStringView cifra);
 
+/// descodificar_literal through the general cipher routines, step by step: the plain version the
+/// tests hold the fast one to.
+[[nodiscard]] QString descodificar_literal_referencia(QStringView cifra);
+
 /// Enciphered form of a plain built-in text (the build tool and tests use it).
 [[nodiscard]] QString codificar_literal(QStringView texto);
 

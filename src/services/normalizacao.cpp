@@ -53,7 +53,10 @@ void aplicar_pares(QString& texto, std::initializer_list<int> numeros)
 {
     for (const int n : numeros) {
         const ParTroca& par = pares[static_cast<std::size_t>(n - 1)];
-        texto = substituir(texto, descodificar_literal(par.sinal), descodificar_literal(par.troca));
+        const QString sinal = descodificar_literal(par.sinal);
+        if (pode_ocorrer(texto, sinal)) {
+            texto = substituir(texto, sinal, descodificar_literal(par.troca));
+        }
     }
 }
 
@@ -93,7 +96,7 @@ QString limpar_pontuacao(QStringView texto, Pontuacao pontuacao, OrigemTexto ori
     }
     em_branco(t, {u'[', u']', u'\u2018', u'\u00ab', u'\u00bb'});
     if (origem == OrigemTexto::utf8) {
-        t = substituir_interrogacao(t);
+        em_branco(t, {u'?'}); // substituir_interrogacao, in place
     }
     em_branco(t, {u';', u')', u'('});
     aplicar_pares(t, {7, 8, 9});
@@ -102,7 +105,9 @@ QString limpar_pontuacao(QStringView texto, Pontuacao pontuacao, OrigemTexto ori
     em_branco(t, {u'/'});
     for (const char16_t* marca : marcas) {
         const QString token = descodificar_literal(marca);
-        t = substituir(t, token, QString(token.size(), u' '));
+        if (pode_ocorrer(t, token)) {
+            t = substituir(t, token, QString(token.size(), u' '));
+        }
     }
     return t;
 }

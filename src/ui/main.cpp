@@ -1,32 +1,24 @@
-// The program block: starts the application and the main window. A subtitle path and "-q"
-// examine it without a window; without a display the program draws offscreen.
+// The program block. A subtitle path and "-q" examine it here, on Qt Core alone, with no window and
+// no display; any other start hands over to the window program beside this one.
 
 #include "analysis/execucao_silenciosa.h"
-#include "services/ficheiros.h"
 #include "ui/opcoes_janela.h"
-#include "ui/uPrincipal.h"
 
-#include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <malloc.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// With no display and no platform chosen, Qt's offscreen platform serves (CI).
-void escolher_plataforma()
-{
-    const bool tem_ecra =
-        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (!tem_ecra && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-}
 
 // The arguments after the program's own, before any application object exists.
 QStringList argumentos_linha(int argc, char* argv[])
@@ -38,30 +30,36 @@ QStringList argumentos_linha(int argc, char* argv[])
     return argumentos;
 }
 
+// Replaces this process by the window program with the same arguments (never through a shell).
+// Its first argument is this program's path, so the window keeps this program's settings file.
+int abrir_janela(int argc, char* argv[])
+{
+    const QString programa = QFileInfo(u"/proc/self/exe"_s).canonicalFilePath();
+    const QByteArray janela =
+        QFile::encodeName(QFileInfo(programa).absolutePath() + u"/vendrolix-janela"_s);
+    const QByteArray caminho = QFile::encodeName(programa);
+    std::vector<char*> argumentos(argv, argv + argc);
+    argumentos.front() = const_cast<char*>(caminho.constData());
+    argumentos.push_back(nullptr);
+    ::execv(janela.constData(), argumentos.data());
+    std::fprintf(stderr, "vendrolix: %s: %s\n", janela.constData(), std::strerror(errno));
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     try {
-        if (analise::e_linha_comandos_silenciosa(argumentos_linha(argc, argv))) {
-            // The quiet run needs no window and no display.
-            const QCoreApplication aplicacao(argc, argv);
-            QStringList argumentos = QCoreApplication::arguments();
-            argumentos.removeFirst();
-            return analise::correr_linha_comandos_silenciosa(
-                argumentos, ui::opcoes_linha_comandos(QCoreApplication::applicationFilePath()));
-        }
-        escolher_plataforma();
-        QApplication aplicacao(argc, argv);
-        QTranslator traducao; // Qt's own buttons and dialogs in European Portuguese
-        if (traducao.load(u"qt_pt_PT"_s, servicos::pasta_programa())) {
-            QCoreApplication::installTranslator(&traducao);
-        }
+        if (!analise::e_linha_comandos_silenciosa(argumentos_linha(argc, argv)))
+            return abrir_janela(argc, argv);
+        // The run's thread allocates in the main arena too: a smaller peak.
+        mallopt(M_ARENA_MAX, 1);
+        const QCoreApplication aplicacao(argc, argv);
         QStringList argumentos = QCoreApplication::arguments();
         argumentos.removeFirst();
-        ui::TfrmPrincipal janela({QCoreApplication::applicationFilePath(), argumentos});
-        janela.show();
-        return QApplication::exec();
+        return analise::correr_linha_comandos_silenciosa(
+            argumentos, ui::opcoes_linha_comandos(QCoreApplication::applicationFilePath()));
     }
     catch (const std::exception& e) {
         std::fprintf(stderr, "vendrolix: %s\n", e.what());

@@ -1,10 +1,14 @@
 // Benchmark, run by hand (not a test): a generated film examined with every rule category and
 // every detector; times of the rule load (admission filter), of the rule loop by plain search
-// and by the automaton, of the whole run, and of the whole quiet process.
+// and by the automaton, of the whole run, of a full examination by the program's own elapsed
+// figure (rules loaded, deep mode, the other-errors pass), and of the whole quiet process.
+// "bench_analise --filmes PASTA" only writes the generated films there (filme_<n>.srt);
+// "bench_analise N..." measures those film sizes only.
 
 #include "analysis/abrir_legenda.h"
 #include "analysis/ciclo_regras.h"
 #include "analysis/motor_analise.h"
+#include "analysis/preparacao_analise.h"
 #include "rules/carregar_regras.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
@@ -18,6 +22,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -112,12 +118,44 @@ double melhor(int n, const std::function<void()>& f)
     return m;
 }
 
+constexpr int tamanhos[] = {750, 1500, 3000, 12000};
+
+QString gravar_filme(int legendas, const QString& pasta, const QStringList& erros)
+{
+    const QString ficheiro = pasta + u"/filme_"_s + QString::number(legendas) + u".srt"_s;
+    return servicos::guardar_ficheiro(ficheiro, filme_srt(legendas, erros)).ok() ? ficheiro
+                                                                                 : QString();
+}
+
+// The median of n runs of the program's own elapsed figure for a full examination: every rule
+// category, every detector, deep mode and the other-errors pass, rules loaded as "Examinar" does.
+qint64 exame_completo_ms(const analise::Documento& doc, int n)
+{
+    analise::OpcoesAnalise opcoes;
+    opcoes.chkTraduAuto = true;
+    opcoes.modo_profundo = true;
+    std::vector<qint64> figuras;
+    for (int i = 0; i < n; ++i) {
+        analise::EntradaPreparacao entrada{doc, opcoes, {}, {}, {}, false, false, {}, {}, {}};
+        entrada.carga.categorias = regras::Categorias::fromInt(0x7fff);
+        analise::Preparacao preparacao = analise::preparar_analise(entrada);
+        DonoBench dono;
+        analise::MotorAnalise motor(dono);
+        motor.iniciar(std::move(preparacao.instantaneo));
+        motor.esperar();
+        figuras.push_back(dono.resultado.milissegundos);
+    }
+    std::sort(figuras.begin(), figuras.end());
+    return figuras[figuras.size() / 2];
+}
+
 void medir(int legendas, const QString& pasta, const QStringList& erros)
 {
-    const QByteArray dados = filme_srt(legendas, erros);
-    const QString ficheiro = pasta + u"/filme_"_s + QString::number(legendas) + u".srt"_s;
-    if (!servicos::guardar_ficheiro(ficheiro, dados).ok())
+    const QString ficheiro = gravar_filme(legendas, pasta, erros);
+    const auto lidos = servicos::ler_ficheiro(ficheiro);
+    if (!lidos.ok())
         return;
+    const QByteArray dados = lidos.valor();
     analise::OpcoesAbertura abertura;
     abertura.modo_avancado = true;
     const auto doc = analise::carregar_legenda(dados, ficheiro, abertura);
@@ -151,7 +189,7 @@ void medir(int legendas, const QString& pasta, const QStringList& erros)
                                                             static_cast<std::size_t>(r.size()));
     std::size_t n_literal = 0;
     std::size_t n_indice = 0;
-    const double literal_ms = melhor(3, [&] {
+    const double literal_ms = melhor(legendas > 3000 ? 1 : 3, [&] {
         n_literal = 0;
         for (const auto& f : formas)
             n_literal += analise::ocorrencias_literais(regras_span, f).size();
@@ -171,24 +209,38 @@ void medir(int legendas, const QString& pasta, const QStringList& erros)
     });
 
     const QString programa = QStringLiteral(VX_PROGRAMA);
+    int saida = 0;
     const double processo_ms = melhor(3, [&] {
         QProcess p;
         p.start(programa, {ficheiro, u"-q"_s});
         p.waitForFinished(60000);
+        saida = p.exitCode();
     });
+
+    const qint64 exame_ms = exame_completo_ms(doc.valor(), 7);
 
     std::printf("%5d subtitles: %4lld rules admitted, rule load %7.2f ms | rule loop: plain %7.2f "
                 "ms, automaton %6.2f ms (%zu = %zu occurrences) | run %7.2f ms, %lld rows | "
-                "quiet process %7.2f ms\n",
+                "full examination %4lld ms (own figure, median of 7) | quiet process %7.2f ms "
+                "(exit code %d)\n",
                 legendas, static_cast<long long>(tabela->nr_regras()), carga_ms, literal_ms,
                 indice_ms, n_literal, n_indice, corrida_ms,
-                static_cast<long long>(dono.resultado.linhas.size()), processo_ms);
+                static_cast<long long>(dono.resultado.linhas.size()),
+                static_cast<long long>(exame_ms), processo_ms, saida);
 }
 
 } // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
+    if (argc == 3 && std::strcmp(argv[1], "--filmes") == 0) {
+        const QStringList erros = erros_das_tabelas();
+        for (const int legendas : tamanhos) {
+            if (gravar_filme(legendas, QString::fromLocal8Bit(argv[2]), erros).isEmpty())
+                return 1;
+        }
+        return 0;
+    }
     QTemporaryDir pasta;
     if (!pasta.isValid())
         return 1;
@@ -203,7 +255,13 @@ int main()
     const QStringList erros = erros_das_tabelas();
     std::printf("%lld error texts of the built-in tables sprinkled over the film\n",
                 static_cast<long long>(erros.size()));
-    for (const int legendas : {750, 1500, 3000})
+    std::vector<int> escolhidos(std::begin(tamanhos), std::end(tamanhos));
+    if (argc > 1) {
+        escolhidos.clear();
+        for (int i = 1; i < argc; ++i)
+            escolhidos.push_back(std::atoi(argv[i]));
+    }
+    for (const int legendas : escolhidos)
         medir(legendas, pasta.path(), erros);
     return 0;
 }

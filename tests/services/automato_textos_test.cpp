@@ -22,7 +22,7 @@ QString aleatorio(QRandomGenerator& gerador, QStringView alfabeto, int minimo, i
 TEST(AutomatoTextos, IgualAPesquisaSimples)
 {
     QRandomGenerator gerador(1234);
-    const QString alfabeto = u"abáA -"_s;
+    const QString alfabeto = u"abáA -\u2019"_s; // one unit past the root's table
     for (int volta = 0; volta < 300; ++volta) {
         const QString texto = aleatorio(gerador, alfabeto, 0, 40);
         std::vector<QString> padroes;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -33,6 +34,58 @@ TEST(Cifra, ComprimentoSegueOsBlocos)
             EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(ch)) || ch == '.' || ch == '!' ||
                         ch == '?');
         }
+    }
+}
+
+// The block functions give what the EVP interface gives, both ways, for every key size.
+TEST(Cifra, AesRapidaIgualAReferencia)
+{
+    QRandomGenerator gerador(20261214);
+    const auto bytes = [&gerador](qsizetype n) {
+        QByteArray b(n, Qt::Uninitialized);
+        for (char& c : b)
+            c = static_cast<char>(gerador.bounded(256));
+        return b;
+    };
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray chave = bytes(gerador.bounded(40));
+        const QByteArray dados = bytes(16 * gerador.bounded(1, 9));
+        SCOPED_TRACE(i);
+        for (const bool cifrar : {true, false})
+            EXPECT_EQ(servicos::aplicar_aes(dados, chave, cifrar),
+                      servicos::aplicar_aes_referencia(dados, chave, cifrar));
+    }
+    EXPECT_TRUE(servicos::aplicar_aes("incompleto", "chave", false).isEmpty());
+}
+
+// The stack-buffer road of descodificar_literal gives what the general routines give, for whole
+// ciphers, damaged ones and noise.
+TEST(Cifra, DescodificacaoRapidaIgualAReferencia)
+{
+    QRandomGenerator gerador(1500);
+    const QByteArray alfabeto("ABCXYZabcxyz0189.!?=/+'\x80\xe9 ");
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray claro(gerador.bounded(120), Qt::Uninitialized);
+        for (char& c : claro)
+            c = gerador.bounded(4) == 0 ? '\'' : static_cast<char>(gerador.bounded(0x20, 0x100));
+        QByteArray cifra = encryptar(claro, QByteArray(servicos::config::chave_textos));
+        switch (gerador.bounded(4)) {
+        case 0: // whole
+            break;
+        case 1:
+            cifra[gerador.bounded(cifra.size())] = alfabeto[gerador.bounded(alfabeto.size())];
+            break;
+        case 2:
+            cifra.truncate(gerador.bounded(cifra.size()));
+            break;
+        default:
+            cifra.prepend(QByteArray(gerador.bounded(1, 4), '.'));
+            break;
+        }
+        const QString texto = QString::fromLatin1(cifra);
+        SCOPED_TRACE(texto.toStdString());
+        EXPECT_EQ(servicos::descodificar_literal(texto),
+                  servicos::descodificar_literal_referencia(texto));
     }
 }
 

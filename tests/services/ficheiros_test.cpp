@@ -373,6 +373,39 @@ TEST(OperacoesDeCarga, Substituir)
     EXPECT_EQ(substituir(u"Straße x", u"X", u"y"), u"Straße y"_s);
 }
 
+// Up to 11 units drawn from `alfabeto`.
+QString texto_aleatorio(std::mt19937& gerador, const QString& alfabeto)
+{
+    QString texto;
+    const int comprimento = static_cast<int>(gerador() % 12);
+    for (int i = 0; i < comprimento; ++i) {
+        texto += alfabeto[static_cast<qsizetype>(gerador() % alfabeto.size())];
+    }
+    return texto;
+}
+
+// The cheap test never rules out a text in which substituir replaces something.
+TEST(OperacoesDeCarga, PodeOcorrerNuncaFalhaUmaOcorrencia)
+{
+    const QString alfabeto = u"aAbBnNiIı\\<>#hHéÉ’· "_s;
+    const QString des[] = {u"\\N"_s, u"\\h"_s, u"<br>"_s, u"#"_s, u"’"_s, u"n"_s, u"Éb"_s, u"Ib"_s};
+    std::mt19937 gerador(24);
+    for (int n = 0; n < 2000; ++n) {
+        const QString texto = texto_aleatorio(gerador, alfabeto);
+        for (const QString& de : des) {
+            if (!pode_ocorrer(texto, de)) {
+                ASSERT_EQ(substituir(texto, de, u"--"_s), texto)
+                    << qPrintable(texto) << " / " << qPrintable(de);
+            }
+        }
+    }
+    EXPECT_FALSE(pode_ocorrer(u"abc", u"#"));
+    EXPECT_FALSE(pode_ocorrer(u"abc", u""));
+    EXPECT_TRUE(pode_ocorrer(u"a\\nb", u"\\N"));
+    EXPECT_FALSE(pode_ocorrer(u"abc", u"N"));
+    EXPECT_TRUE(pode_ocorrer(u"aéc", u"É"));
+}
+
 // Caseless texts take a plain replace; it must match the upper-casing search exactly.
 TEST(OperacoesDeCarga, SubstituirSemCaixaIgualAoGeral)
 {
@@ -393,11 +426,7 @@ TEST(OperacoesDeCarga, SubstituirSemCaixaIgualAoGeral)
     const QString des[] = {u","_s, u"?"_s, u"..."_s, u"\u2019"_s, u"«"_s, u" -"_s, u"|"_s};
     std::mt19937 gerador(7);
     for (int n = 0; n < 2000; ++n) {
-        QString texto;
-        const int comprimento = static_cast<int>(gerador() % 12);
-        for (int i = 0; i < comprimento; ++i) {
-            texto += alfabeto[static_cast<qsizetype>(gerador() % alfabeto.size())];
-        }
+        const QString texto = texto_aleatorio(gerador, alfabeto);
         for (const QString& de : des) {
             ASSERT_EQ(substituir(texto, de, u"  "_s), referencia(texto, de, u"  "_s))
                 << qPrintable(texto) << " / " << qPrintable(de);

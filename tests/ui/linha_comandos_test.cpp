@@ -1,5 +1,9 @@
 // The quiet command line as a user starts it: the built program, run in a folder of its own.
+#include "analysis/execucao_silenciosa.h"
 #include "services/ficheiros.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/analise.h"
+#include "ui/opcoes_janela.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,10 +42,13 @@ class ProgramaSilencioso {
         QByteArray erro;
     };
 
-    Saida correr(const QStringList& argumentos) const
+    [[nodiscard]] const QString& programa() const { return programa_; }
+
+    Saida correr(const QStringList& argumentos,
+                 const QProcessEnvironment& base = QProcessEnvironment::systemEnvironment()) const
     {
         QProcess p;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment ambiente = base;
         // No display and no platform plugin: the quiet road must not need one.
         ambiente.remove(u"DISPLAY"_s);
         ambiente.remove(u"WAYLAND_DISPLAY"_s);
@@ -72,6 +79,68 @@ TEST(LinhaComandosSilenciosa, BomFicheiroEscreveOResultado)
     EXPECT_TRUE(obtido.valor().startsWith(sem_tempo)) << obtido.valor().toStdString();
     // The first profile was applied and written beside the program.
     EXPECT_TRUE(QFile::exists(programa.caminho(u"vendrolix.ini"_s)));
+}
+
+// The result file up to the elapsed time, which differs from run to run.
+QByteArray sem_tempo(const QByteArray& resultado)
+{
+    const QByteArray tempo =
+        servicos::descodificar_literal(textos::txt_resultado_tempo).trimmed().toLatin1();
+    return resultado.left(resultado.lastIndexOf(tempo));
+}
+
+// The quiet program writes, byte for byte, what the engine writes in this process with the same
+// settings, over the evaluation films.
+TEST(LinhaComandosSilenciosa, ResultadoIgualAoDoMotor)
+{
+    const ProgramaSilencioso programa;
+    const QTemporaryDir pasta_motor;
+    const QDir avaliacao(QStringLiteral(VX_FONTE "/tests/fixtures/avaliacao"));
+    QStringList filmes;
+    for (const QString& sub : avaliacao.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString& f : QDir(avaliacao.filePath(sub)).entryList({u"*.srt"_s}))
+            filmes << avaliacao.filePath(sub) + u'/' + f;
+    ASSERT_FALSE(filmes.isEmpty());
+
+    for (const QString& filme : filmes) {
+        SCOPED_TRACE(filme.toStdString());
+        const auto s = programa.correr({filme, u"-q"_s});
+        ASSERT_EQ(s.codigo, 0) << s.erro.toStdString();
+        const auto obtido = servicos::ler_ficheiro(programa.resultado());
+        ASSERT_TRUE(obtido.ok());
+
+        analise::OpcoesSilenciosas opcoes = ui::opcoes_linha_comandos(programa.programa());
+        opcoes.pasta_programa = pasta_motor.path() + u'/';
+        ASSERT_EQ(analise::executar_silencioso(filme, opcoes).saida,
+                  analise::SaidaSilenciosa::concluida);
+        const auto esperado = servicos::ler_ficheiro(opcoes.pasta_programa + u"res.txt"_s);
+        ASSERT_TRUE(esperado.ok());
+
+        EXPECT_FALSE(sem_tempo(esperado.valor()).isEmpty());
+        EXPECT_EQ(sem_tempo(obtido.valor()), sem_tempo(esperado.valor()));
+    }
+}
+
+// The quiet road loads neither Qt Gui nor the widgets (the dynamic loader lists what it loads).
+TEST(LinhaComandosSilenciosa, SemQtGuiNemWidgets)
+{
+    const ProgramaSilencioso programa;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(u"LD_DEBUG"_s, u"files"_s);
+    const auto s = programa.correr({fixture(u"silencioso_brasileiro.srt"_s), u"-q"_s}, ambiente);
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_TRUE(s.erro.contains("libQt6Core")) << s.erro.toStdString();
+    EXPECT_FALSE(s.erro.contains("libQt6Gui"));
+    EXPECT_FALSE(s.erro.contains("libQt6Widgets"));
+}
+
+// Any other start goes to the window program beside this one; without it the start says so.
+TEST(LinhaComandosSilenciosa, OutroArranqueSemJanelaAoLadoFalhaComAviso)
+{
+    const ProgramaSilencioso programa;
+    const auto s = programa.correr({fixture(u"silencioso_brasileiro.srt"_s)});
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_TRUE(s.erro.contains("vendrolix-janela")) << s.erro.toStdString();
 }
 
 TEST(LinhaComandosSilenciosa, FicheiroNaoCarregadoNaoDaResultado)
