@@ -2,8 +2,8 @@
 // does (in the encoding read, or UTF-8 with its mark when the ANSI save is refused) and opens
 // the saved bytes again: they must open, and to the same document.
 
-#include "analysis/abrir_legenda.h"
-#include "analysis/escritores_legenda.h"
+#include "legendas/abrir_legenda.h"
+#include "legendas/escritores_legenda.h"
 
 #include <QByteArrayView>
 #include <cstddef>
@@ -32,8 +32,7 @@ void ida_e_volta(QByteArrayView bytes, const QString& ficheiro)
     const QStringList linhas = analise::processar_legendas(doc);
     auto codificacao = doc.codificacao_legenda;
     auto gravado = analise::codificar_linhas(linhas, codificacao);
-    if (!gravado &&
-        gravado.erro().codigo == static_cast<int>(analise::ErroGravacao::perdas_ansi)) {
+    if (!gravado && gravado.erro().codigo == static_cast<int>(analise::ErroGravacao::perdas_ansi)) {
         codificacao = servicos::Codificacao::utf8;
         gravado = analise::codificar_linhas(linhas, codificacao);
     }
@@ -48,7 +47,8 @@ void ida_e_volta(QByteArrayView bytes, const QString& ficheiro)
     if (outro.codificacao_legenda != codificacao) {
         falha("the saved file opens in another encoding");
     }
-    if (outro.legendas_inicio != doc.legendas_inicio || outro.legendas_final != doc.legendas_final) {
+    if (outro.legendas_inicio != doc.legendas_inicio ||
+        outro.legendas_final != doc.legendas_final) {
         falha("the times changed");
     }
     if (outro.legendas_texto != doc.legendas_texto) {

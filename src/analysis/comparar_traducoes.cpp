@@ -1,6 +1,6 @@
 #include "analysis/comparar_traducoes.h"
 
-#include "analysis/abrir_legenda.h"
+#include "legendas/abrir_legenda.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/ferramentas.h"

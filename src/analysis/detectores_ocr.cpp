@@ -9,6 +9,7 @@
 #include "services/funcoes_texto.h"
 #include "services/normalizacao.h"
 #include "textos/analise.h"
+#include "textos/legendas.h"
 #include "textos/servicos.h"
 
 #include <QRegularExpression>

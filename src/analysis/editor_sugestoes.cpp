@@ -6,6 +6,7 @@
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
+#include "textos/legendas.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "analysis/execucao_silenciosa.h"
 
-#include "analysis/abrir_legenda.h"
 #include "analysis/motor_analise.h"
 #include "analysis/preparacao_analise.h"
+#include "legendas/abrir_legenda.h"
 #include "rules/erros_ignorados.h"
 #include "services/ansi.h"
 #include "services/ficheiros.h"

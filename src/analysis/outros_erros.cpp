@@ -8,6 +8,7 @@
 #include "services/funcoes_texto.h"
 #include "services/normalizacao.h"
 #include "textos/analise.h"
+#include "textos/legendas.h"
 
 using namespace Qt::Literals::StringLiterals;
 

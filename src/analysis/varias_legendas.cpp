@@ -6,6 +6,7 @@
 #include "services/mover_ficheiro.h"
 #include "services/zip_morvanti.h"
 #include "textos/analise.h"
+#include "textos/legendas.h"
 #include "textos/varias.h"
 
 #include <QFileInfo>

@@ -4,6 +4,7 @@
 
 #include "services/ficheiros.h"
 
+#include <QChar>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -34,6 +35,18 @@ namespace servicos {
 
 /// The 44 accented letters replaced by plain ones, case kept (Ô, Î, Ñ untouched); length kept.
 [[nodiscard]] QString remover_acentos(QStringView texto);
+
+/// The character at the 1-based position p, or a null character outside the text.
+[[nodiscard]] inline QChar caractere_em(QStringView texto, qsizetype p)
+{
+    return p >= 1 && p <= texto.size() ? texto[p - 1] : QChar();
+}
+
+/// An ASCII digit 0-9.
+[[nodiscard]] inline bool e_algarismo(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 /// Characters among "abcdefghijklmnopqrstuvwxyzáàçôóòéè".
 [[nodiscard]] qsizetype contar_minusculas(QStringView texto);

@@ -2,13 +2,13 @@
 // The main window: start-up and shut-down, settings, profiles and option boxes, opening files
 // and running the examination. Logic lives in core classes; this wires widgets to them.
 
-#include "analysis/abrir_arquivo.h"
 #include "analysis/adicionar_palavra.h"
-#include "analysis/documento.h"
 #include "analysis/lista_erros.h"
 #include "analysis/motor_analise.h"
 #include "analysis/opcoes_analise.h"
 #include "analysis/servico_online.h"
+#include "legendas/abrir_arquivo.h"
+#include "legendas/documento.h"
 #include "ui/aviso_actualizacao.h"
 #include "ui/caixas_opcoes.h"
 #include "ui/definicoes.h"

@@ -2,9 +2,9 @@
 // every detector; times of the rule load (admission filter), of the rule loop by plain search
 // and by the automaton, of the whole run, and of the whole quiet process.
 
-#include "analysis/abrir_legenda.h"
 #include "analysis/ciclo_regras.h"
 #include "analysis/motor_analise.h"
+#include "legendas/abrir_legenda.h"
 #include "rules/carregar_regras.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"

@@ -2,6 +2,7 @@
 #include "relator_gravador.h"
 #include "services/ficheiros.h"
 #include "textos/analise.h"
+#include "textos/legendas.h"
 
 #include <QDir>
 #include <QTemporaryDir>

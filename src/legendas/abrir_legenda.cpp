@@ -1,10 +1,10 @@
-#include "analysis/abrir_legenda.h"
+#include "legendas/abrir_legenda.h"
 
-#include "analysis/leitores_legenda.h"
+#include "legendas/leitores_legenda.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/abertura.h"
-#include "textos/analise.h"
+#include "textos/legendas.h"
 
 #include <QFileInfo>
 #include <algorithm>

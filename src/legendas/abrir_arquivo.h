@@ -2,7 +2,7 @@
 // A zip or rar archive as a subtitle source: its subtitle entries, the user's choice, and a
 // copy of the chosen entry in the private temp folder that the load pipeline then opens.
 
-#include "analysis/abrir_legenda.h"
+#include "legendas/abrir_legenda.h"
 #include "services/resultado.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
-#include "analysis/abrir_legenda.h"
-#include "analysis/conversor.h"
-#include "analysis/conversor_documento.h"
-#include "analysis/leitores_legenda.h"
-#include "analysis/sami.h"
+#include "legendas/abrir_legenda.h"
+#include "legendas/conversor.h"
+#include "legendas/conversor_documento.h"
+#include "legendas/leitores_legenda.h"
+#include "legendas/sami.h"
 
 #include <QTemporaryDir>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "analysis/escritores_legenda.h"
+#include "legendas/escritores_legenda.h"
 
-#include "analysis/abrir_legenda.h"
+#include "legendas/abrir_legenda.h"
 #include "services/ansi.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
-#include "textos/analise.h"
+#include "textos/legendas.h"
 
 #include <QFileInfo>
 #include <QStringEncoder>

@@ -1,10 +1,10 @@
-#include "analysis/leitores_legenda.h"
+#include "legendas/leitores_legenda.h"
 
-#include "analysis/detectores_apoio.h"
 #include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"
-#include "textos/analise.h"
+#include "textos/legendas.h"
 
 #include <QRegularExpression>
 #include <limits>
@@ -16,8 +16,9 @@ namespace analise {
 
 namespace {
 
-using apoio::e_algarismo;
+using servicos::caractere_em;
 using servicos::descodificar_literal;
+using servicos::e_algarismo;
 
 /// Longest line the layout checks accept, in characters.
 constexpr qsizetype maximo_caracteres_linha = 42;
@@ -412,13 +413,13 @@ QString GetSubtitleType(const QStringList& Lista)
             codigo = 14;
         }
         else {
-            codigo = apoio::em(l1, 4) == u':' ? 7 : 3;
+            codigo = caractere_em(l1, 4) == u':' ? 7 : 3;
         }
     }
     if (l1.size() > 1 && e_algarismo(l1[0]) && l1.contains(u':')) {
         codigo = 4;
     }
-    if (l1.left(9) == l2.left(9) && apoio::em(l1, 10) == u'1' && apoio::em(l2, 10) == u'2') {
+    if (l1.left(9) == l2.left(9) && caractere_em(l1, 10) == u'1' && caractere_em(l2, 10) == u'2') {
         codigo = 5;
     }
     const qsizetype p6 = l1.indexOf(descodificar_literal(textos::txt_marca_tipo_6));
@@ -434,14 +435,14 @@ QString GetSubtitleType(const QStringList& Lista)
     if (l1.startsWith(u'%') && l1.contains(descodificar_literal(textos::txt_marca_tipo_10))) {
         codigo = 10;
     }
-    if (apoio::em(l1, 11) == u',' && apoio::em(l1, 22) == u',' &&
+    if (caractere_em(l1, 11) == u',' && caractere_em(l1, 22) == u',' &&
         l1.indexOf(descodificar_literal(textos::txt_marca_tipo_11)) + 1 == 23) {
         codigo = 11;
     }
-    if (l1.startsWith(u'{') && apoio::em(l1, 10) == u'}' && apoio::em(l1, 4) == u':') {
+    if (l1.startsWith(u'{') && caractere_em(l1, 10) == u'}' && caractere_em(l1, 4) == u':') {
         codigo = 12;
     }
-    if (apoio::em(l1, l1.indexOf(u',') + 1 + 8) == u',') {
+    if (caractere_em(l1, l1.indexOf(u',') + 1 + 8) == u',') {
         codigo = 13;
     }
     // Frame numbers in braces are MicroDVD whatever the text after them holds.

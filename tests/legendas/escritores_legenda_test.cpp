@@ -1,5 +1,5 @@
-#include "analysis/documento.h"
-#include "analysis/escritores_legenda.h"
+#include "legendas/documento.h"
+#include "legendas/escritores_legenda.h"
 #include "services/ficheiros.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 // SubRip and MicroDVD readers, the format sniffer and the SubRip layout checks.
 
-#include "analysis/documento.h"
+#include "legendas/documento.h"
 
 #include <QString>
 #include <QStringList>

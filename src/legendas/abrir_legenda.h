@@ -1,7 +1,7 @@
 #pragma once
 // Opening a subtitle file: size, encoding, normalisation, format test and the reader.
 
-#include "analysis/documento.h"
+#include "legendas/documento.h"
 #include "services/ficheiros.h"
 #include "services/resultado.h"
 

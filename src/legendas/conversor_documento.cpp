@@ -1,4 +1,4 @@
-#include "analysis/conversor_documento.h"
+#include "legendas/conversor_documento.h"
 
 #include "services/ficheiros.h"
 

@@ -1,6 +1,6 @@
-#include "analysis/abrir_legenda.h"
-#include "analysis/documento.h"
-#include "analysis/escritores_legenda.h"
+#include "legendas/abrir_legenda.h"
+#include "legendas/documento.h"
+#include "legendas/escritores_legenda.h"
 #include "services/ficheiros.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 // SubRip and MicroDVD writers and the save with its one-time backup.
 
-#include "analysis/documento.h"
+#include "legendas/documento.h"
 #include "services/ficheiros.h"
 #include "services/resultado.h"
 

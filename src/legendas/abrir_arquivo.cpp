@@ -1,12 +1,12 @@
-#include "analysis/abrir_arquivo.h"
+#include "legendas/abrir_arquivo.h"
 
 #include "services/copia_temporaria.h"
 #include "services/funcoes_rar.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "services/zip_morvanti.h"
-#include "textos/analise.h"
 #include "textos/arquivos.h"
+#include "textos/legendas.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
-#include "analysis/documento.h"
+#include "legendas/documento.h"
 
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"
-#include "textos/analise.h"
+#include "textos/legendas.h"
 
 namespace analise {
 
