@@ -4,6 +4,7 @@
 
 #include "legendas/abrir_legenda.h"
 #include "legendas/escritores_legenda.h"
+#include "services/codificacao_texto.h"
 
 #include <QByteArrayView>
 #include <cstddef>

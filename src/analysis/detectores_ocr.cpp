@@ -5,7 +5,6 @@
 #include "analysis/listas_detectores.h"
 #include "analysis/maiusculas.h"
 #include "rules/excepcao_contexto.h"
-#include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/normalizacao.h"
 #include "textos/analise.h"

@@ -1,7 +1,7 @@
 #include "analysis/editor_legendas.h"
 
 #include "analysis/revisao_erros.h"
-#include "services/ficheiros.h"
+#include "services/codificacao_texto.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"

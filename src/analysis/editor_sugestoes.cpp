@@ -2,6 +2,7 @@
 
 #include "analysis/detectores.h"
 #include "analysis/maiusculas.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"

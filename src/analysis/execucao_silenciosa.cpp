@@ -5,7 +5,9 @@
 #include "legendas/abrir_legenda.h"
 #include "rules/erros_ignorados.h"
 #include "services/ansi.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 

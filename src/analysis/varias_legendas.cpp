@@ -1,6 +1,7 @@
 #include "analysis/varias_legendas.h"
 
 #include "rules/assinaturas.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "services/mover_ficheiro.h"

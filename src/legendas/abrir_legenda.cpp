@@ -1,6 +1,8 @@
 #include "legendas/abrir_legenda.h"
 
 #include "legendas/leitores_legenda.h"
+#include "services/codificacao_texto.h"
+#include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/abertura.h"

@@ -2,7 +2,7 @@
 // Opening a subtitle file: size, encoding, normalisation, format test and the reader.
 
 #include "legendas/documento.h"
-#include "services/ficheiros.h"
+#include "services/codificacao_texto.h"
 #include "services/resultado.h"
 
 #include <QByteArrayView>

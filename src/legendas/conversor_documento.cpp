@@ -1,6 +1,6 @@
 #include "legendas/conversor_documento.h"
 
-#include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,6 @@
 #include "legendas/documento.h"
 
+#include "services/codificacao_texto.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"

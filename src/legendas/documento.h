@@ -1,7 +1,7 @@
 #pragma once
 // The open subtitle document: parallel columns of start, end and text, and where it came from.
 
-#include "services/ficheiros.h"
+#include "services/codificacao_texto.h"
 #include "services/normalizacao.h"
 
 #include <QString>

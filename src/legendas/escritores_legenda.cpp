@@ -2,7 +2,9 @@
 
 #include "legendas/abrir_legenda.h"
 #include "services/ansi.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/legendas.h"
 

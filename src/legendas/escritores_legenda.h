@@ -2,7 +2,7 @@
 // SubRip and MicroDVD writers and the save with its one-time backup.
 
 #include "legendas/documento.h"
-#include "services/ficheiros.h"
+#include "services/codificacao_texto.h"
 #include "services/resultado.h"
 
 #include <QByteArray>

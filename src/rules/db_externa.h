@@ -2,7 +2,7 @@
 // The user database of rules: a text file in the program folder, three labelled lines a rule.
 
 #include "rules/tabela_regras.h"
-#include "services/ficheiros.h"
+#include "services/codificacao_texto.h"
 #include "services/resultado.h"
 
 #include <QList>

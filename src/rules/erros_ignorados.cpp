@@ -1,6 +1,8 @@
 #include "rules/erros_ignorados.h"
 
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "services/zip_morvanti.h"
 #include "textos/regras.h"

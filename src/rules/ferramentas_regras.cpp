@@ -2,6 +2,7 @@
 
 #include "rules/tabela_regras.h"
 #include "rules/tabelas_embutidas.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"

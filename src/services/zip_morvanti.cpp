@@ -1,8 +1,9 @@
 #include "services/zip_morvanti.h"
 
+#include "services/codificacao_texto.h"
 #include "services/config_cifra.h"
 #include "services/encryptar_AES.h"
-#include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "services/leitura_arquivos.h"
 
 #include <QCryptographicHash>

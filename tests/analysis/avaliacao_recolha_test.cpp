@@ -7,7 +7,8 @@
 #include "analysis/preparacao_analise.h"
 #include "legendas/abrir_legenda.h"
 #include "relator_gravador.h"
-#include "services/ficheiros.h"
+#include "services/codificacao_texto.h"
+#include "services/funcoes_texto.h"
 #include "textos/regras.h"
 
 #include <QDir>

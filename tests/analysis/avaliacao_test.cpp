@@ -7,7 +7,9 @@
 #include "legendas/abrir_legenda.h"
 #include "relator_gravador.h"
 #include "rules/assinaturas.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "textos/analise.h"
 #include "textos/regras.h"
 

@@ -1,5 +1,6 @@
 #include "analysis/editor_legendas.h"
 #include "relator_gravador.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "textos/analise.h"
 #include "textos/legendas.h"

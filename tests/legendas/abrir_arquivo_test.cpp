@@ -1,5 +1,6 @@
 #include "legendas/abrir_arquivo.h"
 #include "legendas/abrir_legenda.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "services/zip_morvanti.h"
 

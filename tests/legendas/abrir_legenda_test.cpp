@@ -1,6 +1,7 @@
 #include "legendas/abrir_legenda.h"
 #include "legendas/documento.h"
 #include "legendas/escritores_legenda.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "legendas/documento.h"
 #include "legendas/escritores_legenda.h"
-#include "services/ficheiros.h"
+#include "services/codificacao_texto.h"
 
 #include <QDir>
 #include <QFile>

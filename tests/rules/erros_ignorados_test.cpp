@@ -1,5 +1,7 @@
 #include "rules/erros_ignorados.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "services/zip_morvanti.h"
 
 #include <QDir>

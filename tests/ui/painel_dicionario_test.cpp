@@ -2,7 +2,9 @@
 // and "Pesquisar".
 #include "rules/dicionario.h"
 #include "services/controlos/editor_unicode.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "ui/painel_dicionario.h"
 #include "ui/uPrincipal.h"
 
