@@ -721,9 +721,9 @@ bool EditorLegendas::btnGuardarClick()
     escrever_se_alterado();
     const QString falhou = descodificar_literal(textos::txt_guardar_falhou);
     QStringList linhas;
-    if (e_formato_sub(documento_))
+    if (documento_.formato == FormatoLegenda::sub)
         linhas = processar_sub(documento_);
-    else if (e_formato_srt(documento_))
+    else if (documento_.formato == FormatoLegenda::srt)
         linhas = processar_srt(documento_);
     else {
         // An unknown format would write an empty file over the subtitles.

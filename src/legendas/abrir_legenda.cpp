@@ -137,6 +137,7 @@ servicos::Resultado<Documento> carregar_legenda(QByteArrayView dados, const QStr
     Documento doc;
     doc.ficheiro_legenda = ficheiro;
     doc.formato_legenda = QFileInfo(ficheiro).suffix();
+    doc.formato = formato_da_extensao(doc.formato_legenda);
     doc.tamanho_ficheiro = dados.size();
 
     servicos::TextoLido lido = descodificar_legenda(dados);
@@ -162,8 +163,9 @@ servicos::Resultado<Documento> carregar_legenda(QByteArrayView dados, const QStr
 
     const OpcoesLeitura leitura_opcoes{.modo_avancado = opcoes.modo_avancado,
                                        .acumular_texto = true};
-    const LeituraLegendas leitura = e_formato_srt(doc) ? analisar_srt(linhas, doc, leitura_opcoes)
-                                                       : analisar_sub(linhas, doc, leitura_opcoes);
+    const LeituraLegendas leitura = doc.formato == FormatoLegenda::srt
+                                        ? analisar_srt(linhas, doc, leitura_opcoes)
+                                        : analisar_sub(linhas, doc, leitura_opcoes);
     if (leitura.estado != LeituraLegendas::Estado::lida) {
         return erro_leitura(leitura);
     }

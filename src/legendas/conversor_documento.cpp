@@ -18,7 +18,9 @@ bool ApresentadorConversor::pode_converter_para(FormatoDestino destino) const
     if (total_legendas(documento_) == 0) {
         return false;
     }
-    return destino == FormatoDestino::srt ? e_formato_sub(documento_) : e_formato_srt(documento_);
+    const FormatoLegenda origem =
+        destino == FormatoDestino::srt ? FormatoLegenda::sub : FormatoLegenda::srt;
+    return documento_.formato == origem;
 }
 
 void ApresentadorConversor::escolher_taxa(int indice)

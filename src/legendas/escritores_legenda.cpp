@@ -57,11 +57,13 @@ QStringList processar_sub(const Documento& doc)
 
 QStringList processar_legendas(const Documento& doc)
 {
-    if (e_formato_srt(doc)) {
+    switch (doc.formato) {
+    case FormatoLegenda::srt:
         return processar_srt(doc);
-    }
-    if (e_formato_sub(doc)) {
+    case FormatoLegenda::sub:
         return processar_sub(doc);
+    case FormatoLegenda::desconhecido:
+        break;
     }
     return {};
 }

@@ -43,7 +43,7 @@ struct Gravacao {
 /// MicroDVD output lines: start + end + text per entry.
 [[nodiscard]] QStringList processar_sub(const Documento& doc);
 
-/// The writer that fits formato_legenda; no lines for an unknown format.
+/// The writer that fits the document's format; no lines for an unknown format.
 [[nodiscard]] QStringList processar_legendas(const Documento& doc);
 
 /// Where the backup of the file goes; "" when the settings ask for none.

@@ -105,6 +105,7 @@ analise::Documento documento(const QStringList& textos_legendas)
     d.legendas_texto = textos_legendas;
     d.total_legendas_txt = u"10"_s;
     d.formato_legenda = u"srt"_s;
+    d.formato = analise::formato_da_extensao(d.formato_legenda);
     return d;
 }
 
@@ -720,6 +721,8 @@ TEST(EditorLegendas, GuardarSoMarcaGuardadoQuandoGuardou)
     EXPECT_TRUE(servicos::ler_texto_ansi(b.doc.ficheiro_legenda).contains(u"um!"_s));
 
     b.doc.formato_legenda = u"txt"_s;
+    b.doc.formato = analise::formato_da_extensao(b.doc.formato_legenda);
+
     b.vista.escrever(u"um?"_s);
     EXPECT_FALSE(b.editor.btnGuardarClick()) << "an unknown format writes nothing";
     EXPECT_TRUE(servicos::ler_texto_ansi(b.doc.ficheiro_legenda).contains(u"um!"_s));

@@ -242,6 +242,7 @@ analise::Documento documento_sub(const QString& ficheiro)
 {
     analise::Documento doc;
     doc.formato_legenda = u"sub"_s;
+    doc.formato = analise::formato_da_extensao(doc.formato_legenda);
     doc.ficheiro_legenda = ficheiro;
     for (int i = 0; i < 6; ++i) {
         doc.legendas_inicio << u"{%1}"_s.arg(25 * (2 * i + 1));
