@@ -1,9 +1,6 @@
 #include "services/funcoes_texto.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QThread>
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,7 +15,6 @@ constexpr QStringView letras_minusculas = u"abcdefghijklmnopqrstuvwxyzáàçôó
 constexpr QStringView delimitadores_palavra = u" !\"',.:;<>?|";
 constexpr QStringView alfabeto_aleatorio = u"0123456789abcdefghijklmnopqrstuvwxyz";
 constexpr int tamanho_texto_aleatorio = 8;
-constexpr int fatia_espera_ms = 5;
 
 // Capitals lowered by minusculas_acentos, in the order of the fold table.
 constexpr QStringView maiusculas_acentuadas = u"ÁÀÃÄÂÊÉÈËÍÌÏÓÒÖÕÔÚÙÜÑÇ";
@@ -255,20 +251,6 @@ QString texto_aleatorio()
             static_cast<int>(alfabeto_aleatorio.size()))];
     }
     return r;
-}
-
-void esperar(int ms)
-{
-    QElapsedTimer relogio;
-    relogio.start();
-    for (;;) {
-        QCoreApplication::processEvents();
-        const qint64 falta = ms - relogio.elapsed();
-        if (falta <= 0) {
-            return;
-        }
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(falta, fatia_espera_ms)));
-    }
 }
 
 QStringList dividir_linhas(QStringView texto)

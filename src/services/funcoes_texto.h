@@ -109,9 +109,6 @@ enum class Comparacao {
 /// 8 characters drawn uniformly from 0-9 and a-z (thread-safe generator).
 [[nodiscard]] QString texto_aleatorio();
 
-/// Waits at least `ms` milliseconds, dispatching pending events before each check (at least once).
-void esperar(int ms);
-
 // ---- Text form of a list ------------------------------------------------------------------
 
 /// Lines of a text broken at CR LF, CR CR LF, lone LF or lone CR; a final break adds no empty
