@@ -732,7 +732,7 @@ bool EditorLegendas::btnGuardarClick()
     }
     auto r = guardar_legendas(linhas, documento_.ficheiro_legenda, documento_.codificacao_legenda,
                               opcoes_.backup);
-    if (!r.ok() && r.erro().codigo == static_cast<int>(ErroGravacao::perdas_ansi) &&
+    if (!r.ok() && servicos::e_erro(r.erro(), ErroGravacao::perdas_ansi) &&
         aceita_guardar_em_utf8()) {
         r = guardar_legendas(linhas, documento_.ficheiro_legenda, servicos::Codificacao::utf8,
                              opcoes_.backup);

@@ -174,7 +174,7 @@ void LoteVariasLegendas::ordenar(const EmCurso& f)
     if (movido.ok()) {
         return;
     }
-    if (movido.erro().codigo == static_cast<int>(servicos::ErroMover::existe)) {
+    if (servicos::e_erro(movido.erro(), servicos::ErroMover::existe)) {
         registo_.append(descodificar_literal(textos::txt_varias_ja_existe) + tags + u'/' + nome);
     }
     else {

@@ -23,10 +23,10 @@ struct OpcoesBackup {
 
 /// Codes of the Erro values of a save (Erro::codigo).
 enum class ErroGravacao : int {
-    perdas_ansi = 1, ///< Windows-1252 cannot hold the text, or its bytes would read back as
-                     ///< other text; nothing written, offer UTF-8 (Codificacao::utf8)
-    backup = 2,      ///< the backup could not be made; nothing written
-    escrever = 3,    ///< the file could not be written; the old one is whole
+    perdas_ansi = 2201, ///< Windows-1252 cannot hold the text, or its bytes would read back as
+                        ///< other text; nothing written, offer UTF-8 (Codificacao::utf8)
+    backup = 2202,      ///< the backup could not be made; nothing written
+    escrever = 2203,    ///< the file could not be written; the old one is whole
 };
 
 /// What a successful save did.

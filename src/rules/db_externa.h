@@ -13,8 +13,13 @@
 
 namespace regras {
 
+/// Codes of the Erro values of the user database's own checks (Erro::codigo).
+enum class ErroBaseDados : int {
+    valor_com_quebra = 1101, ///< a value holds a line break; nothing is written
+};
+
 /// Erro::codigo of a value holding a line break (nothing is written).
-inline constexpr int erro_db_valor_com_quebra = 100;
+inline constexpr int erro_db_valor_com_quebra = servicos::codigo(ErroBaseDados::valor_com_quebra);
 
 /// The database file of a program folder (ending in "/").
 [[nodiscard]] QString ficheiro_db(const QString& pasta_programa);

@@ -41,7 +41,7 @@ servicos::Resultado<qint64> gravar_lista(const QString& ficheiro, const QStringL
 {
     const QString texto = servicos::texto_das_linhas(linhas);
     auto ansi = servicos::guardar_texto_codificado(ficheiro, texto, servicos::Codificacao::ansi);
-    if (ansi || ansi.erro().codigo != servicos::codigo(servicos::ErroFicheiro::perdas_ansi)) {
+    if (ansi || !servicos::e_erro(ansi.erro(), servicos::ErroFicheiro::perdas_ansi)) {
         return ansi;
     }
     return servicos::guardar_texto_codificado(ficheiro, texto, servicos::Codificacao::utf8);

@@ -230,7 +230,7 @@ Resultado<qint64> guardar_texto_codificado(const QString& ficheiro, QStringView 
     const QString linhas = normalizar_linhas(texto);
     if (codificacao == Codificacao::ansi && perdas == PerdasAnsi::recusar &&
         !cabe_em_ansi(linhas)) {
-        return erro_ficheiro(ErroFicheiro::perdas_ansi, ficheiro);
+        return erro_de(ErroFicheiro::perdas_ansi, ficheiro);
     }
     return guardar_ficheiro(ficheiro, codificar(linhas, codificacao));
 }
@@ -239,15 +239,15 @@ Resultado<qint64> acrescentar_linha_ficheiro(const QString& ficheiro, QStringVie
 {
     QFile f(ficheiro);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        return erro_ficheiro(ErroFicheiro::abrir, f.errorString());
+        return erro_de(ErroFicheiro::abrir, f.errorString());
     }
     const QByteArray dados = para_ansi(linha) + "\r\n";
     if (f.write(dados) != dados.size() || !f.flush()) {
-        return erro_ficheiro(ErroFicheiro::escrever, f.errorString());
+        return erro_de(ErroFicheiro::escrever, f.errorString());
     }
     f.close();
     if (f.error() != QFileDevice::NoError) {
-        return erro_ficheiro(ErroFicheiro::escrever, f.errorString());
+        return erro_de(ErroFicheiro::escrever, f.errorString());
     }
     return qint64{dados.size()};
 }

@@ -84,10 +84,10 @@ Resultado<QByteArray> ler_ficheiro(const QString& ficheiro, qint64 limite)
 {
     QFile f(ficheiro);
     if (!f.open(QIODevice::ReadOnly)) {
-        return erro_ficheiro(ErroFicheiro::abrir, f.errorString());
+        return erro_de(ErroFicheiro::abrir, f.errorString());
     }
     if (f.size() > limite) {
-        return erro_ficheiro(ErroFicheiro::demasiado_grande, ficheiro);
+        return erro_de(ErroFicheiro::demasiado_grande, ficheiro);
     }
     // Reads at most the size found plus one byte (a file that grows, or a device or pipe that
     // reports no size, goes on in blocks), so the cap itself is never allocated.
@@ -102,10 +102,10 @@ Resultado<QByteArray> ler_ficheiro(const QString& ficheiro, qint64 limite)
         pedido = bloco_leitura_bytes;
     }
     if (f.error() != QFileDevice::NoError) {
-        return erro_ficheiro(ErroFicheiro::ler, f.errorString());
+        return erro_de(ErroFicheiro::ler, f.errorString());
     }
     if (dados.size() > limite) {
-        return erro_ficheiro(ErroFicheiro::demasiado_grande, ficheiro);
+        return erro_de(ErroFicheiro::demasiado_grande, ficheiro);
     }
     return dados;
 }
@@ -114,11 +114,11 @@ Resultado<QByteArray> ler_bloco_ficheiro(const QString& ficheiro, qint64 tamanho
 {
     QFile f(ficheiro);
     if (!f.open(QIODevice::ReadOnly)) {
-        return erro_ficheiro(ErroFicheiro::abrir, f.errorString());
+        return erro_de(ErroFicheiro::abrir, f.errorString());
     }
     const QByteArray dados = f.read(std::max<qint64>(0, tamanho_bloco));
     if (f.error() != QFileDevice::NoError) {
-        return erro_ficheiro(ErroFicheiro::ler, f.errorString());
+        return erro_de(ErroFicheiro::ler, f.errorString());
     }
     return dados;
 }
@@ -127,15 +127,15 @@ Resultado<qint64> guardar_ficheiro(const QString& ficheiro, QByteArrayView dados
 {
     QSaveFile f(ficheiro);
     if (!f.open(QIODevice::WriteOnly)) {
-        return erro_ficheiro(ErroFicheiro::escrever, f.errorString());
+        return erro_de(ErroFicheiro::escrever, f.errorString());
     }
     if (f.write(dados.data(), dados.size()) != dados.size()) {
         const QString mensagem = f.errorString();
         f.cancelWriting();
-        return erro_ficheiro(ErroFicheiro::escrever, mensagem);
+        return erro_de(ErroFicheiro::escrever, mensagem);
     }
     if (!f.commit()) {
-        return erro_ficheiro(ErroFicheiro::escrever, f.errorString());
+        return erro_de(ErroFicheiro::escrever, f.errorString());
     }
     return qint64{dados.size()};
 }
@@ -211,7 +211,7 @@ Resultado<bool> extrair_recurso(const QString& nome_recurso, const QString& fich
 {
     const QString caminho = caminho_recurso(nome_recurso);
     if (caminho.isEmpty()) {
-        return erro_ficheiro(ErroFicheiro::recurso, nome_recurso);
+        return erro_de(ErroFicheiro::recurso, nome_recurso);
     }
     // An existing file, even an empty one, is kept as it is.
     if (QFileInfo::exists(ficheiro) || QFileInfo(ficheiro).isSymLink()) {
@@ -219,7 +219,7 @@ Resultado<bool> extrair_recurso(const QString& nome_recurso, const QString& fich
     }
     QFile recurso(caminho);
     if (!recurso.open(QIODevice::ReadOnly)) {
-        return erro_ficheiro(ErroFicheiro::recurso, recurso.errorString());
+        return erro_de(ErroFicheiro::recurso, recurso.errorString());
     }
     const auto escrito = guardar_ficheiro(ficheiro, recurso.readAll());
     if (!escrito.ok()) {

@@ -15,26 +15,14 @@ namespace servicos {
 
 /// Codes of the Erro values given by this file's routines (Erro::codigo).
 enum class ErroFicheiro : int {
-    abrir = 1,            ///< missing or unreadable file, or a folder that cannot be made
-    ler = 2,              ///< read failed midway
-    demasiado_grande = 3, ///< above the size cap
-    escrever = 4,         ///< write or commit failed (the old file is kept whole)
-    perdas_ansi = 5,      ///< the text has characters Windows-1252 cannot hold; nothing written
-    recurso = 6,          ///< no such built-in resource
-    executar = 7,         ///< the program could not be started
+    abrir = 101,            ///< missing or unreadable file, or a folder that cannot be made
+    ler = 102,              ///< read failed midway
+    demasiado_grande = 103, ///< above the size cap
+    escrever = 104,         ///< write or commit failed (the old file is kept whole)
+    perdas_ansi = 105,      ///< the text has characters Windows-1252 cannot hold; nothing written
+    recurso = 106,          ///< no such built-in resource
+    executar = 107,         ///< the program could not be started
 };
-
-/// The Erro::codigo value of `e`.
-[[nodiscard]] constexpr int codigo(ErroFicheiro e)
-{
-    return static_cast<int>(e);
-}
-
-/// An Erro of this family.
-[[nodiscard]] inline Erro erro_ficheiro(ErroFicheiro e, const QString& mensagem)
-{
-    return Erro{codigo(e), mensagem};
-}
 
 // ---- Raw bytes ----------------------------------------------------------------------------
 

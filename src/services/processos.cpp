@@ -45,12 +45,12 @@ Resultado<qint64> executar_ficheiro(const QString& ficheiro, const QStringList& 
 {
     const auto comando = comando_abrir(ficheiro, parametros);
     if (!comando) {
-        return erro_ficheiro(ErroFicheiro::executar, ficheiro);
+        return erro_de(ErroFicheiro::executar, ficheiro);
     }
     qint64 pid = 0;
     if (!QProcess::startDetached(comando->first, comando->second, pasta_de_trabalho(ficheiro),
                                  &pid)) {
-        return erro_ficheiro(ErroFicheiro::executar, ficheiro);
+        return erro_de(ErroFicheiro::executar, ficheiro);
     }
     return pid;
 }
@@ -59,7 +59,7 @@ Resultado<int> executar_e_esperar(const QString& ficheiro, const QStringList& pa
 {
     const auto comando = comando_abrir(ficheiro, parametros);
     if (!comando) {
-        return erro_ficheiro(ErroFicheiro::executar, ficheiro);
+        return erro_de(ErroFicheiro::executar, ficheiro);
     }
     QProcess processo;
     processo.setProgram(comando->first);
@@ -68,7 +68,7 @@ Resultado<int> executar_e_esperar(const QString& ficheiro, const QStringList& pa
     processo.setProcessChannelMode(QProcess::ForwardedChannels);
     processo.start();
     if (!processo.waitForStarted()) {
-        return erro_ficheiro(ErroFicheiro::executar, processo.errorString());
+        return erro_de(ErroFicheiro::executar, processo.errorString());
     }
     while (!processo.waitForFinished(fatia_espera_ms)) {
         if (processo.state() == QProcess::NotRunning) {
@@ -77,7 +77,7 @@ Resultado<int> executar_e_esperar(const QString& ficheiro, const QStringList& pa
         QCoreApplication::processEvents();
     }
     if (processo.exitStatus() != QProcess::NormalExit) {
-        return erro_ficheiro(ErroFicheiro::executar, processo.errorString());
+        return erro_de(ErroFicheiro::executar, processo.errorString());
     }
     return processo.exitCode();
 }
