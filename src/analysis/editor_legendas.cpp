@@ -5,6 +5,7 @@
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
+#include "textos/dicionario.h"
 #include "textos/gravacao_editor.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -332,9 +333,11 @@ EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
     if (opcoes_.modo_avancado && opcoes_.chkDicionario) {
         if (!opcoes_.programa_palavra.isEmpty())
             avisos_.executar_programa(opcoes_.programa_palavra, {argumento_programa_palavra(e)});
-        (void)servicos::guardar_texto_ansi(
-            pasta_programa + descodificar_literal(textos::txt_ficheiro_palavra_actual),
-            texto_uma_linha(erro_seleccionado_.palavra_erro));
+        const QString ficheiro =
+            pasta_programa + descodificar_literal(textos::txt_ficheiro_palavra_actual);
+        if (!servicos::guardar_texto_ansi(ficheiro,
+                                          texto_uma_linha(erro_seleccionado_.palavra_erro)))
+            avisos_.mostrar_mensagem(descodificar_literal(textos::txt_dic_erro_gravar) + ficheiro);
     }
 
     ContextoSugestoes c;

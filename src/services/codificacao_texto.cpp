@@ -190,13 +190,19 @@ QString ler_texto_ansi(const QString& ficheiro)
     return ler_texto_ansi_detectado(ficheiro).texto;
 }
 
-TextoLido ler_texto_ansi_detectado(const QString& ficheiro)
+Resultado<TextoLido> ler_texto(const QString& ficheiro)
 {
     const auto dados = ler_ficheiro(ficheiro);
     if (!dados.ok()) {
-        return {};
+        return dados.erro();
     }
     return descodificar_ansi(*dados);
+}
+
+TextoLido ler_texto_ansi_detectado(const QString& ficheiro)
+{
+    auto lido = ler_texto(ficheiro);
+    return lido.ok() ? std::move(lido).valor() : TextoLido{};
 }
 
 QString ler_texto_utf8(const QString& ficheiro)

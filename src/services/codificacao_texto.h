@@ -47,6 +47,9 @@ struct TextoLido {
 /// The UTF-8 test on a whole file; false when missing, empty or above the read cap.
 [[nodiscard]] bool ficheiro_e_utf8(const QString& ficheiro);
 
+/// Whole file through descodificar_ansi, or why it could not be read (ErroFicheiro).
+[[nodiscard]] Resultado<TextoLido> ler_texto(const QString& ficheiro);
+
 /// Whole file through descodificar_ansi; "" on any error.
 [[nodiscard]] QString ler_texto_ansi(const QString& ficheiro);
 

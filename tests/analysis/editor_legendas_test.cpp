@@ -3,6 +3,7 @@
 #include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "textos/analise.h"
+#include "textos/dicionario.h"
 #include "textos/legendas.h"
 
 #include <QDir>
@@ -797,6 +798,27 @@ TEST(EditorLegendas, DicionarioPassaUmSoArgumento)
     ASSERT_EQ(b.avisos.argumentos.size(), 1);
     EXPECT_FALSE(b.avisos.argumentos.at(0).contains(u'"'));
     EXPECT_EQ(b.avisos.programa, o.programa_palavra);
+}
+
+// The word file the outside program reads: a failed write is said, not passed over.
+TEST(EditorLegendas, DicionarioAvisaQuandoAPalavraNaoSeGrava)
+{
+    Banco b({u"o Zé veio"_s});
+    auto o = b.editor.opcoes();
+    o.modo_avancado = true;
+    o.chkDicionario = true;
+    b.editor.definir_opcoes(o);
+    QTemporaryDir pasta;
+    b.editor.pasta_programa = pasta.path() + u"/falta/"_s;
+    b.editor.definir_erros({linha(1, 3, tipo_geral, u"Zé"_s, {})});
+    b.abrir(0);
+    ASSERT_EQ(b.avisos.mensagens.size(), 1);
+    EXPECT_TRUE(b.avisos.mensagens.at(0).startsWith(texto(textos::txt_dic_erro_gravar)));
+
+    b.editor.pasta_programa = pasta.path() + u"/"_s;
+    b.avisos.mensagens.clear();
+    b.abrir(0);
+    EXPECT_TRUE(b.avisos.mensagens.isEmpty());
 }
 
 TEST(EditorLegendas, DicionarioSemProgramaDefinidoNaoExecutaNada)

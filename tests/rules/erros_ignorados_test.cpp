@@ -89,6 +89,17 @@ TEST_F(ErrosIgnorados, FicheiroAntigoJuntaSeAoArmazem)
     EXPECT_EQ(carregar_erros_ignorados(legenda), esperado);
 }
 
+TEST_F(ErrosIgnorados, FicheiroAntigoIlegivelFicaIntacto)
+{
+    const QString antigo = regras::ficheiro_erros_ignorados(legenda);
+    QFile grande(antigo);
+    ASSERT_TRUE(grande.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(grande.resize(servicos::limite_leitura_bytes + 1)); // above the read cap
+    grande.close();
+    EXPECT_TRUE(carregar_erros_ignorados(legenda).isEmpty());
+    EXPECT_EQ(QFileInfo(antigo).size(), servicos::limite_leitura_bytes + 1);
+}
+
 TEST_F(ErrosIgnorados, PastaAntigaDoPrograma)
 {
     ASSERT_TRUE(QDir().mkpath(programa + u"ignorados"_s));
