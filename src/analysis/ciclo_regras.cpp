@@ -1,8 +1,8 @@
 #include "analysis/ciclo_regras.h"
 
+#include "analysis/filtros_ocorrencia.h"
 #include "analysis/lista_erros.h"
 #include "analysis/relator_erros.h"
-#include "rules/excepcao_contexto.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
@@ -156,14 +156,9 @@ void tratar_ocorrencias(std::span<const regras::TlstLegendas> regras,
         QString encontrado = legenda.guardada.mid(o.posicao - 1, regra.erro.size());
         encontrado.replace(u'|', u' ');
 
-        bool desculpado = false;
-        const bool largado =
-            difere_so_maiuscula(encontrado, regra.sugestao) ||
-            servicos::e_variante_maiusculas(encontrado, regra.sugestao) ||
-            servicos::par_excluido(encontrado, regra.sugestao) ||
-            regras::palavra_isenta(encontrado) ||
-            (desculpado = regras::excepcao_contexto(encontrado, legenda.sem_marcas, o.posicao));
-        if (!largado)
+        const auto filtro =
+            filtrar_achado_regra({encontrado, regra.sugestao, legenda.sem_marcas, o.posicao});
+        if (!filtro)
             relator.adicionar_erro(legenda.nr_linha, posicao, tipo, regra.erro, regra.sugestao);
 
         if (estado.guardar_linhas) {
@@ -174,7 +169,7 @@ void tratar_ocorrencias(std::span<const regras::TlstLegendas> regras,
             estado.linhas_resultado.append(linha);
         }
         ++estado.ocorrencias;
-        if (!desculpado)
+        if (filtro != EfeitoFiltro::desculpar)
             contar_palavras(estado.contagem, regra.erro, tipo);
     }
 }
