@@ -222,6 +222,7 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
 
   private:
     void construir_janela();
+    void ligar_botoes();
     void construir_opcoes();
     void dispor_opcoes();
     void construir_editor();
@@ -247,6 +248,7 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     void botao_parar();
     void fim_bulk_update();
     void chkDetalhesClick();
+    void layout_com_detalhes();
     void layout_sem_detalhes();
     void cboPerfilChange(int indice);
     void Button1Click();
