@@ -3,7 +3,6 @@
 #include "analysis/filtros_ocorrencia.h"
 #include "analysis/lista_erros.h"
 #include "analysis/relator_erros.h"
-#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 
@@ -113,19 +112,6 @@ std::vector<OcorrenciaRegra> IndiceRegras::ocorrencias(const servicos::FormasPes
         }
     }
     return resultado;
-}
-
-bool difere_so_maiuscula(const QString& ocorrencia, const QString& sugestao)
-{
-    if (ocorrencia.isEmpty() || sugestao.isEmpty())
-        return false;
-    if (servicos::minusculas_ascii(ocorrencia) != servicos::minusculas_ascii(sugestao))
-        return false;
-    if (ocorrencia.front() == sugestao.front())
-        return false;
-    if (servicos::minusculas_ascii(ocorrencia.first(1)) != sugestao.first(1))
-        return false;
-    return QStringView(ocorrencia).mid(1) == QStringView(sugestao).mid(1);
 }
 
 QString tipo_reportado(const QString& msg)

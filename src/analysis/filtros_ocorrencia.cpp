@@ -1,6 +1,5 @@
 #include "analysis/filtros_ocorrencia.h"
 
-#include "analysis/ciclo_regras.h"
 #include "rules/erros_ignorados.h"
 #include "rules/excepcao_contexto.h"
 #include "services/funcoes_texto.h"
@@ -44,6 +43,19 @@ constexpr FiltroLista tabela_lista[] = {
 };
 
 } // namespace
+
+bool difere_so_maiuscula(const QString& ocorrencia, const QString& sugestao)
+{
+    if (ocorrencia.isEmpty() || sugestao.isEmpty())
+        return false;
+    if (servicos::minusculas_ascii(ocorrencia) != servicos::minusculas_ascii(sugestao))
+        return false;
+    if (ocorrencia.front() == sugestao.front())
+        return false;
+    if (servicos::minusculas_ascii(ocorrencia.first(1)) != sugestao.first(1))
+        return false;
+    return QStringView(ocorrencia).mid(1) == QStringView(sugestao).mid(1);
+}
 
 std::optional<EfeitoFiltro> filtrar_achado_regra(const AchadoRegra& achado)
 {

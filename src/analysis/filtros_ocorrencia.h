@@ -9,6 +9,10 @@
 
 namespace analise {
 
+/// True when the two texts differ only in the case of the first character, the suggestion's
+/// being the small one.
+[[nodiscard]] bool difere_so_maiuscula(const QString& ocorrencia, const QString& sugestao);
+
 /// A rule hit in its subtitle.
 struct AchadoRegra {
     const QString& encontrado; ///< the text at the hit, line joins as spaces
