@@ -1,6 +1,7 @@
 // The editor presenter: saving, deleting subtitles, selection, clipboard and add-word.
 #include "analysis/editor_legendas.h"
 #include "analysis/editor_legendas_interno.h"
+#include "services/codificacao_texto.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
