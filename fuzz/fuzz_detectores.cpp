@@ -4,7 +4,7 @@
 
 #include "analysis/detectores.h"
 #include "analysis/lista_erros.h"
-#include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,8 +2,9 @@
 // does (in the encoding read, or UTF-8 with its mark when the ANSI save is refused) and opens
 // the saved bytes again: they must open, and to the same document.
 
-#include "analysis/abrir_legenda.h"
-#include "analysis/escritores_legenda.h"
+#include "legendas/abrir_legenda.h"
+#include "legendas/escritores_legenda.h"
+#include "services/codificacao_texto.h"
 
 #include <QByteArrayView>
 #include <cstddef>

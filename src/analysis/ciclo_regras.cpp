@@ -1,9 +1,8 @@
 #include "analysis/ciclo_regras.h"
 
+#include "analysis/filtros_ocorrencia.h"
 #include "analysis/lista_erros.h"
 #include "analysis/relator_erros.h"
-#include "rules/excepcao_contexto.h"
-#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 
@@ -115,19 +114,6 @@ std::vector<OcorrenciaRegra> IndiceRegras::ocorrencias(const servicos::FormasPes
     return resultado;
 }
 
-bool difere_so_maiuscula(const QString& ocorrencia, const QString& sugestao)
-{
-    if (ocorrencia.isEmpty() || sugestao.isEmpty())
-        return false;
-    if (servicos::minusculas_ascii(ocorrencia) != servicos::minusculas_ascii(sugestao))
-        return false;
-    if (ocorrencia.front() == sugestao.front())
-        return false;
-    if (servicos::minusculas_ascii(ocorrencia.first(1)) != sugestao.first(1))
-        return false;
-    return QStringView(ocorrencia).mid(1) == QStringView(sugestao).mid(1);
-}
-
 QString tipo_reportado(const QString& msg)
 {
     if (msg.size() >= 2 && msg.at(msg.size() - 2) == u':')
@@ -156,14 +142,9 @@ void tratar_ocorrencias(std::span<const regras::TlstLegendas> regras,
         QString encontrado = legenda.guardada.mid(o.posicao - 1, regra.erro.size());
         encontrado.replace(u'|', u' ');
 
-        bool desculpado = false;
-        const bool largado =
-            difere_so_maiuscula(encontrado, regra.sugestao) ||
-            servicos::e_variante_maiusculas(encontrado, regra.sugestao) ||
-            servicos::par_excluido(encontrado, regra.sugestao) ||
-            regras::palavra_isenta(encontrado) ||
-            (desculpado = regras::excepcao_contexto(encontrado, legenda.sem_marcas, o.posicao));
-        if (!largado)
+        const auto filtro =
+            filtrar_achado_regra({encontrado, regra.sugestao, legenda.sem_marcas, o.posicao});
+        if (!filtro)
             relator.adicionar_erro(legenda.nr_linha, posicao, tipo, regra.erro, regra.sugestao);
 
         if (estado.guardar_linhas) {
@@ -174,7 +155,7 @@ void tratar_ocorrencias(std::span<const regras::TlstLegendas> regras,
             estado.linhas_resultado.append(linha);
         }
         ++estado.ocorrencias;
-        if (!desculpado)
+        if (filtro != EfeitoFiltro::desculpar)
             contar_palavras(estado.contagem, regra.erro, tipo);
     }
 }

@@ -44,10 +44,6 @@ class IndiceRegras {
     std::vector<int> texto_da_regra_;                ///< rule index -> search text id
 };
 
-/// True when the two texts differ only in the case of the first character, the suggestion's
-/// being the small one.
-[[nodiscard]] bool difere_so_maiuscula(const QString& ocorrencia, const QString& sugestao);
-
 /// The type text of a rule as reported: a space appended unless it already ends in ": ".
 [[nodiscard]] QString tipo_reportado(const QString& msg);
 

@@ -1,7 +1,9 @@
 #include "analysis/comparar_traducoes.h"
 
-#include "analysis/abrir_legenda.h"
+#include "legendas/abrir_legenda.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/ferramentas.h"
 

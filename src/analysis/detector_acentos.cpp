@@ -5,7 +5,6 @@
 #include "analysis/detectores_apoio.h"
 #include "analysis/listas_detectores.h"
 #include "rules/excepcao_contexto.h"
-#include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "textos/analise.h"
 

@@ -1,6 +1,6 @@
 #include "analysis/detectores.h"
 
-#include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 
 namespace analise {
 

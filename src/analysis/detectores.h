@@ -79,12 +79,12 @@ bool conta_nr_linhas_legenda(const EntradaDetector& e, RelatorErros& relator);
 /// The found text of a "Mais de 2 linhas" finding: the subtitle's text, lines joined by spaces.
 [[nodiscard]] QString erro_mais_de_2_linhas(const QString& texto);
 
-// Parts of detectar_OCR_erros, on its working text.
+// Steps of detectar_OCR_erros, on its working text.
 void detectar_aspas_repetidas(const EntradaDetector& e, RelatorErros& relator);
 void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator);
 void detectar_letras_maiusculas_meio(const EntradaDetector& e, RelatorErros& relator);
 
-// Parts of detectar_traducao_auto.
+// Steps of detectar_traducao_auto.
 void detectar_marca_traducao(const QString& marca, const QString& sugestao,
                              const EntradaDetector& e, RelatorErros& relator);
 void detectar_virgula_inicial(const EntradaDetector& e, RelatorErros& relator);

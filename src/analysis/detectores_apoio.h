@@ -16,14 +16,10 @@ namespace analise::apoio {
 /// The character at the 1-based position p, or a null character outside the text.
 [[nodiscard]] inline QChar em(QStringView texto, qsizetype p)
 {
-    return p >= 1 && p <= texto.size() ? texto[p - 1] : QChar();
+    return servicos::caractere_em(texto, p);
 }
 
-/// An ASCII digit 0-9.
-[[nodiscard]] inline bool e_algarismo(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+using servicos::e_algarismo;
 
 /// n characters from the 1-based position p, cut to what the text holds.
 [[nodiscard]] inline QString trecho(QStringView texto, qsizetype p, qsizetype n)

@@ -3,7 +3,6 @@
 #include "analysis/detectores.h"
 #include "analysis/detectores_apoio.h"
 #include "analysis/maiusculas.h"
-#include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/normalizacao.h"
 #include "textos/analise.h"

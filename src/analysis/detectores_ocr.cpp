@@ -5,10 +5,10 @@
 #include "analysis/listas_detectores.h"
 #include "analysis/maiusculas.h"
 #include "rules/excepcao_contexto.h"
-#include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/normalizacao.h"
 #include "textos/analise.h"
+#include "textos/legendas.h"
 #include "textos/servicos.h"
 
 #include <QRegularExpression>

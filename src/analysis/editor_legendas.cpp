@@ -1,29 +1,18 @@
 #include "analysis/editor_legendas.h"
 
+#include "analysis/editor_legendas_interno.h"
 #include "analysis/revisao_erros.h"
-#include "services/ficheiros.h"
+#include "services/codificacao_texto.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
-#include "textos/gravacao_editor.h"
+#include "textos/dicionario.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace analise {
 
-namespace {
-
 using servicos::descodificar_literal;
-
-const Mudancas tudo = Mudanca::erros | Mudanca::seleccao_erro | Mudanca::legendas |
-                      Mudanca::seleccao_legenda | Mudanca::painel;
-
-int ler_numero(const QString& texto)
-{
-    return texto.trimmed().toInt();
-}
-
-} // namespace
 
 qsizetype deslocar_erros_apagada(QList<Tlinhas_erro>& linhas, int numero,
                                  const QString& total_legendas_txt, qsizetype seleccionada)
@@ -332,9 +321,11 @@ EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
     if (opcoes_.modo_avancado && opcoes_.chkDicionario) {
         if (!opcoes_.programa_palavra.isEmpty())
             avisos_.executar_programa(opcoes_.programa_palavra, {argumento_programa_palavra(e)});
-        (void)servicos::guardar_texto_ansi(
-            pasta_programa + descodificar_literal(textos::txt_ficheiro_palavra_actual),
-            texto_uma_linha(erro_seleccionado_.palavra_erro));
+        const QString ficheiro =
+            pasta_programa + descodificar_literal(textos::txt_ficheiro_palavra_actual);
+        if (!servicos::guardar_texto_ansi(ficheiro,
+                                          texto_uma_linha(erro_seleccionado_.palavra_erro)))
+            avisos_.mostrar_mensagem(descodificar_literal(textos::txt_dic_erro_gravar) + ficheiro);
     }
 
     ContextoSugestoes c;
@@ -528,317 +519,6 @@ void EditorLegendas::Ocultar1Click()
 {
     ignorar_sempre_visivel_ = false;
     vista_.actualizar(Mudanca::painel);
-}
-
-// ---- Stepping -------------------------------------------------------------------------------
-
-void EditorLegendas::erros_check_pos()
-{
-    if (legenda_actual_ < 1 || legenda_actual_ > total_legendas(documento_))
-        return;
-    analise::ListaErros lista;
-    lista.definir_documento(documento_.legendas_texto, documento_.total_legendas_txt);
-    lista.definir_palavras_ignoradas(palavras_ignoradas_);
-    lista.definir_erros_ignorados(erros_ignorados_);
-    lista.substituir_linhas(erros_);
-    const QString n = lista.zeros_esquerda(QString::number(legenda_actual_));
-    for (const Tlinhas_erro& r : std::as_const(erros_)) {
-        if (r.linha == n)
-            erro_seleccionado_.linha = n; // the re-check reads the rows of n last
-    }
-    std::optional<Tlinhas_erro> seleccionada;
-    if (seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size())
-        seleccionada = erros_.at(seleccao_erro_);
-    const QString texto_actual = documento_.legendas_texto.at(legenda_actual_ - 1);
-    std::optional<QString> anterior;
-    if (texto_mostrado_)
-        anterior = texto_aberto_;
-    const EntradaRevisao entrada{legenda_actual_, documento_.legendas_texto,
-                                 opcoes_analise_, pares_maiusculas_,
-                                 anterior,        origem_texto(documento_)};
-    analise::erros_check_pos(lista, entrada);
-    erros_ = lista.linhas();
-    texto_aberto_ = texto_actual;
-    seleccao_erro_ = seleccionada ? erros_.indexOf(*seleccionada) : -1;
-}
-
-void EditorLegendas::MarcarFocusAvancar(int linha, int posicao)
-{
-    for (qsizetype i = 0; i < erros_.size(); ++i) {
-        const int d = ler_numero(erros_.at(i).linha);
-        const int e = ler_numero(erros_.at(i).posicao);
-        if (d > linha || (d == linha && e > posicao)) {
-            seleccao_erro_ = i;
-            break;
-        }
-    }
-    if (seleccao_erro_ < 0 && !erros_.isEmpty() && linha >= erros_.size())
-        seleccao_erro_ = erros_.size() - 1;
-}
-
-void EditorLegendas::MarcarFocusRecuar(int linha, int posicao)
-{
-    for (qsizetype i = erros_.size() - 1; i >= 0; --i) {
-        const int d = ler_numero(erros_.at(i).linha);
-        const int e = ler_numero(erros_.at(i).posicao);
-        if (d < linha || (d == linha && e < posicao)) {
-            seleccao_erro_ = i;
-            break;
-        }
-    }
-    if (seleccao_erro_ < 0 && !erros_.isEmpty())
-        seleccao_erro_ = 0;
-}
-
-void EditorLegendas::passo(int accao)
-{
-    const int p = seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size()
-                      ? ler_numero(erros_.at(seleccao_erro_).posicao)
-                      : 0;
-    escrever_se_alterado();
-    erros_check_pos();
-    const int l = ler_numero(erro_seleccionado_.linha);
-    if (accao == 1)
-        MarcarFocusAvancar(l, p);
-    else
-        MarcarFocusRecuar(l, p);
-    vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
-}
-
-void EditorLegendas::Avanca_Recua(int accao)
-{
-    if (analise_a_decorrer_)
-        return;
-    passo(accao);
-    ListaErros();
-}
-
-void EditorLegendas::cmbautocorrigirClick()
-{
-    if (analise_a_decorrer_)
-        return;
-    const QString sem_a = descodificar_literal(textos::txt_tipo_sem_auto_a);
-    const QString sem_b = descodificar_literal(textos::txt_tipo_sem_auto_b);
-    cmbErro_proximoClick();
-    int l0 = 0;
-    int p0 = 0;
-    bool x = false;
-    // Each pass corrects one row or moves on; the bound only guards against a list that
-    // neither shrinks nor advances.
-    const qsizetype limite = erros_.size() * passos_por_erro + 2;
-    for (qsizetype n = 0; n < limite; ++n) {
-        if (seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size()) {
-            const Tlinhas_erro& r = erros_.at(seleccao_erro_);
-            l0 = ler_numero(r.linha);
-            p0 = ler_numero(r.posicao);
-            x = r.mensagem_erro.contains(sem_a) || r.mensagem_erro.contains(sem_b);
-        }
-        if (!x && sugestoes_activas_ && sugestoes_.size() == 1)
-            btnCorrigirClick();
-        cmbErro_proximoClick();
-        if (seleccao_erro_ < 0 || seleccao_erro_ >= erros_.size())
-            break;
-        const Tlinhas_erro& r = erros_.at(seleccao_erro_);
-        if (ler_numero(r.linha) == l0 && ler_numero(r.posicao) == p0)
-            break;
-    }
-}
-
-// ---- The subtitle list and the wheel ---------------------------------------------------------
-
-void EditorLegendas::linha_ir_para(int direccao)
-{
-    const qsizetype n = total_legendas(documento_);
-    if (seleccao_legenda_ < 0 || seleccao_legenda_ >= n)
-        return;
-    if (direccao == 2 && seleccao_legenda_ > 0)
-        --seleccao_legenda_;
-    else if (direccao == 1 && seleccao_legenda_ + 1 < n)
-        ++seleccao_legenda_;
-    legenda_actual_ = static_cast<int>(seleccao_legenda_) + 1;
-    const QString texto = documento_.legendas_texto.at(seleccao_legenda_);
-    vista_.mostrar_texto(texto_crlf(texto));
-    texto_mostrado_ = true;
-    texto_aberto_ = texto;
-    if (legenda_actual_ != ler_numero(erro_seleccionado_.linha))
-        Botoes_de_Corrigir_Desactivados(); // the open error's offsets belong to another text
-    vista_.actualizar(Mudanca::seleccao_legenda | Mudanca::painel);
-}
-
-void EditorLegendas::lvEditorLegendasClick(qsizetype linha)
-{
-    escrever_se_alterado();
-    if (linha < 0 || linha >= total_legendas(documento_))
-        return;
-    seleccao_legenda_ = linha;
-    linha_ir_para(0);
-}
-
-void EditorLegendas::rato_meter(int direccao)
-{
-    escrever_se_alterado();
-    limpar_sugestoes();
-    linha_ir_para(direccao);
-    vista_.actualizar(tudo);
-}
-
-void EditorLegendas::roda_editor(bool para_baixo)
-{
-    Botoes_de_Corrigir_Desactivados();
-    const qsizetype n = total_legendas(documento_);
-    if (para_baixo) {
-        if (seleccao_legenda_ >= 0 && seleccao_legenda_ + 1 < n)
-            rato_meter(1);
-    }
-    else if (n > 0 && seleccao_legenda_ > 0) {
-        rato_meter(2);
-    }
-    vista_.actualizar(Mudanca::painel);
-}
-
-void EditorLegendas::TntRichEdit1KeyPress()
-{
-    if (!corrigir_activo_)
-        return;
-    sem_sugestoes();
-    ignorar_activo_ = false;
-    vista_.actualizar(Mudanca::painel);
-}
-
-// ---- Saving and deleting --------------------------------------------------------------------
-
-bool EditorLegendas::pergunta_legenda_alterada_avancar(MotivoPergunta motivo)
-{
-    if (!opcoes_.perguntar_guardar || (!documento_.alterado && !editor_alterado()))
-        return true;
-    return avisos_.perguntar(motivo == MotivoPergunta::fecho
-                                 ? descodificar_literal(textos::txt_pergunta_alteracoes)
-                                 : descodificar_literal(textos::txt_pergunta_alteracoes_largar));
-}
-
-bool EditorLegendas::btnGuardarClick()
-{
-    escrever_se_alterado();
-    const QString falhou = descodificar_literal(textos::txt_guardar_falhou);
-    QStringList linhas;
-    if (e_formato_sub(documento_))
-        linhas = processar_sub(documento_);
-    else if (e_formato_srt(documento_))
-        linhas = processar_srt(documento_);
-    else {
-        // An unknown format would write an empty file over the subtitles.
-        avisos_.mostrar_mensagem(falhou);
-        return false;
-    }
-    auto r = guardar_legendas(linhas, documento_.ficheiro_legenda, documento_.codificacao_legenda,
-                              opcoes_.backup);
-    if (!r.ok() && r.erro().codigo == static_cast<int>(ErroGravacao::perdas_ansi) &&
-        aceita_guardar_em_utf8()) {
-        r = guardar_legendas(linhas, documento_.ficheiro_legenda, servicos::Codificacao::utf8,
-                             opcoes_.backup);
-        if (r.ok())
-            documento_.codificacao_legenda = servicos::Codificacao::utf8; // and from now on
-    }
-    if (!r.ok()) {
-        const QString porque = r.erro().mensagem;
-        avisos_.mostrar_mensagem(porque.isEmpty() ? falhou : falhou + u"\n"_s + porque);
-        vista_.actualizar(Mudanca::painel);
-        return false;
-    }
-    guardado_mgs();
-    vista_.actualizar(Mudanca::painel);
-    return true;
-}
-
-bool EditorLegendas::aceita_guardar_em_utf8()
-{
-    return avisos_.perguntar(descodificar_literal(textos::txt_pergunta_guardar_utf8));
-}
-
-void EditorLegendas::Apagarselecionadas1Click()
-{
-    const qsizetype n = total_legendas(documento_);
-    if (n < 2 || seleccao_legenda_ < 0 || seleccao_legenda_ >= n || analise_a_decorrer_)
-        return;
-    escrever_se_alterado();
-    const qsizetype k = seleccao_legenda_;
-    documento_.legendas_texto.removeAt(k);
-    if (k < documento_.legendas_inicio.size())
-        documento_.legendas_inicio.removeAt(k);
-    if (k < documento_.legendas_final.size())
-        documento_.legendas_final.removeAt(k);
-    if (!documento_.legendas_numero.isEmpty()) {
-        documento_.legendas_numero.clear();
-        for (qsizetype i = 1; i <= n - 1; ++i)
-            documento_.legendas_numero.append(QString::number(i));
-    }
-    documento_.total_legendas_txt = QString::number(n - 1);
-    // The error rows follow the new numbering instead of pointing at the wrong subtitle.
-    seleccao_erro_ = deslocar_erros_apagada(erros_, static_cast<int>(k) + 1,
-                                            documento_.total_legendas_txt, seleccao_erro_);
-    erro_seleccionado_ = {};
-    linha_aberta_.reset();
-    limpar_sugestoes();
-    seleccao_legenda_ = std::min(k, n - 2);
-    linha_ir_para(0);
-    para_guardar_mgs();
-    vista_.actualizar(tudo);
-}
-
-// ---- Selection, clipboard, add-word ---------------------------------------------------------
-
-QString EditorLegendas::obter_palavra_txt() const
-{
-    return texto_uma_linha(vista_.texto_seleccionado());
-}
-
-void EditorLegendas::Copiar3Click()
-{
-    avisos_.copiar_texto(vista_.texto_seleccionado());
-}
-
-void EditorLegendas::Adicionarnadb1Click()
-{
-    memorizar_erro_seleccionado(seleccao_erro_);
-    avisos_.abrir_frame_adicionar();
-}
-
-void EditorLegendas::TntRichEdit1MouseUp()
-{
-    if (opcoes_.modo_traducao == 1 && vista_.texto_seleccionado().size() > 1)
-        avisos_.abrir_frame_adicionar();
-}
-
-void EditorLegendas::memorizar_erro_seleccionado(qsizetype indice)
-{
-    if (indice >= 0 && indice < erros_.size())
-        erro_memorizado_ = erros_.at(indice).linha + u'-' + erros_.at(indice).posicao;
-}
-
-void EditorLegendas::restaurar_erro_seleccionado()
-{
-    if (erro_memorizado_.isEmpty() || erros_.isEmpty())
-        return;
-    const QStringList partes = servicos::separar_texto(erro_memorizado_, u"-");
-    const int l = ler_numero(partes.value(0));
-    const int p = ler_numero(partes.value(1));
-    qsizetype escolhida = erros_.size() - 1;
-    for (qsizetype i = 0; i < erros_.size(); ++i) {
-        const int d = ler_numero(erros_.at(i).linha);
-        const int e = ler_numero(erros_.at(i).posicao);
-        if (d == l && e <= p) {
-            escolhida = i;
-            break;
-        }
-        if (d > l) {
-            escolhida = i - 1;
-            break;
-        }
-    }
-    if (escolhida < 0)
-        return;
-    seleccao_erro_ = escolhida;
-    ListaErros();
 }
 
 } // namespace analise

@@ -3,11 +3,11 @@
 // the subtitle list, write-back, deleting and saving. The widgets sit behind two interfaces.
 
 #include "analysis/detectores.h"
-#include "analysis/documento.h"
 #include "analysis/editor_sugestoes.h"
-#include "analysis/escritores_legenda.h"
 #include "analysis/lista_erros.h"
 #include "analysis/opcoes_analise.h"
+#include "legendas/documento.h"
+#include "legendas/escritores_legenda.h"
 
 #include <QFlags>
 #include <QList>

@@ -2,10 +2,12 @@
 
 #include "analysis/detectores.h"
 #include "analysis/maiusculas.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
+#include "textos/legendas.h"
 
 #include <algorithm>
 

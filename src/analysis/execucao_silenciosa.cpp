@@ -1,11 +1,13 @@
 #include "analysis/execucao_silenciosa.h"
 
-#include "analysis/abrir_legenda.h"
 #include "analysis/motor_analise.h"
 #include "analysis/preparacao_analise.h"
+#include "legendas/abrir_legenda.h"
 #include "rules/erros_ignorados.h"
 #include "services/ansi.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 

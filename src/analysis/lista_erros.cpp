@@ -1,7 +1,6 @@
 #include "analysis/lista_erros.h"
 
-#include "rules/erros_ignorados.h"
-#include "services/funcoes_texto.h"
+#include "analysis/filtros_ocorrencia.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 
@@ -113,16 +112,9 @@ QString ListaErros::texto_encontrado(const QString& linha, const QString& posica
 bool ListaErros::filtrado(const QString& linha, const QString& posicao, const QString& erro,
                           const QString& sugestao) const
 {
-    if (palavras_ignoradas_.contains(erro))
-        return true;
-    if (regras::erro_ignorado(erros_ignorados_, linha, posicao, erro))
-        return true;
     const QString encontrado = texto_encontrado(linha, posicao, erro.size());
-    // A word in capitals is not reported for a suggestion that differs only in case.
-    if (encontrado == servicos::maiusculas_ascii(encontrado) &&
-        servicos::minusculas_ascii(encontrado) == servicos::minusculas_ascii(sugestao))
-        return true;
-    return encontrado == sugestao;
+    return filtrar_achado_lista(
+        {linha, posicao, erro, sugestao, encontrado, palavras_ignoradas_, erros_ignorados_});
 }
 
 bool ListaErros::registar_erro(const QString& linha, const QString& posicao, const QString& tipo,

@@ -2,8 +2,8 @@
 // The dictionary mode of an examination: the dictionary loaded for the document and the check
 // the run makes of each subtitle with it.
 
-#include "analysis/documento.h"
 #include "analysis/motor_analise.h"
+#include "legendas/documento.h"
 #include "rules/dicionario.h"
 
 #include <QList>

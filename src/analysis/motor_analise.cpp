@@ -2,7 +2,6 @@
 
 #include "analysis/ciclo_regras.h"
 #include "analysis/ordem_erros.h"
-#include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 
 #include <QElapsedTimer>

@@ -4,10 +4,10 @@
 #include "analysis/detectores_apoio.h"
 #include "analysis/listas_detectores.h"
 #include "rules/excepcao_contexto.h"
-#include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/normalizacao.h"
 #include "textos/analise.h"
+#include "textos/legendas.h"
 
 using namespace Qt::Literals::StringLiterals;
 

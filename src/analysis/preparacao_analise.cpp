@@ -1,6 +1,7 @@
 #include "analysis/preparacao_analise.h"
 
 #include "analysis/modo_dicionario.h"
+#include "services/codificacao_texto.h"
 
 namespace analise {
 

@@ -2,8 +2,8 @@
 // What "Examinar" does before the worker starts, apart from the widgets: the rules, the
 // ignored errors and the snapshot the run reads.
 
-#include "analysis/documento.h"
 #include "analysis/motor_analise.h"
+#include "legendas/documento.h"
 #include "rules/carregar_regras.h"
 
 #include <QList>

@@ -1,6 +1,7 @@
 #include "analysis/revisao_erros.h"
 
 #include "analysis/ordem_erros.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"

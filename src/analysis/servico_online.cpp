@@ -1,6 +1,7 @@
 #include "analysis/servico_online.h"
 
 #include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"
 #include "textos/servico.h"

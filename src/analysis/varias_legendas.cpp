@@ -1,11 +1,13 @@
 #include "analysis/varias_legendas.h"
 
 #include "rules/assinaturas.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "services/mover_ficheiro.h"
 #include "services/zip_morvanti.h"
 #include "textos/analise.h"
+#include "textos/legendas.h"
 #include "textos/varias.h"
 
 #include <QFileInfo>
@@ -172,7 +174,7 @@ void LoteVariasLegendas::ordenar(const EmCurso& f)
     if (movido.ok()) {
         return;
     }
-    if (movido.erro().codigo == static_cast<int>(servicos::ErroMover::existe)) {
+    if (servicos::e_erro(movido.erro(), servicos::ErroMover::existe)) {
         registo_.append(descodificar_literal(textos::txt_varias_ja_existe) + tags + u'/' + nome);
     }
     else {

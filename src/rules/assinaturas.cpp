@@ -1,7 +1,7 @@
 #include "rules/assinaturas.h"
 
 #include "rules/tabela_regras.h"
-#include "services/ficheiros.h"
+#include "services/codificacao_texto.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "tabelas/tradutores_br.h"

@@ -2,7 +2,9 @@
 
 #include "rules/db_externa.h"
 #include "rules/tabelas_embutidas.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/regras.h"
 

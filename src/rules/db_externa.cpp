@@ -1,6 +1,8 @@
 #include "rules/db_externa.h"
 
 #include "services/ansi.h"
+#include "services/codificacao_texto.h"
+#include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"

@@ -2,7 +2,7 @@
 // The user database of rules: a text file in the program folder, three labelled lines a rule.
 
 #include "rules/tabela_regras.h"
-#include "services/ficheiros.h"
+#include "services/codificacao_texto.h"
 #include "services/resultado.h"
 
 #include <QList>
@@ -13,8 +13,13 @@
 
 namespace regras {
 
+/// Codes of the Erro values of the user database's own checks (Erro::codigo).
+enum class ErroBaseDados : int {
+    valor_com_quebra = 1101, ///< a value holds a line break; nothing is written
+};
+
 /// Erro::codigo of a value holding a line break (nothing is written).
-inline constexpr int erro_db_valor_com_quebra = 100;
+inline constexpr int erro_db_valor_com_quebra = servicos::codigo(ErroBaseDados::valor_com_quebra);
 
 /// The database file of a program folder (ending in "/").
 [[nodiscard]] QString ficheiro_db(const QString& pasta_programa);

@@ -3,6 +3,7 @@
 #include "rules/excepcao_contexto.h"
 #include "rules/numeros_unidades.h"
 #include "services/ansi.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"

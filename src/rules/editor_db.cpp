@@ -2,7 +2,9 @@
 
 #include "rules/db_externa.h"
 #include "services/ansi.h"
+#include "services/codificacao_texto.h"
 #include "services/crc32.h"
+#include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/base_dados.h"

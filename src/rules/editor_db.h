@@ -3,7 +3,7 @@
 // suggestions and types, the edits, the search, the save and the hidden export.
 
 #include "rules/tabela_regras.h"
-#include "services/ficheiros.h"
+#include "services/codificacao_texto.h"
 #include "services/resultado.h"
 
 #include <QList>

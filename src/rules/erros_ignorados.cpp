@@ -1,6 +1,8 @@
 #include "rules/erros_ignorados.h"
 
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "services/zip_morvanti.h"
 #include "textos/regras.h"
@@ -61,10 +63,13 @@ QStringList carregar_erros_ignorados(const QString& ficheiro_legenda)
 
     QStringList antigas;
     if (QFileInfo(antigo).isFile()) {
-        antigas = servicos::dividir_linhas(servicos::ler_texto_ansi(antigo).trimmed());
-        // Merged, not replaced: the entry may already hold errors ignored since.
-        if (servicos::zip_juntar_linhas_cifradas(zip, entrada, antigas))
-            QFile::remove(antigo);
+        // An old file that cannot be read stays where it is: merged as empty it would be deleted.
+        if (const auto lido = servicos::ler_texto(antigo)) {
+            antigas = servicos::dividir_linhas(lido->texto.trimmed());
+            // Merged, not replaced: the entry may already hold errors ignored since.
+            if (servicos::zip_juntar_linhas_cifradas(zip, entrada, antigas))
+                QFile::remove(antigo);
+        }
     }
     const servicos::Resultado<QString> guardado = servicos::zip_ler_texto_cifrado(zip, entrada);
     if (!guardado)

@@ -1,6 +1,5 @@
 #include "rules/excepcao_contexto.h"
 
-#include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"

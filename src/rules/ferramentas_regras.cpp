@@ -2,6 +2,7 @@
 
 #include "rules/tabela_regras.h"
 #include "rules/tabelas_embutidas.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
@@ -40,7 +41,7 @@ servicos::Resultado<qint64> gravar_lista(const QString& ficheiro, const QStringL
 {
     const QString texto = servicos::texto_das_linhas(linhas);
     auto ansi = servicos::guardar_texto_codificado(ficheiro, texto, servicos::Codificacao::ansi);
-    if (ansi || ansi.erro().codigo != servicos::codigo(servicos::ErroFicheiro::perdas_ansi)) {
+    if (ansi || !servicos::e_erro(ansi.erro(), servicos::ErroFicheiro::perdas_ansi)) {
         return ansi;
     }
     return servicos::guardar_texto_codificado(ficheiro, texto, servicos::Codificacao::utf8);

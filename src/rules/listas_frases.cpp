@@ -1,6 +1,6 @@
 #include "rules/listas_frases.h"
 
-#include "services/ficheiros.h"
+#include "services/codificacao_texto.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/dicionario.h"

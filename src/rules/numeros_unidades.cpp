@@ -1,6 +1,5 @@
 #include "rules/numeros_unidades.h"
 
-#include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/dicionario.h"

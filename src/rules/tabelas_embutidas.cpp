@@ -2,34 +2,9 @@
 
 #include "services/morvanti_scrambler.h"
 #include "tabelas/pares_maiusculas_ocr.h"
-#include "tabelas/regras_ao.h"
-#include "tabelas/regras_ao_b.h"
-#include "tabelas/regras_ao_c.h"
-#include "tabelas/regras_avancadas.h"
-#include "tabelas/regras_calao.h"
-#include "tabelas/regras_confusao_com.h"
-#include "tabelas/regras_const_frase.h"
-#include "tabelas/regras_converter_sintaxe.h"
-#include "tabelas/regras_erros_comuns.h"
-#include "tabelas/regras_erros_comuns_b.h"
-#include "tabelas/regras_erros_comuns_c.h"
-#include "tabelas/regras_erros_comuns_d.h"
-#include "tabelas/regras_erros_ocr.h"
-#include "tabelas/regras_erros_ocr_b.h"
-#include "tabelas/regras_erros_ocr_c.h"
-#include "tabelas/regras_falta_acentuacao.h"
-#include "tabelas/regras_falta_acentuacao_b.h"
-#include "tabelas/regras_falta_acentuacao_c.h"
-#include "tabelas/regras_falta_acentuacao_d.h"
-#include "tabelas/regras_idioma_diferente.h"
-#include "tabelas/regras_palavras_brasileiras.h"
-#include "tabelas/regras_palavras_gerundio.h"
-#include "tabelas/regras_pode_ser_br.h"
-#include "tabelas/regras_tradu_auto.h"
-#include "tabelas/regras_utilizacao_3pessoa.h"
+#include "tabelas/registo_tabelas.h"
 
 #include <QHash>
-#include <array>
 #include <span>
 
 namespace regras {
@@ -38,59 +13,7 @@ namespace {
 
 std::span<const RegraCifrada> linhas(TabelaEmbutida tabela)
 {
-    switch (tabela) {
-    case TabelaEmbutida::converter_sintaxe:
-        return tabelas::regras_converter_sintaxe;
-    case TabelaEmbutida::const_frase:
-        return tabelas::regras_const_frase;
-    case TabelaEmbutida::palavras_brasileiras:
-        return tabelas::regras_palavras_brasileiras;
-    case TabelaEmbutida::palavras_gerundio:
-        return tabelas::regras_palavras_gerundio;
-    case TabelaEmbutida::pode_ser_br:
-        return tabelas::regras_pode_ser_br;
-    case TabelaEmbutida::erros_ocr:
-        return tabelas::regras_erros_ocr;
-    case TabelaEmbutida::erros_ocr_b:
-        return tabelas::regras_erros_ocr_b;
-    case TabelaEmbutida::erros_ocr_c:
-        return tabelas::regras_erros_ocr_c;
-    case TabelaEmbutida::confusao_com:
-        return tabelas::regras_confusao_com;
-    case TabelaEmbutida::erros_comuns_b:
-        return tabelas::regras_erros_comuns_b;
-    case TabelaEmbutida::erros_comuns_c:
-        return tabelas::regras_erros_comuns_c;
-    case TabelaEmbutida::erros_comuns:
-        return tabelas::regras_erros_comuns;
-    case TabelaEmbutida::erros_comuns_d:
-        return tabelas::regras_erros_comuns_d;
-    case TabelaEmbutida::calao:
-        return tabelas::regras_calao;
-    case TabelaEmbutida::utilizacao_3pessoa:
-        return tabelas::regras_utilizacao_3pessoa;
-    case TabelaEmbutida::idioma_diferente:
-        return tabelas::regras_idioma_diferente;
-    case TabelaEmbutida::falta_acentuacao_b:
-        return tabelas::regras_falta_acentuacao_b;
-    case TabelaEmbutida::falta_acentuacao:
-        return tabelas::regras_falta_acentuacao;
-    case TabelaEmbutida::falta_acentuacao_c:
-        return tabelas::regras_falta_acentuacao_c;
-    case TabelaEmbutida::falta_acentuacao_d:
-        return tabelas::regras_falta_acentuacao_d;
-    case TabelaEmbutida::tradu_auto:
-        return tabelas::regras_tradu_auto;
-    case TabelaEmbutida::avancadas:
-        return tabelas::regras_avancadas;
-    case TabelaEmbutida::ao:
-        return tabelas::regras_ao;
-    case TabelaEmbutida::ao_b:
-        return tabelas::regras_ao_b;
-    case TabelaEmbutida::ao_c:
-        return tabelas::regras_ao_c;
-    }
-    return {};
+    return tabelas::registo_tabelas[static_cast<std::size_t>(tabela)];
 }
 
 QString decifrar(const char16_t* cifra)
@@ -119,7 +42,7 @@ void oferecer_tabela(TabelaEmbutida tabela, RegrasAvancadas avancadas, QList<Tls
 QList<TabelaEmbutida> todas_tabelas_embutidas()
 {
     QList<TabelaEmbutida> todas;
-    for (int i = 0; i <= static_cast<int>(TabelaEmbutida::ao_c); ++i) {
+    for (int i = 0; i < total_tabelas_embutidas; ++i) {
         todas.append(static_cast<TabelaEmbutida>(i));
     }
     return todas;

@@ -1,40 +1,14 @@
 #pragma once
-// The built-in rule tables, decoded and offered in their fixed order.
+// The built-in rule tables (listed by the build in tabelas/lista_tabelas.h), decoded and offered
+// in their fixed order.
 
 #include "rules/tabela_regras.h"
+#include "tabelas/lista_tabelas.h"
 
 #include <QList>
 #include <QString>
 
 namespace regras {
-
-enum class TabelaEmbutida {
-    converter_sintaxe,
-    const_frase,
-    palavras_brasileiras,
-    palavras_gerundio,
-    pode_ser_br,
-    erros_ocr,
-    erros_ocr_b,
-    erros_ocr_c,
-    confusao_com,
-    erros_comuns_b,
-    erros_comuns_c,
-    erros_comuns,
-    erros_comuns_d,
-    calao,
-    utilizacao_3pessoa,
-    idioma_diferente,
-    falta_acentuacao_b,
-    falta_acentuacao,
-    falta_acentuacao_c,
-    falta_acentuacao_d,
-    tradu_auto,
-    avancadas,
-    ao,
-    ao_b,
-    ao_c,
-};
 
 /// Whether rules of the advanced mode only are offered.
 enum class RegrasAvancadas {

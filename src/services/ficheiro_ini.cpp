@@ -1,7 +1,9 @@
 #include "services/ficheiro_ini.h"
 
 #include "services/ansi.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 
 #include <QFileInfo>
 

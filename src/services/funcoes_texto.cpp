@@ -1,9 +1,6 @@
 #include "services/funcoes_texto.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QThread>
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,7 +15,6 @@ constexpr QStringView letras_minusculas = u"abcdefghijklmnopqrstuvwxyzáàçôó
 constexpr QStringView delimitadores_palavra = u" !\"',.:;<>?|";
 constexpr QStringView alfabeto_aleatorio = u"0123456789abcdefghijklmnopqrstuvwxyz";
 constexpr int tamanho_texto_aleatorio = 8;
-constexpr int fatia_espera_ms = 5;
 
 // Capitals lowered by minusculas_acentos, in the order of the fold table.
 constexpr QStringView maiusculas_acentuadas = u"ÁÀÃÄÂÊÉÈËÍÌÏÓÒÖÕÔÚÙÜÑÇ";
@@ -257,18 +253,187 @@ QString texto_aleatorio()
     return r;
 }
 
-void esperar(int ms)
+QStringList dividir_linhas(QStringView texto)
 {
-    QElapsedTimer relogio;
-    relogio.start();
-    for (;;) {
-        QCoreApplication::processEvents();
-        const qint64 falta = ms - relogio.elapsed();
-        if (falta <= 0) {
-            return;
+    QStringList linhas;
+    qsizetype inicio = 0;
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = texto[i];
+        if (c != u'\r' && c != u'\n') {
+            continue;
         }
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(falta, fatia_espera_ms)));
+        linhas.append(texto.mid(inicio, i - inicio).toString());
+        // CR CR LF is a CR LF file converted once more: one break, not a blank line.
+        if (c == u'\r' && i + 2 < n && texto[i + 1] == u'\r' && texto[i + 2] == u'\n') {
+            ++i;
+        }
+        if (c == u'\r' && i + 1 < n && texto[i + 1] == u'\n') {
+            ++i;
+        }
+        inicio = i + 1;
     }
+    if (inicio < n) {
+        linhas.append(texto.mid(inicio).toString());
+    }
+    return linhas;
+}
+
+QString texto_das_linhas(const QStringList& linhas)
+{
+    return juntar_lista(linhas, u"\r\n");
+}
+
+bool texto_para_bool(QStringView texto)
+{
+    return texto == u"sim";
+}
+
+QString bool_para_texto(bool valor)
+{
+    return valor ? u"sim"_s : u"não"_s;
+}
+
+QString substituir(QStringView texto, QStringView de, QStringView para)
+{
+    if (de.isEmpty()) {
+        return texto.toString();
+    }
+    // Punctuation and other caseless texts match only themselves: the plain replace is the same
+    // and spares the upper-cased copy on the analysis's hot path.
+    const bool sem_caixa = std::all_of(
+        de.begin(), de.end(), [](QChar c) { return c.toUpper() == c && c.toLower() == c; });
+    if (sem_caixa) {
+        return substituir_exacto(texto, de, para);
+    }
+    // Per-unit upper case keeps the length, so indexes found in the copies hold in `texto`.
+    const QString texto_maior = maiusculas_locale(texto);
+    const QString de_maior = maiusculas_locale(de);
+    QString r;
+    r.reserve(texto.size());
+    qsizetype inicio = 0;
+    for (qsizetype i = texto_maior.indexOf(de_maior); i >= 0;
+         i = texto_maior.indexOf(de_maior, inicio)) {
+        r += texto.mid(inicio, i - inicio);
+        r += para;
+        inicio = i + de.size();
+    }
+    r += texto.mid(inicio);
+    return r;
+}
+
+bool pode_ocorrer(QStringView texto, QStringView de)
+{
+    if (de.isEmpty()) {
+        return false;
+    }
+    // substituir compares per-unit upper case: an occurrence starts at a unit whose upper case is
+    // that of the first unit. A first unit without case matches only itself.
+    const QChar primeiro = de.front();
+    if (primeiro.toUpper() == primeiro && primeiro.toLower() == primeiro) {
+        return texto.contains(primeiro);
+    }
+    const QChar maior = primeiro.toUpper();
+    return std::any_of(texto.begin(), texto.end(), [maior](QChar c) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            return (u >= u'a' && u <= u'z' ? u - (u'a' - u'A') : u) == maior.unicode();
+        }
+        return c.toUpper() == maior;
+    });
+}
+
+QStringList separar_texto(QStringView texto, QStringView separador)
+{
+    if (separador.isEmpty()) {
+        return {texto.toString()};
+    }
+    QStringList lista;
+    qsizetype inicio = 0;
+    for (;;) {
+        const qsizetype i = texto.indexOf(separador, inicio);
+        if (i < 0) {
+            lista.append(texto.mid(inicio).toString());
+            return lista;
+        }
+        lista.append(texto.mid(inicio, i - inicio).toString());
+        inicio = i + separador.size();
+    }
+}
+
+QString remover_entre_marcas(QStringView texto, QStringView abre, QStringView fecha,
+                             ModoMarcas modo)
+{
+    QString r = texto.toString();
+    if (abre.isEmpty() || fecha.isEmpty()) {
+        return r;
+    }
+    qsizetype desde = 0;
+    for (;;) {
+        const qsizetype i = r.indexOf(abre, desde);
+        if (i < 0) {
+            return r;
+        }
+        const qsizetype j = r.indexOf(fecha, i);
+        if (j < 0) {
+            return r;
+        }
+        const qsizetype tamanho = j + fecha.size() - i;
+        if (modo == ModoMarcas::espacos) {
+            r.replace(i, tamanho, QString(tamanho, u' '));
+            desde = i + tamanho;
+        }
+        else {
+            // The removal may join a new opening marker across the cut.
+            r.remove(i, tamanho);
+            desde = std::max<qsizetype>(0, i - abre.size() + 1);
+        }
+    }
+}
+
+QString repetir_texto(qsizetype n, QStringView texto)
+{
+    return n <= 0 ? QString() : texto.toString().repeated(n);
+}
+
+QString nova_linha()
+{
+    return u"\r\n"_s;
+}
+
+bool e_digito(QStringView texto)
+{
+    return !texto.isEmpty() && QStringView(u"0123456789").contains(texto);
+}
+
+qsizetype ultima_posicao(QStringView sub, QStringView texto)
+{
+    if (sub.isEmpty()) {
+        return 0;
+    }
+    qsizetype ultima = -1;
+    for (qsizetype i = texto.indexOf(sub); i >= 0; i = texto.indexOf(sub, i + sub.size())) {
+        ultima = i;
+    }
+    return ultima + 1;
+}
+
+qsizetype procurar_na_lista(QStringView texto, const QStringList& lista, qsizetype inicio)
+{
+    if (texto.isEmpty()) {
+        return -1;
+    }
+    for (qsizetype i = std::max<qsizetype>(0, inicio); i < lista.size(); ++i) {
+        if (lista[i].contains(texto)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void forcar_erro()
+{
+    throw CargaAbandonada();
 }
 
 } // namespace servicos

@@ -2,11 +2,11 @@
 // General text helpers: case and accent folds, character classes, words, tags, lists.
 // Positions are 1-based UTF-16 indexes; list indexes are 0-based.
 
-#include "services/ficheiros.h"
-
+#include <QChar>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <exception>
 
 namespace servicos {
 
@@ -34,6 +34,18 @@ namespace servicos {
 
 /// The 44 accented letters replaced by plain ones, case kept (Ô, Î, Ñ untouched); length kept.
 [[nodiscard]] QString remover_acentos(QStringView texto);
+
+/// The character at the 1-based position p, or a null character outside the text.
+[[nodiscard]] inline QChar caractere_em(QStringView texto, qsizetype p)
+{
+    return p >= 1 && p <= texto.size() ? texto[p - 1] : QChar();
+}
+
+/// An ASCII digit 0-9.
+[[nodiscard]] inline bool e_algarismo(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 /// Characters among "abcdefghijklmnopqrstuvwxyzáàçôóòéè".
 [[nodiscard]] qsizetype contar_minusculas(QStringView texto);
@@ -97,7 +109,71 @@ enum class Comparacao {
 /// 8 characters drawn uniformly from 0-9 and a-z (thread-safe generator).
 [[nodiscard]] QString texto_aleatorio();
 
-/// Waits at least `ms` milliseconds, dispatching pending events before each check (at least once).
-void esperar(int ms);
+// ---- Text form of a list ------------------------------------------------------------------
+
+/// Lines of a text broken at CR LF, CR CR LF, lone LF or lone CR; a final break adds no empty
+/// line; "" gives no lines.
+[[nodiscard]] QStringList dividir_linhas(QStringView texto);
+
+/// Every line followed by CR LF; no lines gives "".
+[[nodiscard]] QString texto_das_linhas(const QStringList& linhas);
+
+// ---- Settings words -----------------------------------------------------------------------
+
+/// True only for exactly "sim".
+[[nodiscard]] bool texto_para_bool(QStringView texto);
+
+/// "sim" or "não".
+[[nodiscard]] QString bool_para_texto(bool valor);
+
+// ---- Text and list operations of the loading path -----------------------------------------
+
+/// Replace-all without regard to case (per-unit QChar upper case, so "É" matches "é"), left to
+/// right, no overlaps, the replacement not searched again; an empty `de` changes nothing.
+[[nodiscard]] QString substituir(QStringView texto, QStringView de, QStringView para);
+
+/// False only when substituir finds no `de` in `texto` (a cheap test, no copy).
+[[nodiscard]] bool pode_ocorrer(QStringView texto, QStringView de);
+
+/// Pieces of `texto` between the separators: "a|b|" gives a, b, ""; "" gives one empty piece.
+/// An empty separator gives the whole text as the only piece.
+[[nodiscard]] QStringList separar_texto(QStringView texto, QStringView separador);
+
+/// What remover_entre_marcas does with a span.
+enum class ModoMarcas {
+    remover = 1, ///< delete it
+    espacos = 2, ///< replace it by as many spaces (positions after it stay valid)
+};
+
+/// Each span from the first `abre` to the next `fecha` removed or blanked, repeated until an
+/// opening or closing marker is missing ("a<b>c<d", espacos, gives "a   c<d").
+[[nodiscard]] QString remover_entre_marcas(QStringView texto, QStringView abre, QStringView fecha,
+                                           ModoMarcas modo);
+
+/// `texto` repeated `n` times; "" when `n` <= 0.
+[[nodiscard]] QString repetir_texto(qsizetype n, QStringView texto);
+
+/// "\r\n".
+[[nodiscard]] QString nova_linha();
+
+/// Non-empty and a run of "0123456789" (one digit 0-9; "45" passes, "54" does not).
+[[nodiscard]] bool e_digito(QStringView texto);
+
+/// 1-based position of the last non-overlapping occurrence of `sub`; 0 when none or `sub` empty.
+[[nodiscard]] qsizetype ultima_posicao(QStringView sub, QStringView texto);
+
+/// Index of the first item from `inicio` (negative counts as 0) containing `texto`
+/// (case-sensitive); -1 when none, past the end, or for an empty `texto`.
+[[nodiscard]] qsizetype procurar_na_lista(QStringView texto, const QStringList& lista,
+                                          qsizetype inicio);
+
+/// Thrown by forcar_erro to abandon a load; prefer returning a failure where you can.
+class CargaAbandonada : public std::exception {
+  public:
+    const char* what() const noexcept override { return "carga abandonada"; }
+};
+
+/// Throws CargaAbandonada.
+[[noreturn]] void forcar_erro();
 
 } // namespace servicos

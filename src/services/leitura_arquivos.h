@@ -12,18 +12,12 @@ namespace servicos {
 
 /// Codes of the Erro values of archive reads (Erro::codigo).
 enum class ErroArquivo : int {
-    inexistente = 1,      ///< no such file
-    danificado = 2,       ///< not an archive of that kind, damaged, or refused by the library
-    senha = 3,            ///< the archive or the entry is protected by a password
-    demasiado_grande = 4, ///< the entry holds more bytes than the cap
-    sem_entrada = 5,      ///< no entry passes the test
+    inexistente = 501,      ///< no such file
+    danificado = 502,       ///< not an archive of that kind, damaged, or refused by the library
+    senha = 503,            ///< the archive or the entry is protected by a password
+    demasiado_grande = 504, ///< the entry holds more bytes than the cap
+    sem_entrada = 505,      ///< no entry passes the test
 };
-
-/// The Erro::codigo value of `e`.
-[[nodiscard]] constexpr int codigo(ErroArquivo e)
-{
-    return static_cast<int>(e);
-}
 
 enum class FormatoArquivo {
     zip,

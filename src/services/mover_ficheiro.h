@@ -9,9 +9,9 @@ namespace servicos {
 
 /// Codes of the Erro values of mover_para_pasta (Erro::codigo).
 enum class ErroMover : int {
-    pasta = 1,  ///< the folder is missing and cannot be made
-    existe = 2, ///< a file of that name is already in the folder
-    mover = 3,  ///< the move failed (file in use, no permission); the file stays
+    pasta = 201,  ///< the folder is missing and cannot be made
+    existe = 202, ///< a file of that name is already in the folder
+    mover = 203,  ///< the move failed (file in use, no permission); the file stays
 };
 
 /// Moves the file into `pasta` (made when missing) under its own name. A file of that name in

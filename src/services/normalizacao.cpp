@@ -1,6 +1,5 @@
 #include "services/normalizacao.h"
 
-#include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/servicos.h"

@@ -12,14 +12,14 @@
 namespace servicos {
 
 enum class ErroHttp : int {
-    ligacao = 1,          ///< no connection, name not found, a broken transfer
-    tempo = 2,            ///< the connect or total time limit passed
-    estado = 3,           ///< an answer outside 2xx
-    redireccoes = 4,      ///< too many redirects, or one to a scheme other than http/https
-    demasiado_grande = 5, ///< the body passed its cap
-    interrompido = 6,     ///< cancelled by the caller
-    escrever = 7,         ///< the downloaded file could not be written
-    endereco = 8,         ///< not an http or https address
+    ligacao = 401,          ///< no connection, name not found, a broken transfer
+    tempo = 402,            ///< the connect or total time limit passed
+    estado = 403,           ///< an answer outside 2xx
+    redireccoes = 404,      ///< too many redirects, or one to a scheme other than http/https
+    demasiado_grande = 405, ///< the body passed its cap
+    interrompido = 406,     ///< cancelled by the caller
+    escrever = 407,         ///< the downloaded file could not be written
+    endereco = 408,         ///< not an http or https address
 };
 
 struct LimitesHttp {

@@ -1,8 +1,9 @@
 #include "services/zip_morvanti.h"
 
+#include "services/codificacao_texto.h"
 #include "services/config_cifra.h"
 #include "services/encryptar_AES.h"
-#include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "services/leitura_arquivos.h"
 
 #include <QCryptographicHash>
@@ -56,7 +57,7 @@ Resultado<QString> ler_cifrado(const QString& zip, const QString& entrada)
     int codigo_zip = 0;
     const Zip z(zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY, &codigo_zip));
     if (!z)
-        return Erro{static_cast<int>(ErroZip::abrir), QString()};
+        return erro_de(ErroZip::abrir);
     const zip_int64_t indice = zip_name_locate(z.get(), entrada.toUtf8().constData(), 0);
     if (indice < 0)
         return QString();
@@ -65,7 +66,7 @@ Resultado<QString> ler_cifrado(const QString& zip, const QString& entrada)
     zip_file_t* f = zip_fopen_index_encrypted(z.get(), static_cast<zip_uint64_t>(indice), 0,
                                               senha.toLatin1().constData());
     if (!f)
-        return Erro{static_cast<int>(ErroZip::senha), QString::fromUtf8(zip_strerror(z.get()))};
+        return erro_de(ErroZip::senha, QString::fromUtf8(zip_strerror(z.get())));
     QByteArray cifra;
     QByteArray bloco(tamanho_bloco_leitura, Qt::Uninitialized);
     zip_int64_t n = 0;
@@ -78,13 +79,13 @@ Resultado<QString> ler_cifrado(const QString& zip, const QString& entrada)
     }
     zip_fclose(f);
     if (n < 0)
-        return Erro{static_cast<int>(ErroZip::senha), QString()};
+        return erro_de(ErroZip::senha);
 
     const QByteArray chave = chave_conteudo(entrada, senha);
     const QByteArray claro = desencryptar(cifra, chave, Apostrofos::Manter);
     // An empty plain text deciphers to "" too: only the empty text's own cipher is that.
     if (claro.isEmpty() && cifra != encryptar(QByteArrayView(), chave))
-        return Erro{static_cast<int>(ErroZip::cifra), QString()};
+        return erro_de(ErroZip::cifra);
     return QString::fromUtf8(claro);
 }
 

@@ -51,9 +51,9 @@ inline constexpr qint64 limite_entrada_bytes = qint64{64} * 1024 * 1024;
 
 /// Codes of the Erro values of the store (Erro::codigo).
 enum class ErroZip : int {
-    abrir = 1, ///< the zip file cannot be opened or is damaged
-    senha = 2, ///< the entry's password is refused or its data is damaged
-    cifra = 3, ///< the content fails the cipher's check
+    abrir = 301, ///< the zip file cannot be opened or is damaged
+    senha = 302, ///< the entry's password is refused or its data is damaged
+    cifra = 303, ///< the content fails the cipher's check
 };
 
 /// MD5 and SHA-1 of the text's UTF-8 bytes in small hexadecimal digits.

@@ -2,8 +2,8 @@
 
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
-#include "textos/analise.h"
 #include "textos/janelas_abrir.h"
+#include "textos/legendas.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "ui/definicoes.h"
 
 #include "services/ficheiro_ini.h"
-#include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/dicionario.h"
 #include "textos/servico.h"

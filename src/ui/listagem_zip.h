@@ -2,7 +2,7 @@
 // The archive-entry picker: one row per subtitle entry of an archive. A double click chooses
 // the row; Esc or the window's close button cancels, whatever row is highlighted.
 
-#include "analysis/abrir_arquivo.h"
+#include "legendas/abrir_arquivo.h"
 
 #include <QDialog>
 #include <QList>

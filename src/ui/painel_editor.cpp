@@ -2,8 +2,8 @@
 
 #include "rules/erros_ignorados.h"
 #include "services/controlos/editor_unicode.h"
-#include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
+#include "services/processos.h"
 #include "textos/analise.h"
 #include "ui/editor_texto.h"
 #include "ui/uPrincipal.h"

@@ -1,9 +1,10 @@
 #pragma once
-// Labels placed by geometry, as the secondary windows and frames build them.
+// Labels placed by geometry and hints, as the windows and frames build them.
 
 #include <QLabel>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 namespace ui {
 
@@ -14,6 +15,13 @@ inline QLabel* rotulo(QWidget* pai, const QRect& g, const QString& texto = {})
     l->setGeometry(g);
     l->setTextFormat(Qt::PlainText);
     return l;
+}
+
+/// A hint shown as tooltip (as plain text) and in the status bar.
+inline void dica(QWidget* w, const QString& texto)
+{
+    w->setToolTip(texto.toHtmlEscaped());
+    w->setStatusTip(texto);
 }
 
 } // namespace ui

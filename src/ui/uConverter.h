@@ -2,7 +2,7 @@
 // The converter window "Converter Legendas": the open document converted between SubRip and
 // MicroDVD at a chosen frame rate and written to a new file.
 
-#include "analysis/conversor_documento.h"
+#include "legendas/conversor_documento.h"
 
 #include <QWidget>
 #include <functional>

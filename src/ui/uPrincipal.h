@@ -2,13 +2,13 @@
 // The main window: start-up and shut-down, settings, profiles and option boxes, opening files
 // and running the examination. Logic lives in core classes; this wires widgets to them.
 
-#include "analysis/abrir_arquivo.h"
 #include "analysis/adicionar_palavra.h"
-#include "analysis/documento.h"
 #include "analysis/lista_erros.h"
 #include "analysis/motor_analise.h"
 #include "analysis/opcoes_analise.h"
 #include "analysis/servico_online.h"
+#include "legendas/abrir_arquivo.h"
+#include "legendas/documento.h"
 #include "ui/aviso_actualizacao.h"
 #include "ui/caixas_opcoes.h"
 #include "ui/definicoes.h"
@@ -222,6 +222,7 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
 
   private:
     void construir_janela();
+    void ligar_botoes();
     void construir_opcoes();
     void dispor_opcoes();
     void construir_editor();
@@ -247,6 +248,7 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     void botao_parar();
     void fim_bulk_update();
     void chkDetalhesClick();
+    void layout_com_detalhes();
     void layout_sem_detalhes();
     void cboPerfilChange(int indice);
     void Button1Click();

@@ -2,6 +2,7 @@
 #include "analysis/ciclo_regras.h"
 #include "analysis/veredicto.h"
 #include "rules/db_externa.h"
+#include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/base_dados.h"
 #include "textos/regras.h"

@@ -3,11 +3,12 @@
 // tools/avaliar_recolha.py writes the copies and prints the table.
 // Examined twice: with every box on (deep and advanced mode, dictionary mode off) and with the
 // boxes of a fresh settings file.
-#include "analysis/abrir_legenda.h"
 #include "analysis/motor_analise.h"
 #include "analysis/preparacao_analise.h"
+#include "legendas/abrir_legenda.h"
 #include "relator_gravador.h"
-#include "services/ficheiros.h"
+#include "services/codificacao_texto.h"
+#include "services/funcoes_texto.h"
 #include "textos/regras.h"
 
 #include <QDir>

@@ -1,13 +1,15 @@
 // The evaluation set: European and Brazilian subtitles through the quiet run and through the
 // examination with the boxes of a fresh settings file.
-#include "analysis/abrir_legenda.h"
 #include "analysis/execucao_silenciosa.h"
 #include "analysis/motor_analise.h"
 #include "analysis/preparacao_analise.h"
 #include "analysis/veredicto.h"
+#include "legendas/abrir_legenda.h"
 #include "relator_gravador.h"
 #include "rules/assinaturas.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "textos/analise.h"
 #include "textos/regras.h"
 

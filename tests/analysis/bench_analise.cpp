@@ -5,10 +5,10 @@
 // "bench_analise --filmes PASTA" only writes the generated films there (filme_<n>.srt);
 // "bench_analise N..." measures those film sizes only.
 
-#include "analysis/abrir_legenda.h"
 #include "analysis/ciclo_regras.h"
 #include "analysis/motor_analise.h"
 #include "analysis/preparacao_analise.h"
+#include "legendas/abrir_legenda.h"
 #include "rules/carregar_regras.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"

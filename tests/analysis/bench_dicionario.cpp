@@ -2,9 +2,9 @@
 // European subtitles of the evaluation set; times of loading the word lists (carrega_dic) and of
 // the dictionary run, with the word files the build generated into the program folder.
 
-#include "analysis/abrir_legenda.h"
 #include "analysis/modo_dicionario.h"
 #include "analysis/motor_analise.h"
+#include "legendas/abrir_legenda.h"
 #include "services/ficheiros.h"
 
 #include <QDir>

@@ -1,7 +1,10 @@
 #include "analysis/editor_legendas.h"
 #include "relator_gravador.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "textos/analise.h"
+#include "textos/dicionario.h"
+#include "textos/legendas.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -103,6 +106,7 @@ analise::Documento documento(const QStringList& textos_legendas)
     d.legendas_texto = textos_legendas;
     d.total_legendas_txt = u"10"_s;
     d.formato_legenda = u"srt"_s;
+    d.formato = analise::formato_da_extensao(d.formato_legenda);
     return d;
 }
 
@@ -718,6 +722,8 @@ TEST(EditorLegendas, GuardarSoMarcaGuardadoQuandoGuardou)
     EXPECT_TRUE(servicos::ler_texto_ansi(b.doc.ficheiro_legenda).contains(u"um!"_s));
 
     b.doc.formato_legenda = u"txt"_s;
+    b.doc.formato = analise::formato_da_extensao(b.doc.formato_legenda);
+
     b.vista.escrever(u"um?"_s);
     EXPECT_FALSE(b.editor.btnGuardarClick()) << "an unknown format writes nothing";
     EXPECT_TRUE(servicos::ler_texto_ansi(b.doc.ficheiro_legenda).contains(u"um!"_s));
@@ -792,6 +798,27 @@ TEST(EditorLegendas, DicionarioPassaUmSoArgumento)
     ASSERT_EQ(b.avisos.argumentos.size(), 1);
     EXPECT_FALSE(b.avisos.argumentos.at(0).contains(u'"'));
     EXPECT_EQ(b.avisos.programa, o.programa_palavra);
+}
+
+// The word file the outside program reads: a failed write is said, not passed over.
+TEST(EditorLegendas, DicionarioAvisaQuandoAPalavraNaoSeGrava)
+{
+    Banco b({u"o Zé veio"_s});
+    auto o = b.editor.opcoes();
+    o.modo_avancado = true;
+    o.chkDicionario = true;
+    b.editor.definir_opcoes(o);
+    QTemporaryDir pasta;
+    b.editor.pasta_programa = pasta.path() + u"/falta/"_s;
+    b.editor.definir_erros({linha(1, 3, tipo_geral, u"Zé"_s, {})});
+    b.abrir(0);
+    ASSERT_EQ(b.avisos.mensagens.size(), 1);
+    EXPECT_TRUE(b.avisos.mensagens.at(0).startsWith(texto(textos::txt_dic_erro_gravar)));
+
+    b.editor.pasta_programa = pasta.path() + u"/"_s;
+    b.avisos.mensagens.clear();
+    b.abrir(0);
+    EXPECT_TRUE(b.avisos.mensagens.isEmpty());
 }
 
 TEST(EditorLegendas, DicionarioSemProgramaDefinidoNaoExecutaNada)

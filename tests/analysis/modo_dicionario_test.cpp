@@ -1,8 +1,8 @@
 // The dictionary mode end to end: a run of the analysis engine with the word files and phrase
 // files the build generated into the program folder.
-#include "analysis/abrir_legenda.h"
 #include "analysis/modo_dicionario.h"
 #include "analysis/preparacao_analise.h"
+#include "legendas/abrir_legenda.h"
 #include "relator_gravador.h"
 #include "textos/dicionario.h"
 

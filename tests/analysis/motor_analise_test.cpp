@@ -88,7 +88,7 @@ QStringList erros(const QList<analise::Tlinhas_erro>& linhas)
     return r;
 }
 
-TEST(MotorAnalise, DocumentoSemAchadosDaR3EContagemZero)
+TEST(MotorAnalise, DocumentoSemAchadosDaVeredictoSemOcorrenciasEContagemZero)
 {
     DonoTeste dono;
     analise::MotorAnalise motor(dono);

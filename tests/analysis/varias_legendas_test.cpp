@@ -3,6 +3,7 @@
 #include "analysis/varias_legendas.h"
 #include "relator_gravador.h"
 #include "services/ansi.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "textos/analise.h"
 #include "textos/varias.h"

@@ -1,4 +1,5 @@
 #include "analysis/ciclo_regras.h"
+#include "analysis/filtros_ocorrencia.h"
 #include "analysis/veredicto.h"
 #include "relator_gravador.h"
 #include "textos/analise.h"

@@ -2,7 +2,6 @@
 // the evaluation set.
 #include "rules/assinaturas.h"
 #include "services/ansi.h"
-#include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/assinaturas.h"
 

@@ -2,6 +2,7 @@
 #include "rules/carregar_regras.h"
 #include "rules/db_externa.h"
 #include "rules/tabelas_embutidas.h"
+#include "services/codificacao_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/regras.h"
 

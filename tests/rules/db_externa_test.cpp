@@ -1,6 +1,7 @@
 #include "impressao_regras.h"
 #include "rules/db_externa.h"
 #include "services/ansi.h"
+#include "services/codificacao_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/regras.h"
 

@@ -1,5 +1,6 @@
 #include "rules/dicionario.h"
 #include "rules/listas_frases.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"

@@ -1,5 +1,7 @@
 #include "rules/erros_ignorados.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "services/zip_morvanti.h"
 
 #include <QDir>
@@ -85,6 +87,17 @@ TEST_F(ErrosIgnorados, FicheiroAntigoJuntaSeAoArmazem)
     EXPECT_EQ(carregar_erros_ignorados(legenda), esperado);
     EXPECT_FALSE(QFileInfo::exists(antigo));
     EXPECT_EQ(carregar_erros_ignorados(legenda), esperado);
+}
+
+TEST_F(ErrosIgnorados, FicheiroAntigoIlegivelFicaIntacto)
+{
+    const QString antigo = regras::ficheiro_erros_ignorados(legenda);
+    QFile grande(antigo);
+    ASSERT_TRUE(grande.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(grande.resize(servicos::limite_leitura_bytes + 1)); // above the read cap
+    grande.close();
+    EXPECT_TRUE(carregar_erros_ignorados(legenda).isEmpty());
+    EXPECT_EQ(QFileInfo(antigo).size(), servicos::limite_leitura_bytes + 1);
 }
 
 TEST_F(ErrosIgnorados, PastaAntigaDoPrograma)

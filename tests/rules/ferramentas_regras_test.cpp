@@ -1,5 +1,7 @@
 #include "rules/ferramentas_regras.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/ferramentas.h"
 

@@ -1,5 +1,5 @@
 #include "rules/listas_frases.h"
-#include "services/ficheiros.h"
+#include "services/codificacao_texto.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

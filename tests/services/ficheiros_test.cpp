@@ -1,5 +1,8 @@
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "services/funcoes_hex.h"
+#include "services/funcoes_texto.h"
+#include "services/processos.h"
 
 #include <QDir>
 #include <QFile>

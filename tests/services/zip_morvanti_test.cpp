@@ -1,5 +1,6 @@
 #include "services/encryptar_AES.h"
 #include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "services/zip_morvanti.h"
 
 #include <QDir>

@@ -60,6 +60,7 @@ TEST(ConversorJanela, NaoEscreveSobreOAbertoSemPerguntar)
     ASSERT_TRUE(pasta.isValid());
     analise::Documento doc;
     doc.formato_legenda = u"srt"_s;
+    doc.formato = analise::formato_da_extensao(doc.formato_legenda);
     doc.ficheiro_legenda = pasta.filePath(u"aberta.srt"_s);
     doc.legendas_inicio = {u"00:00:01,000"_s};
     doc.legendas_final = {u"00:00:02,000"_s};

@@ -1,4 +1,5 @@
 #include "rules/db_externa.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "ui/uEditarDB.h"
 #include "ui/uPrincipal.h"

@@ -1,6 +1,7 @@
 // The main window's side of the signatures and the several-files window: the verdict shown
 // after opening, and the "Examinar Várias" menu, both by their settings.
 #include "rules/assinaturas.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiro_ini.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"

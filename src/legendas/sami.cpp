@@ -1,9 +1,9 @@
-#include "analysis/sami.h"
+#include "legendas/sami.h"
 
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
-#include "textos/analise.h"
 #include "textos/formatos.h"
+#include "textos/legendas.h"
 
 #include <algorithm>
 

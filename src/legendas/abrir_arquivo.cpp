@@ -1,12 +1,12 @@
-#include "analysis/abrir_arquivo.h"
+#include "legendas/abrir_arquivo.h"
 
 #include "services/copia_temporaria.h"
 #include "services/funcoes_rar.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "services/zip_morvanti.h"
-#include "textos/analise.h"
 #include "textos/arquivos.h"
+#include "textos/legendas.h"
 
 #include <QFileInfo>
 
@@ -26,15 +26,10 @@ Erro erro(ErroArquivoLegenda codigo, const QString& mensagem)
     return Erro{static_cast<int>(codigo), mensagem};
 }
 
-bool e_codigo(const Erro& e, ErroArquivo codigo)
-{
-    return e.codigo == servicos::codigo(codigo);
-}
-
 // Why the archive itself cannot be read.
 Erro erro_arquivo(const Erro& e, const QString& ficheiro_zip)
 {
-    if (e_codigo(e, ErroArquivo::senha)) {
+    if (servicos::e_erro(e, ErroArquivo::senha)) {
         return erro(ErroArquivoLegenda::senha,
                     descodificar_literal(textos::txt_msg_arquivo_senha) + ficheiro_zip);
     }
@@ -45,10 +40,10 @@ Erro erro_arquivo(const Erro& e, const QString& ficheiro_zip)
 // Why the chosen entry cannot be read.
 Erro erro_entrada(const Erro& e, const QString& ficheiro_zip, const EntradaLegenda& entrada)
 {
-    if (e_codigo(e, ErroArquivo::senha)) {
+    if (servicos::e_erro(e, ErroArquivo::senha)) {
         return erro_arquivo(e, ficheiro_zip);
     }
-    if (e_codigo(e, ErroArquivo::demasiado_grande)) {
+    if (servicos::e_erro(e, ErroArquivo::demasiado_grande)) {
         return erro(ErroArquivoLegenda::grande,
                     descodificar_literal(textos::txt_msg_entrada_grande) + entrada.nome);
     }
@@ -87,8 +82,8 @@ Resultado<QStringList> listar_rar(const QString& ficheiro_zip)
 Resultado<QByteArray> ler_rar(const QString& ficheiro_zip, const QString& entrada, qint64 limite)
 {
     Resultado<QByteArray> dados = servicos::rar_ler_entrada(ficheiro_zip, entrada, limite);
-    if (!dados && !e_codigo(dados.erro(), ErroArquivo::senha) &&
-        !e_codigo(dados.erro(), ErroArquivo::demasiado_grande)) {
+    if (!dados && !servicos::e_erro(dados.erro(), ErroArquivo::senha) &&
+        !servicos::e_erro(dados.erro(), ErroArquivo::demasiado_grande)) {
         Resultado<QByteArray> outra = servicos::rar_ler_entrada2(ficheiro_zip, entrada, limite);
         if (outra) {
             dados = std::move(outra);

@@ -1,8 +1,8 @@
 #pragma once
 // SubRip and MicroDVD writers and the save with its one-time backup.
 
-#include "analysis/documento.h"
-#include "services/ficheiros.h"
+#include "legendas/documento.h"
+#include "services/codificacao_texto.h"
 #include "services/resultado.h"
 
 #include <QByteArray>
@@ -23,10 +23,10 @@ struct OpcoesBackup {
 
 /// Codes of the Erro values of a save (Erro::codigo).
 enum class ErroGravacao : int {
-    perdas_ansi = 1, ///< Windows-1252 cannot hold the text, or its bytes would read back as
-                     ///< other text; nothing written, offer UTF-8 (Codificacao::utf8)
-    backup = 2,      ///< the backup could not be made; nothing written
-    escrever = 3,    ///< the file could not be written; the old one is whole
+    perdas_ansi = 2201, ///< Windows-1252 cannot hold the text, or its bytes would read back as
+                        ///< other text; nothing written, offer UTF-8 (Codificacao::utf8)
+    backup = 2202,      ///< the backup could not be made; nothing written
+    escrever = 2203,    ///< the file could not be written; the old one is whole
 };
 
 /// What a successful save did.
@@ -43,7 +43,7 @@ struct Gravacao {
 /// MicroDVD output lines: start + end + text per entry.
 [[nodiscard]] QStringList processar_sub(const Documento& doc);
 
-/// The writer that fits formato_legenda; no lines for an unknown format.
+/// The writer that fits the document's format; no lines for an unknown format.
 [[nodiscard]] QStringList processar_legendas(const Documento& doc);
 
 /// Where the backup of the file goes; "" when the settings ask for none.

@@ -1,8 +1,8 @@
-#include "analysis/abrir_legenda.h"
-#include "analysis/conversor.h"
-#include "analysis/conversor_documento.h"
-#include "analysis/leitores_legenda.h"
-#include "analysis/sami.h"
+#include "legendas/abrir_legenda.h"
+#include "legendas/conversor.h"
+#include "legendas/conversor_documento.h"
+#include "legendas/leitores_legenda.h"
+#include "legendas/sami.h"
 
 #include <QTemporaryDir>
 #include <cmath>
@@ -242,6 +242,7 @@ analise::Documento documento_sub(const QString& ficheiro)
 {
     analise::Documento doc;
     doc.formato_legenda = u"sub"_s;
+    doc.formato = analise::formato_da_extensao(doc.formato_legenda);
     doc.ficheiro_legenda = ficheiro;
     for (int i = 0; i < 6; ++i) {
         doc.legendas_inicio << u"{%1}"_s.arg(25 * (2 * i + 1));

@@ -1,10 +1,12 @@
-#include "analysis/abrir_legenda.h"
+#include "legendas/abrir_legenda.h"
 
-#include "analysis/leitores_legenda.h"
+#include "legendas/leitores_legenda.h"
+#include "services/codificacao_texto.h"
+#include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/abertura.h"
-#include "textos/analise.h"
+#include "textos/legendas.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -137,6 +139,7 @@ servicos::Resultado<Documento> carregar_legenda(QByteArrayView dados, const QStr
     Documento doc;
     doc.ficheiro_legenda = ficheiro;
     doc.formato_legenda = QFileInfo(ficheiro).suffix();
+    doc.formato = formato_da_extensao(doc.formato_legenda);
     doc.tamanho_ficheiro = dados.size();
 
     servicos::TextoLido lido = descodificar_legenda(dados);
@@ -162,8 +165,9 @@ servicos::Resultado<Documento> carregar_legenda(QByteArrayView dados, const QStr
 
     const OpcoesLeitura leitura_opcoes{.modo_avancado = opcoes.modo_avancado,
                                        .acumular_texto = true};
-    const LeituraLegendas leitura = e_formato_srt(doc) ? analisar_srt(linhas, doc, leitura_opcoes)
-                                                       : analisar_sub(linhas, doc, leitura_opcoes);
+    const LeituraLegendas leitura = doc.formato == FormatoLegenda::srt
+                                        ? analisar_srt(linhas, doc, leitura_opcoes)
+                                        : analisar_sub(linhas, doc, leitura_opcoes);
     if (leitura.estado != LeituraLegendas::Estado::lida) {
         return erro_leitura(leitura);
     }

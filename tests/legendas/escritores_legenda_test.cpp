@@ -1,6 +1,6 @@
-#include "analysis/documento.h"
-#include "analysis/escritores_legenda.h"
-#include "services/ficheiros.h"
+#include "legendas/documento.h"
+#include "legendas/escritores_legenda.h"
+#include "services/codificacao_texto.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +30,7 @@ Documento tres_entradas()
 {
     Documento doc;
     doc.formato_legenda = u"srt"_s;
+    doc.formato = analise::formato_da_extensao(doc.formato_legenda);
     doc.legendas_inicio = {u"00:00:01,000"_s, u"00:00:03,000"_s, u"00:00:05,000"_s};
     doc.legendas_final = {u"00:00:02,000"_s, u"00:00:04,000"_s, u"00:00:06,000"_s};
     doc.legendas_texto = {u"Olá"_s, u"a|b"_s, u""_s};
@@ -66,6 +67,7 @@ TEST(ProcessarSub, UmaLinhaPorEntrada)
 {
     Documento doc;
     doc.formato_legenda = u"SUB"_s;
+    doc.formato = analise::formato_da_extensao(doc.formato_legenda);
     doc.legendas_inicio = {u"{10}"_s, u""_s};
     doc.legendas_final = {u"{20}"_s, u""_s};
     doc.legendas_texto = {u"a|b"_s, u"{50 sem fecho"_s};

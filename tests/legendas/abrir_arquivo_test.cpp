@@ -1,5 +1,6 @@
-#include "analysis/abrir_arquivo.h"
-#include "analysis/abrir_legenda.h"
+#include "legendas/abrir_arquivo.h"
+#include "legendas/abrir_legenda.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "services/zip_morvanti.h"
 

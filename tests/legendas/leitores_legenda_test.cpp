@@ -1,7 +1,7 @@
-#include "analysis/documento.h"
-#include "analysis/leitores_legenda.h"
+#include "legendas/documento.h"
+#include "legendas/leitores_legenda.h"
 #include "services/morvanti_scrambler.h"
-#include "textos/analise.h"
+#include "textos/legendas.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

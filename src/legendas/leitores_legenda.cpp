@@ -1,10 +1,9 @@
-#include "analysis/leitores_legenda.h"
+#include "legendas/leitores_legenda.h"
 
-#include "analysis/detectores_apoio.h"
-#include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"
-#include "textos/analise.h"
+#include "textos/legendas.h"
 
 #include <QRegularExpression>
 #include <limits>
@@ -16,8 +15,9 @@ namespace analise {
 
 namespace {
 
-using apoio::e_algarismo;
+using servicos::caractere_em;
 using servicos::descodificar_literal;
+using servicos::e_algarismo;
 
 /// Longest line the layout checks accept, in characters.
 constexpr qsizetype maximo_caracteres_linha = 42;
@@ -394,69 +394,76 @@ LeituraLegendas analisar_sub(const QStringList& lstLegenda, Documento& doc,
     return leitura;
 }
 
-QString GetSubtitleType(const QStringList& Lista)
+LayoutLegenda reconhecer_layout(const QStringList& linhas)
 {
     qsizetype i = 0;
-    const QString l1 = linha_sniffer(Lista, i);
-    const QString l2 = linha_sniffer(Lista, i);
+    const QString l1 = linha_sniffer(linhas, i);
+    const QString l2 = linha_sniffer(linhas, i);
 
-    int codigo = 0;
+    LayoutLegenda layout = LayoutLegenda::nenhum;
     if (const auto n = ler_inteiro(l1); n && *n != -1) {
-        codigo = 1;
+        layout = LayoutLegenda::subrip;
     }
     if (l1.startsWith(u'{')) {
-        codigo = 2;
+        layout = LayoutLegenda::microdvd;
     }
     if (l1.startsWith(u'[')) {
         if (l1 == descodificar_literal(textos::txt_linha_tipo_14)) {
-            codigo = 14;
+            layout = LayoutLegenda::informacao;
         }
         else {
-            codigo = apoio::em(l1, 4) == u':' ? 7 : 3;
+            layout = caractere_em(l1, 4) == u':' ? LayoutLegenda::parenteses_dois_pontos
+                                                 : LayoutLegenda::parenteses_rectos;
         }
     }
     if (l1.size() > 1 && e_algarismo(l1[0]) && l1.contains(u':')) {
-        codigo = 4;
+        layout = LayoutLegenda::digito_dois_pontos;
     }
-    if (l1.left(9) == l2.left(9) && apoio::em(l1, 10) == u'1' && apoio::em(l2, 10) == u'2') {
-        codigo = 5;
+    if (l1.left(9) == l2.left(9) && caractere_em(l1, 10) == u'1' && caractere_em(l2, 10) == u'2') {
+        layout = LayoutLegenda::inicio_repetido;
     }
     const qsizetype p6 = l1.indexOf(descodificar_literal(textos::txt_marca_tipo_6));
     if (p6 > 0 && e_algarismo(l1[p6 - 1])) {
-        codigo = 6;
+        layout = LayoutLegenda::seta_apos_digito;
     }
     if (l1.startsWith(u'/')) {
-        codigo = 8;
+        layout = LayoutLegenda::barra;
     }
     if (l1.contains(descodificar_literal(textos::txt_marca_tipo_9))) {
-        codigo = 9;
+        layout = LayoutLegenda::sami;
     }
     if (l1.startsWith(u'%') && l1.contains(descodificar_literal(textos::txt_marca_tipo_10))) {
-        codigo = 10;
+        layout = LayoutLegenda::percentagem;
     }
-    if (apoio::em(l1, 11) == u',' && apoio::em(l1, 22) == u',' &&
+    if (caractere_em(l1, 11) == u',' && caractere_em(l1, 22) == u',' &&
         l1.indexOf(descodificar_literal(textos::txt_marca_tipo_11)) + 1 == 23) {
-        codigo = 11;
+        layout = LayoutLegenda::virgulas_11_22;
     }
-    if (l1.startsWith(u'{') && apoio::em(l1, 10) == u'}' && apoio::em(l1, 4) == u':') {
-        codigo = 12;
+    if (l1.startsWith(u'{') && caractere_em(l1, 10) == u'}' && caractere_em(l1, 4) == u':') {
+        layout = LayoutLegenda::chavetas_tempo;
     }
-    if (apoio::em(l1, l1.indexOf(u',') + 1 + 8) == u',') {
-        codigo = 13;
+    if (caractere_em(l1, l1.indexOf(u',') + 1 + 8) == u',') {
+        layout = LayoutLegenda::virgula_mais_8;
     }
     // Frame numbers in braces are MicroDVD whatever the text after them holds.
     static const QRegularExpression microdvd(u"^\\{[0-9]+\\}\\{[0-9]+\\}"_s);
     if (microdvd.match(l1).hasMatch()) {
-        codigo = 2;
+        layout = LayoutLegenda::microdvd;
     }
 
-    if (codigo == 1) {
+    return layout;
+}
+
+QString GetSubtitleType(const QStringList& Lista)
+{
+    switch (reconhecer_layout(Lista)) {
+    case LayoutLegenda::subrip:
         return descodificar_literal(textos::txt_tipo_srt);
-    }
-    if (codigo == 2) {
+    case LayoutLegenda::microdvd:
         return descodificar_literal(textos::txt_tipo_sub);
+    default:
+        return QString();
     }
-    return QString();
 }
 
 } // namespace analise

@@ -1,9 +1,9 @@
-#include "analysis/conversor.h"
+#include "legendas/conversor.h"
 
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
-#include "textos/analise.h"
 #include "textos/formatos.h"
+#include "textos/legendas.h"
 
 #include <cmath>
 

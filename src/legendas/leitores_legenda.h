@@ -1,7 +1,7 @@
 #pragma once
 // SubRip and MicroDVD readers, the format sniffer and the SubRip layout checks.
 
-#include "analysis/documento.h"
+#include "legendas/documento.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +35,29 @@ struct LeituraLegendas {
 /// Reads MicroDVD lines into `doc`: one entry per line beginning (after blanks) with "{".
 [[nodiscard]] LeituraLegendas analisar_sub(const QStringList& lstLegenda, Documento& doc,
                                            const OpcoesLeitura& opcoes);
+
+/// Layouts the sniffer tells apart by the first line L1 and the second L2 (non-blank lines); the
+/// values are the sniffer's layout codes. Only subrip and microdvd are read.
+enum class LayoutLegenda {
+    nenhum = 0,
+    subrip = 1,                 ///< L1 is an integer other than -1
+    microdvd = 2,               ///< L1 starts with "{" (or with "{frame}{frame}")
+    parenteses_rectos = 3,      ///< L1 starts with "["
+    digito_dois_pontos = 4,     ///< L1 starts with a digit and holds ":"
+    inicio_repetido = 5,        ///< L1 and L2 share nine characters, then "1" and "2"
+    seta_apos_digito = 6,       ///< a digit before txt_marca_tipo_6
+    parenteses_dois_pontos = 7, ///< "[" with ":" as the fourth character
+    barra = 8,                  ///< L1 starts with "/"
+    sami = 9,                   ///< L1 holds txt_marca_tipo_9
+    percentagem = 10,           ///< "%" and txt_marca_tipo_10
+    virgulas_11_22 = 11,        ///< "," at 11 and 22, txt_marca_tipo_11 at 23
+    chavetas_tempo = 12,        ///< "{", "}" at 10 and ":" at 4
+    virgula_mais_8 = 13,        ///< "," again eight characters after the first ","
+    informacao = 14,            ///< L1 is txt_linha_tipo_14
+};
+
+/// The layout of the lines from their first two non-blank lines; the last matching test wins.
+[[nodiscard]] LayoutLegenda reconhecer_layout(const QStringList& linhas);
 
 /// Format of the lines from their first two non-blank lines: txt_tipo_srt, txt_tipo_sub or "".
 [[nodiscard]] QString GetSubtitleType(const QStringList& Lista);

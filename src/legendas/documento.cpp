@@ -1,24 +1,24 @@
-#include "analysis/documento.h"
+#include "legendas/documento.h"
 
+#include "services/codificacao_texto.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"
-#include "textos/analise.h"
+#include "textos/legendas.h"
 
 namespace analise {
 
 using servicos::descodificar_literal;
 
-bool e_formato_srt(const Documento& doc)
+FormatoLegenda formato_da_extensao(QStringView extensao)
 {
-    return doc.formato_legenda.compare(descodificar_literal(textos::txt_ext_srt),
-                                       Qt::CaseInsensitive) == 0;
-}
-
-bool e_formato_sub(const Documento& doc)
-{
-    return doc.formato_legenda.compare(descodificar_literal(textos::txt_ext_sub),
-                                       Qt::CaseInsensitive) == 0;
+    if (extensao.compare(descodificar_literal(textos::txt_ext_srt), Qt::CaseInsensitive) == 0) {
+        return FormatoLegenda::srt;
+    }
+    if (extensao.compare(descodificar_literal(textos::txt_ext_sub), Qt::CaseInsensitive) == 0) {
+        return FormatoLegenda::sub;
+    }
+    return FormatoLegenda::desconhecido;
 }
 
 QString nome_codificacao_legenda(servicos::Codificacao codificacao)

@@ -1,6 +1,6 @@
-#include "analysis/conversor_documento.h"
+#include "legendas/conversor_documento.h"
 
-#include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +18,9 @@ bool ApresentadorConversor::pode_converter_para(FormatoDestino destino) const
     if (total_legendas(documento_) == 0) {
         return false;
     }
-    return destino == FormatoDestino::srt ? e_formato_sub(documento_) : e_formato_srt(documento_);
+    const FormatoLegenda origem =
+        destino == FormatoDestino::srt ? FormatoLegenda::sub : FormatoLegenda::srt;
+    return documento_.formato == origem;
 }
 
 void ApresentadorConversor::escolher_taxa(int indice)

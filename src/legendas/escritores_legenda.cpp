@@ -1,10 +1,12 @@
-#include "analysis/escritores_legenda.h"
+#include "legendas/escritores_legenda.h"
 
-#include "analysis/abrir_legenda.h"
+#include "legendas/abrir_legenda.h"
 #include "services/ansi.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
-#include "textos/analise.h"
+#include "textos/legendas.h"
 
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -55,11 +57,13 @@ QStringList processar_sub(const Documento& doc)
 
 QStringList processar_legendas(const Documento& doc)
 {
-    if (e_formato_srt(doc)) {
+    switch (doc.formato) {
+    case FormatoLegenda::srt:
         return processar_srt(doc);
-    }
-    if (e_formato_sub(doc)) {
+    case FormatoLegenda::sub:
         return processar_sub(doc);
+    case FormatoLegenda::desconhecido:
+        break;
     }
     return {};
 }

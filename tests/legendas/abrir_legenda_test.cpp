@@ -1,6 +1,7 @@
-#include "analysis/abrir_legenda.h"
-#include "analysis/documento.h"
-#include "analysis/escritores_legenda.h"
+#include "legendas/abrir_legenda.h"
+#include "legendas/documento.h"
+#include "legendas/escritores_legenda.h"
+#include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 
 #include <QDir>
@@ -156,7 +157,7 @@ TEST(AbrirFicheiroLegenda, ExtensaoEmMaiusculas)
     const auto r = analise::AbrirFicheiroLegenda(caminho, {});
     ASSERT_TRUE(r);
     EXPECT_EQ(r.valor().formato_legenda, u"SRT"_s);
-    EXPECT_TRUE(analise::e_formato_srt(r.valor()));
+    EXPECT_EQ(r.valor().formato, analise::FormatoLegenda::srt);
     EXPECT_EQ(analise::abrir_ficheiro(caminho), analise::TipoAbertura::legenda);
 }
 
@@ -386,6 +387,7 @@ struct Gerador {
     {
         Documento doc;
         doc.formato_legenda = srt ? u"srt"_s : u"sub"_s;
+        doc.formato = analise::formato_da_extensao(doc.formato_legenda);
         doc.codificacao_legenda = codificacao;
         const bool utf8 = codificacao != Codificacao::ansi;
         const int n = entre(5, 14);

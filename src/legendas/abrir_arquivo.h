@@ -2,7 +2,7 @@
 // A zip or rar archive as a subtitle source: its subtitle entries, the user's choice, and a
 // copy of the chosen entry in the private temp folder that the load pipeline then opens.
 
-#include "analysis/abrir_legenda.h"
+#include "legendas/abrir_legenda.h"
 #include "services/resultado.h"
 
 #include <QList>
@@ -16,14 +16,14 @@ namespace analise {
 
 /// Codes of the Erro values of ler_str_zip (Erro::codigo).
 enum class ErroArquivoLegenda : int {
-    inexistente = 1,       ///< no such archive
-    sem_legendas = 2,      ///< no SubRip or MicroDVD entry (or not a zip or rar name)
-    danificado = 3,        ///< the archive cannot be read
-    senha = 4,             ///< the archive or the entry needs a password
-    grande = 5,            ///< the entry is larger than a subtitle may be
-    nenhuma_escolhida = 6, ///< the picker was closed without a choice
-    extraccao_vazia = 7,   ///< the entry gave no bytes
-    copia = 8,             ///< the copy could not be written
+    inexistente = 2301,       ///< no such archive
+    sem_legendas = 2302,      ///< no SubRip or MicroDVD entry (or not a zip or rar name)
+    danificado = 2303,        ///< the archive cannot be read
+    senha = 2304,             ///< the archive or the entry needs a password
+    grande = 2305,            ///< the entry is larger than a subtitle may be
+    nenhuma_escolhida = 2306, ///< the picker was closed without a choice
+    extraccao_vazia = 2307,   ///< the entry gave no bytes
+    copia = 2308,             ///< the copy could not be written
 };
 
 /// One subtitle entry of an archive, as the picker shows it.

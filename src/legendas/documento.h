@@ -1,11 +1,12 @@
 #pragma once
 // The open subtitle document: parallel columns of start, end and text, and where it came from.
 
-#include "services/ficheiros.h"
+#include "services/codificacao_texto.h"
 #include "services/normalizacao.h"
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace analise {
 
@@ -15,6 +16,16 @@ inline constexpr qsizetype minimo_entradas = 5;
 /// Stands in a SubRip text for a "|" typed in a line, which the line joins would take; the
 /// SubRip writer turns it back into "|".
 inline constexpr char16_t barra_literal = u'\u2223';
+
+/// The subtitle formats the program reads and writes.
+enum class FormatoLegenda {
+    desconhecido, ///< any other extension
+    srt,          ///< SubRip
+    sub,          ///< MicroDVD
+};
+
+/// The format an extension names (without dot, compared without regard to case).
+[[nodiscard]] FormatoLegenda formato_da_extensao(QStringView extensao);
 
 /// One subtitle file held in memory. The three columns always have the same count; an entry's
 /// text never holds a line break (its lines are joined by "|").
@@ -28,7 +39,8 @@ struct Documento {
     QString texto_legenda_bruto; ///< the same without the punctuation blanking
 
     QString ficheiro_legenda; ///< full path; saving overwrites it
-    QString formato_legenda;  ///< extension without dot, as typed ("srt", "SUB")
+    QString formato_legenda;  ///< extension without dot, as typed ("srt", "SUB"); shown as is
+    FormatoLegenda formato = FormatoLegenda::desconhecido; ///< the format formato_legenda names
     servicos::Codificacao codificacao_legenda = servicos::Codificacao::ansi; ///< as read
     qint64 tamanho_ficheiro = 0;             ///< bytes of the file when it was read
     QString total_legendas_txt;              ///< decimal count of entries
@@ -44,12 +56,6 @@ struct Documento {
 {
     return doc.legendas_texto.size();
 }
-
-/// True when formato_legenda names SubRip (compared without regard to case).
-[[nodiscard]] bool e_formato_srt(const Documento& doc);
-
-/// True when formato_legenda names MicroDVD (compared without regard to case).
-[[nodiscard]] bool e_formato_sub(const Documento& doc);
 
 /// Encoding name shown to the user (txt_cod_ansi, txt_cod_utf8, ...).
 [[nodiscard]] QString nome_codificacao_legenda(servicos::Codificacao codificacao);

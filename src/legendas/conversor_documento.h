@@ -2,9 +2,9 @@
 // The converter window's logic: the open document converted to the other format, written to a
 // new file in the document's encoding.
 
-#include "analysis/conversor.h"
-#include "analysis/documento.h"
-#include "analysis/escritores_legenda.h"
+#include "legendas/conversor.h"
+#include "legendas/documento.h"
+#include "legendas/escritores_legenda.h"
 #include "services/resultado.h"
 
 #include <QString>

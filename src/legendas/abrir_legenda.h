@@ -1,8 +1,8 @@
 #pragma once
 // Opening a subtitle file: size, encoding, normalisation, format test and the reader.
 
-#include "analysis/documento.h"
-#include "services/ficheiros.h"
+#include "legendas/documento.h"
+#include "services/codificacao_texto.h"
 #include "services/resultado.h"
 
 #include <QByteArrayView>
@@ -21,15 +21,15 @@ struct OpcoesAbertura {
 
 /// Codes of the Erro values of a load (Erro::codigo).
 enum class ErroAbertura : int {
-    inexistente = 1,      ///< no path or no such file; nothing to show (mensagem is "")
-    vazio = 2,            ///< 0 bytes
-    grande = 3,           ///< over limite_tamanho_legenda_bytes outside the advanced mode
-    ilegivel = 4,         ///< the file could not be read
-    binario = 5,          ///< not a text file
-    formato_errado = 6,   ///< the content is the other subtitle format than the extension says
-    formato_invalido = 7, ///< the content is no subtitle format the program reads
-    entrada_invalida = 8, ///< a SubRip time line without its separator
-    poucas_entradas = 9,  ///< fewer than minimo_entradas entries
+    inexistente = 2101,      ///< no path or no such file; nothing to show (mensagem is "")
+    vazio = 2102,            ///< 0 bytes
+    grande = 2103,           ///< over limite_tamanho_legenda_bytes outside the advanced mode
+    ilegivel = 2104,         ///< the file could not be read
+    binario = 2105,          ///< not a text file
+    formato_errado = 2106,   ///< the content is the other subtitle format than the extension says
+    formato_invalido = 2107, ///< the content is no subtitle format the program reads
+    entrada_invalida = 2108, ///< a SubRip time line without its separator
+    poucas_entradas = 2109,  ///< fewer than minimo_entradas entries
 };
 
 /// What abrir_ficheiro does with a path, by its last three letters.

@@ -1,0 +1,152 @@
+// The editor presenter: saving, deleting subtitles, selection, clipboard and add-word.
+#include "analysis/editor_legendas.h"
+#include "analysis/editor_legendas_interno.h"
+#include "services/codificacao_texto.h"
+#include "services/funcoes_texto.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/analise.h"
+#include "textos/gravacao_editor.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace analise {
+
+using servicos::descodificar_literal;
+
+// ---- Saving and deleting --------------------------------------------------------------------
+
+bool EditorLegendas::pergunta_legenda_alterada_avancar(MotivoPergunta motivo)
+{
+    if (!opcoes_.perguntar_guardar || (!documento_.alterado && !editor_alterado()))
+        return true;
+    return avisos_.perguntar(motivo == MotivoPergunta::fecho
+                                 ? descodificar_literal(textos::txt_pergunta_alteracoes)
+                                 : descodificar_literal(textos::txt_pergunta_alteracoes_largar));
+}
+
+bool EditorLegendas::btnGuardarClick()
+{
+    escrever_se_alterado();
+    const QString falhou = descodificar_literal(textos::txt_guardar_falhou);
+    QStringList linhas;
+    if (documento_.formato == FormatoLegenda::sub)
+        linhas = processar_sub(documento_);
+    else if (documento_.formato == FormatoLegenda::srt)
+        linhas = processar_srt(documento_);
+    else {
+        // An unknown format would write an empty file over the subtitles.
+        avisos_.mostrar_mensagem(falhou);
+        return false;
+    }
+    auto r = guardar_legendas(linhas, documento_.ficheiro_legenda, documento_.codificacao_legenda,
+                              opcoes_.backup);
+    if (!r.ok() && servicos::e_erro(r.erro(), ErroGravacao::perdas_ansi) &&
+        aceita_guardar_em_utf8()) {
+        r = guardar_legendas(linhas, documento_.ficheiro_legenda, servicos::Codificacao::utf8,
+                             opcoes_.backup);
+        if (r.ok())
+            documento_.codificacao_legenda = servicos::Codificacao::utf8; // and from now on
+    }
+    if (!r.ok()) {
+        const QString porque = r.erro().mensagem;
+        avisos_.mostrar_mensagem(porque.isEmpty() ? falhou : falhou + u"\n"_s + porque);
+        vista_.actualizar(Mudanca::painel);
+        return false;
+    }
+    guardado_mgs();
+    vista_.actualizar(Mudanca::painel);
+    return true;
+}
+
+bool EditorLegendas::aceita_guardar_em_utf8()
+{
+    return avisos_.perguntar(descodificar_literal(textos::txt_pergunta_guardar_utf8));
+}
+
+void EditorLegendas::Apagarselecionadas1Click()
+{
+    const qsizetype n = total_legendas(documento_);
+    if (n < 2 || seleccao_legenda_ < 0 || seleccao_legenda_ >= n || analise_a_decorrer_)
+        return;
+    escrever_se_alterado();
+    const qsizetype k = seleccao_legenda_;
+    documento_.legendas_texto.removeAt(k);
+    if (k < documento_.legendas_inicio.size())
+        documento_.legendas_inicio.removeAt(k);
+    if (k < documento_.legendas_final.size())
+        documento_.legendas_final.removeAt(k);
+    if (!documento_.legendas_numero.isEmpty()) {
+        documento_.legendas_numero.clear();
+        for (qsizetype i = 1; i <= n - 1; ++i)
+            documento_.legendas_numero.append(QString::number(i));
+    }
+    documento_.total_legendas_txt = QString::number(n - 1);
+    // The error rows follow the new numbering instead of pointing at the wrong subtitle.
+    seleccao_erro_ = deslocar_erros_apagada(erros_, static_cast<int>(k) + 1,
+                                            documento_.total_legendas_txt, seleccao_erro_);
+    erro_seleccionado_ = {};
+    linha_aberta_.reset();
+    limpar_sugestoes();
+    seleccao_legenda_ = std::min(k, n - 2);
+    linha_ir_para(0);
+    para_guardar_mgs();
+    vista_.actualizar(tudo);
+}
+
+// ---- Selection, clipboard, add-word ---------------------------------------------------------
+
+QString EditorLegendas::obter_palavra_txt() const
+{
+    return texto_uma_linha(vista_.texto_seleccionado());
+}
+
+void EditorLegendas::Copiar3Click()
+{
+    avisos_.copiar_texto(vista_.texto_seleccionado());
+}
+
+void EditorLegendas::Adicionarnadb1Click()
+{
+    memorizar_erro_seleccionado(seleccao_erro_);
+    avisos_.abrir_frame_adicionar();
+}
+
+void EditorLegendas::TntRichEdit1MouseUp()
+{
+    if (opcoes_.modo_traducao == 1 && vista_.texto_seleccionado().size() > 1)
+        avisos_.abrir_frame_adicionar();
+}
+
+void EditorLegendas::memorizar_erro_seleccionado(qsizetype indice)
+{
+    if (indice >= 0 && indice < erros_.size())
+        erro_memorizado_ = erros_.at(indice).linha + u'-' + erros_.at(indice).posicao;
+}
+
+void EditorLegendas::restaurar_erro_seleccionado()
+{
+    if (erro_memorizado_.isEmpty() || erros_.isEmpty())
+        return;
+    const QStringList partes = servicos::separar_texto(erro_memorizado_, u"-");
+    const int l = ler_numero(partes.value(0));
+    const int p = ler_numero(partes.value(1));
+    qsizetype escolhida = erros_.size() - 1;
+    for (qsizetype i = 0; i < erros_.size(); ++i) {
+        const int d = ler_numero(erros_.at(i).linha);
+        const int e = ler_numero(erros_.at(i).posicao);
+        if (d == l && e <= p) {
+            escolhida = i;
+            break;
+        }
+        if (d > l) {
+            escolhida = i - 1;
+            break;
+        }
+    }
+    if (escolhida < 0)
+        return;
+    seleccao_erro_ = escolhida;
+    ListaErros();
+}
+
+} // namespace analise

@@ -1,0 +1,20 @@
+#pragma once
+// Helpers shared by the source files of the editor presenter.
+
+#include "analysis/editor_legendas.h"
+
+#include <QString>
+
+namespace analise {
+
+/// Every part of the pane.
+inline constexpr Mudancas tudo = Mudanca::erros | Mudanca::seleccao_erro | Mudanca::legendas |
+                                 Mudanca::seleccao_legenda | Mudanca::painel;
+
+/// The number of a zero-padded line or position text.
+[[nodiscard]] inline int ler_numero(const QString& texto)
+{
+    return texto.trimmed().toInt();
+}
+
+} // namespace analise

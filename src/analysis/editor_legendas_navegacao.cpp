@@ -1,0 +1,189 @@
+// The editor presenter: stepping through the errors, the subtitle list and the wheel.
+#include "analysis/editor_legendas.h"
+#include "analysis/editor_legendas_interno.h"
+#include "analysis/revisao_erros.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/analise.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace analise {
+
+using servicos::descodificar_literal;
+
+// ---- Stepping -------------------------------------------------------------------------------
+
+void EditorLegendas::erros_check_pos()
+{
+    if (legenda_actual_ < 1 || legenda_actual_ > total_legendas(documento_))
+        return;
+    analise::ListaErros lista;
+    lista.definir_documento(documento_.legendas_texto, documento_.total_legendas_txt);
+    lista.definir_palavras_ignoradas(palavras_ignoradas_);
+    lista.definir_erros_ignorados(erros_ignorados_);
+    lista.substituir_linhas(erros_);
+    const QString n = lista.zeros_esquerda(QString::number(legenda_actual_));
+    for (const Tlinhas_erro& r : std::as_const(erros_)) {
+        if (r.linha == n)
+            erro_seleccionado_.linha = n; // the re-check reads the rows of n last
+    }
+    std::optional<Tlinhas_erro> seleccionada;
+    if (seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size())
+        seleccionada = erros_.at(seleccao_erro_);
+    const QString texto_actual = documento_.legendas_texto.at(legenda_actual_ - 1);
+    std::optional<QString> anterior;
+    if (texto_mostrado_)
+        anterior = texto_aberto_;
+    const EntradaRevisao entrada{legenda_actual_, documento_.legendas_texto,
+                                 opcoes_analise_, pares_maiusculas_,
+                                 anterior,        origem_texto(documento_)};
+    analise::erros_check_pos(lista, entrada);
+    erros_ = lista.linhas();
+    texto_aberto_ = texto_actual;
+    seleccao_erro_ = seleccionada ? erros_.indexOf(*seleccionada) : -1;
+}
+
+void EditorLegendas::MarcarFocusAvancar(int linha, int posicao)
+{
+    for (qsizetype i = 0; i < erros_.size(); ++i) {
+        const int d = ler_numero(erros_.at(i).linha);
+        const int e = ler_numero(erros_.at(i).posicao);
+        if (d > linha || (d == linha && e > posicao)) {
+            seleccao_erro_ = i;
+            break;
+        }
+    }
+    if (seleccao_erro_ < 0 && !erros_.isEmpty() && linha >= erros_.size())
+        seleccao_erro_ = erros_.size() - 1;
+}
+
+void EditorLegendas::MarcarFocusRecuar(int linha, int posicao)
+{
+    for (qsizetype i = erros_.size() - 1; i >= 0; --i) {
+        const int d = ler_numero(erros_.at(i).linha);
+        const int e = ler_numero(erros_.at(i).posicao);
+        if (d < linha || (d == linha && e < posicao)) {
+            seleccao_erro_ = i;
+            break;
+        }
+    }
+    if (seleccao_erro_ < 0 && !erros_.isEmpty())
+        seleccao_erro_ = 0;
+}
+
+void EditorLegendas::passo(int accao)
+{
+    const int p = seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size()
+                      ? ler_numero(erros_.at(seleccao_erro_).posicao)
+                      : 0;
+    escrever_se_alterado();
+    erros_check_pos();
+    const int l = ler_numero(erro_seleccionado_.linha);
+    if (accao == 1)
+        MarcarFocusAvancar(l, p);
+    else
+        MarcarFocusRecuar(l, p);
+    vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
+}
+
+void EditorLegendas::Avanca_Recua(int accao)
+{
+    if (analise_a_decorrer_)
+        return;
+    passo(accao);
+    ListaErros();
+}
+
+void EditorLegendas::cmbautocorrigirClick()
+{
+    if (analise_a_decorrer_)
+        return;
+    const QString sem_a = descodificar_literal(textos::txt_tipo_sem_auto_a);
+    const QString sem_b = descodificar_literal(textos::txt_tipo_sem_auto_b);
+    cmbErro_proximoClick();
+    int l0 = 0;
+    int p0 = 0;
+    bool x = false;
+    // Each pass corrects one row or moves on; the bound only guards against a list that
+    // neither shrinks nor advances.
+    const qsizetype limite = erros_.size() * passos_por_erro + 2;
+    for (qsizetype n = 0; n < limite; ++n) {
+        if (seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size()) {
+            const Tlinhas_erro& r = erros_.at(seleccao_erro_);
+            l0 = ler_numero(r.linha);
+            p0 = ler_numero(r.posicao);
+            x = r.mensagem_erro.contains(sem_a) || r.mensagem_erro.contains(sem_b);
+        }
+        if (!x && sugestoes_activas_ && sugestoes_.size() == 1)
+            btnCorrigirClick();
+        cmbErro_proximoClick();
+        if (seleccao_erro_ < 0 || seleccao_erro_ >= erros_.size())
+            break;
+        const Tlinhas_erro& r = erros_.at(seleccao_erro_);
+        if (ler_numero(r.linha) == l0 && ler_numero(r.posicao) == p0)
+            break;
+    }
+}
+
+// ---- The subtitle list and the wheel ---------------------------------------------------------
+
+void EditorLegendas::linha_ir_para(int direccao)
+{
+    const qsizetype n = total_legendas(documento_);
+    if (seleccao_legenda_ < 0 || seleccao_legenda_ >= n)
+        return;
+    if (direccao == 2 && seleccao_legenda_ > 0)
+        --seleccao_legenda_;
+    else if (direccao == 1 && seleccao_legenda_ + 1 < n)
+        ++seleccao_legenda_;
+    legenda_actual_ = static_cast<int>(seleccao_legenda_) + 1;
+    const QString texto = documento_.legendas_texto.at(seleccao_legenda_);
+    vista_.mostrar_texto(texto_crlf(texto));
+    texto_mostrado_ = true;
+    texto_aberto_ = texto;
+    if (legenda_actual_ != ler_numero(erro_seleccionado_.linha))
+        Botoes_de_Corrigir_Desactivados(); // the open error's offsets belong to another text
+    vista_.actualizar(Mudanca::seleccao_legenda | Mudanca::painel);
+}
+
+void EditorLegendas::lvEditorLegendasClick(qsizetype linha)
+{
+    escrever_se_alterado();
+    if (linha < 0 || linha >= total_legendas(documento_))
+        return;
+    seleccao_legenda_ = linha;
+    linha_ir_para(0);
+}
+
+void EditorLegendas::rato_meter(int direccao)
+{
+    escrever_se_alterado();
+    limpar_sugestoes();
+    linha_ir_para(direccao);
+    vista_.actualizar(tudo);
+}
+
+void EditorLegendas::roda_editor(bool para_baixo)
+{
+    Botoes_de_Corrigir_Desactivados();
+    const qsizetype n = total_legendas(documento_);
+    if (para_baixo) {
+        if (seleccao_legenda_ >= 0 && seleccao_legenda_ + 1 < n)
+            rato_meter(1);
+    }
+    else if (n > 0 && seleccao_legenda_ > 0) {
+        rato_meter(2);
+    }
+    vista_.actualizar(Mudanca::painel);
+}
+
+void EditorLegendas::TntRichEdit1KeyPress()
+{
+    if (!corrigir_activo_)
+        return;
+    sem_sugestoes();
+    ignorar_activo_ = false;
+    vista_.actualizar(Mudanca::painel);
+}
+
+} // namespace analise

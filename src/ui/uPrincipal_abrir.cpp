@@ -1,0 +1,268 @@
+// The main window's roads to a subtitle: the open dialog, drops, archives, the command line's file.
+#include "legendas/abrir_arquivo.h"
+#include "legendas/abrir_legenda.h"
+#include "services/controlos/ajustar_colunas.h"
+#include "services/controlos/editor_unicode.h"
+#include "services/ficheiros.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/legendas.h"
+#include "textos/ui.h"
+#include "ui/abrir_legenda_dialogo.h"
+#include "ui/listagem_zip.h"
+#include "ui/painel_editor.h"
+#include "ui/uPrincipal.h"
+#include "ui/video_info.h"
+
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ui {
+
+namespace {
+
+using servicos::descodificar_literal;
+
+} // namespace
+
+// ---- Opening files ------------------------------------------------------------------------------
+
+void TfrmPrincipal::limpar_tudo()
+{
+    pbGeral->setValue(0);
+    lblresultado->setVisible(true);
+    lblresultado->clear();
+    for (QLabel* l : {lblformato, lblformato2, lblTamanho, lblTamanho2, lblSugestao3, lblCharSet,
+                      lblCharSet2, lblTotalLinhas, lblTotalLinhas2}) {
+        l->clear();
+    }
+    lstsugestoes->clear();
+    cmbErro_anterior->setEnabled(false);
+    cmbErro_proximo->setEnabled(false);
+    painel_editor_->editor().limpar(); // nothing shown: nothing is written back later
+    lvEditorLegendas->clear();
+    TntRichEdit1->clear();
+    btnPlay->setVisible(true);
+    lblOutrosErros->setVisible(false);
+    update();
+}
+
+void TfrmPrincipal::EsconderOpcoesAvancadas()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             painel_resultado, lblsugestao, lstsugestoes, TntRichEdit1, btnCorrigir, btnIgnorar,
+             cmbautocorrigir, lblresultado, lvEditorLegendas, btnGuardar}) {
+        w->setVisible(true);
+    }
+    chkDetalhes->setChecked(false);
+    layout_sem_detalhes();
+}
+
+void TfrmPrincipal::esconder_lista_erros()
+{
+    lvErros->setVisible(false);
+    painel_resultado->setVisible(true);
+    painel_resultado->raise();
+}
+
+void TfrmPrincipal::mostrar_lista_erros()
+{
+    painel_editor_->editor().activar_passos(true);
+    cmbErro_proximo->setEnabled(true);
+    cmbErro_anterior->setEnabled(true);
+    cmbautocorrigir->setEnabled(true);
+    painel_resultado->setVisible(false);
+}
+
+void TfrmPrincipal::abrir_ficheiro(const QString& caminho, bool interfase)
+{
+    if (analise_em_curso()) {
+        // The worker reads its own copy, but the window's rows belong to the run: refuse.
+        mostrar_mensagem(descodificar_literal(textos::txt_msg_analise_a_decorrer));
+        return;
+    }
+    QString ficheiro = caminho;
+    switch (analise::abrir_ficheiro(caminho)) {
+    case analise::TipoAbertura::nenhum:
+        return;
+    case analise::TipoAbertura::video:
+        Tfrm_VideoInfo::mostrar(*this).obter_info_avi(caminho);
+        return;
+    case analise::TipoAbertura::arquivo: {
+        // The document is left alone until the entry's copy is there to be opened; a quiet
+        // run never waits for a choice.
+        analise::OpcoesAbertura opcoes;
+        opcoes.modo_avancado = definicoes_.modo_avancado;
+        const auto copia = analise::ler_str_zip(caminho, opcoes, escolher_entrada_arquivo());
+        if (!copia) {
+            mostrar_mensagem(copia.erro().mensagem);
+            return;
+        }
+        ficheiro = *copia;
+        break;
+    }
+    case analise::TipoAbertura::legenda:
+        break;
+    }
+    std::optional<analise::Documento> documento = ler_legenda(ficheiro);
+    if (!documento) {
+        return;
+    }
+    if (interfase) {
+        EsconderOpcoesAvancadas();
+        esconder_lista_erros();
+        limpar_tudo();
+    }
+    AbrirFicheiroLegenda(std::move(*documento), ficheiro, interfase);
+    if (lvEditorLegendas->topLevelItemCount() > 0 && interfase) {
+        servicos::ajustar_colunas(*lvEditorLegendas, static_cast<int>(servicos::ModoColuna::maior));
+        lvEditorLegendas->setCurrentItem(lvEditorLegendas->topLevelItem(0));
+    }
+}
+
+std::optional<analise::Documento> TfrmPrincipal::ler_legenda(const QString& ficheiro)
+{
+    analise::OpcoesAbertura opcoes;
+    opcoes.modo_avancado = definicoes_.modo_avancado;
+    auto r = analise::AbrirFicheiroLegenda(ficheiro, opcoes);
+    if (!r.ok()) {
+        // A refused file changes nothing: the open document stays whole, with its title,
+        // lists and labels.
+        if (static_cast<analise::ErroAbertura>(r.erro().codigo) !=
+            analise::ErroAbertura::inexistente) {
+            mostrar_mensagem(r.erro().mensagem);
+        }
+        return std::nullopt;
+    }
+    return std::move(r).valor();
+}
+
+void TfrmPrincipal::AbrirFicheiroLegenda(analise::Documento documento, const QString& caminho,
+                                         bool interfase)
+{
+    if (interfase) {
+        TntRichEdit1->clear();
+    }
+    documento_ = std::move(documento);
+    if (interfase) {
+        limpar_legendas_menu();
+        lblformato->setText(descodificar_literal(textos::txt_rotulo_formato));
+        lblformato2->setText(documento_.formato_legenda.toLower());
+    }
+    lblCharSet->setText(descodificar_literal(textos::txt_rotulo_codificacao));
+    lblCharSet2->setText(analise::nome_codificacao_legenda(documento_.codificacao_legenda));
+    lblTamanho->setText(descodificar_literal(textos::txt_rotulo_tamanho));
+    lblTamanho2->setText(servicos::tamanho_legivel(QString::number(documento_.tamanho_ficheiro)));
+    setWindowTitle(descodificar_literal(textos::txt_prefixo_titulo) +
+                   QFileInfo(caminho).fileName());
+    cmdExaminar->setEnabled(true);
+    lblTotalLinhas->setText(descodificar_literal(textos::txt_rotulo_total));
+    lblTotalLinhas2->setText(documento_.total_legendas_txt);
+    GroupBox11->setVisible(true);
+    if (definicoes_.mostrar_tradutor_ao_abrir) {
+        mostrar_tradutor(caminho);
+    }
+    lvEditorLegendas->clear();
+    painel_editor_->editor().documento_carregado(); // the editor pane fills both lists
+    lblOutrosErros->setVisible(!documento_.outros_erros_msgs.isEmpty());
+    if (const QString aviso = analise::aviso_tempos_ilegiveis(documento_); !aviso.isEmpty()) {
+        mostrar_mensagem(aviso);
+    }
+    if (definicoes_.procurar_actualizacoes && !tmrUpdates_tag_) {
+        tmrUpdates_tag_ = true;
+        tmrUpdatesTimer();
+    }
+}
+
+void TfrmPrincipal::dragEnterEvent(QDragEnterEvent* evento)
+{
+    if (evento->mimeData()->hasUrls()) {
+        evento->acceptProposedAction();
+    }
+}
+
+void TfrmPrincipal::dropEvent(QDropEvent* evento)
+{
+    QStringList nomes;
+    for (const QUrl& url : evento->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            nomes.append(url.toLocalFile());
+        }
+    }
+    evento->acceptProposedAction();
+    ficheiros_largados(nomes);
+}
+
+void TfrmPrincipal::ficheiros_largados(const QStringList& ficheiros)
+{
+    if (!pergunta_legenda_alterada_avancar({})) {
+        return;
+    }
+    if (analise_em_curso()) {
+        mostrar_mensagem(descodificar_literal(textos::txt_msg_analise_a_decorrer));
+        return;
+    }
+    const QString ponto_rar = u"."_s + descodificar_literal(textos::txt_ext_rar);
+    QString rar;
+    for (const QString& nome : ficheiros) {
+        const QFileInfo info(nome);
+        if (!info.isFile()) {
+            continue;
+        }
+        if ((u"."_s + info.suffix()).compare(ponto_rar, Qt::CaseInsensitive) != 0) {
+            abrir_ficheiro(nome, true);
+            break;
+        }
+        rar = nome;
+    }
+    ultimo_rar_largado_ = rar;
+    if (!rar.isEmpty()) {
+        abrir_ficheiro(rar, true);
+    }
+}
+
+analise::EscolherEntrada TfrmPrincipal::escolher_entrada_arquivo()
+{
+    return [this](const QList<analise::EntradaLegenda>& entradas) {
+        return TformListagemZip::escolher(*this, entradas);
+    };
+}
+
+void TfrmPrincipal::btnSeleccionarClick()
+{
+    if (!pergunta_legenda_alterada_avancar(descodificar_literal(textos::txt_marca_fecho))) {
+        return;
+    }
+    const std::optional<QString> ficheiro = abrir_legenda_dialogo(this);
+    if (!ficheiro) {
+        return;
+    }
+    std::optional<analise::Documento> documento = ler_legenda(*ficheiro);
+    if (!documento) {
+        return;
+    }
+    // Unlike opening by name: the correction controls stay as they are.
+    limpar_tudo();
+    AbrirFicheiroLegenda(std::move(*documento), *ficheiro, true);
+    esconder_lista_erros();
+    servicos::ajustar_colunas(*lvEditorLegendas, static_cast<int>(servicos::ModoColuna::maior));
+}
+
+void TfrmPrincipal::btnVideoinfoClick()
+{
+    Tfrm_VideoInfo::mostrar(*this);
+}
+
+} // namespace ui
