@@ -119,14 +119,20 @@ OBJETOS = {
     "alterações": ("alterações", "f", "p"), "modificações": ("modificações", "f", "p"),
     "sessão": ("sessão", "f", "s"), "sessões": ("sessões", "f", "p"),
     "configuração": ("configuração", "f", "s"), "configurações": ("configurações", "f", "p"),
-    "conteúdo": ("conteúdo", "m", "s"), "projeto": ("projeto", "m", "s"),
-    "senha": ("senha", "f", "s"), "senhas": ("senhas", "f", "p"),
-    "perfil": ("perfil", "m", "s"), "item": ("item", "m", "s"), "itens": ("itens", "m", "p"),
+    "conteúdo": ("conteúdo", "m", "s"),
+    "senha": ("senha", "f", "s"), "senhas": ("senhas", "f", "p"), "perfil": ("perfil", "m", "s"),
+    "marcador": ("marcador", "m", "s"), "marcadores": ("marcadores", "m", "p"),
     "mensagem": ("mensagem", "f", "s"), "mensagens": ("mensagens", "f", "p"),
     "conta": ("conta", "f", "s"), "contato": ("contacto", "m", "s"),
-    "contatos": ("contactos", "m", "p"), "marcador": ("marcador", "m", "s"),
-    "marcadores": ("marcadores", "m", "p"), "partição": ("partição", "f", "s"),
+    "contatos": ("contactos", "m", "p"), "partição": ("partição", "f", "s"),
 }
+# What one saves, and what one deletes: European "salvar" a project or "excluir" a document
+# (rescue it, leave it out) would read the same.
+SALVAVEIS = {"arquivo", "arquivos", "documento", "documentos", "imagem", "imagens", "alterações",
+             "modificações", "sessão", "sessões", "configuração", "configurações", "conteúdo",
+             "senha", "senhas", "perfil", "marcador", "marcadores"}
+APAGAVEIS = {"arquivo", "arquivos", "senha", "senhas", "perfil", "marcador", "marcadores",
+             "mensagem", "mensagens", "conta", "contato", "contatos", "partição"}
 # Objects that need no software verb to tell the file sense.
 SO_ARQUIVO = {"arquivo", "arquivos"}
 ARTIGOS = {("m", "s"): ["o", "um", "este", "esse", "seu"],
@@ -142,9 +148,9 @@ EXCLUIR = {"excluir": "eliminar", "exclui": "elimina", "exclua": "elimine",
 # Verbs that, before "arquivo", leave only the file sense ("abrir", "criar" and "extrair" an
 # archive are European too).
 VERBOS_ARQUIVO = {v: v for v in ["ler", "carregar", "selecionar", "escolher", "renomear",
-                                 "copiar", "mover", "anexar", "importar", "exportar", "enviar",
-                                 "localizar", "lê", "carrega", "seleciona", "escolha", "selecione",
-                                 "renomeia", "anexa", "importa", "exporta", "envia"]}
+                                 "mover", "anexar", "importar", "exportar", "lê", "carrega",
+                                 "seleciona", "escolha", "selecione", "renomeia", "anexa",
+                                 "importa", "exporta"]}
 VERBOS_ARQUIVO.update(SALVAR)
 VERBOS_ARQUIVO.update(EXCLUIR)
 # Nouns after "arquivo(s) de" that leave only the file sense.
@@ -164,16 +170,21 @@ def objeto_com_artigos(objeto):
 def contextos_software():
     linhas = []
     for objeto, (europeu, genero, numero) in OBJETOS.items():
-        verbos = dict(SALVAR)
-        verbos.update(EXCLUIR)
+        verbos = {}
+        participios = []
+        if objeto in SALVAVEIS:
+            verbos.update(SALVAR)
+            participios += [("salv", "guardad"), ("não salv", "não guardad")]
+        if objeto in APAGAVEIS:
+            verbos.update(EXCLUIR)
+            participios.append(("excluíd", "eliminad"))
         if objeto in SO_ARQUIVO:
             verbos.update(VERBOS_ARQUIVO)
         for verbo, verbo_europeu in verbos.items():
             for br_objeto, pt_objeto in objeto_com_artigos(objeto):
                 linhas.append((f"{verbo} {br_objeto}", f"{verbo_europeu} {pt_objeto}", TIPO))
         fim = PARTICIPIO[(genero, numero)]
-        for br_part, pt_part in [("salv", "guardad"), ("não salv", "não guardad"),
-                                 ("excluíd", "eliminad")]:
+        for br_part, pt_part in participios:
             linhas.append((f"{objeto} {br_part}{fim}", f"{europeu} {pt_part}{fim}", TIPO))
     for objeto in SO_ARQUIVO:
         europeu = OBJETOS[objeto][0]
