@@ -145,12 +145,11 @@ SALVAR = {"salvar": "guardar", "salva": "guarda", "salve": "guarde", "salvando":
           "salvei": "guardei", "salvou": "guardou"}
 EXCLUIR = {"excluir": "eliminar", "exclui": "elimina", "exclua": "elimine",
            "excluindo": "a eliminar"}
-# Verbs that, before "arquivo", leave only the file sense ("abrir", "criar" and "extrair" an
-# archive are European too).
-VERBOS_ARQUIVO = {v: v for v in ["ler", "carregar", "selecionar", "escolher", "renomear",
-                                 "mover", "anexar", "importar", "exportar", "lê", "carrega",
-                                 "seleciona", "escolha", "selecione", "renomeia", "anexa",
-                                 "importa", "exporta"]}
+# Verbs that, before "arquivo", leave only the file sense (an archive manager opens, creates,
+# extracts and loads a European "arquivo" too).
+VERBOS_ARQUIVO = {v: v for v in ["ler", "selecionar", "escolher", "renomear", "mover", "anexar",
+                                 "importar", "exportar", "lê", "seleciona", "escolha",
+                                 "selecione", "renomeia", "anexa", "importa", "exporta"]}
 VERBOS_ARQUIVO.update(SALVAR)
 VERBOS_ARQUIVO.update(EXCLUIR)
 # Nouns after "arquivo(s) de" that leave only the file sense.
@@ -195,8 +194,6 @@ def contextos_software():
                 linhas.append((f"{objeto} {depois}", f"{europeu} {depois}", TIPO))
         for antes in ["nomes de", "seletor de"]:
             linhas.append((f"{antes} {objeto}", f"{antes} {europeu}", TIPO))
-    linhas += [("nome de arquivo", "nome de ficheiro", TIPO),
-               ("todos os arquivos", "todos os ficheiros", TIPO)]
     return linhas
 
 
