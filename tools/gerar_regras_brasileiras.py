@@ -161,8 +161,11 @@ def objeto_com_artigos(objeto):
     """The object bare and after each of its determiners, Brazilian and European."""
     europeu, genero, numero = OBJETOS[objeto]
     formas = [(objeto, europeu)]
-    for artigo in ARTIGOS[(genero, numero)]:
-        formas.append((f"{artigo} {objeto}", f"{artigo} {europeu}"))
+    artigos = ARTIGOS[(genero, numero)]
+    for artigo in artigos:
+        # European Portuguese puts the article before a possessive ("o seu ficheiro").
+        antes = f"{artigos[0]} " if artigo.startswith(("seu", "sua")) else ""
+        formas.append((f"{artigo} {objeto}", f"{antes}{artigo} {europeu}"))
     return formas
 
 
