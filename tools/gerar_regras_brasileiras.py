@@ -134,7 +134,7 @@ SALVAVEIS = {"arquivo", "arquivos", "documento", "documentos", "imagem", "imagen
 APAGAVEIS = {"arquivo", "arquivos", "senha", "senhas", "perfil", "marcador", "marcadores",
              "mensagem", "mensagens", "conta", "contato", "contatos", "partição"}
 # Objects that need no software verb to tell the file sense.
-SO_ARQUIVO = {"arquivo", "arquivos"}
+SO_ARQUIVO = ("arquivo", "arquivos")
 ARTIGOS = {("m", "s"): ["o", "um", "este", "esse", "seu"],
            ("f", "s"): ["a", "uma", "esta", "essa", "sua"],
            ("m", "p"): ["os", "estes", "esses", "seus"],
