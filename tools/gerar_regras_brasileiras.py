@@ -9,7 +9,12 @@
   European Portuguese writes the auxiliary + "a" + infinitive ("está a vir");
 - "precisar" + infinitive without "de" ("precisa ver", European "precisa de ver");
 - a pronoun after "estar" without a hyphen ("está me ouvindo", European "está-me a ouvir");
-- "ele", "ela" as the object of an infinitive ("levar ele", European "levá-lo").
+- "ele", "ela" as the object of an infinitive ("levar ele", European "levá-lo");
+- the software senses of "salvar" (save), "excluir" (delete) and "arquivo" (file), each with
+  an object or a verb that leaves only that sense ("salvar a sessão", "ler o arquivo"):
+  European Portuguese saves with "guardar", deletes with "eliminar" and keeps files in
+  "ficheiros", while its "salvar" rescues, its "excluir" leaves out and its "arquivo" is an
+  archive.
 
 The verbs are the dictionary's infinitives that the project's other rule tables use (the
 vocabulary of subtitles), with the verbs of the gerund table."""
@@ -35,6 +40,10 @@ AUXILIARES = {
     "continuo": "continuo", "continua": "continua", "continuam": "continuam",
     "continuava": "continuava",
 }
+# More auxiliaries of the progressive, left out of the pronoun rows: before a pronoun their
+# European form is no hyphenated join ("se me estiver a ouvir", "estar-me-á").
+AUXILIARES_SEM_PRONOME = ["estiver", "estiverem", "esteja", "estejam", "estará", "estarão",
+                          "estaria", "ficar", "fique", "continuar", "continue"]
 PRECISAR = ["preciso", "precisa", "precisas", "precisamos", "precisam", "precisava",
             "precisavam", "precisei", "precisou"]
 # Short verbs of everyday speech; a shorter "infinitive" of the word list is a noun ("mar").
@@ -83,7 +92,8 @@ def verbos_das_tabelas(pt, br):
 def construcoes(pt, br):
     linhas = []
     verbos = verbos_das_tabelas(pt, br)
-    for aux, europeu in AUXILIARES.items():
+    progressivos = list(AUXILIARES.items()) + [(a, a) for a in AUXILIARES_SEM_PRONOME]
+    for aux, europeu in progressivos:
         for verbo in verbos:
             linhas.append((f"{aux} {gerundio(verbo)}", f"{europeu} a {verbo}", TIPO))
     for aux in PRECISAR:
@@ -99,6 +109,95 @@ def construcoes(pt, br):
             for pessoa, pronome in PESSOAS.items():
                 linhas.append((f"{verbo} {pessoa}", infinitivo_com_pronome(verbo, pronome), TIPO))
     return [l for l in linhas if br.conhece_todas(l[0]) and pt.conhece_todas(l[1])]
+
+
+# Software objects: Brazilian noun -> (European noun, gender, number).
+OBJETOS = {
+    "arquivo": ("ficheiro", "m", "s"), "arquivos": ("ficheiros", "m", "p"),
+    "documento": ("documento", "m", "s"), "documentos": ("documentos", "m", "p"),
+    "imagem": ("imagem", "f", "s"), "imagens": ("imagens", "f", "p"),
+    "alterações": ("alterações", "f", "p"), "modificações": ("modificações", "f", "p"),
+    "sessão": ("sessão", "f", "s"), "sessões": ("sessões", "f", "p"),
+    "configuração": ("configuração", "f", "s"), "configurações": ("configurações", "f", "p"),
+    "conteúdo": ("conteúdo", "m", "s"),
+    "senha": ("senha", "f", "s"), "senhas": ("senhas", "f", "p"), "perfil": ("perfil", "m", "s"),
+    "marcador": ("marcador", "m", "s"), "marcadores": ("marcadores", "m", "p"),
+    "mensagem": ("mensagem", "f", "s"), "mensagens": ("mensagens", "f", "p"),
+    "conta": ("conta", "f", "s"), "contato": ("contacto", "m", "s"),
+    "contatos": ("contactos", "m", "p"), "partição": ("partição", "f", "s"),
+}
+# What one saves, and what one deletes: European "salvar" a project or "excluir" a document
+# (rescue it, leave it out) would read the same.
+SALVAVEIS = {"arquivo", "arquivos", "documento", "documentos", "imagem", "imagens", "alterações",
+             "modificações", "sessão", "sessões", "configuração", "configurações", "conteúdo",
+             "senha", "senhas", "perfil", "marcador", "marcadores"}
+APAGAVEIS = {"arquivo", "arquivos", "senha", "senhas", "perfil", "marcador", "marcadores",
+             "mensagem", "mensagens", "conta", "contato", "contatos", "partição"}
+# Objects that need no software verb to tell the file sense.
+SO_ARQUIVO = ("arquivo", "arquivos")
+ARTIGOS = {("m", "s"): ["o", "um", "este", "esse", "seu"],
+           ("f", "s"): ["a", "uma", "esta", "essa", "sua"],
+           ("m", "p"): ["os", "estes", "esses", "seus"],
+           ("f", "p"): ["as", "estas", "essas", "suas"]}
+PARTICIPIO = {("m", "s"): "o", ("f", "s"): "a", ("m", "p"): "os", ("f", "p"): "as"}
+# Brazilian verb form -> European form, for saving and deleting.
+SALVAR = {"salvar": "guardar", "salva": "guarda", "salve": "guarde", "salvando": "a guardar",
+          "salvei": "guardei", "salvou": "guardou"}
+EXCLUIR = {"excluir": "eliminar", "exclui": "elimina", "exclua": "elimine",
+           "excluindo": "a eliminar"}
+# Verbs that, before "arquivo", leave only the file sense (an archive manager opens, creates,
+# extracts and loads a European "arquivo" too).
+VERBOS_ARQUIVO = {v: v for v in ["ler", "selecionar", "escolher", "renomear", "mover", "anexar",
+                                 "importar", "exportar", "lê", "seleciona", "escolha",
+                                 "selecione", "renomeia", "anexa", "importa", "exporta"]}
+VERBOS_ARQUIVO.update(SALVAR)
+VERBOS_ARQUIVO.update(EXCLUIR)
+# Nouns after "arquivo(s) de" that leave only the file sense.
+ARQUIVO_DE = ["log", "dados", "destino", "origem", "legenda", "legendas", "chave", "senha",
+              "script", "definições", "preferências", "lista", "música", "programa"]
+
+
+def objeto_com_artigos(objeto):
+    """The object bare and after each of its determiners, Brazilian and European."""
+    europeu, genero, numero = OBJETOS[objeto]
+    formas = [(objeto, europeu)]
+    artigos = ARTIGOS[(genero, numero)]
+    for artigo in artigos:
+        # European Portuguese puts the article before a possessive ("o seu ficheiro").
+        antes = f"{artigos[0]} " if artigo.startswith(("seu", "sua")) else ""
+        formas.append((f"{artigo} {objeto}", f"{antes}{artigo} {europeu}"))
+    return formas
+
+
+def contextos_software():
+    linhas = []
+    for objeto, (europeu, genero, numero) in OBJETOS.items():
+        verbos = {}
+        participios = []
+        if objeto in SALVAVEIS:
+            verbos.update(SALVAR)
+            participios += [("salv", "guardad"), ("não salv", "não guardad")]
+        if objeto in APAGAVEIS:
+            verbos.update(EXCLUIR)
+            participios.append(("excluíd", "eliminad"))
+        if objeto in SO_ARQUIVO:
+            verbos.update(VERBOS_ARQUIVO)
+        for verbo, verbo_europeu in verbos.items():
+            for br_objeto, pt_objeto in objeto_com_artigos(objeto):
+                linhas.append((f"{verbo} {br_objeto}", f"{verbo_europeu} {pt_objeto}", TIPO))
+        fim = PARTICIPIO[(genero, numero)]
+        for br_part, pt_part in participios:
+            linhas.append((f"{objeto} {br_part}{fim}", f"{europeu} {pt_part}{fim}", TIPO))
+    for objeto in SO_ARQUIVO:
+        europeu = OBJETOS[objeto][0]
+        for nome in ARQUIVO_DE:
+            linhas.append((f"{objeto} de {nome}", f"{europeu} de {nome}", TIPO))
+        for depois in ["vazio", "vazios", "existente", "existentes", "inválido", "inválidos"]:
+            if depois.endswith("s") == objeto.endswith("s"):
+                linhas.append((f"{objeto} {depois}", f"{europeu} {depois}", TIPO))
+        for antes in ["nomes de", "seletor de"]:
+            linhas.append((f"{antes} {objeto}", f"{antes} {europeu}", TIPO))
+    return linhas
 
 
 def main():
@@ -123,6 +222,8 @@ def main():
                 gerados.append((variante, palavra, TIPO))
     gerados.sort(key=lambda r: r[0])
     gerados += construcoes(pt, br)
+    gerados += [l for l in contextos_software()
+                if br.conhece_todas(l[0]) and pt.conhece_todas(l[1].replace("-", " "))]
     n = escrever_com_manuais("regras_palavras_brasileiras", "gerar_regras_brasileiras.py", gerados)
     print("regras_palavras_brasileiras", n)
 

@@ -150,28 +150,21 @@ QStringList sem_veredicto_brasileiro(const QStringList& ficheiros)
 }
 
 // Real Brazilian text has fewer Brazilian words per subtitle than the dialogue written for the
-// set; its verdict must still be Brazilian. Film dialogue is nearly always called Brazilian;
-// short software messages (the translation catalogs) carry fewer Brazilian marks.
+// set; its verdict must still be Brazilian, in film dialogue and in short software messages
+// (the translation catalogs) alike.
 TEST(Avaliacao, LegendasBrasileirasTemVeredictoBrasileiro)
 {
-    const struct {
-        QString pasta;
-        qsizetype minimo_por_cento;
-    } conjuntos[] = {
-        {u"brasileiro"_s, 97},
-        {u"catalogos/brasileiro"_s, 85},
-    };
-
-    for (const auto& c : conjuntos) {
-        SCOPED_TRACE(c.pasta.toStdString());
-        const QStringList ficheiros = legendas_da_pasta(c.pasta);
+    constexpr qsizetype minimo_por_cento = 97;
+    for (const QString& pasta : {u"brasileiro"_s, u"catalogos/brasileiro"_s}) {
+        SCOPED_TRACE(pasta.toStdString());
+        const QStringList ficheiros = legendas_da_pasta(pasta);
         ASSERT_FALSE(ficheiros.isEmpty());
         const QStringList falhados = sem_veredicto_brasileiro(ficheiros);
         const qsizetype brasileiros = ficheiros.size() - falhados.size();
-        RecordProperty(c.pasta.toStdString(),
+        RecordProperty(pasta.toStdString(),
                        (QString::number(brasileiros) + u'/' + QString::number(ficheiros.size()))
                            .toStdString());
-        EXPECT_GE(brasileiros * 100, c.minimo_por_cento * ficheiros.size())
+        EXPECT_GE(brasileiros * 100, minimo_por_cento * ficheiros.size())
             << falhados.join(u"\n"_s).toStdString();
     }
 }
