@@ -79,7 +79,8 @@ void TabelaRegras::adicionar_na_db(const QString& erro, const QString& tipo_de_e
     regras_.append({sugestao, tipo_de_erro, erro});
 }
 
-void TabelaRegras::adicionar_lote(const QList<TlstLegendas>& ofertas)
+void TabelaRegras::adicionar_lote(const QList<TlstLegendas>& ofertas,
+                                  const CompletarOferta& completar)
 {
     const bool todas = opcoes_.testFlag(OpcaoTabela::aceitar_todas_regras);
     const std::vector<bool> relevante =
@@ -93,22 +94,25 @@ void TabelaRegras::adicionar_lote(const QList<TlstLegendas>& ofertas)
         }
     }
     for (qsizetype i = 0; i < ofertas.size(); ++i) {
-        const TlstLegendas& oferta = ofertas[i];
-        if (oferta.erro.isEmpty()) {
+        if (ofertas[i].erro.isEmpty()) {
             continue;
         }
         ++contador_adicionar_db_;
         if (!todas && !relevante[static_cast<std::size_t>(i)]) {
             continue;
         }
+        TlstLegendas regra = ofertas[i];
+        if (completar) {
+            completar(i, regra);
+        }
         if (duplicados) {
-            const QString chave = chave_regra(oferta.erro, oferta.sugestao);
+            const QString chave = chave_regra(regra.erro, regra.sugestao);
             if (existentes.contains(chave)) {
                 continue;
             }
             existentes.insert(chave);
         }
-        regras_.append(oferta);
+        regras_.append(std::move(regra));
     }
 }
 
