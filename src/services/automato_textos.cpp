@@ -99,10 +99,20 @@ std::span<const AutomatoTextos::Aresta> AutomatoTextos::arestas_de(int no) const
 
 int AutomatoTextos::filho(int no, char16_t c) const
 {
-    const auto arestas = arestas_de(no);
-    const auto it = std::lower_bound(arestas.begin(), arestas.end(), c,
-                                     [](const Aresta& a, char16_t v) { return a.c < v; });
-    return it != arestas.end() && it->c == c ? it->destino : -1;
+    const No& n = nos_[static_cast<std::size_t>(no)];
+    const Aresta* de = arestas_.data() + n.arestas;
+    const Aresta* ate = arestas_.data() + n.fim_arestas;
+    // Most nodes past the first levels have one or two edges: a plain scan is the quicker.
+    if (ate - de <= 8) {
+        for (; de != ate && de->c <= c; ++de) {
+            if (de->c == c)
+                return de->destino;
+        }
+        return -1;
+    }
+    const Aresta* it =
+        std::lower_bound(de, ate, c, [](const Aresta& a, char16_t v) { return a.c < v; });
+    return it != ate && it->c == c ? it->destino : -1;
 }
 
 int AutomatoTextos::avancar(int no, char16_t c) const
