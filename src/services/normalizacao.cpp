@@ -219,6 +219,7 @@ class PlanoPontuacao {
     std::vector<std::pair<char16_t, std::uint64_t>> outros_; ///< and of the few units past them
     std::vector<Passo> passos_;
 };
+
 } // namespace
 
 QString substituir_interrogacao(QStringView texto)
