@@ -51,15 +51,15 @@ OpcoesTabela opcoes_tabela(OpcoesCarga opcoes)
 }
 
 void regras_tradu_auto(const EntradaCarga& entrada, RegrasAvancadas avancadas,
-                       QList<TlstLegendas>& ofertas)
+                       OfertasRegras& ofertas)
 {
     const QString tipo = servicos::descodificar_literal(textos::txt_tipo_traducao_automatica);
     for (const char16_t* nome :
          {textos::txt_ficheiro_traducao_1, textos::txt_ficheiro_traducao_2}) {
         carregar_ficheiro_regras(entrada.pasta_programa + servicos::descodificar_literal(nome),
-                                 tipo, ofertas);
+                                 tipo, ofertas.lista());
     }
-    oferecer_tabela(T::tradu_auto, avancadas, ofertas);
+    ofertas.adicionar_tabela(T::tradu_auto, avancadas);
 }
 
 } // namespace
@@ -97,10 +97,13 @@ ResultadoCarga carregar_regras_em(TabelaRegras& tabela, const EntradaCarga& entr
 
     const bool avancado = entrada.opcoes.testFlag(OpcaoCarga::modo_avancado);
     const RegrasAvancadas avancadas = avancado ? RegrasAvancadas::incluir : RegrasAvancadas::omitir;
-    QList<TlstLegendas> ofertas;
+    OfertasRegras ofertas;
+    const auto completar = [&ofertas](qsizetype i, TlstLegendas& regra) {
+        ofertas.completar(i, regra);
+    };
     if (entrada.opcoes.testFlag(OpcaoCarga::modo_silencioso)) {
-        oferecer_tabela(T::palavras_brasileiras, avancadas, ofertas);
-        tabela.adicionar_lote(ofertas);
+        ofertas.adicionar_tabela(T::palavras_brasileiras, avancadas);
+        tabela.adicionar_lote(ofertas.lista(), completar);
         return resultado;
     }
 
@@ -110,7 +113,7 @@ ResultadoCarga carregar_regras_em(TabelaRegras& tabela, const EntradaCarga& entr
                 continue;
             }
             for (const TabelaEmbutida t : passo.tabelas) {
-                oferecer_tabela(t, avancadas, ofertas);
+                ofertas.adicionar_tabela(t, avancadas);
             }
             if (passo.categoria == Categoria::erros_ocr) {
                 tabela.limpar_pares_maiusculas();
@@ -125,28 +128,29 @@ ResultadoCarga carregar_regras_em(TabelaRegras& tabela, const EntradaCarga& entr
                 carregar_ficheiro_regras(
                     entrada.pasta_programa +
                         servicos::descodificar_literal(textos::txt_ficheiro_traducao_avancado),
-                    servicos::descodificar_literal(textos::txt_tipo_traducao_avancado), ofertas);
+                    servicos::descodificar_literal(textos::txt_tipo_traducao_avancado),
+                    ofertas.lista());
             }
         }
     }
     if (entrada.categorias.testFlag(Categoria::db_externa) ||
         entrada.modo == ModoCarga::so_db_externa) {
         if (auto db = ler_db_externa(entrada.pasta_programa)) {
-            ofertas += *db;
+            ofertas.lista() += *db;
         }
         else {
             resultado.erro_db = db.erro();
         }
     }
     if (avancado) {
-        oferecer_tabela(T::avancadas, avancadas, ofertas);
+        ofertas.adicionar_tabela(T::avancadas, avancadas);
     }
     if (entrada.categorias.testFlag(Categoria::acordo_ortografico)) {
         for (const TabelaEmbutida t : {T::ao, T::ao_b, T::ao_c}) {
-            oferecer_tabela(t, avancadas, ofertas);
+            ofertas.adicionar_tabela(t, avancadas);
         }
     }
-    tabela.adicionar_lote(ofertas);
+    tabela.adicionar_lote(ofertas.lista(), completar);
     return resultado;
 }
 

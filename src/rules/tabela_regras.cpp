@@ -4,6 +4,8 @@
 #include "services/funcoes_texto.h"
 
 #include <QSet>
+#include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,19 +18,46 @@ QString chave_regra(const QString& erro, const QString& sugestao)
     return erro + QChar(u'\0') + sugestao;
 }
 
+// The units texto_legenda holds where it differs from texto_legenda_bruto, when the two are
+// aligned (as the reader builds them: the first is the second with punctuation blanked in
+// place); nullopt when they are not. An error with none of these units that occurs whole in the
+// first occurs at the same place in the second, so the substring test alone decides for it.
+std::optional<QSet<QChar>> unidades_alteradas(const TextoDocumento& documento)
+{
+    const QString& palavras = documento.texto_legenda;
+    const QString& bruto = documento.texto_legenda_bruto;
+    if (palavras.size() != bruto.size()) {
+        return std::nullopt;
+    }
+    QSet<QChar> alteradas;
+    for (qsizetype i = 0; i < palavras.size(); ++i) {
+        if (palavras[i] != bruto[i]) {
+            alteradas.insert(palavras[i]);
+        }
+    }
+    return alteradas;
+}
+
 // Relevance of every offer by one automaton over the distinct lower-case errors, run once over
 // each document text.
 std::vector<bool> relevancia_indexada(const TextoDocumento& documento,
                                       const QList<TlstLegendas>& ofertas)
 {
-    // Per offer 2i: " e " (whole word), 2i+1: e (substring); equal texts share one node of the
-    // automaton, so repeated errors cost no more.
+    const std::optional<QSet<QChar>> alteradas = unidades_alteradas(documento);
+    const auto pede_palavra = [&alteradas](const QString& erro) {
+        return !alteradas || std::any_of(erro.begin(), erro.end(),
+                                         [&alteradas](QChar c) { return alteradas->contains(c); });
+    };
+    // Per offer 2i: " e " (whole word; empty when the substring test decides), 2i+1: e
+    // (substring); equal texts share one node of the automaton, so repeated errors cost no more.
     std::vector<QString> padroes;
     padroes.reserve(static_cast<std::size_t>(ofertas.size()) * 2);
     for (const TlstLegendas& oferta : ofertas) {
         const QString minusculas =
             oferta.erro.isEmpty() ? QString() : servicos::minusculas_locale(oferta.erro);
-        padroes.push_back(minusculas.isEmpty() ? QString() : u' ' + minusculas + u' ');
+        padroes.push_back(minusculas.isEmpty() || !pede_palavra(minusculas)
+                              ? QString()
+                              : u' ' + minusculas + u' ');
         padroes.push_back(minusculas);
     }
     const servicos::AutomatoTextos automato(padroes);
@@ -36,7 +65,8 @@ std::vector<bool> relevancia_indexada(const TextoDocumento& documento,
     const std::vector<bool> em_bruto = automato.presentes(documento.texto_legenda_bruto);
     std::vector<bool> relevante(static_cast<std::size_t>(ofertas.size()), false);
     for (std::size_t i = 0; i < relevante.size(); ++i) {
-        relevante[i] = !padroes[2 * i + 1].isEmpty() && (em_palavras[2 * i] || em_bruto[2 * i + 1]);
+        relevante[i] = !padroes[2 * i + 1].isEmpty() &&
+                       ((!padroes[2 * i].isEmpty() && em_palavras[2 * i]) || em_bruto[2 * i + 1]);
     }
     return relevante;
 }
@@ -79,7 +109,8 @@ void TabelaRegras::adicionar_na_db(const QString& erro, const QString& tipo_de_e
     regras_.append({sugestao, tipo_de_erro, erro});
 }
 
-void TabelaRegras::adicionar_lote(const QList<TlstLegendas>& ofertas)
+void TabelaRegras::adicionar_lote(const QList<TlstLegendas>& ofertas,
+                                  const CompletarOferta& completar)
 {
     const bool todas = opcoes_.testFlag(OpcaoTabela::aceitar_todas_regras);
     const std::vector<bool> relevante =
@@ -93,22 +124,25 @@ void TabelaRegras::adicionar_lote(const QList<TlstLegendas>& ofertas)
         }
     }
     for (qsizetype i = 0; i < ofertas.size(); ++i) {
-        const TlstLegendas& oferta = ofertas[i];
-        if (oferta.erro.isEmpty()) {
+        if (ofertas[i].erro.isEmpty()) {
             continue;
         }
         ++contador_adicionar_db_;
         if (!todas && !relevante[static_cast<std::size_t>(i)]) {
             continue;
         }
+        TlstLegendas regra = ofertas[i];
+        if (completar) {
+            completar(i, regra);
+        }
         if (duplicados) {
-            const QString chave = chave_regra(oferta.erro, oferta.sugestao);
+            const QString chave = chave_regra(regra.erro, regra.sugestao);
             if (existentes.contains(chave)) {
                 continue;
             }
             existentes.insert(chave);
         }
-        regras_.append(oferta);
+        regras_.append(std::move(regra));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 
 namespace regras {
 
@@ -45,8 +46,12 @@ class TabelaRegras {
     /// document can hold them (or every rule is accepted) and the duplicate test lets them in.
     void adicionar_na_db(const QString& erro, const QString& tipo_de_erro, const QString& sugestao);
 
+    /// Fills in the rest of offer `indice` once the filter has admitted it (the filter reads
+    /// the error alone, so the rest of a rejected offer is never needed).
+    using CompletarOferta = std::function<void(qsizetype indice, TlstLegendas& regra)>;
+
     /// The same as offering each rule in order, with one pass over the document for all.
-    void adicionar_lote(const QList<TlstLegendas>& ofertas);
+    void adicionar_lote(const QList<TlstLegendas>& ofertas, const CompletarOferta& completar = {});
 
     /// In the advanced mode: a rule with exactly this error and suggestion is in the table.
     [[nodiscard]] bool regra_existente(const QString& erro, const QString& sugestao) const;

@@ -39,6 +39,33 @@ void oferecer_tabela(TabelaEmbutida tabela, RegrasAvancadas avancadas, QList<Tls
     }
 }
 
+void OfertasRegras::adicionar_tabela(TabelaEmbutida tabela, RegrasAvancadas avancadas)
+{
+    cifradas_.resize(static_cast<std::size_t>(lista_.size()), nullptr);
+    for (const RegraCifrada& r : linhas(tabela)) {
+        if (r.modo == ModoRegra::so_avancado && avancadas == RegrasAvancadas::omitir) {
+            continue;
+        }
+        lista_.append({QString(), QString(), decifrar(r.erro)});
+        cifradas_.push_back(&r);
+    }
+}
+
+void OfertasRegras::completar(qsizetype indice, TlstLegendas& regra)
+{
+    const auto i = static_cast<std::size_t>(indice);
+    const RegraCifrada* r = i < cifradas_.size() ? cifradas_[i] : nullptr;
+    if (r == nullptr) {
+        return;
+    }
+    auto tipo = tipos_.constFind(r->tipo);
+    if (tipo == tipos_.constEnd()) {
+        tipo = tipos_.insert(r->tipo, servicos::descodificar_literal(r->tipo));
+    }
+    regra.sugestao = decifrar(r->sugestao);
+    regra.msg = tipo.value();
+}
+
 QList<TabelaEmbutida> todas_tabelas_embutidas()
 {
     QList<TabelaEmbutida> todas;

@@ -5,8 +5,10 @@
 #include "rules/tabela_regras.h"
 #include "tabelas/lista_tabelas.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <vector>
 
 namespace regras {
 
@@ -19,6 +21,30 @@ enum class RegrasAvancadas {
 /// Appends the table's rules to `ofertas`, decoded, in the table's order.
 void oferecer_tabela(TabelaEmbutida tabela, RegrasAvancadas avancadas,
                      QList<TlstLegendas>& ofertas);
+
+struct RegraCifrada;
+
+/// The offers of one load, in order. A built-in row holds its error alone until the table
+/// admits it (the admission filter reads nothing else); completar then deciphers the rest, so
+/// the rejected rows of a large table cost one deciphering each. The result equals
+/// oferecer_tabela's.
+class OfertasRegras {
+  public:
+    /// Appends the table's rows, error only.
+    void adicionar_tabela(TabelaEmbutida tabela, RegrasAvancadas avancadas);
+
+    /// The offers; rows appended here directly (word files, the user database) stay as given.
+    [[nodiscard]] QList<TlstLegendas>& lista() { return lista_; }
+
+    /// Suggestion and type of offer `indice` when it is a built-in row (a TabelaRegras::
+    /// CompletarOferta).
+    void completar(qsizetype indice, TlstLegendas& regra);
+
+  private:
+    QList<TlstLegendas> lista_;
+    std::vector<const RegraCifrada*> cifradas_; ///< by offer; nullptr for the rows given whole
+    QHash<const char16_t*, QString> tipos_;     ///< the few type texts, each decoded once
+};
 
 /// Every built-in table, in declaration order (tests, tools).
 [[nodiscard]] QList<TabelaEmbutida> todas_tabelas_embutidas();

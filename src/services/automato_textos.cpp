@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <span>
 
 namespace servicos {
 
@@ -10,7 +11,15 @@ AutomatoTextos::AutomatoTextos(const std::vector<QString>& textos) : nos_(1)
     std::size_t unidades = 1;
     for (const QString& texto : textos)
         unidades += static_cast<std::size_t>(texto.size());
-    nos_.reserve(unidades); // at most one node per unit: no reallocation while building
+    // The trie first by first-child and next-sibling links (no allocation per node), then each
+    // node's edges laid out sorted in one array.
+    std::vector<int> primeiro_filho(1, -1);
+    std::vector<int> irmao(1, -1);
+    std::vector<char16_t> unidade(1, u'\0');
+    for (auto* v : {&primeiro_filho, &irmao})
+        v->reserve(unidades); // at most one node per unit
+    unidade.reserve(unidades);
+    nos_.reserve(unidades);
     comprimentos_.reserve(textos.size());
     primeiro_igual_.resize(textos.size(), -1);
     for (std::size_t id = 0; id < textos.size(); ++id) {
@@ -22,17 +31,30 @@ AutomatoTextos::AutomatoTextos(const std::vector<QString>& textos) : nos_(1)
         int no = 0;
         for (const QChar qc : texto) {
             const char16_t c = qc.unicode();
-            auto& arestas = nos_[no].arestas;
-            auto it = std::lower_bound(arestas.begin(), arestas.end(), c,
-                                       [](const Aresta& a, char16_t v) { return a.c < v; });
-            if (it != arestas.end() && it->c == c) {
-                no = it->destino;
-                continue;
+            int seguinte = -1;
+            if (no == 0 && c < raiz_.size()) {
+                seguinte = raiz_[c] != 0 ? raiz_[c] : -1;
             }
-            const int novo = static_cast<int>(nos_.size());
-            arestas.insert(it, Aresta{c, novo});
-            nos_.emplace_back();
-            no = novo;
+            else {
+                for (int k = primeiro_filho[static_cast<std::size_t>(no)]; k >= 0;
+                     k = irmao[static_cast<std::size_t>(k)]) {
+                    if (unidade[static_cast<std::size_t>(k)] == c) {
+                        seguinte = k;
+                        break;
+                    }
+                }
+            }
+            if (seguinte < 0) {
+                seguinte = static_cast<int>(nos_.size());
+                nos_.emplace_back();
+                primeiro_filho.push_back(-1);
+                irmao.push_back(primeiro_filho[static_cast<std::size_t>(no)]);
+                unidade.push_back(c);
+                primeiro_filho[static_cast<std::size_t>(no)] = seguinte;
+                if (no == 0 && c < raiz_.size())
+                    raiz_[c] = seguinte;
+            }
+            no = seguinte;
         }
         // Equal texts share one node: the first id keeps it, callers map ids themselves.
         if (nos_[no].saida < 0)
@@ -40,20 +62,25 @@ AutomatoTextos::AutomatoTextos(const std::vector<QString>& textos) : nos_(1)
         primeiro_igual_[id] = nos_[no].saida;
     }
 
-    for (const Aresta& a : nos_[0].arestas) {
-        if (a.c < raiz_.size())
-            raiz_[a.c] = a.destino;
+    arestas_.reserve(nos_.size() - 1);
+    for (std::size_t no = 0; no < nos_.size(); ++no) {
+        nos_[no].arestas = static_cast<int>(arestas_.size());
+        for (int k = primeiro_filho[no]; k >= 0; k = irmao[static_cast<std::size_t>(k)])
+            arestas_.push_back({unidade[static_cast<std::size_t>(k)], k});
+        nos_[no].fim_arestas = static_cast<int>(arestas_.size());
+        std::sort(arestas_.begin() + nos_[no].arestas, arestas_.end(),
+                  [](const Aresta& a, const Aresta& b) { return a.c < b.c; });
     }
 
     std::deque<int> fila;
-    for (const Aresta& a : nos_[0].arestas) {
+    for (const Aresta& a : arestas_de(0)) {
         nos_[a.destino].falha = 0;
         fila.push_back(a.destino);
     }
     while (!fila.empty()) {
         const int no = fila.front();
         fila.pop_front();
-        for (const Aresta& a : nos_[no].arestas) {
+        for (const Aresta& a : arestas_de(no)) {
             const int falha = avancar(nos_[no].falha, a.c);
             nos_[a.destino].falha = falha;
             nos_[a.destino].saida_seguinte =
@@ -63,12 +90,29 @@ AutomatoTextos::AutomatoTextos(const std::vector<QString>& textos) : nos_(1)
     }
 }
 
+std::span<const AutomatoTextos::Aresta> AutomatoTextos::arestas_de(int no) const
+{
+    const No& n = nos_[static_cast<std::size_t>(no)];
+    return std::span(arestas_).subspan(static_cast<std::size_t>(n.arestas),
+                                       static_cast<std::size_t>(n.fim_arestas - n.arestas));
+}
+
 int AutomatoTextos::filho(int no, char16_t c) const
 {
-    const auto& arestas = nos_[no].arestas;
-    const auto it = std::lower_bound(arestas.begin(), arestas.end(), c,
-                                     [](const Aresta& a, char16_t v) { return a.c < v; });
-    return it != arestas.end() && it->c == c ? it->destino : -1;
+    const No& n = nos_[static_cast<std::size_t>(no)];
+    const Aresta* de = arestas_.data() + n.arestas;
+    const Aresta* ate = arestas_.data() + n.fim_arestas;
+    // Most nodes past the first levels have one or two edges: a plain scan is the quicker.
+    if (ate - de <= 8) {
+        for (; de != ate && de->c <= c; ++de) {
+            if (de->c == c)
+                return de->destino;
+        }
+        return -1;
+    }
+    const Aresta* it =
+        std::lower_bound(de, ate, c, [](const Aresta& a, char16_t v) { return a.c < v; });
+    return it != ate && it->c == c ? it->destino : -1;
 }
 
 int AutomatoTextos::avancar(int no, char16_t c) const

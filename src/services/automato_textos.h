@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace servicos {
@@ -32,17 +33,20 @@ class AutomatoTextos {
     };
 
     struct No {
-        std::vector<Aresta> arestas; ///< sorted by c
+        int arestas = 0;     ///< first of this node's edges in arestas_, sorted by c
+        int fim_arestas = 0; ///< one past its last
         int falha = 0;
         int saida = -1;          ///< id of the text that ends here
         int saida_seguinte = -1; ///< next node on the failure chain with a saida
     };
 
+    [[nodiscard]] std::span<const Aresta> arestas_de(int no) const;
     [[nodiscard]] int filho(int no, char16_t c) const;
     /// The node reached from `no` by `c`, following failure links (the root when none).
     [[nodiscard]] int avancar(int no, char16_t c) const;
 
     std::vector<No> nos_;
+    std::vector<Aresta> arestas_;
     std::array<int, 256> raiz_{}; ///< the root's step for the units below 256 (0: stay)
     std::vector<qsizetype> comprimentos_;
     std::vector<int> primeiro_igual_; ///< per id, the id that owns its node (itself if first)

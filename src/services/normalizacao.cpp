@@ -6,8 +6,12 @@
 
 #include <QByteArray>
 #include <QUrl>
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -72,6 +76,149 @@ QString minusculas_com_espacos(QStringView texto)
     return u' ' + minusculas_locale(texto) + u' ';
 }
 
+// limpar_pontuacao's steps with their tokens deciphered once per run. A step runs only when
+// the text may hold its trigger (a blanked sign or a token's first unit): one scan finds which
+// triggers occur, and a step's replacement adds its own units, so a skipped step is one the
+// reference would find nothing for.
+class PlanoPontuacao {
+  public:
+    PlanoPontuacao()
+    {
+        em_branco_se(Condicao::sempre, {u'"'});
+        em_branco_se(Condicao::limpar, {u',', u'?', u'!'});
+        em_branco_se(Condicao::sempre, {u'\t', u'|'});
+        pares_se({1, 2, 3, 4, 5, 6});
+        em_branco_se(Condicao::limpar, {u':', u'.'});
+        em_branco_se(Condicao::sempre, {u'[', u']', u'\u2018', u'\u00ab', u'\u00bb'});
+        em_branco_se(Condicao::utf8, {u'?'});
+        em_branco_se(Condicao::sempre, {u';', u')', u'('});
+        pares_se({7, 8, 9});
+        em_branco_se(Condicao::sempre, {u'\u00a1'});
+        pares_se({10, 11, 12, 13});
+        em_branco_se(Condicao::sempre, {u'/'});
+        for (const char16_t* marca : marcas) {
+            const QString token = descodificar_literal(marca);
+            troca_se(token, QString(token.size(), u' '));
+        }
+    }
+
+    QString aplicar(QStringView texto, Pontuacao pontuacao, OrigemTexto origem) const
+    {
+        std::uint64_t presentes = 0;
+        for (const QChar c : texto) {
+            presentes |= bit(c.unicode());
+        }
+        QString t = texto.toString();
+        for (const Passo& passo : passos_) {
+            if ((passo.condicao == Condicao::limpar && pontuacao != Pontuacao::limpar) ||
+                (passo.condicao == Condicao::utf8 && origem != OrigemTexto::utf8) ||
+                (passo.gatilhos & presentes) == 0) {
+                continue;
+            }
+            if (passo.sinal.isEmpty()) {
+                for (QChar& c : t) {
+                    if ((bit(c.unicode()) & passo.gatilhos) != 0 && passo.em_branco.contains(c)) {
+                        c = u' ';
+                    }
+                }
+                presentes |= bit(u' ');
+            }
+            else if (pode_ocorrer(t, passo.sinal)) {
+                t = substituir(t, passo.sinal, passo.troca);
+                for (const QChar c : passo.troca) {
+                    presentes |= bit(c.unicode());
+                }
+            }
+        }
+        return t;
+    }
+
+  private:
+    enum class Condicao {
+        sempre,
+        limpar, ///< only when the sentence punctuation goes too
+        utf8,   ///< only for a UTF-8 file
+    };
+
+    // A blanking step (empty sinal) or a token replacement. gatilhos: its triggers' bits (every
+    // bit for a token whose first unit has case: it always runs); past 63 triggers they share
+    // the last bit, so a bit says "may occur" and em_branco decides.
+    struct Passo {
+        Condicao condicao;
+        std::uint64_t gatilhos;
+        QString em_branco;
+        QString sinal;
+        QString troca;
+    };
+
+    static constexpr std::uint64_t todos = ~std::uint64_t{0};
+
+    std::uint64_t bit(char16_t c) const
+    {
+        if (c < latinos_.size()) {
+            return latinos_[c];
+        }
+        for (const auto& [unidade, b] : outros_) {
+            if (unidade == c) {
+                return b;
+            }
+        }
+        return 0;
+    }
+
+    std::uint64_t registar(char16_t c)
+    {
+        if (bit(c) == 0) {
+            const std::uint64_t b = std::uint64_t{1} << std::min(numero_gatilhos_++, 63);
+            if (c < latinos_.size()) {
+                latinos_[c] = b;
+            }
+            else {
+                outros_.emplace_back(c, b);
+            }
+        }
+        return bit(c);
+    }
+
+    void em_branco_se(Condicao condicao, std::initializer_list<char16_t> sinais)
+    {
+        std::uint64_t gatilhos = 0;
+        QString em_branco;
+        for (const char16_t c : sinais) {
+            gatilhos |= registar(c);
+            em_branco += QChar(c);
+        }
+        passos_.push_back({condicao, gatilhos, em_branco, {}, {}});
+    }
+
+    void troca_se(const QString& sinal, const QString& troca)
+    {
+        if (sinal.isEmpty()) {
+            return; // substituir changes nothing
+        }
+        const QChar primeiro = sinal.front();
+        const bool sem_caixa = primeiro.toUpper() == primeiro && primeiro.toLower() == primeiro;
+        for (const QChar c : troca) {
+            registar(c.unicode());
+        }
+        passos_.push_back(
+            {Condicao::sempre, sem_caixa ? registar(primeiro.unicode()) : todos, {}, sinal, troca});
+    }
+
+    void pares_se(std::initializer_list<int> numeros)
+    {
+        for (const int n : numeros) {
+            const ParTroca& par = pares[static_cast<std::size_t>(n - 1)];
+            troca_se(descodificar_literal(par.sinal), descodificar_literal(par.troca));
+        }
+    }
+
+    int numero_gatilhos_ = 0;
+    std::array<std::uint64_t, 256> latinos_{};               ///< trigger bits of U+0000..U+00FF
+    std::vector<std::pair<char16_t, std::uint64_t>> outros_; ///< and of the few units past them
+    std::vector<Passo> passos_;
+};
+
 } // namespace
 
 QString substituir_interrogacao(QStringView texto)
@@ -81,7 +228,7 @@ QString substituir_interrogacao(QStringView texto)
     return resultado;
 }
 
-QString limpar_pontuacao(QStringView texto, Pontuacao pontuacao, OrigemTexto origem)
+QString limpar_pontuacao_referencia(QStringView texto, Pontuacao pontuacao, OrigemTexto origem)
 {
     QString t = texto.toString();
     em_branco(t, {u'"'});
@@ -109,6 +256,12 @@ QString limpar_pontuacao(QStringView texto, Pontuacao pontuacao, OrigemTexto ori
         }
     }
     return t;
+}
+
+QString limpar_pontuacao(QStringView texto, Pontuacao pontuacao, OrigemTexto origem)
+{
+    static const PlanoPontuacao plano;
+    return plano.aplicar(texto, pontuacao, origem);
 }
 
 QString limpar_pontuacao_excepto(QStringView texto, QStringView manter)

@@ -24,6 +24,11 @@ enum class OrigemTexto {
 [[nodiscard]] QString limpar_pontuacao(QStringView texto, Pontuacao pontuacao,
                                        OrigemTexto origem = OrigemTexto::ansi);
 
+/// limpar_pontuacao step by step, deciphering each token at each call: the plain version the
+/// tests hold the fast one to.
+[[nodiscard]] QString limpar_pontuacao_referencia(QStringView texto, Pontuacao pontuacao,
+                                                  OrigemTexto origem = OrigemTexto::ansi);
+
 /// The twelve punctuation characters blanked unless they occur in `manter`; some token pairs.
 [[nodiscard]] QString limpar_pontuacao_excepto(QStringView texto, QStringView manter);
 

@@ -3,10 +3,12 @@
 #include "rules/db_externa.h"
 #include "rules/tabelas_embutidas.h"
 #include "services/codificacao_texto.h"
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/regras.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -150,6 +152,34 @@ TEST_F(CarregarRegras, FiltroDoDocumento)
     EXPECT_EQ(carregar_regras(e, {u" o erro meu"_s, u" o erro meu"_s}).tabela->regras(),
               QList<TlstLegendas>{regra_db});
     EXPECT_EQ(carregar_regras(e, {u" o erro"_s, u" o erro"_s}).tabela->nr_regras(), 0);
+}
+
+// Built-in rows are deciphered whole only once admitted: the table equals the plain filter's
+// over the whole offers, with the duplicate test of the advanced mode too.
+TEST_F(CarregarRegras, AdmissaoIgualADasOfertasInteiras)
+{
+    const QList<TlstLegendas> completas = tabelas({T::calao}, RegrasAvancadas::incluir) +
+                                          QList<TlstLegendas>{regra_db} +
+                                          tabelas({T::avancadas}, RegrasAvancadas::incluir);
+    QRandomGenerator gerador(2024);
+    for (int volta = 0; volta < 20; ++volta) {
+        TextoDocumento doc;
+        for (int i = 0; i < 30; ++i) {
+            const QString erro = servicos::minusculas_locale(
+                completas[static_cast<qsizetype>(gerador.bounded(completas.size()))].erro);
+            doc.texto_legenda += u' ' + erro;
+            doc.texto_legenda_bruto += u' ' + erro.left(erro.size() - volta % 2);
+        }
+        EntradaCarga e =
+            entrada(Categoria::calao | Categoria::db_externa, OpcaoCarga::modo_avancado);
+        e.opcoes.setFlag(OpcaoCarga::aceitar_todas_regras, false);
+        TabelaRegras referencia(doc, OpcaoTabela::modo_avancado);
+        referencia.adicionar_lote(completas);
+        const auto r = carregar_regras(e, doc);
+        ASSERT_EQ(r.tabela->regras(), referencia.regras()) << qPrintable(doc.texto_legenda);
+        ASSERT_GT(r.tabela->nr_regras(), 0);
+        ASSERT_EQ(r.tabela->contador_adicionar_db(), referencia.contador_adicionar_db());
+    }
 }
 
 } // namespace

@@ -121,7 +121,11 @@ TEST(TabelaRegras, LoteIgualAOfertasUmaAUma)
         for (int i = 0, n = static_cast<int>(gerador.bounded(6)); i < n; ++i) {
             legendas.append(aleatorio(gerador, alfabeto_doc, 0, 12));
         }
-        const TextoDocumento doc = documento(legendas);
+        TextoDocumento doc = documento(legendas);
+        if (volta % 3 == 0) { // forms the reader would not build: unaligned, or blanked apart
+            doc.texto_legenda =
+                volta % 2 == 0 ? doc.texto_legenda.mid(1) : aleatorio(gerador, alfabeto_doc, 0, 40);
+        }
         QList<TlstLegendas> ofertas;
         for (int i = 0; i < 60; ++i) {
             ofertas.append(

@@ -22,38 +22,43 @@ QString aleatorio(QRandomGenerator& gerador, QStringView alfabeto, int minimo, i
 TEST(AutomatoTextos, IgualAPesquisaSimples)
 {
     QRandomGenerator gerador(1234);
-    const QString alfabeto = u"abáA -\u2019"_s; // one unit past the root's table
-    for (int volta = 0; volta < 300; ++volta) {
-        const QString texto = aleatorio(gerador, alfabeto, 0, 40);
-        std::vector<QString> padroes;
-        for (int i = 0; i < 30; ++i) {
-            padroes.push_back(aleatorio(gerador, alfabeto, 0, 4));
-        }
-        const servicos::AutomatoTextos automato(padroes);
+    // One unit past the root's table; the longer alphabet gives nodes with many edges.
+    for (const QString& alfabeto : {u"abáA -\u2019"_s, u"abcdefghijklá -\u2019\u2018"_s}) {
+        for (int volta = 0; volta < 300; ++volta) {
+            const QString texto = aleatorio(gerador, alfabeto, 0, 40);
+            std::vector<QString> padroes;
+            for (int i = 0; i < 30; ++i) {
+                padroes.push_back(aleatorio(gerador, alfabeto, 0, 4));
+            }
+            const servicos::AutomatoTextos automato(padroes);
 
-        const std::vector<bool> presentes = automato.presentes(texto);
-        std::multimap<int, qsizetype> achados;
-        automato.procurar(texto, [&](int id, qsizetype inicio) { achados.emplace(id, inicio); });
-        for (std::size_t i = 0; i < padroes.size(); ++i) {
-            const QString& p = padroes[i];
-            ASSERT_EQ(presentes[i], texto.contains(p))
-                << qPrintable(texto) << " / " << qPrintable(p);
-            // procurar reports each distinct non-empty text under its first id, every occurrence.
-            const auto primeiro = std::find(padroes.begin(), padroes.end(), p) - padroes.begin();
-            if (p.isEmpty() || static_cast<std::size_t>(primeiro) != i) {
-                continue;
+            const std::vector<bool> presentes = automato.presentes(texto);
+            std::multimap<int, qsizetype> achados;
+            automato.procurar(texto,
+                              [&](int id, qsizetype inicio) { achados.emplace(id, inicio); });
+            for (std::size_t i = 0; i < padroes.size(); ++i) {
+                const QString& p = padroes[i];
+                ASSERT_EQ(presentes[i], texto.contains(p))
+                    << qPrintable(texto) << " / " << qPrintable(p);
+                // procurar reports each distinct non-empty text under its first id, every
+                // occurrence.
+                const auto primeiro =
+                    std::find(padroes.begin(), padroes.end(), p) - padroes.begin();
+                if (p.isEmpty() || static_cast<std::size_t>(primeiro) != i) {
+                    continue;
+                }
+                std::vector<qsizetype> esperados;
+                for (qsizetype k = texto.indexOf(p); k >= 0; k = texto.indexOf(p, k + 1)) {
+                    esperados.push_back(k);
+                }
+                std::vector<qsizetype> obtidos;
+                const auto [de, ate] = achados.equal_range(static_cast<int>(i));
+                for (auto it = de; it != ate; ++it) {
+                    obtidos.push_back(it->second);
+                }
+                std::sort(obtidos.begin(), obtidos.end());
+                ASSERT_EQ(obtidos, esperados) << qPrintable(texto) << " / " << qPrintable(p);
             }
-            std::vector<qsizetype> esperados;
-            for (qsizetype k = texto.indexOf(p); k >= 0; k = texto.indexOf(p, k + 1)) {
-                esperados.push_back(k);
-            }
-            std::vector<qsizetype> obtidos;
-            const auto [de, ate] = achados.equal_range(static_cast<int>(i));
-            for (auto it = de; it != ate; ++it) {
-                obtidos.push_back(it->second);
-            }
-            std::sort(obtidos.begin(), obtidos.end());
-            ASSERT_EQ(obtidos, esperados) << qPrintable(texto) << " / " << qPrintable(p);
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "services/normalizacao.h"
 #include "textos/servicos.h"
 
+#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -92,6 +93,38 @@ TEST(Normalizacao, TokensMantemComprimento)
         }
         EXPECT_EQ(limpar_pontuacao_excepto(texto, u"").size(), texto.size());
         EXPECT_EQ(limpar_pontuacao_excepto(texto, u".,!").size(), texto.size());
+    }
+}
+
+// The fast cleaning equals the step-by-step one on random text made of every sign, the tokens'
+// pieces in both cases and a few letters, so tokens occur whole, cut and side by side.
+TEST(Normalizacao, LimparPontuacaoIgualAReferencia)
+{
+    QStringList pecas = {u"a"_s,  u"É"_s,  u" "_s, u"'"_s,  u"-"_s, u"nH"_s, u"B"_s,
+                         u"R>"_s, u"\\"_s, u"<"_s, u"\""_s, u","_s, u"?"_s,  u"!"_s,
+                         u"\t"_s, u"|"_s,  u":"_s, u"."_s,  u"["_s, u"]"_s,  u"‘"_s,
+                         u"«"_s,  u"»"_s,  u";"_s, u")"_s,  u"("_s, u"¡"_s,  u"/"_s};
+    for (const char16_t* token :
+         {textos::txt_sinal_01, textos::txt_sinal_02, textos::txt_sinal_03, textos::txt_sinal_04,
+          textos::txt_sinal_05, textos::txt_sinal_06, textos::txt_sinal_07, textos::txt_sinal_08,
+          textos::txt_sinal_09, textos::txt_sinal_10, textos::txt_sinal_11, textos::txt_sinal_12,
+          textos::txt_sinal_13, textos::txt_marca_1, textos::txt_marca_2, textos::txt_marca_3,
+          textos::txt_marca_4}) {
+        pecas << d(token) << d(token).toUpper();
+    }
+    QRandomGenerator gerador(77);
+    for (int volta = 0; volta < 3000; ++volta) {
+        QString texto;
+        for (int i = 0, n = static_cast<int>(gerador.bounded(12)); i < n; ++i) {
+            texto += pecas[static_cast<qsizetype>(gerador.bounded(pecas.size()))];
+        }
+        for (const auto pontuacao : {Pontuacao::limpar, Pontuacao::manter}) {
+            for (const auto origem : {OrigemTexto::ansi, OrigemTexto::utf8}) {
+                ASSERT_EQ(limpar_pontuacao(texto, pontuacao, origem),
+                          limpar_pontuacao_referencia(texto, pontuacao, origem))
+                    << qPrintable(texto);
+            }
+        }
     }
 }
 
