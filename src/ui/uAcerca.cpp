@@ -1,6 +1,6 @@
 #include "ui/uAcerca.h"
 
-#include "services/controlos/creditos.h"
+#include "controlos/creditos.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/acerca.h"
 #include "textos/ui.h"
@@ -74,7 +74,7 @@ TfrmAcerca::TfrmAcerca(QWidget* pai) : QDialog(pai)
     Label5 = rotulo(this, {0, 70, 10, 30}, QString(), u"white"_s);
     Label5->installEventFilter(this);
 
-    ScrollingCredits1 = new servicos::TScrollingCredits(this);
+    ScrollingCredits1 = new controlos::TScrollingCredits(this);
     ScrollingCredits1->setGeometry(0, altura_banda_px - 1, 553, 137);
     ScrollingCredits1->setCreditsColor(Qt::white);
     ScrollingCredits1->setBackgroundColor(Qt::black);

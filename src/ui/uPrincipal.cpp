@@ -1,10 +1,10 @@
 #include "ui/uPrincipal.h"
 
 #include "analysis/preparacao_analise.h"
+#include "controlos/ajustar_colunas.h"
+#include "controlos/creditos.h"
+#include "controlos/editor_unicode.h"
 #include "rules/erros_ignorados.h"
-#include "services/controlos/ajustar_colunas.h"
-#include "services/controlos/creditos.h"
-#include "services/controlos/editor_unicode.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/ui.h"
@@ -149,7 +149,7 @@ bool TfrmPrincipal::event(QEvent* evento)
 void TfrmPrincipal::resizeEvent(QResizeEvent* evento)
 {
     QMainWindow::resizeEvent(evento);
-    servicos::ajustar_colunas(*lvErros, static_cast<int>(servicos::ModoColuna::maior));
+    controlos::ajustar_colunas(*lvErros, static_cast<int>(controlos::ModoColuna::maior));
 }
 
 QCheckBox* TfrmPrincipal::caixa(Caixa c) const
@@ -470,7 +470,7 @@ void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
         if (gpEditor->isVisible()) {
             TntRichEdit1->setFocus();
         }
-        servicos::ajustar_colunas(*lvErros, static_cast<int>(servicos::ModoColuna::maior));
+        controlos::ajustar_colunas(*lvErros, static_cast<int>(controlos::ModoColuna::maior));
     }
 }
 

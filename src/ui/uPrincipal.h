@@ -29,8 +29,11 @@ class QPushButton;
 class QToolButton;
 class QTreeWidget;
 
-namespace servicos {
+namespace controlos {
 class EditorUnicode;
+} // namespace controlos
+
+namespace servicos {
 class TrabalhadorRede;
 } // namespace servicos
 
@@ -122,7 +125,7 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     QGroupBox* gpEditor = nullptr;
     PainelDicionario* gpDicionario = nullptr;
     QWidget* painel_editor = nullptr;
-    servicos::EditorUnicode* TntRichEdit1 = nullptr;
+    controlos::EditorUnicode* TntRichEdit1 = nullptr;
     QLabel* lblsugestao = nullptr;
     QLabel* lblSugestao3 = nullptr;
     QListWidget* lstsugestoes = nullptr;

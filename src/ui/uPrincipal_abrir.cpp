@@ -1,8 +1,8 @@
 // The main window's roads to a subtitle: the open dialog, drops, archives, the command line's file.
+#include "controlos/ajustar_colunas.h"
+#include "controlos/editor_unicode.h"
 #include "legendas/abrir_arquivo.h"
 #include "legendas/abrir_legenda.h"
-#include "services/controlos/ajustar_colunas.h"
-#include "services/controlos/editor_unicode.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/legendas.h"
@@ -127,7 +127,8 @@ void TfrmPrincipal::abrir_ficheiro(const QString& caminho, bool interfase)
     }
     AbrirFicheiroLegenda(std::move(*documento), ficheiro, interfase);
     if (lvEditorLegendas->topLevelItemCount() > 0 && interfase) {
-        servicos::ajustar_colunas(*lvEditorLegendas, static_cast<int>(servicos::ModoColuna::maior));
+        controlos::ajustar_colunas(*lvEditorLegendas,
+                                   static_cast<int>(controlos::ModoColuna::maior));
         lvEditorLegendas->setCurrentItem(lvEditorLegendas->topLevelItem(0));
     }
 }
@@ -257,7 +258,7 @@ void TfrmPrincipal::btnSeleccionarClick()
     limpar_tudo();
     AbrirFicheiroLegenda(std::move(*documento), *ficheiro, true);
     esconder_lista_erros();
-    servicos::ajustar_colunas(*lvEditorLegendas, static_cast<int>(servicos::ModoColuna::maior));
+    controlos::ajustar_colunas(*lvEditorLegendas, static_cast<int>(controlos::ModoColuna::maior));
 }
 
 void TfrmPrincipal::btnVideoinfoClick()

@@ -1,6 +1,6 @@
 #include "ui/uVariasLegendas.h"
 
-#include "services/controlos/largador_ficheiros.h"
+#include "controlos/largador_ficheiros.h"
 #include "services/ficheiros.h"
 
 #include <QCheckBox>
@@ -62,7 +62,7 @@ TfrmVariasLegendas::TfrmVariasLegendas(QString programa, QWidget* pai)
     coluna->addLayout(botoes);
     coluna->addWidget(Memo1, 1);
 
-    FileDropper1 = new servicos::LargadorFicheiros(this);
+    FileDropper1 = new controlos::LargadorFicheiros(this);
     FileDropper1->on_add_file = [this](const QString& ficheiro) {
         FileDropper1AddFile(ficheiro);
         return true;
