@@ -4,6 +4,7 @@
 #include "controlos/ajustar_colunas.h"
 #include "controlos/creditos.h"
 #include "controlos/editor_unicode.h"
+#include "controlos/largador_ficheiros.h"
 #include "rules/erros_ignorados.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
@@ -73,7 +74,7 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
     hits();
     barraProgresso();
 
-    setAcceptDrops(true); // janela_proc_principal: drops reach dropEvent
+    ligar_largadas(); // janela_proc_principal
 
     setFixedSize(largura_janela_px, altura_janela_px);
     lblresultado->clear();
@@ -513,7 +514,7 @@ void TfrmPrincipal::closeEvent(QCloseEvent* evento)
         return;
     }
     fecho_pendente_ = false;
-    setAcceptDrops(false);
+    largador_->set_target(nullptr);
     ouvir_->parar();
     if (tmrUpdates_) {
         tmrUpdates_->cancelar();

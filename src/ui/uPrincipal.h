@@ -31,6 +31,7 @@ class QTreeWidget;
 
 namespace controlos {
 class EditorUnicode;
+class LargadorFicheiros;
 } // namespace controlos
 
 namespace servicos {
@@ -220,8 +221,6 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     void closeEvent(QCloseEvent* evento) override;
     bool event(QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
-    void dragEnterEvent(QDragEnterEvent* evento) override;
-    void dropEvent(QDropEvent* evento) override;
 
   private:
     void construir_janela();
@@ -229,6 +228,8 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     void construir_opcoes();
     void dispor_opcoes();
     void construir_editor();
+    /// Files dropped on the window go to ficheiros_largados, one call per drop.
+    void ligar_largadas();
     void carregar_resource();
     void hits();
     void barraProgresso();
@@ -267,8 +268,9 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     analise::SessaoPalavras sessao_palavras_;
     std::array<QCheckBox*, n_caixas> caixas_{};
     std::unique_ptr<analise::MotorAnalise> motor_;
-    PainelEditor* painel_editor_ = nullptr;     ///< child QObject of the window
-    FerramentasOcultas* ferramentas_ = nullptr; ///< child QObject of the window
+    PainelEditor* painel_editor_ = nullptr;            ///< child QObject of the window
+    FerramentasOcultas* ferramentas_ = nullptr;        ///< child QObject of the window
+    controlos::LargadorFicheiros* largador_ = nullptr; ///< child QObject of the window
     QString ultimo_rar_largado_;
     QString ultima_mensagem_;
     TFrame2* frame_opcoes_actual_ = nullptr;

@@ -1,6 +1,7 @@
 // The main window's roads to a subtitle: the open dialog, drops, archives, the command line's file.
 #include "controlos/ajustar_colunas.h"
 #include "controlos/editor_unicode.h"
+#include "controlos/largador_ficheiros.h"
 #include "legendas/abrir_arquivo.h"
 #include "legendas/abrir_legenda.h"
 #include "services/ficheiros.h"
@@ -14,18 +15,15 @@
 #include "ui/video_info.h"
 
 #include <QCheckBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QUrl>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -187,23 +185,18 @@ void TfrmPrincipal::AbrirFicheiroLegenda(analise::Documento documento, const QSt
     }
 }
 
-void TfrmPrincipal::dragEnterEvent(QDragEnterEvent* evento)
+void TfrmPrincipal::ligar_largadas()
 {
-    if (evento->mimeData()->hasUrls()) {
-        evento->acceptProposedAction();
-    }
-}
-
-void TfrmPrincipal::dropEvent(QDropEvent* evento)
-{
-    QStringList nomes;
-    for (const QUrl& url : evento->mimeData()->urls()) {
-        if (url.isLocalFile()) {
-            nomes.append(url.toLocalFile());
+    largador_ = new controlos::LargadorFicheiros(this);
+    // The component hands the files one by one; the window decides on the whole drop.
+    largador_->on_add_file = [this, nomes = QStringList()](const QString& nome) mutable {
+        nomes.append(nome);
+        if (largador_->nr_actual() == largador_->nr_ficheiros()) {
+            ficheiros_largados(std::exchange(nomes, {}));
         }
-    }
-    evento->acceptProposedAction();
-    ficheiros_largados(nomes);
+        return true;
+    };
+    largador_->set_target(this);
 }
 
 void TfrmPrincipal::ficheiros_largados(const QStringList& ficheiros)
