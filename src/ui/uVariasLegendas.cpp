@@ -2,6 +2,7 @@
 
 #include "controlos/largador_ficheiros.h"
 #include "services/ficheiros.h"
+#include "ui/rotulos.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -32,8 +33,7 @@ TfrmVariasLegendas::TfrmVariasLegendas(QString programa, QWidget* pai)
     setWindowTitle(u"Analisar várias legendas"_s);
     resize(largura_px, altura_px);
 
-    Label1 = new QLabel(u"Arrasta os ficheiros para aqui:"_s, this);
-    Label1->setTextFormat(Qt::PlainText);
+    Label1 = rotulo(this, u"Arrasta os ficheiros para aqui:"_s);
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(u"ListBox1"_s);
     SpeedButton1 = new QPushButton(u"Analisar"_s, this);
