@@ -2,9 +2,9 @@
 
 #include "analysis/comparar_traducoes.h"
 #include "analysis/listas_detectores.h"
+#include "controlos/ajustar_colunas.h"
 #include "rules/ferramentas_regras.h"
 #include "services/codificacao_texto.h"
-#include "services/controlos/ajustar_colunas.h"
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
@@ -78,7 +78,7 @@ void FerramentasOcultas::Button2Click()
 void FerramentasOcultas::Button3Click()
 {
     QTreeWidget& lista = *janela_.lvErros;
-    servicos::ajustar_largura(lista, coluna_erro, static_cast<int>(servicos::ModoColuna::maior));
+    controlos::ajustar_largura(lista, coluna_erro, static_cast<int>(controlos::ModoColuna::maior));
     int outras = 0;
     for (int c = 0; c < coluna_sugestao; ++c) {
         outras += lista.columnWidth(c);

@@ -4,6 +4,7 @@
 #include "textos/opcoes.h"
 #include "textos/ui.h"
 #include "ui/glifos.h"
+#include "ui/rotulos.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -39,20 +40,6 @@ QGroupBox* grupo(QWidget* pai, const QString& nome, const QString& titulo)
     auto* g = new QGroupBox(titulo, pai);
     g->setObjectName(nome);
     return g;
-}
-
-QLabel* rotulo(QWidget* pai, const QString& texto = {})
-{
-    auto* l = new QLabel(texto, pai);
-    l->setTextFormat(Qt::PlainText); // the service's answer is outside text
-    return l;
-}
-
-// The tooltip and, through the status tip, the footer hint.
-void dica(QWidget* w, const QString& texto)
-{
-    w->setToolTip(texto.toHtmlEscaped());
-    w->setStatusTip(texto);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "ui/painel_editor.h"
 
+#include "controlos/editor_unicode.h"
 #include "rules/erros_ignorados.h"
-#include "services/controlos/editor_unicode.h"
 #include "services/morvanti_scrambler.h"
 #include "services/processos.h"
 #include "textos/analise.h"

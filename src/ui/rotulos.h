@@ -17,6 +17,14 @@ inline QLabel* rotulo(QWidget* pai, const QRect& g, const QString& texto = {})
     return l;
 }
 
+/// A label for a layout to place, whose text is never read as markup.
+inline QLabel* rotulo(QWidget* pai, const QString& texto = {})
+{
+    auto* l = new QLabel(texto, pai);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
 /// A hint shown as tooltip (as plain text) and in the status bar.
 inline void dica(QWidget* w, const QString& texto)
 {

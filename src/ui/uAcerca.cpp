@@ -1,11 +1,12 @@
 #include "ui/uAcerca.h"
 
-#include "services/controlos/creditos.h"
+#include "controlos/creditos.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/acerca.h"
 #include "textos/ui.h"
 #include "ui/acerca_apresentador.h"
 #include "ui/reproducao_som.h"
+#include "ui/rotulos.h"
 #include "ui/uPrincipal.h"
 
 #include <QApplication>
@@ -35,11 +36,9 @@ constexpr int altura_banda_px = 105;
 constexpr int altura_painel_px = 57;
 constexpr int intervalo_creditos_ms = 50;
 
-QLabel* rotulo(QWidget* pai, const QRect& g, const QString& texto, const QString& cor)
+QLabel* rotulo_colorido(QWidget* pai, const QRect& g, const QString& texto, const QString& cor)
 {
-    auto* l = new QLabel(texto, pai);
-    l->setGeometry(g);
-    l->setTextFormat(Qt::PlainText);
+    QLabel* l = ui::rotulo(pai, g, texto);
     l->setStyleSheet(u"color: %1; background: transparent;"_s.arg(cor));
     return l;
 }
@@ -67,14 +66,14 @@ TfrmAcerca::TfrmAcerca(QWidget* pai) : QDialog(pai)
     Image1->move(12, 10);
     Image2 = new QLabel(this);
     Image2->move(largura_px - 88, 10);
-    rotulo(this, {300, 12, 160, 22}, u"Vendrolix"_s, u"white"_s);
-    Label8 = rotulo(this, {300, 36, 160, 20}, u"Versão:"_s, u"white"_s);
-    lblDataCompilacao = rotulo(this, {300, 76, 236, 20}, QString(), u"white"_s);
+    rotulo_colorido(this, {300, 12, 160, 22}, u"Vendrolix"_s, u"white"_s);
+    Label8 = rotulo_colorido(this, {300, 36, 160, 20}, u"Versão:"_s, u"white"_s);
+    lblDataCompilacao = rotulo_colorido(this, {300, 76, 236, 20}, QString(), u"white"_s);
     lblDataCompilacao->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label5 = rotulo(this, {0, 70, 10, 30}, QString(), u"white"_s);
+    Label5 = rotulo_colorido(this, {0, 70, 10, 30}, QString(), u"white"_s);
     Label5->installEventFilter(this);
 
-    ScrollingCredits1 = new servicos::TScrollingCredits(this);
+    ScrollingCredits1 = new controlos::TScrollingCredits(this);
     ScrollingCredits1->setGeometry(0, altura_banda_px - 1, 553, 137);
     ScrollingCredits1->setCreditsColor(Qt::white);
     ScrollingCredits1->setBackgroundColor(Qt::black);
@@ -87,9 +86,7 @@ TfrmAcerca::TfrmAcerca(QWidget* pai) : QDialog(pai)
     Panel1->setGeometry(0, altura_px - altura_painel_px, largura_px, altura_painel_px);
     auto* Label1 = new QLabel(u"Site:"_s, Panel1);
     Label1->setGeometry(12, 18, 40, 20);
-    Label13 = new QLabel(Panel1);
-    Label13->setGeometry(56, 18, 240, 20);
-    Label13->setTextFormat(Qt::PlainText);
+    Label13 = rotulo(Panel1, {56, 18, 240, 20});
     Label13->setStyleSheet(u"color: blue;"_s);
     Label13->setCursor(Qt::PointingHandCursor);
     Label13->setContextMenuPolicy(Qt::CustomContextMenu);

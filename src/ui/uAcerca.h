@@ -7,9 +7,9 @@
 class QLabel;
 class QMenu;
 
-namespace servicos {
+namespace controlos {
 class TScrollingCredits;
-} // namespace servicos
+} // namespace controlos
 
 namespace ui {
 
@@ -28,7 +28,7 @@ class TfrmAcerca : public QDialog {
     void btnFecharClick();
     void Copiar1Click();
 
-    [[nodiscard]] servicos::TScrollingCredits& creditos() { return *ScrollingCredits1; }
+    [[nodiscard]] controlos::TScrollingCredits& creditos() { return *ScrollingCredits1; }
 
     [[nodiscard]] bool musica_a_tocar() const;
 
@@ -47,7 +47,7 @@ class TfrmAcerca : public QDialog {
   private:
     void arrastar_janela();
 
-    servicos::TScrollingCredits* ScrollingCredits1 = nullptr;
+    controlos::TScrollingCredits* ScrollingCredits1 = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* lblDataCompilacao = nullptr;
     QLabel* Label5 = nullptr;

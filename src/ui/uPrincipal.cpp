@@ -1,10 +1,11 @@
 #include "ui/uPrincipal.h"
 
 #include "analysis/preparacao_analise.h"
+#include "controlos/ajustar_colunas.h"
+#include "controlos/creditos.h"
+#include "controlos/editor_unicode.h"
+#include "controlos/largador_ficheiros.h"
 #include "rules/erros_ignorados.h"
-#include "services/controlos/ajustar_colunas.h"
-#include "services/controlos/creditos.h"
-#include "services/controlos/editor_unicode.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/ui.h"
@@ -73,7 +74,7 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
     hits();
     barraProgresso();
 
-    setAcceptDrops(true); // janela_proc_principal: drops reach dropEvent
+    ligar_largadas(); // janela_proc_principal
 
     setFixedSize(largura_janela_px, altura_janela_px);
     lblresultado->clear();
@@ -149,7 +150,7 @@ bool TfrmPrincipal::event(QEvent* evento)
 void TfrmPrincipal::resizeEvent(QResizeEvent* evento)
 {
     QMainWindow::resizeEvent(evento);
-    servicos::ajustar_colunas(*lvErros, static_cast<int>(servicos::ModoColuna::maior));
+    controlos::ajustar_colunas(*lvErros, static_cast<int>(controlos::ModoColuna::maior));
 }
 
 QCheckBox* TfrmPrincipal::caixa(Caixa c) const
@@ -470,7 +471,7 @@ void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
         if (gpEditor->isVisible()) {
             TntRichEdit1->setFocus();
         }
-        servicos::ajustar_colunas(*lvErros, static_cast<int>(servicos::ModoColuna::maior));
+        controlos::ajustar_colunas(*lvErros, static_cast<int>(controlos::ModoColuna::maior));
     }
 }
 
@@ -513,7 +514,7 @@ void TfrmPrincipal::closeEvent(QCloseEvent* evento)
         return;
     }
     fecho_pendente_ = false;
-    setAcceptDrops(false);
+    largador_->set_target(nullptr);
     ouvir_->parar();
     if (tmrUpdates_) {
         tmrUpdates_->cancelar();

@@ -29,8 +29,12 @@ class QPushButton;
 class QToolButton;
 class QTreeWidget;
 
-namespace servicos {
+namespace controlos {
 class EditorUnicode;
+class LargadorFicheiros;
+} // namespace controlos
+
+namespace servicos {
 class TrabalhadorRede;
 } // namespace servicos
 
@@ -122,7 +126,7 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     QGroupBox* gpEditor = nullptr;
     PainelDicionario* gpDicionario = nullptr;
     QWidget* painel_editor = nullptr;
-    servicos::EditorUnicode* TntRichEdit1 = nullptr;
+    controlos::EditorUnicode* TntRichEdit1 = nullptr;
     QLabel* lblsugestao = nullptr;
     QLabel* lblSugestao3 = nullptr;
     QListWidget* lstsugestoes = nullptr;
@@ -217,8 +221,6 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     void closeEvent(QCloseEvent* evento) override;
     bool event(QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
-    void dragEnterEvent(QDragEnterEvent* evento) override;
-    void dropEvent(QDropEvent* evento) override;
 
   private:
     void construir_janela();
@@ -226,6 +228,8 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     void construir_opcoes();
     void dispor_opcoes();
     void construir_editor();
+    /// Files dropped on the window go to ficheiros_largados, one call per drop.
+    void ligar_largadas();
     void carregar_resource();
     void hits();
     void barraProgresso();
@@ -264,8 +268,9 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     analise::SessaoPalavras sessao_palavras_;
     std::array<QCheckBox*, n_caixas> caixas_{};
     std::unique_ptr<analise::MotorAnalise> motor_;
-    PainelEditor* painel_editor_ = nullptr;     ///< child QObject of the window
-    FerramentasOcultas* ferramentas_ = nullptr; ///< child QObject of the window
+    PainelEditor* painel_editor_ = nullptr;            ///< child QObject of the window
+    FerramentasOcultas* ferramentas_ = nullptr;        ///< child QObject of the window
+    controlos::LargadorFicheiros* largador_ = nullptr; ///< child QObject of the window
     QString ultimo_rar_largado_;
     QString ultima_mensagem_;
     TFrame2* frame_opcoes_actual_ = nullptr;

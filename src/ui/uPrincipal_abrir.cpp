@@ -1,8 +1,9 @@
 // The main window's roads to a subtitle: the open dialog, drops, archives, the command line's file.
+#include "controlos/ajustar_colunas.h"
+#include "controlos/editor_unicode.h"
+#include "controlos/largador_ficheiros.h"
 #include "legendas/abrir_arquivo.h"
 #include "legendas/abrir_legenda.h"
-#include "services/controlos/ajustar_colunas.h"
-#include "services/controlos/editor_unicode.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/legendas.h"
@@ -14,18 +15,15 @@
 #include "ui/video_info.h"
 
 #include <QCheckBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QUrl>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -127,7 +125,8 @@ void TfrmPrincipal::abrir_ficheiro(const QString& caminho, bool interfase)
     }
     AbrirFicheiroLegenda(std::move(*documento), ficheiro, interfase);
     if (lvEditorLegendas->topLevelItemCount() > 0 && interfase) {
-        servicos::ajustar_colunas(*lvEditorLegendas, static_cast<int>(servicos::ModoColuna::maior));
+        controlos::ajustar_colunas(*lvEditorLegendas,
+                                   static_cast<int>(controlos::ModoColuna::maior));
         lvEditorLegendas->setCurrentItem(lvEditorLegendas->topLevelItem(0));
     }
 }
@@ -186,23 +185,18 @@ void TfrmPrincipal::AbrirFicheiroLegenda(analise::Documento documento, const QSt
     }
 }
 
-void TfrmPrincipal::dragEnterEvent(QDragEnterEvent* evento)
+void TfrmPrincipal::ligar_largadas()
 {
-    if (evento->mimeData()->hasUrls()) {
-        evento->acceptProposedAction();
-    }
-}
-
-void TfrmPrincipal::dropEvent(QDropEvent* evento)
-{
-    QStringList nomes;
-    for (const QUrl& url : evento->mimeData()->urls()) {
-        if (url.isLocalFile()) {
-            nomes.append(url.toLocalFile());
+    largador_ = new controlos::LargadorFicheiros(this);
+    // The component hands the files one by one; the window decides on the whole drop.
+    largador_->on_add_file = [this, nomes = QStringList()](const QString& nome) mutable {
+        nomes.append(nome);
+        if (largador_->nr_actual() == largador_->nr_ficheiros()) {
+            ficheiros_largados(std::exchange(nomes, {}));
         }
-    }
-    evento->acceptProposedAction();
-    ficheiros_largados(nomes);
+        return true;
+    };
+    largador_->set_target(this);
 }
 
 void TfrmPrincipal::ficheiros_largados(const QStringList& ficheiros)
@@ -257,7 +251,7 @@ void TfrmPrincipal::btnSeleccionarClick()
     limpar_tudo();
     AbrirFicheiroLegenda(std::move(*documento), *ficheiro, true);
     esconder_lista_erros();
-    servicos::ajustar_colunas(*lvEditorLegendas, static_cast<int>(servicos::ModoColuna::maior));
+    controlos::ajustar_colunas(*lvEditorLegendas, static_cast<int>(controlos::ModoColuna::maior));
 }
 
 void TfrmPrincipal::btnVideoinfoClick()

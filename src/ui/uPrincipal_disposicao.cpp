@@ -1,5 +1,5 @@
 // The main window's layout: its widgets built at their places, the detailed and compact layouts.
-#include "services/controlos/editor_unicode.h"
+#include "controlos/editor_unicode.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/ui.h"
 #include "ui/glifos.h"
@@ -222,7 +222,7 @@ void TfrmPrincipal::construir_editor()
     painel_editor->setObjectName(u"painel_editor"_s);
     painel_editor->setGeometry(4, 14, gpEditor->width() - 8, gpEditor->height() - 18);
 
-    TntRichEdit1 = new servicos::EditorUnicode(painel_editor);
+    TntRichEdit1 = new controlos::EditorUnicode(painel_editor);
     TntRichEdit1->setObjectName(u"TntRichEdit1"_s);
     TntRichEdit1->setGeometry(4, 2, 360, 92);
     lblsugestao = rotulo(painel_editor, {370, 2, 150, 14}, u"Sugestões:"_s);

@@ -1,7 +1,8 @@
 #include "ui/uVariasLegendas.h"
 
-#include "services/controlos/largador_ficheiros.h"
+#include "controlos/largador_ficheiros.h"
 #include "services/ficheiros.h"
+#include "ui/rotulos.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -32,8 +33,7 @@ TfrmVariasLegendas::TfrmVariasLegendas(QString programa, QWidget* pai)
     setWindowTitle(u"Analisar várias legendas"_s);
     resize(largura_px, altura_px);
 
-    Label1 = new QLabel(u"Arrasta os ficheiros para aqui:"_s, this);
-    Label1->setTextFormat(Qt::PlainText);
+    Label1 = rotulo(this, u"Arrasta os ficheiros para aqui:"_s);
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(u"ListBox1"_s);
     SpeedButton1 = new QPushButton(u"Analisar"_s, this);
@@ -62,7 +62,7 @@ TfrmVariasLegendas::TfrmVariasLegendas(QString programa, QWidget* pai)
     coluna->addLayout(botoes);
     coluna->addWidget(Memo1, 1);
 
-    FileDropper1 = new servicos::LargadorFicheiros(this);
+    FileDropper1 = new controlos::LargadorFicheiros(this);
     FileDropper1->on_add_file = [this](const QString& ficheiro) {
         FileDropper1AddFile(ficheiro);
         return true;

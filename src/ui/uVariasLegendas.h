@@ -16,9 +16,9 @@ class QPlainTextEdit;
 class QProcess;
 class QPushButton;
 
-namespace servicos {
+namespace controlos {
 class LargadorFicheiros;
-} // namespace servicos
+} // namespace controlos
 
 namespace ui {
 
@@ -49,7 +49,7 @@ class TfrmVariasLegendas : public QDialog {
     QCheckBox* chkAnaliseRapida = nullptr;
     QCheckBox* cbCC = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
-    servicos::LargadorFicheiros* FileDropper1 = nullptr;
+    controlos::LargadorFicheiros* FileDropper1 = nullptr;
 
   signals:
     /// A batch ended, every file handled (tests wait on it).

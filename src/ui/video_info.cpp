@@ -3,6 +3,7 @@
 #include "services/morvanti_scrambler.h"
 #include "textos/janelas_abrir.h"
 #include "ui/abrir_legenda_dialogo.h"
+#include "ui/rotulos.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -85,12 +86,11 @@ Tfrm_VideoInfo::Tfrm_VideoInfo(QWidget& principal)
         const QString legenda = i == 0 ? u"Nome do ficheiro:"_s : campos[i - 1].legenda.toString();
         const int x = 8 + static_cast<int>(i / 4) * largura_coluna_px;
         const int y = 18 + static_cast<int>(i % 4) * altura_linha_px;
-        auto* rotulo = new QLabel(legenda, gbAvi_Info);
-        rotulo->setGeometry(x, y, largura_legenda_px, altura_linha_px - 4);
-        auto* valor = new QLabel(gbAvi_Info);
+        auto* titulo = new QLabel(legenda, gbAvi_Info);
+        titulo->setGeometry(x, y, largura_legenda_px, altura_linha_px - 4);
+        auto* valor =
+            rotulo(gbAvi_Info, {x + largura_legenda_px, y, largura_valor_px, altura_linha_px - 4});
         valor->setObjectName(QString::fromUtf16(rotulos_valor[i].nome));
-        valor->setTextFormat(Qt::PlainText);
-        valor->setGeometry(x + largura_legenda_px, y, largura_valor_px, altura_linha_px - 4);
         this->*rotulos_valor[i].membro = valor;
     }
 

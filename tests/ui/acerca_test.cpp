@@ -1,4 +1,4 @@
-#include "services/controlos/creditos.h"
+#include "controlos/creditos.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/acerca.h"

@@ -1,5 +1,5 @@
-#include "services/controlos/ajustar_colunas.h"
-#include "services/controlos/largador_ficheiros.h"
+#include "controlos/ajustar_colunas.h"
+#include "controlos/largador_ficheiros.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -32,7 +32,7 @@ void largar(QWidget& alvo, const QStringList& ficheiros)
 TEST(LargadorFicheiros, PerguntaEAcrescentaPorOrdem)
 {
     QWidget alvo;
-    servicos::LargadorFicheiros largador;
+    controlos::LargadorFicheiros largador;
     largador.set_target(&alvo);
     EXPECT_TRUE(alvo.acceptDrops());
     QStringList acrescentados;
@@ -64,15 +64,15 @@ TEST(AjustarColunas, MaiorEntreCabecalhoEConteudo)
     lista.addTopLevelItem(new QTreeWidgetItem(
         QStringList{u"a"_s, u"um conteúdo bem mais comprido do que o cabeçalho"_s}));
     lista.show();
-    servicos::ajustar_colunas(lista, -3);
+    controlos::ajustar_colunas(lista, -3);
     const int c0 = lista.header()->sectionSize(0);
     const int c1 = lista.header()->sectionSize(1);
     EXPECT_EQ(c0,
               std::max(lista.header()->sectionSizeHint(0), lista.header()->minimumSectionSize()));
     EXPECT_GT(c1, lista.header()->sectionSizeHint(1));
-    servicos::ajustar_largura(lista, 1, 7); // unknown mode: unchanged
+    controlos::ajustar_largura(lista, 1, 7); // unknown mode: unchanged
     EXPECT_EQ(lista.header()->sectionSize(1), c1);
-    servicos::ajustar_largura(lista, 1, -2);
+    controlos::ajustar_largura(lista, 1, -2);
     EXPECT_LT(lista.header()->sectionSize(1), c1);
 }
 

@@ -1,4 +1,4 @@
-#include "services/controlos/creditos.h"
+#include "controlos/creditos.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using servicos::LinhaCreditos;
+using controlos::LinhaCreditos;
 
 LinhaCreditos linha(const QString& texto, bool n = false, bool i = false, bool s = false,
                     std::optional<QColor> cor = std::nullopt)
@@ -48,17 +48,17 @@ TEST(MarcacaoCreditos, CadaCodigoECombinacoes)
 
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        EXPECT_EQ(servicos::analisar_linha_creditos(c.entrada), c.esperado);
+        EXPECT_EQ(controlos::analisar_linha_creditos(c.entrada), c.esperado);
     }
 }
 
 TEST(CreditosDeslizantes, PassagemAnunciaCadaLinhaUmaVezPorOrdem)
 {
-    servicos::TScrollingCredits creditos;
+    controlos::TScrollingCredits creditos;
     creditos.resize(200, 60);
     creditos.setCredits({u"&bUm"_s, u"Dois"_s, u"Tr&&ês"_s});
-    QSignalSpy mostradas(&creditos, &servicos::TScrollingCredits::OnShowCredit);
-    QSignalSpy fins(&creditos, &servicos::TScrollingCredits::AfterLastCredit);
+    QSignalSpy mostradas(&creditos, &controlos::TScrollingCredits::OnShowCredit);
+    QSignalSpy fins(&creditos, &controlos::TScrollingCredits::AfterLastCredit);
 
     creditos.setAnimate(true);
     EXPECT_TRUE(creditos.timer_activo());
@@ -84,9 +84,9 @@ TEST(CreditosDeslizantes, PassagemAnunciaCadaLinhaUmaVezPorOrdem)
 
 TEST(CreditosDeslizantes, SemLinhasAPassagemAcabaQuandoPassaDoTopo)
 {
-    servicos::TScrollingCredits creditos;
+    controlos::TScrollingCredits creditos;
     creditos.resize(100, 20);
-    QSignalSpy fins(&creditos, &servicos::TScrollingCredits::AfterLastCredit);
+    QSignalSpy fins(&creditos, &controlos::TScrollingCredits::AfterLastCredit);
     creditos.setAnimate(true);
     int passos = 0;
     while (fins.isEmpty() && passos < 1000) {
@@ -99,7 +99,7 @@ TEST(CreditosDeslizantes, SemLinhasAPassagemAcabaQuandoPassaDoTopo)
 
 TEST(CreditosDeslizantes, VisibilidadeParaOTemporizadorEIgualNaoRecomeca)
 {
-    servicos::TScrollingCredits creditos;
+    controlos::TScrollingCredits creditos;
     creditos.setCredits({u"Um"_s});
     creditos.setAnimate(true);
     creditos.TimerFired();

@@ -1,4 +1,4 @@
-#include "services/controlos/editor_unicode.h"
+#include "controlos/editor_unicode.h"
 #include "services/ficheiro_ini.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"

@@ -1,5 +1,5 @@
 // The editor pane inside the main window, driven as a user drives it.
-#include "services/controlos/editor_unicode.h"
+#include "controlos/editor_unicode.h"
 #include "services/ficheiros.h"
 #include "ui/painel_editor.h"
 #include "ui/uPrincipal.h"

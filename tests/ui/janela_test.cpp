@@ -1,6 +1,6 @@
+#include "controlos/editor_unicode.h"
 #include "rules/db_externa.h"
 #include "services/ansi.h"
-#include "services/controlos/editor_unicode.h"
 #include "services/ficheiro_ini.h"
 #include "services/ficheiros.h"
 #include "ui/definicoes.h"

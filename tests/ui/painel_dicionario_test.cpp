@@ -1,8 +1,8 @@
 // The dictionary panel in the main window, offscreen: a dictionary run, the add buttons, tmrAdd
 // and "Pesquisar".
+#include "controlos/editor_unicode.h"
 #include "rules/dicionario.h"
 #include "services/codificacao_texto.h"
-#include "services/controlos/editor_unicode.h"
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "ui/painel_dicionario.h"

@@ -1,8 +1,8 @@
 // The several-files window, offscreen, over a folder of dropped files. The quiet runs go to a
 // stand-in program (a shell script) that answers as the real one does: a result file in its own
 // folder and exit 0, or no result file and a non-zero exit.
+#include "controlos/largador_ficheiros.h"
 #include "services/codificacao_texto.h"
-#include "services/controlos/largador_ficheiros.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"

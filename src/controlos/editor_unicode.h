@@ -3,7 +3,7 @@
 
 #include <QTextEdit>
 
-namespace servicos {
+namespace controlos {
 
 class EditorUnicode : public QTextEdit {
     Q_OBJECT
@@ -11,4 +11,4 @@ class EditorUnicode : public QTextEdit {
     explicit EditorUnicode(QWidget* pai = nullptr);
 };
 
-} // namespace servicos
+} // namespace controlos

@@ -1,4 +1,4 @@
-#include "services/controlos/creditos.h"
+#include "controlos/creditos.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace servicos {
+namespace controlos {
 
 namespace {
 
@@ -271,4 +271,4 @@ void TScrollingCredits::paintEvent(QPaintEvent*)
     QPainter(this).drawPixmap(0, 0, FBitmap);
 }
 
-} // namespace servicos
+} // namespace controlos

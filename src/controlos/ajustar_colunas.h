@@ -3,7 +3,7 @@
 
 class QTreeView;
 
-namespace servicos {
+namespace controlos {
 
 enum class ModoColuna {
     conteudo = -1,  ///< fit to the widest cell
@@ -17,4 +17,4 @@ void ajustar_largura(QTreeView& lista, int coluna, int modo);
 /// ajustar_largura on every column, first to last.
 void ajustar_colunas(QTreeView& lista, int modo);
 
-} // namespace servicos
+} // namespace controlos

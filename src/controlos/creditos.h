@@ -11,7 +11,7 @@
 
 class QTimer;
 
-namespace servicos {
+namespace controlos {
 
 /// One credits line after its mark-up: "&&" a literal "&", "&b" bold, "&i" italic, "&u"
 /// underline, "&cR,G,B;" colour; any other code is dropped. Codes hold for the whole line.
@@ -96,4 +96,4 @@ class TScrollingCredits : public QWidget {
     int LastShownIndex = -1;
 };
 
-} // namespace servicos
+} // namespace controlos

@@ -1,10 +1,10 @@
-#include "services/controlos/ajustar_colunas.h"
+#include "controlos/ajustar_colunas.h"
 
 #include <QHeaderView>
 #include <QTreeView>
 #include <algorithm>
 
-namespace servicos {
+namespace controlos {
 
 void ajustar_largura(QTreeView& lista, int coluna, int modo)
 {
@@ -34,4 +34,4 @@ void ajustar_colunas(QTreeView& lista, int modo)
     }
 }
 
-} // namespace servicos
+} // namespace controlos

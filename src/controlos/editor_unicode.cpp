@@ -1,6 +1,6 @@
-#include "services/controlos/editor_unicode.h"
+#include "controlos/editor_unicode.h"
 
-namespace servicos {
+namespace controlos {
 
 EditorUnicode::EditorUnicode(QWidget* pai) : QTextEdit(pai)
 {
@@ -8,4 +8,4 @@ EditorUnicode::EditorUnicode(QWidget* pai) : QTextEdit(pai)
     setAcceptRichText(false);
 }
 
-} // namespace servicos
+} // namespace controlos

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace servicos {
+namespace controlos {
 
 class LargadorFicheiros : public QObject {
     Q_OBJECT
@@ -43,4 +43,4 @@ class LargadorFicheiros : public QObject {
     int nr_actual_ = 0;
 };
 
-} // namespace servicos
+} // namespace controlos

@@ -1,11 +1,11 @@
-#include "services/controlos/largador_ficheiros.h"
+#include "controlos/largador_ficheiros.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 
-namespace servicos {
+namespace controlos {
 
 namespace {
 
@@ -92,4 +92,4 @@ bool LargadorFicheiros::eventFilter(QObject* objecto, QEvent* evento)
     return QObject::eventFilter(objecto, evento);
 }
 
-} // namespace servicos
+} // namespace controlos
