@@ -138,18 +138,18 @@ void tratar_ocorrencias(std::span<const regras::TlstLegendas> regras,
             tipo = tipo_reportado(regra.msg);
             regra_anterior = o.regra;
         }
-        const QString posicao = formatar_posicao(QString::number(o.posicao));
         QString encontrado = legenda.guardada.mid(o.posicao - 1, regra.erro.size());
         encontrado.replace(u'|', u' ');
 
         const auto filtro =
             filtrar_achado_regra({encontrado, regra.sugestao, legenda.sem_marcas, o.posicao});
         if (!filtro)
-            relator.adicionar_erro(legenda.nr_linha, posicao, tipo, regra.erro, regra.sugestao);
+            relator.adicionar_erro(legenda.nr_linha, static_cast<int>(o.posicao), tipo, regra.erro,
+                                   regra.sugestao);
 
         if (estado.guardar_linhas) {
-            QString linha =
-                sep_linha + legenda.nr_linha + sep_posicao + posicao + sep_tipo + tipo + regra.erro;
+            QString linha = sep_linha + legenda.texto_linha + sep_posicao +
+                            formatar_posicao(o.posicao) + sep_tipo + tipo + regra.erro;
             if (!regra.sugestao.isEmpty())
                 linha += sep_sugestao + regra.sugestao;
             estado.linhas_resultado.append(linha);

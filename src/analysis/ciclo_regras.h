@@ -49,7 +49,8 @@ class IndiceRegras {
 
 /// What the loop of one subtitle reads and where its results go.
 struct SubtituloRegras {
-    QString nr_linha;          ///< zero-padded subtitle number
+    int nr_linha;              ///< 1-based subtitle number
+    QString texto_linha;       ///< nr_linha as shown, for the result lines
     const QString& guardada;   ///< the subtitle as stored
     const QString& sem_marcas; ///< with the marked spans blanked
     const servicos::FormasPesquisa& formas;

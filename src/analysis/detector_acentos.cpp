@@ -74,7 +74,7 @@ void procurar_acentos(const EntradaDetector& e, RelatorErros& relator)
             }
             if (trocada)
                 sugestao = troca;
-            const QString posicao = formatar_posicao(QString::number(palavra.inicio));
+            const int posicao = static_cast<int>(palavra.inicio);
             if (relator.erro_ja_registado(e.nr_linha, posicao, w) ||
                 regras::excepcao_contexto(w, t, palavra.inicio))
                 continue;

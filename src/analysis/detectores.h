@@ -26,8 +26,8 @@ using ParesMaiusculas = regras::ParesMaiusculas;
 
 /// What a detector reads for one subtitle; nothing survives the call.
 struct EntradaDetector {
-    QString texto;    ///< the subtitle in the form its table entry names
-    QString nr_linha; ///< zero-padded subtitle number
+    QString texto; ///< the subtitle in the form its table entry names
+    int nr_linha;  ///< 1-based subtitle number
     const OpcoesAnalise& opcoes;
     const ParesMaiusculas& pares_maiusculas;
     servicos::OrigemTexto origem = servicos::OrigemTexto::ansi; ///< encoding the file was read in
@@ -73,7 +73,7 @@ void procurar_acentos(const EntradaDetector& e, RelatorErros& relator);
 void corrigir_apostrofes(const EntradaDetector& e, RelatorErros& relator);
 void detectar_percentagens(const EntradaDetector& e, RelatorErros& relator);
 
-/// True when the subtitle has more than two lines; reports it unless nr_linha is "0".
+/// True when the subtitle has more than two lines; reports it unless nr_linha is 0.
 bool conta_nr_linhas_legenda(const EntradaDetector& e, RelatorErros& relator);
 
 /// The found text of a "Mais de 2 linhas" finding: the subtitle's text, lines joined by spaces.
@@ -92,7 +92,6 @@ void detectar_virgula_inicial(const EntradaDetector& e, RelatorErros& relator);
 /// What the other-errors pass reads: every subtitle as stored.
 struct EntradaOutrosErros {
     const QStringList& legendas_texto;
-    QString total_legendas_txt; ///< the subtitle count as text; line texts are padded to it
     const OpcoesAnalise& opcoes;
     servicos::OrigemTexto origem = servicos::OrigemTexto::ansi; ///< encoding the file was read in
 };

@@ -42,10 +42,10 @@ using servicos::e_algarismo;
 }
 
 /// One finding at the 1-based position p of the subtitle.
-inline void reportar(const QString& nr_linha, RelatorErros& relator, qsizetype p,
-                     const QString& tipo, const QString& erro, const QString& sugestao)
+inline void reportar(int nr_linha, RelatorErros& relator, qsizetype p, const QString& tipo,
+                     const QString& erro, const QString& sugestao)
 {
-    relator.adicionar_erro(nr_linha, formatar_posicao(QString::number(p)), tipo, erro, sugestao);
+    relator.adicionar_erro(nr_linha, static_cast<int>(p), tipo, erro, sugestao);
 }
 
 /// The first 1-based position after the run of c that starts at p.

@@ -94,9 +94,9 @@ bool conta_nr_linhas_legenda(const EntradaDetector& e, RelatorErros& relator)
 {
     if (e.texto.count(u'|') < 2)
         return false;
-    if (e.nr_linha != u"0"_s)
-        relator.adicionar_erro(e.nr_linha, apoio::texto(textos::txt_padrao_posicao),
-                               msg_mais_de_2_linhas.toString(), erro_mais_de_2_linhas(e.texto), {});
+    if (e.nr_linha != 0)
+        relator.adicionar_erro(e.nr_linha, 0, msg_mais_de_2_linhas.toString(),
+                               erro_mais_de_2_linhas(e.texto), {});
     return true;
 }
 
@@ -175,7 +175,7 @@ void procurar_numeros_misturados_com_letras(const EntradaDetector& e, RelatorErr
             if (w.isEmpty())
                 continue;
             const QString sug = sugestao_numeros_letras(w);
-            const QString posicao = formatar_posicao(QString::number(palavra.inicio));
+            const int posicao = static_cast<int>(palavra.inicio);
             if (numeros_letras_aceite(w, sug) || relator.erro_ja_registado(e.nr_linha, posicao, w))
                 continue;
             relator.adicionar_erro(e.nr_linha, posicao, tipo, w, sug);

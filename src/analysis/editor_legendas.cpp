@@ -14,18 +14,17 @@ namespace analise {
 
 using servicos::descodificar_literal;
 
-qsizetype deslocar_erros_apagada(QList<Tlinhas_erro>& linhas, int numero,
-                                 const QString& total_legendas_txt, qsizetype seleccionada)
+qsizetype deslocar_erros_apagada(QList<Tlinhas_erro>& linhas, int numero, qsizetype seleccionada)
 {
     qsizetype nova = -1;
     QList<Tlinhas_erro> resultado;
     resultado.reserve(linhas.size());
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         Tlinhas_erro l = linhas.at(i);
-        const int n = ler_numero(l.linha);
-        if (n == numero)
+        if (l.linha == numero)
             continue;
-        l.linha = zeros_esquerda(QString::number(n > numero ? n - 1 : n), total_legendas_txt);
+        if (l.linha > numero)
+            --l.linha;
         if (i == seleccionada)
             nova = resultado.size();
         resultado.append(l);
@@ -296,7 +295,7 @@ EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
     informacoes_erro(seleccao_erro_);
     linha_aberta_ = erros_.at(seleccao_erro_);
 
-    const int l = ler_numero(erro_seleccionado_.linha);
+    const int l = erro_seleccionado_.linha;
     if (l < 1 || l > total_legendas(documento_)) {
         // A row that points past the last subtitle has nothing to show.
         limpar_editor();
@@ -310,7 +309,7 @@ EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
     texto_mostrado_ = true;
     texto_aberto_ = texto;
 
-    const qsizetype posicao = ler_numero(erro_seleccionado_.posicao);
+    const qsizetype posicao = erro_seleccionado_.posicao;
     const PosicaoEditor p = posicao_no_editor(texto, posicao);
     inicio_erro_texto_ = p.inicio_erro_texto;
     inicio_erro_editor_ = p.inicio_erro_editor;
@@ -454,10 +453,12 @@ void EditorLegendas::btnIgnorarClick()
 {
     if (seleccao_erro_ < 0 || analise_a_decorrer_)
         return;
-    const GuardarErroIgnorado guardar =
-        guardar_erro_ignorado ? GuardarErroIgnorado(guardar_erro_ignorado)
-                              : GuardarErroIgnorado([](const QString&, const QString&,
-                                                       const QString&) { return false; });
+    // The file keeps line and position as the list shows them.
+    const GuardarErroIgnorado guardar = [this](int linha, int posicao, const QString& erro) {
+        return guardar_erro_ignorado &&
+               guardar_erro_ignorado(texto_linha(linha, documento_.total_legendas_txt),
+                                     formatar_posicao(posicao), erro);
+    };
     const auto r = ignorar_erro(erros_, seleccao_erro_, guardar);
     if (!r.ok()) {
         avisos_.mostrar_mensagem(descodificar_literal(textos::txt_erro_guardar_ignorado));

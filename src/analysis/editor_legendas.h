@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace analise {
 
@@ -83,11 +84,10 @@ enum class MotivoPergunta {
 /// Upper bound of passes of the correction loops, per error row.
 inline constexpr qsizetype passos_por_erro = 2;
 
-/// The rows after subtitle `numero` (1-based) was deleted: its rows go, later rows move up one,
-/// every line text padded to the new count. The result is the new index of row `seleccionada`
-/// (-1 when it went or none was given).
+/// The rows after subtitle `numero` (1-based) was deleted: its rows go, later rows move up one.
+/// The result is the new index of row `seleccionada` (-1 when it went or none was given).
 qsizetype deslocar_erros_apagada(QList<Tlinhas_erro>& linhas, int numero,
-                                 const QString& total_legendas_txt, qsizetype seleccionada = -1);
+                                 qsizetype seleccionada = -1);
 
 class EditorLegendas {
   public:
@@ -279,7 +279,7 @@ class EditorLegendas {
     qsizetype inicio_erro_editor_ = 0;
     qsizetype inicio_erro_texto_ = 0;
     qsizetype comprimento_erro_ = 0;
-    QString erro_memorizado_;
+    std::optional<std::pair<int, int>> erro_memorizado_; ///< line and position
 
     QStringList sugestoes_;
     qsizetype sugestao_ = -1;

@@ -82,8 +82,7 @@ void EditorLegendas::Apagarselecionadas1Click()
     }
     documento_.total_legendas_txt = QString::number(n - 1);
     // The error rows follow the new numbering instead of pointing at the wrong subtitle.
-    seleccao_erro_ = deslocar_erros_apagada(erros_, static_cast<int>(k) + 1,
-                                            documento_.total_legendas_txt, seleccao_erro_);
+    seleccao_erro_ = deslocar_erros_apagada(erros_, static_cast<int>(k) + 1, seleccao_erro_);
     erro_seleccionado_ = {};
     linha_aberta_.reset();
     limpar_sugestoes();
@@ -120,20 +119,18 @@ void EditorLegendas::TntRichEdit1MouseUp()
 void EditorLegendas::memorizar_erro_seleccionado(qsizetype indice)
 {
     if (indice >= 0 && indice < erros_.size())
-        erro_memorizado_ = erros_.at(indice).linha + u'-' + erros_.at(indice).posicao;
+        erro_memorizado_ = {erros_.at(indice).linha, erros_.at(indice).posicao};
 }
 
 void EditorLegendas::restaurar_erro_seleccionado()
 {
-    if (erro_memorizado_.isEmpty() || erros_.isEmpty())
+    if (!erro_memorizado_ || erros_.isEmpty())
         return;
-    const QStringList partes = servicos::separar_texto(erro_memorizado_, u"-");
-    const int l = ler_numero(partes.value(0));
-    const int p = ler_numero(partes.value(1));
+    const auto [l, p] = *erro_memorizado_;
     qsizetype escolhida = erros_.size() - 1;
     for (qsizetype i = 0; i < erros_.size(); ++i) {
-        const int d = ler_numero(erros_.at(i).linha);
-        const int e = ler_numero(erros_.at(i).posicao);
+        const int d = erros_.at(i).linha;
+        const int e = erros_.at(i).posicao;
         if (d == l && e <= p) {
             escolhida = i;
             break;

@@ -11,10 +11,4 @@ namespace analise {
 inline constexpr Mudancas tudo = Mudanca::erros | Mudanca::seleccao_erro | Mudanca::legendas |
                                  Mudanca::seleccao_legenda | Mudanca::painel;
 
-/// The number of a zero-padded line or position text.
-[[nodiscard]] inline int ler_numero(const QString& texto)
-{
-    return texto.trimmed().toInt();
-}
-
 } // namespace analise

@@ -22,10 +22,9 @@ void EditorLegendas::erros_check_pos()
     lista.definir_palavras_ignoradas(palavras_ignoradas_);
     lista.definir_erros_ignorados(erros_ignorados_);
     lista.substituir_linhas(erros_);
-    const QString n = lista.zeros_esquerda(QString::number(legenda_actual_));
     for (const Tlinhas_erro& r : std::as_const(erros_)) {
-        if (r.linha == n)
-            erro_seleccionado_.linha = n; // the re-check reads the rows of n last
+        if (r.linha == legenda_actual_)
+            erro_seleccionado_.linha = legenda_actual_; // the re-check reads its rows last
     }
     std::optional<Tlinhas_erro> seleccionada;
     if (seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size())
@@ -46,8 +45,8 @@ void EditorLegendas::erros_check_pos()
 void EditorLegendas::MarcarFocusAvancar(int linha, int posicao)
 {
     for (qsizetype i = 0; i < erros_.size(); ++i) {
-        const int d = ler_numero(erros_.at(i).linha);
-        const int e = ler_numero(erros_.at(i).posicao);
+        const int d = erros_.at(i).linha;
+        const int e = erros_.at(i).posicao;
         if (d > linha || (d == linha && e > posicao)) {
             seleccao_erro_ = i;
             break;
@@ -60,8 +59,8 @@ void EditorLegendas::MarcarFocusAvancar(int linha, int posicao)
 void EditorLegendas::MarcarFocusRecuar(int linha, int posicao)
 {
     for (qsizetype i = erros_.size() - 1; i >= 0; --i) {
-        const int d = ler_numero(erros_.at(i).linha);
-        const int e = ler_numero(erros_.at(i).posicao);
+        const int d = erros_.at(i).linha;
+        const int e = erros_.at(i).posicao;
         if (d < linha || (d == linha && e < posicao)) {
             seleccao_erro_ = i;
             break;
@@ -74,11 +73,11 @@ void EditorLegendas::MarcarFocusRecuar(int linha, int posicao)
 void EditorLegendas::passo(int accao)
 {
     const int p = seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size()
-                      ? ler_numero(erros_.at(seleccao_erro_).posicao)
+                      ? erros_.at(seleccao_erro_).posicao
                       : 0;
     escrever_se_alterado();
     erros_check_pos();
-    const int l = ler_numero(erro_seleccionado_.linha);
+    const int l = erro_seleccionado_.linha;
     if (accao == 1)
         MarcarFocusAvancar(l, p);
     else
@@ -110,8 +109,8 @@ void EditorLegendas::cmbautocorrigirClick()
     for (qsizetype n = 0; n < limite; ++n) {
         if (seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size()) {
             const Tlinhas_erro& r = erros_.at(seleccao_erro_);
-            l0 = ler_numero(r.linha);
-            p0 = ler_numero(r.posicao);
+            l0 = r.linha;
+            p0 = r.posicao;
             x = r.mensagem_erro.contains(sem_a) || r.mensagem_erro.contains(sem_b);
         }
         if (!x && sugestoes_activas_ && sugestoes_.size() == 1)
@@ -120,7 +119,7 @@ void EditorLegendas::cmbautocorrigirClick()
         if (seleccao_erro_ < 0 || seleccao_erro_ >= erros_.size())
             break;
         const Tlinhas_erro& r = erros_.at(seleccao_erro_);
-        if (ler_numero(r.linha) == l0 && ler_numero(r.posicao) == p0)
+        if (r.linha == l0 && r.posicao == p0)
             break;
     }
 }
@@ -141,7 +140,7 @@ void EditorLegendas::linha_ir_para(int direccao)
     vista_.mostrar_texto(texto_crlf(texto));
     texto_mostrado_ = true;
     texto_aberto_ = texto;
-    if (legenda_actual_ != ler_numero(erro_seleccionado_.linha))
+    if (legenda_actual_ != erro_seleccionado_.linha)
         Botoes_de_Corrigir_Desactivados(); // the open error's offsets belong to another text
     vista_.actualizar(Mudanca::seleccao_legenda | Mudanca::painel);
 }

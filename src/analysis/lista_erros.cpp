@@ -13,17 +13,19 @@ namespace analise {
 
 namespace {
 
-// The line text of a key: what lies between the line and position separators.
-QString linha_da_chave(const QString& chave)
+// The line of a key: the number between the line and position separators (-1: none).
+int linha_da_chave(const QString& chave)
 {
     const QString sep_linha = servicos::descodificar_literal(textos::txt_sep_linha);
     const QString sep_posicao = servicos::descodificar_literal(textos::txt_sep_posicao);
     if (!chave.startsWith(sep_linha))
-        return {};
+        return -1;
     const qsizetype fim = chave.indexOf(sep_posicao, sep_linha.size());
     if (fim < 0)
-        return {};
-    return chave.mid(sep_linha.size(), fim - sep_linha.size());
+        return -1;
+    bool ok = false;
+    const int linha = QStringView(chave).mid(sep_linha.size(), fim - sep_linha.size()).toInt(&ok);
+    return ok ? linha : -1;
 }
 
 } // namespace
@@ -37,10 +39,14 @@ QString zeros_esquerda(const QString& texto, const QString& total_legendas_txt)
 
 QString formatar_posicao(const QString& texto)
 {
-    const QString padrao = servicos::descodificar_literal(textos::txt_padrao_posicao);
     bool ok = false;
     const qlonglong valor = texto.trimmed().toLongLong(&ok);
-    const qlonglong n = ok ? valor : 0;
+    return formatar_posicao(ok ? valor : 0);
+}
+
+QString formatar_posicao(qint64 n)
+{
+    const QString padrao = servicos::descodificar_literal(textos::txt_padrao_posicao);
     const qsizetype digitos = std::max<qsizetype>(padrao.count(u'0'), 1);
     QString numero = QString::number(n < 0 ? -n : n);
     if (numero.size() < digitos)
@@ -55,10 +61,14 @@ QString inicio_chave(const QString& linha, const QString& posicao)
            servicos::descodificar_literal(textos::txt_sep_tipo);
 }
 
-QString chave_erro(int n, const QString& posicao, const QString& total_legendas_txt)
+QString texto_linha(int n, const QString& total_legendas_txt)
 {
-    return inicio_chave(zeros_esquerda(QString::number(n), total_legendas_txt),
-                        formatar_posicao(posicao));
+    return zeros_esquerda(QString::number(n), total_legendas_txt);
+}
+
+QString chave_erro(int n, int posicao, const QString& total_legendas_txt)
+{
+    return inicio_chave(texto_linha(n, total_legendas_txt), formatar_posicao(posicao));
 }
 
 QString chave_completa(const QString& linha, const QString& posicao, const QString& tipo,
@@ -79,6 +89,7 @@ void ListaErros::definir_documento(QStringList legendas_texto, QString total_leg
 {
     legendas_texto_ = std::move(legendas_texto);
     total_legendas_txt_ = std::move(total_legendas_txt);
+    linha_memorizada_ = -1;
 }
 
 void ListaErros::definir_palavras_ignoradas(const QStringList& palavras_ignoradas)
@@ -91,17 +102,12 @@ void ListaErros::definir_erros_ignorados(QStringList erros_ignorados)
     erros_ignorados_ = std::move(erros_ignorados);
 }
 
-QString ListaErros::texto_encontrado(const QString& linha, const QString& posicao,
-                                     qsizetype comprimento) const
+QString ListaErros::texto_encontrado(int linha, int posicao, qsizetype comprimento) const
 {
-    bool ok_linha = false;
-    bool ok_posicao = false;
-    const qlonglong n = linha.trimmed().toLongLong(&ok_linha);
-    const qlonglong p = posicao.trimmed().toLongLong(&ok_posicao);
-    if (!ok_linha || !ok_posicao || n < 1 || n > legendas_texto_.size())
+    if (linha < 1 || linha > legendas_texto_.size())
         return {};
-    const QString& texto = legendas_texto_.at(n - 1);
-    const qsizetype inicio = std::max<qlonglong>(p, 1) - 1;
+    const QString& texto = legendas_texto_.at(linha - 1);
+    const qsizetype inicio = std::max(posicao, 1) - 1;
     if (inicio >= texto.size())
         return {};
     QString encontrado = texto.mid(inicio, comprimento);
@@ -109,40 +115,42 @@ QString ListaErros::texto_encontrado(const QString& linha, const QString& posica
     return encontrado;
 }
 
-bool ListaErros::filtrado(const QString& linha, const QString& posicao, const QString& erro,
+bool ListaErros::filtrado(int linha, const QString& linha_txt, int posicao,
+                          const QString& posicao_txt, const QString& erro,
                           const QString& sugestao) const
 {
     const QString encontrado = texto_encontrado(linha, posicao, erro.size());
-    return filtrar_achado_lista(
-        {linha, posicao, erro, sugestao, encontrado, palavras_ignoradas_, erros_ignorados_});
+    return filtrar_achado_lista({linha_txt, posicao_txt, erro, sugestao, encontrado,
+                                 palavras_ignoradas_, erros_ignorados_});
 }
 
-bool ListaErros::registar_erro(const QString& linha, const QString& posicao, const QString& tipo,
-                               const QString& erro, const QString& sugestao)
+bool ListaErros::registar_erro(int linha, int posicao, const QString& tipo, const QString& erro,
+                               const QString& sugestao)
 {
-    if (filtrado(linha, posicao, erro, sugestao))
+    const QString linha_txt = texto_linha(linha);
+    const QString posicao_txt = formatar_posicao(posicao);
+    if (filtrado(linha, linha_txt, posicao, posicao_txt, erro, sugestao))
         return false;
     linhas_.append(Tlinhas_erro{linha, posicao, tipo, erro, sugestao});
-    chaves_.append(chave_completa(linha, posicao, tipo, erro, sugestao));
+    chaves_.append(chave_completa(linha_txt, posicao_txt, tipo, erro, sugestao));
     chaves_por_linha_[linha].append(chaves_.size() - 1);
     return true;
 }
 
-void ListaErros::adicionar_erro(const QString& linha, const QString& posicao, const QString& tipo,
-                                const QString& erro, const QString& sugestao)
+void ListaErros::adicionar_erro(int linha, int posicao, const QString& tipo, const QString& erro,
+                                const QString& sugestao)
 {
     registar_erro(linha, posicao, tipo, erro, sugestao);
 }
 
-bool ListaErros::erro_ja_registado(const QString& linha, const QString& posicao,
-                                   const QString& palavra) const
+bool ListaErros::erro_ja_registado(int linha, int posicao, const QString& palavra) const
 {
     if (palavra.isEmpty())
         return false;
     const auto bloco = chaves_por_linha_.constFind(linha);
     if (bloco == chaves_por_linha_.cend())
         return false;
-    const QString inicio = inicio_chave(linha, posicao);
+    const QString inicio = inicio_chave(texto_linha(linha), formatar_posicao(posicao));
     return std::any_of(bloco->cbegin(), bloco->cend(), [&](qsizetype i) {
         const QString& chave = chaves_.at(i);
         return chave.startsWith(inicio) && chave.contains(palavra);
@@ -186,12 +194,17 @@ void ListaErros::limpar()
     limpar_chaves();
 }
 
-QString ListaErros::zeros_esquerda(const QString& texto) const
+QString ListaErros::texto_linha(int n) const
 {
-    return analise::zeros_esquerda(texto, total_legendas_txt_);
+    // The findings of one subtitle come together: they share one line text.
+    if (n != linha_memorizada_) {
+        texto_linha_memorizado_ = analise::texto_linha(n, total_legendas_txt_);
+        linha_memorizada_ = n;
+    }
+    return texto_linha_memorizado_;
 }
 
-QString ListaErros::chave_erro(int n, const QString& posicao) const
+QString ListaErros::chave_erro(int n, int posicao) const
 {
     return analise::chave_erro(n, posicao, total_legendas_txt_);
 }

@@ -12,10 +12,10 @@
 
 namespace analise {
 
-/// One reported error, as the row of the error list shows it.
+/// One reported error; texto_linha and formatar_posicao give its line and position as shown.
 struct Tlinhas_erro {
-    QString linha;         ///< zero-padded subtitle number
-    QString posicao;       ///< position text
+    int linha = 0;         ///< 1-based subtitle number
+    int posicao = 0;       ///< 1-based position (0: the whole subtitle)
     QString mensagem_erro; ///< type text
     QString palavra_erro;  ///< text found
     QString sugestao;      ///< suggestions joined by ", "
@@ -28,9 +28,14 @@ struct Tlinhas_erro {
 
 /// The integer value of texto in the position pattern (0 when texto is not an integer).
 [[nodiscard]] QString formatar_posicao(const QString& texto);
+/// posicao in the position pattern.
+[[nodiscard]] QString formatar_posicao(qint64 posicao);
+
+/// Subtitle number n as shown: left-padded with "0" to the length of total_legendas_txt.
+[[nodiscard]] QString texto_linha(int n, const QString& total_legendas_txt);
 
 /// The common beginning of the keys of subtitle n (1-based) at that position.
-[[nodiscard]] QString chave_erro(int n, const QString& posicao, const QString& total_legendas_txt);
+[[nodiscard]] QString chave_erro(int n, int posicao, const QString& total_legendas_txt);
 
 /// The beginning of the keys at that line text and position text, as given.
 [[nodiscard]] QString inicio_chave(const QString& linha, const QString& posicao);
@@ -55,17 +60,14 @@ class ListaErros : public RelatorErros {
     /// Lines of the errors ignored in this file (regras::carregar_erros_ignorados).
     void definir_erros_ignorados(QStringList erros_ignorados);
 
-    void adicionar_erro(const QString& linha, const QString& posicao, const QString& tipo,
-                        const QString& erro, const QString& sugestao) override;
-    [[nodiscard]] bool erro_ja_registado(const QString& linha, const QString& posicao,
+    void adicionar_erro(int linha, int posicao, const QString& tipo, const QString& erro,
+                        const QString& sugestao) override;
+    [[nodiscard]] bool erro_ja_registado(int linha, int posicao,
                                          const QString& palavra) const override;
 
     /// adicionar_erro that says whether the row was added (false: a filter dropped it).
-    bool registar_erro(const QString& linha, const QString& posicao, const QString& tipo,
-                       const QString& erro, const QString& sugestao);
-    /// True when a filter drops that finding.
-    [[nodiscard]] bool filtrado(const QString& linha, const QString& posicao, const QString& erro,
-                                const QString& sugestao) const;
+    bool registar_erro(int linha, int posicao, const QString& tipo, const QString& erro,
+                       const QString& sugestao);
 
     [[nodiscard]] const QList<Tlinhas_erro>& linhas() const { return linhas_; }
 
@@ -83,14 +85,17 @@ class ListaErros : public RelatorErros {
     /// Empties rows and keys; the document and ignore lists stay.
     void limpar();
 
-    /// zeros_esquerda and chave_erro with this document's count.
-    [[nodiscard]] QString zeros_esquerda(const QString& texto) const;
-    [[nodiscard]] QString chave_erro(int n, const QString& posicao) const;
+    /// texto_linha and chave_erro with this document's count.
+    [[nodiscard]] QString texto_linha(int n) const;
+    [[nodiscard]] QString chave_erro(int n, int posicao) const;
 
   private:
+    /// True when a filter drops that finding (line and position also as shown).
+    [[nodiscard]] bool filtrado(int linha, const QString& linha_txt, int posicao,
+                                const QString& posicao_txt, const QString& erro,
+                                const QString& sugestao) const;
     void indexar(qsizetype indice);
-    [[nodiscard]] QString texto_encontrado(const QString& linha, const QString& posicao,
-                                           qsizetype comprimento) const;
+    [[nodiscard]] QString texto_encontrado(int linha, int posicao, qsizetype comprimento) const;
 
     QStringList legendas_texto_;
     QString total_legendas_txt_;
@@ -98,8 +103,11 @@ class ListaErros : public RelatorErros {
     QStringList erros_ignorados_;
     QList<Tlinhas_erro> linhas_;
     QStringList chaves_;
-    /// Line text of a key -> indexes into chaves_ of the keys of that line.
-    QHash<QString, QList<qsizetype>> chaves_por_linha_;
+    /// Line of a key -> indexes into chaves_ of the keys of that line.
+    QHash<int, QList<qsizetype>> chaves_por_linha_;
+    /// The last line text built, kept so that findings of one subtitle share it.
+    mutable int linha_memorizada_ = -1;
+    mutable QString texto_linha_memorizado_;
 };
 
 } // namespace analise

@@ -40,13 +40,12 @@ VerificarDicionario verificacao_dicionario(std::shared_ptr<const regras::Diciona
     if (!dicionario)
         return {};
     auto palavras_desconhecidas = std::make_shared<QSet<QString>>();
-    return [dicionario, palavras_desconhecidas](const QString& nr_linha, const QString& forma_b,
+    return [dicionario, palavras_desconhecidas](int nr_linha, const QString& forma_b,
                                                 const QString& texto, RelatorErros& relator) {
         const QString tipo = servicos::descodificar_literal(textos::txt_tipo_palavra_desconhecida);
         for (const regras::PalavraDesconhecida& p :
              dicionario->verificar_dicionario_linha(forma_b, texto, *palavras_desconhecidas))
-            relator.adicionar_erro(nr_linha, formatar_posicao(QString::number(p.posicao)), tipo,
-                                   p.palavra, {});
+            relator.adicionar_erro(nr_linha, static_cast<int>(p.posicao), tipo, p.palavra, {});
     };
 }
 

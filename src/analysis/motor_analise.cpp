@@ -170,7 +170,7 @@ void MotorAnalise::executar(const InstantaneoAnalise& in)
         const auto origem = in.utf8 ? servicos::OrigemTexto::utf8 : servicos::OrigemTexto::ansi;
 
         for (qsizetype j = 0; j < in.legendas_texto.size(); ++j) {
-            const QString nr_linha = lista.zeros_esquerda(QString::number(j + 1));
+            const int nr_linha = static_cast<int>(j + 1);
             if (p.parar_analise.load() == 1) {
                 reposicao.fim = FimAnalise::parada;
                 break;
@@ -187,8 +187,9 @@ void MotorAnalise::executar(const InstantaneoAnalise& in)
                 continue;
             }
 
-            tratar_ocorrencias(regras, indice.ocorrencias(formas), {nr_linha, guardada, t, formas},
-                               estado, lista);
+            tratar_ocorrencias(regras, indice.ocorrencias(formas),
+                               {nr_linha, lista.texto_linha(nr_linha), guardada, t, formas}, estado,
+                               lista);
             std::optional<QString> sem_pontos; // built once, by the first detector that reads it
             for (const Detector& d : detectores_por_legenda()) {
                 if (!(in.opcoes.*d.gate))
@@ -214,7 +215,7 @@ void MotorAnalise::executar(const InstantaneoAnalise& in)
                     estado.contagem.contagem_a, estado.contagem.contagem_b, estado.ocorrencias);
 
             procurar_outros_erros(
-                {in.legendas_texto, in.total_legendas_txt, in.opcoes,
+                {in.legendas_texto, in.opcoes,
                  in.utf8 ? servicos::OrigemTexto::utf8 : servicos::OrigemTexto::ansi},
                 lista);
             lista.ordenar_chaves();

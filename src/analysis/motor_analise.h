@@ -85,7 +85,7 @@ class DonoAnalise {
 };
 
 /// Finds that the dictionary mode makes on one subtitle (line text, form B, text as stored).
-using VerificarDicionario = std::function<void(const QString& nr_linha, const QString& forma_b,
+using VerificarDicionario = std::function<void(int nr_linha, const QString& forma_b,
                                                const QString& texto, RelatorErros& relator)>;
 
 class MotorAnalise {

@@ -6,23 +6,46 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace analise {
 
-std::optional<qint64> chave_ordem(const Tlinhas_erro& linha)
+namespace {
+
+// The key of a row given the width of the position pattern: the number that the line text
+// followed by the position text reads as. The texts have fixed widths, so it orders by line and
+// then position; 64 bits, as a film of 100,000 subtitles would overflow 32.
+std::optional<qint64> chave(const Tlinhas_erro& linha, qsizetype largura_posicao)
 {
-    // Both texts have fixed widths, so the joined number orders by line and then position.
-    // 64 bits: a film of 100,000 subtitles would overflow the 32-bit key.
-    bool ok = false;
-    const qint64 valor = (linha.linha + linha.posicao).toLongLong(&ok);
-    if (!ok)
+    if (linha.linha < 0 || linha.posicao < 0)
+        return std::nullopt; // a minus sign inside the joined text: not a number
+    qint64 escala = 1;
+    for (qsizetype i = 0; i < largura_posicao; ++i)
+        escala *= 10;
+    while (escala <= linha.posicao)
+        escala *= 10;
+    qint64 valor = 0;
+    if (__builtin_mul_overflow(qint64{linha.linha}, escala, &valor) ||
+        __builtin_add_overflow(valor, qint64{linha.posicao}, &valor))
         return std::nullopt;
     return valor;
 }
 
+qsizetype largura_posicao()
+{
+    return formatar_posicao(qint64{0}).size();
+}
+
+} // namespace
+
+std::optional<qint64> chave_ordem(const Tlinhas_erro& linha)
+{
+    return chave(linha, largura_posicao());
+}
+
 void ordenar_lista_erros(QList<Tlinhas_erro>& linhas)
 {
+    const qsizetype largura = largura_posicao();
     std::stable_sort(linhas.begin(), linhas.end(),
-                     [](const Tlinhas_erro& a, const Tlinhas_erro& b) {
-                         const auto ca = chave_ordem(a);
-                         const auto cb = chave_ordem(b);
+                     [largura](const Tlinhas_erro& a, const Tlinhas_erro& b) {
+                         const auto ca = chave(a, largura);
+                         const auto cb = chave(b, largura);
                          if (!ca || !cb)
                              return ca.has_value() && !cb.has_value();
                          return *ca < *cb;

@@ -8,7 +8,7 @@
 
 namespace analise {
 
-/// The sort key of a row: line text followed by position text, read as one integer.
+/// The sort key of a row: its line text followed by its position text, read as one integer.
 [[nodiscard]] std::optional<qint64> chave_ordem(const Tlinhas_erro& linha);
 
 /// Stable sort by chave_ordem; a row whose key is not an integer goes after the others.

@@ -85,7 +85,7 @@ void listar_travessoes(const EntradaOutrosErros& e, const QStringList& lista, Re
 {
     const QString tipo = apoio::texto(textos::txt_tipo_travessao);
     for (qsizetype j = 0; j < e.legendas_texto.size(); ++j) {
-        const QString nr_linha = zeros_esquerda(QString::number(j + 1), e.total_legendas_txt);
+        const int nr_linha = static_cast<int>(j + 1);
         const QString t = texto_procura(e.legendas_texto[j], e.origem);
         for (const QString& s : lista)
             for (qsizetype p = servicos::posicao_com_pausa(s, t, 1); p > 0;
@@ -138,7 +138,7 @@ void procurar_outros_erros(const EntradaOutrosErros& e, RelatorErros& relator)
     const QStringList* isencoes = &vazia;
 
     for (qsizetype j = 0; j < e.legendas_texto.size(); ++j) {
-        const QString nr_linha = zeros_esquerda(QString::number(j + 1), e.total_legendas_txt);
+        const int nr_linha = static_cast<int>(j + 1);
         const QString t = texto_procura(e.legendas_texto[j], e.origem);
         for (const Gatilho& gatilho : lista_gatilhos) {
             for (qsizetype p = servicos::posicao_com_pausa(gatilho.texto, t, 1); p > 0;) {

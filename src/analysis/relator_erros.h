@@ -9,12 +9,12 @@ class RelatorErros {
   public:
     virtual ~RelatorErros() = default;
 
-    /// Reports one finding; linha is the zero-padded line text, posicao the position text.
-    virtual void adicionar_erro(const QString& linha, const QString& posicao, const QString& tipo,
-                                const QString& erro, const QString& sugestao) = 0;
+    /// Reports one finding at the 1-based subtitle linha and 1-based position posicao.
+    virtual void adicionar_erro(int linha, int posicao, const QString& tipo, const QString& erro,
+                                const QString& sugestao) = 0;
 
     /// True when a finding at that line and position whose key holds palavra was reported.
-    [[nodiscard]] virtual bool erro_ja_registado(const QString& linha, const QString& posicao,
+    [[nodiscard]] virtual bool erro_ja_registado(int linha, int posicao,
                                                  const QString& palavra) const = 0;
 };
 

@@ -17,16 +17,9 @@ namespace {
 // Reports nothing: the line-count test is run only for its answer.
 class RelatorMudo : public RelatorErros {
   public:
-    void adicionar_erro(const QString&, const QString&, const QString&, const QString&,
-                        const QString&) override
-    {
-    }
+    void adicionar_erro(int, int, const QString&, const QString&, const QString&) override {}
 
-    [[nodiscard]] bool erro_ja_registado(const QString&, const QString&,
-                                         const QString&) const override
-    {
-        return false;
-    }
+    [[nodiscard]] bool erro_ja_registado(int, int, const QString&) const override { return false; }
 };
 
 bool linha_valida(const QList<Tlinhas_erro>& linhas, qsizetype i)
@@ -78,7 +71,6 @@ void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada)
     if (n_legenda > entrada.legendas_texto.size())
         return;
     lista.definir_documento(entrada.legendas_texto, lista.total_legendas_txt());
-    const QString n = lista.zeros_esquerda(QString::number(n_legenda));
     const QString& texto = entrada.legendas_texto.at(n_legenda - 1);
 
     // An unchanged subtitle keeps its rows as the run placed them.
@@ -91,7 +83,7 @@ void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada)
         bool dentro = false;
         for (qsizetype i = 0; i < linhas.size();) {
             Tlinhas_erro& linha = linhas[i];
-            if (linha.linha != n) {
+            if (linha.linha != n_legenda) {
                 if (dentro)
                     break;
                 ++i;
@@ -101,8 +93,8 @@ void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada)
             bool fica = true;
             if (linha.mensagem_erro == msg_mais_de_2_linhas) {
                 const QString t = sem_marcas(texto, entrada.opcoes);
-                fica = conta_nr_linhas_legenda(
-                    {t, u"0"_s, entrada.opcoes, entrada.pares_maiusculas}, mudo);
+                fica =
+                    conta_nr_linhas_legenda({t, 0, entrada.opcoes, entrada.pares_maiusculas}, mudo);
                 linha.palavra_erro = erro_mais_de_2_linhas(t);
             }
             else if ((linha.mensagem_erro == msg_espacos_em_branco &&
@@ -112,8 +104,7 @@ void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada)
                 fica = false; // the detectors below find these again
             }
             else if (const auto d = procurar_erro(linha, texto, formas, c)) {
-                linha.linha = n;
-                linha.posicao = formatar_posicao(QString::number(*d));
+                linha.posicao = static_cast<int>(*d);
                 c = *d;
             }
             else {
@@ -131,7 +122,7 @@ void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada)
     const OpcoesAnalise& o = entrada.opcoes;
     const auto detectar = [&](bool gate, const QString& t, FuncaoDetector funcao) {
         if (gate)
-            funcao({t, n, o, entrada.pares_maiusculas, entrada.origem}, lista);
+            funcao({t, n_legenda, o, entrada.pares_maiusculas, entrada.origem}, lista);
     };
     detectar(o.chkRemoverEspacosEntreNr, texto, remover_espacos_entre_numeros);
     detectar(o.chkEspacosDesnecessarios, texto, detectar_espacos_em_branco);

@@ -39,9 +39,8 @@ void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada);
 [[nodiscard]] std::optional<qsizetype> ignorar_todos(QList<Tlinhas_erro>& linhas, qsizetype i,
                                                      QStringList& palavras_ignoradas);
 
-/// Stores one ignored error (line text, position text, error text); false when it failed.
-using GuardarErroIgnorado =
-    std::function<bool(const QString& linha, const QString& posicao, const QString& erro)>;
+/// Stores one ignored error (line, position, error text); false when it failed.
+using GuardarErroIgnorado = std::function<bool(int linha, int posicao, const QString& erro)>;
 
 /// "Ignorar": stores row i in this file's ignored errors, then deletes it. When the store
 /// fails the row stays and the result is an error. The value is the row to select.

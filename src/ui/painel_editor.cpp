@@ -253,7 +253,9 @@ void PainelEditor::actualizar(analise::Mudancas mudancas)
         QList<QTreeWidgetItem*> itens;
         for (const analise::Tlinhas_erro& l : editor_.erros())
             itens.append(new QTreeWidgetItem(
-                QStringList{l.linha, l.posicao, l.mensagem_erro, l.palavra_erro, l.sugestao}));
+                QStringList{analise::texto_linha(l.linha, doc.total_legendas_txt),
+                            analise::formatar_posicao(l.posicao), l.mensagem_erro, l.palavra_erro,
+                            l.sugestao}));
         j.lvErros->addTopLevelItems(itens);
     }
     if (mudancas & (analise::Mudanca::erros | analise::Mudanca::seleccao_erro))

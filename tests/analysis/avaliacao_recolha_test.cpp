@@ -204,20 +204,20 @@ Contagem avaliar(Caixas caixas)
 
         QHash<int, QStringList> do_limpo;
         for (const analise::Tlinhas_erro& l : limpo.linhas) {
-            do_limpo[l.linha.toInt()] << chave_linha(l);
+            do_limpo[l.linha] << chave_linha(l);
             // The third-person category asks about every formal address ("o seu"): a
             // question by design, not a false alarm.
             if (l.mensagem_erro == terceira_pessoa)
                 continue;
             ++c.falsos[l.mensagem_erro];
-            c.alarmes << nome + u' ' + l.linha + u' ' + l.mensagem_erro + u'[' + l.palavra_erro +
-                             u"] -> "_s + l.sugestao;
+            c.alarmes << nome + u' ' + QString::number(l.linha) + u' ' + l.mensagem_erro + u'[' +
+                             l.palavra_erro + u"] -> "_s + l.sugestao;
         }
         QHash<int, QList<analise::Tlinhas_erro>> novos;
         for (const analise::Tlinhas_erro& l : plantado.linhas) {
-            QStringList& antes = do_limpo[l.linha.toInt()];
+            QStringList& antes = do_limpo[l.linha];
             if (!antes.removeOne(chave_linha(l)))
-                novos[l.linha.toInt()] << l;
+                novos[l.linha] << l;
         }
         for (const Plantado& p : ler_chave(pasta.filePath(nome_chave))) {
             ++c.plantados[p.tipo];

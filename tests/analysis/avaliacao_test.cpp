@@ -262,8 +262,9 @@ TEST(Avaliacao, ExamePorOmissaoDeLegendasEuropeiasSoListaQuestoesDeEstilo)
         QStringList fora_do_estilo;
         for (const analise::Tlinhas_erro& l : exame_por_omissao(ficheiro)) {
             if (!estilo.contains(l.mensagem_erro))
-                fora_do_estilo << l.linha + u' ' + l.posicao + u' ' + l.mensagem_erro + u'[' +
-                                      l.palavra_erro + u"] -> "_s + l.sugestao;
+                fora_do_estilo << QString::number(l.linha) + u' ' + QString::number(l.posicao) +
+                                      u' ' + l.mensagem_erro + u'[' + l.palavra_erro + u"] -> "_s +
+                                      l.sugestao;
         }
         EXPECT_TRUE(fora_do_estilo.isEmpty()) << fora_do_estilo.join(u"\n"_s).toStdString();
     }
@@ -284,7 +285,7 @@ QList<QStringList> erros_por_legenda(const QStringList& legendas)
     EXPECT_TRUE(servicos::guardar_ficheiro(ficheiro, srt.toUtf8()).ok());
     QList<QStringList> erros(legendas.size());
     for (const analise::Tlinhas_erro& l : exame_por_omissao(ficheiro))
-        erros[l.linha.toInt() - 1] << l.palavra_erro;
+        erros[l.linha - 1] << l.palavra_erro;
     return erros;
 }
 

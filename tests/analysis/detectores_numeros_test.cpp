@@ -20,14 +20,14 @@ TEST(ContaLinhas, MaisDeDuasLinhasSoReportaComNumeroDeLinha)
     struct {
         const char* nome;
         QString texto;
-        QString nr_linha;
+        int nr_linha;
         bool resultado;
         qsizetype achados;
     } const casos[] = {
-        {"tres linhas", u"Olá|Sim|Não"_s, u"01"_s, true, 1},
-        {"duas linhas", u"Olá|Sim"_s, u"01"_s, false, 0},
-        {"re-verificacao com linha 0", u"Olá|Sim|Não"_s, u"0"_s, true, 0},
-        {"vazio", u""_s, u"01"_s, false, 0},
+        {"tres linhas", u"Olá|Sim|Não"_s, 1, true, 1},
+        {"duas linhas", u"Olá|Sim"_s, 1, false, 0},
+        {"re-verificacao com linha 0", u"Olá|Sim|Não"_s, 0, true, 0},
+        {"vazio", u""_s, 1, false, 0},
     };
 
     for (const auto& c : casos) {
@@ -38,7 +38,8 @@ TEST(ContaLinhas, MaisDeDuasLinhasSoReportaComNumeroDeLinha)
         ASSERT_EQ(relator.registos.size(), c.achados);
         if (c.achados > 0) {
             EXPECT_EQ(relator.registos[0].tipo, u"Mais de 2 linhas"_s);
-            EXPECT_EQ(relator.registos[0].posicao, u"0000"_s);     // the pattern itself
+            EXPECT_EQ(analise::formatar_posicao(relator.registos[0].posicao),
+                      u"0000"_s);                                  // the pattern
             EXPECT_EQ(relator.registos[0].erro, u"Olá Sim Não"_s); // the subtitle's text
         }
     }
@@ -57,7 +58,7 @@ TEST(ContaLinhas, AchadoChegaALista)
     ListaErros lista;
     lista.definir_documento(legendas, u"2"_s);
     for (int i = 0; i < legendas.size(); ++i)
-        detectar_linhas({legendas[i], QString::number(i + 1), opcoes, pares}, lista);
+        detectar_linhas({legendas[i], i + 1, opcoes, pares}, lista);
     ASSERT_EQ(lista.linhas().size(), 2);
     EXPECT_EQ(lista.linhas()[1].palavra_erro, u"SIM NÃO TALVEZ"_s);
 
@@ -71,7 +72,7 @@ TEST(ContaLinhas, AchadoChegaALista)
     const QStringList editadas{u"Olá|Sim"_s, legendas[1]};
     erros_check_pos(lista, {1, editadas, opcoes, pares, std::nullopt});
     ASSERT_EQ(lista.linhas().size(), 1);
-    EXPECT_EQ(lista.linhas()[0].linha, u"2"_s);
+    EXPECT_EQ(lista.linhas()[0].linha, 2);
 }
 
 TEST(EspacosEntreNumeros, CasosDaTabela)

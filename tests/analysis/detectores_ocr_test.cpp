@@ -130,7 +130,7 @@ TEST(MaiusculasNoMeio, ParDaTabelaDeRegras)
     pares.erros = {u"lisboa"_s};
     pares.sugestoes = {u"Lisboa"_s};
     RelatorGravador relator;
-    detectar_letras_maiusculas_meio({u"LisBoa"_s, u"1"_s, opcoes, pares}, relator);
+    detectar_letras_maiusculas_meio({u"LisBoa"_s, 1, opcoes, pares}, relator);
     EXPECT_EQ(relator.achados(), (QList<Achado>{{1, u"LisBoa"_s, u"Lisboa"_s}}));
 }
 

@@ -89,10 +89,9 @@ class AvisosFalsos : public analise::AvisosEditor {
 };
 
 Tlinhas_erro linha(int n, int posicao, const QString& tipo, const QString& erro,
-                   const QString& sugestao, const QString& total = u"10"_s)
+                   const QString& sugestao)
 {
-    return {analise::zeros_esquerda(QString::number(n), total),
-            analise::formatar_posicao(QString::number(posicao)), tipo, erro, sugestao};
+    return {n, posicao, tipo, erro, sugestao};
 }
 
 analise::Documento documento(const QStringList& textos_legendas)
@@ -689,8 +688,8 @@ TEST(EditorLegendas, ApagarLegendaRenumeraEDeslocaErros)
     EXPECT_EQ(b.doc.legendas_numero.at(8), u"9"_s);
     EXPECT_EQ(b.doc.total_legendas_txt, u"9"_s);
     ASSERT_EQ(b.editor.erros().size(), 2);
-    EXPECT_EQ(b.editor.erros().at(0).linha, u"2"_s);
-    EXPECT_EQ(b.editor.erros().at(1).linha, u"4"_s);
+    EXPECT_EQ(analise::texto_linha(b.editor.erros().at(0).linha, b.doc.total_legendas_txt), u"2"_s);
+    EXPECT_EQ(analise::texto_linha(b.editor.erros().at(1).linha, b.doc.total_legendas_txt), u"4"_s);
     EXPECT_EQ(b.editor.erro_seleccionado_indice(), 1);
     EXPECT_TRUE(b.editor.alteracoes_por_guardar());
 

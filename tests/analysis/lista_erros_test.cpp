@@ -64,18 +64,17 @@ TEST(ListaErros, ChaveErroComecaAsChavesDaquelaLinhaEPosicao)
 {
     ListaErros lista;
     lista.definir_documento({u"a casa"_s}, u"150"_s);
-    lista.adicionar_erro(u"001"_s, analise::formatar_posicao(u"3"_s), u"Tipo: "_s, u"casa"_s,
-                         u"lar"_s);
+    lista.adicionar_erro(1, 3, u"Tipo: "_s, u"casa"_s, u"lar"_s);
     ASSERT_EQ(lista.chaves_erros().size(), 1);
-    EXPECT_TRUE(lista.chaves_erros().first().startsWith(lista.chave_erro(1, u"3"_s)));
-    EXPECT_EQ(lista.chaves_erros().first(), lista.chave_erro(1, u"3"_s) + u"Tipo: casa"_s +
+    EXPECT_TRUE(lista.chaves_erros().first().startsWith(lista.chave_erro(1, 3)));
+    EXPECT_EQ(lista.chaves_erros().first(), lista.chave_erro(1, 3) + u"Tipo: casa"_s +
                                                 texto(textos::txt_sep_sugestao) + u"lar"_s);
 }
 
 struct CasoFiltro {
     const char* nome;
     QString legenda;
-    QString posicao;
+    int posicao;
     QString erro;
     QString sugestao;
     bool listado;
@@ -84,21 +83,21 @@ struct CasoFiltro {
 TEST(ListaErros, FiltrosDoTextoEncontrado)
 {
     const CasoFiltro casos[] = {
-        {"maiusculas com sugestao so diferente na caixa", u"A CASA"_s, u"3"_s, u"CASA"_s, u"casa"_s,
+        {"maiusculas com sugestao so diferente na caixa", u"A CASA"_s, 3, u"CASA"_s, u"casa"_s,
          false},
-        {"acentos fora do ASCII contam", u"E VOCÊ?"_s, u"3"_s, u"VOCÊ"_s, u"Você"_s, true},
-        {"igual a sugestao", u"a casa"_s, u"3"_s, u"casa"_s, u"casa"_s, false},
-        {"minusculas diferentes", u"a caza"_s, u"3"_s, u"caza"_s, u"casa"_s, true},
-        {"erro e sugestao vazios", u"a casa"_s, u"3"_s, QString(), QString(), false},
-        {"erro vazio com sugestao", u"a casa"_s, u"3"_s, QString(), u"x"_s, true},
-        {"barra conta como espaco", u"mal|feito"_s, u"1"_s, u"mal feito"_s, u"mal feito"_s, false},
-        {"posicao para la do fim", u"ab"_s, u"9"_s, u"xy"_s, u"xy"_s, true},
+        {"acentos fora do ASCII contam", u"E VOCÊ?"_s, 3, u"VOCÊ"_s, u"Você"_s, true},
+        {"igual a sugestao", u"a casa"_s, 3, u"casa"_s, u"casa"_s, false},
+        {"minusculas diferentes", u"a caza"_s, 3, u"caza"_s, u"casa"_s, true},
+        {"erro e sugestao vazios", u"a casa"_s, 3, QString(), QString(), false},
+        {"erro vazio com sugestao", u"a casa"_s, 3, QString(), u"x"_s, true},
+        {"barra conta como espaco", u"mal|feito"_s, 1, u"mal feito"_s, u"mal feito"_s, false},
+        {"posicao para la do fim", u"ab"_s, 9, u"xy"_s, u"xy"_s, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         ListaErros lista;
         lista.definir_documento({c.legenda}, u"9"_s);
-        lista.adicionar_erro(u"1"_s, c.posicao, u"T: "_s, c.erro, c.sugestao);
+        lista.adicionar_erro(1, c.posicao, u"T: "_s, c.erro, c.sugestao);
         EXPECT_EQ(lista.linhas().size(), c.listado ? 1 : 0);
         EXPECT_EQ(lista.chaves_erros().size(), c.listado ? 1 : 0);
     }
@@ -108,8 +107,8 @@ TEST(ListaErros, LinhaForaDoDocumentoNaoRebenta)
 {
     ListaErros lista;
     lista.definir_documento({u"abc"_s}, u"9"_s);
-    lista.adicionar_erro(u"7"_s, u"1"_s, u"T: "_s, u"abc"_s, u"abd"_s);
-    lista.adicionar_erro(u"x"_s, u"1"_s, u"T: "_s, u"abc"_s, u"abd"_s);
+    lista.adicionar_erro(7, 1, u"T: "_s, u"abc"_s, u"abd"_s);
+    lista.adicionar_erro(0, 1, u"T: "_s, u"abc"_s, u"abd"_s);
     EXPECT_EQ(lista.linhas().size(), 2);
 }
 
@@ -117,7 +116,7 @@ TEST(ListaErros, ChaveSemErroAcabaNoTipo)
 {
     ListaErros lista;
     lista.definir_documento({u"texto"_s}, u"9"_s);
-    lista.adicionar_erro(u"1"_s, u"0002"_s, u"Linhas a mais"_s, QString(), u"s"_s);
+    lista.adicionar_erro(1, 2, u"Linhas a mais"_s, QString(), u"s"_s);
     ASSERT_EQ(lista.chaves_erros().size(), 1);
     EXPECT_TRUE(lista.chaves_erros().first().endsWith(u"Linhas a mais"_s));
     EXPECT_FALSE(lista.chaves_erros().first().contains(texto(textos::txt_sep_sugestao)));
@@ -128,37 +127,34 @@ TEST(ListaErros, PalavrasEErrosIgnorados)
     ListaErros lista;
     lista.definir_documento({u"o dito cujo"_s, u"o dito"_s, u"nada de nada"_s}, u"9"_s);
     lista.definir_palavras_ignoradas({u"dito"_s});
-    lista.definir_erros_ignorados({regras::linha_erro_ignorado(u"3"_s, u"1"_s, u"nada de"_s)});
-    lista.adicionar_erro(u"1"_s, u"3"_s, u"T: "_s, u"dito"_s, u"x"_s);
-    lista.adicionar_erro(u"2"_s, u"3"_s, u"T: "_s, u"dito"_s, u"x"_s);
-    lista.adicionar_erro(u"2"_s, u"3"_s, u"T: "_s, u"Dito"_s, u"x"_s); // case counts
-    lista.adicionar_erro(u"3"_s, u"1"_s, u"T: "_s, u"nada"_s, u"x"_s); // start of ignored text
-    lista.adicionar_erro(u"3"_s, u"9"_s, u"T: "_s, u"nada"_s, u"x"_s); // other position
+    lista.definir_erros_ignorados(
+        {regras::linha_erro_ignorado(u"3"_s, analise::formatar_posicao(1), u"nada de"_s)});
+    lista.adicionar_erro(1, 3, u"T: "_s, u"dito"_s, u"x"_s);
+    lista.adicionar_erro(2, 3, u"T: "_s, u"dito"_s, u"x"_s);
+    lista.adicionar_erro(2, 3, u"T: "_s, u"Dito"_s, u"x"_s); // case counts
+    lista.adicionar_erro(3, 1, u"T: "_s, u"nada"_s, u"x"_s); // start of ignored text
+    lista.adicionar_erro(3, 9, u"T: "_s, u"nada"_s, u"x"_s); // other position
     ASSERT_EQ(lista.linhas().size(), 2);
     EXPECT_EQ(lista.linhas().at(0).palavra_erro, u"Dito"_s);
-    EXPECT_EQ(lista.linhas().at(1),
-              (analise::Tlinhas_erro{u"3"_s, u"9"_s, u"T: "_s, u"nada"_s, u"x"_s}));
+    EXPECT_EQ(lista.linhas().at(1), (analise::Tlinhas_erro{3, 9, u"T: "_s, u"nada"_s, u"x"_s}));
 }
 
 TEST(ListaErros, ErroJaRegistado)
 {
     ListaErros lista;
     lista.definir_documento({u"um dois"_s, u"tres"_s}, u"99"_s);
-    lista.adicionar_erro(u"01"_s, u"0004"_s, u"Espaços: "_s, u"dois"_s, u"2"_s);
-    lista.adicionar_erro(u"02"_s, u"0001"_s, u"Outro: "_s, u"tres"_s, u"3"_s);
+    lista.adicionar_erro(1, 4, u"Espaços: "_s, u"dois"_s, u"2"_s);
+    lista.adicionar_erro(2, 1, u"Outro: "_s, u"tres"_s, u"3"_s);
 
     const struct {
         const char* nome;
-        QString linha, posicao, palavra;
+        int linha, posicao;
+        QString palavra;
         bool esperado;
     } casos[] = {
-        {"palavra do erro", u"01"_s, u"0004"_s, u"dois"_s, true},
-        {"parte do tipo", u"01"_s, u"0004"_s, u"Espa"_s, true},
-        {"palavra vazia", u"01"_s, u"0004"_s, QString(), false},
-        {"outra posicao", u"01"_s, u"0005"_s, u"dois"_s, false},
-        {"outra linha", u"02"_s, u"0004"_s, u"dois"_s, false},
-        {"linha sem chaves", u"03"_s, u"0004"_s, u"dois"_s, false},
-        {"linha sem zeros", u"1"_s, u"0004"_s, u"dois"_s, false},
+        {"palavra do erro", 1, 4, u"dois"_s, true}, {"parte do tipo", 1, 4, u"Espa"_s, true},
+        {"palavra vazia", 1, 4, QString(), false},  {"outra posicao", 1, 5, u"dois"_s, false},
+        {"outra linha", 2, 4, u"dois"_s, false},    {"linha sem chaves", 3, 4, u"dois"_s, false},
     };
 
     for (const auto& c : casos) {
@@ -171,17 +167,17 @@ TEST(ListaErros, IndiceSobreviveAOrdenarESubstituir)
 {
     ListaErros lista;
     lista.definir_documento({u"b"_s, u"a"_s}, u"9"_s);
-    lista.adicionar_erro(u"2"_s, u"0001"_s, u"T: "_s, u"a"_s, u"á"_s);
-    lista.adicionar_erro(u"1"_s, u"0001"_s, u"T: "_s, u"b"_s, u"bê"_s);
+    lista.adicionar_erro(2, 1, u"T: "_s, u"a"_s, u"á"_s);
+    lista.adicionar_erro(1, 1, u"T: "_s, u"b"_s, u"bê"_s);
     lista.ordenar_chaves();
     EXPECT_TRUE(lista.chaves_erros().first().contains(u"bê"_s));
-    EXPECT_TRUE(lista.erro_ja_registado(u"2"_s, u"0001"_s, u"a"_s));
-    EXPECT_TRUE(lista.erro_ja_registado(u"1"_s, u"0001"_s, u"b"_s));
+    EXPECT_TRUE(lista.erro_ja_registado(2, 1, u"a"_s));
+    EXPECT_TRUE(lista.erro_ja_registado(1, 1, u"b"_s));
     lista.substituir_chaves({lista.chaves_erros().at(1)});
-    EXPECT_TRUE(lista.erro_ja_registado(u"2"_s, u"0001"_s, u"a"_s));
-    EXPECT_FALSE(lista.erro_ja_registado(u"1"_s, u"0001"_s, u"b"_s));
+    EXPECT_TRUE(lista.erro_ja_registado(2, 1, u"a"_s));
+    EXPECT_FALSE(lista.erro_ja_registado(1, 1, u"b"_s));
     lista.limpar();
-    EXPECT_FALSE(lista.erro_ja_registado(u"2"_s, u"0001"_s, u"a"_s));
+    EXPECT_FALSE(lista.erro_ja_registado(2, 1, u"a"_s));
     EXPECT_TRUE(lista.linhas().isEmpty());
 }
 

@@ -80,11 +80,13 @@ analise::InstantaneoAnalise instantaneo(const QStringList& legendas, const QList
     return in;
 }
 
+// The rows as line@position=error>suggestion, with fewer than ten subtitles (no padding).
 QStringList erros(const QList<analise::Tlinhas_erro>& linhas)
 {
     QStringList r;
     for (const auto& l : linhas)
-        r << l.linha + u'@' + l.posicao + u'=' + l.palavra_erro + u'>' + l.sugestao;
+        r << QString::number(l.linha) + u'@' + analise::formatar_posicao(l.posicao) + u'=' +
+                 l.palavra_erro + u'>' + l.sugestao;
     return r;
 }
 
@@ -129,7 +131,8 @@ TEST(MotorAnalise, ContaPalavrasUmaVezEIgualASugestaoContaMasNaoAparece)
     EXPECT_EQ(dono.resultado->ocorrencias, 11);
     EXPECT_EQ(dono.resultado->linhas.size(), 10); // "autocarro" equals its suggestion
     EXPECT_EQ(dono.resultado->linhas_resultado.size(), 11);
-    EXPECT_EQ(dono.resultado->linhas.first().linha, u"01"_s);
+    EXPECT_EQ(analise::texto_linha(dono.resultado->linhas.first().linha, in.total_legendas_txt),
+              u"01"_s);
     EXPECT_EQ(dono.resultado->linhas.first().mensagem_erro, brasileira);
     EXPECT_EQ(dono.resultado->veredicto.texto_resultado,
               u"Resultado: "_s + texto(textos::txt_veredicto_europeu));
@@ -216,7 +219,7 @@ TEST(MotorAnalise, FalhaAcabaLimpaEAvisaODono)
     DonoTeste dono;
     analise::MotorAnalise motor(dono);
     motor.definir_verificar_dicionario(
-        [](const QString&, const QString&, const QString&, analise::RelatorErros&) {
+        [](int, const QString&, const QString&, analise::RelatorErros&) {
             throw std::runtime_error("dicionario partido");
         });
     auto in = instantaneo({u"Um."_s, u"Dois."_s}, {});
@@ -240,7 +243,7 @@ TEST(MotorAnalise, ReanaliseGuardaLinhasEVeredictoAnteriores)
     analise::MotorAnalise motor(dono);
     auto in = instantaneo({u"O trem."_s, u"Sim."_s}, {{u"trem"_s, brasileira, u"comboio"_s}});
     in.reanalisar = true;
-    in.linhas_anteriores = {{u"2"_s, u"0001"_s, u"Tipo "_s, u"Sim"_s, u"sim"_s}};
+    in.linhas_anteriores = {{2, 1, u"Tipo "_s, u"Sim"_s, u"sim"_s}};
     const analise::Veredicto anterior{u"Resultado: anterior"_s, analise::CorResultado::vermelho};
     in.veredicto_anterior = anterior;
     motor.executar_aqui(in);

@@ -11,7 +11,7 @@ using analise::Tlinhas_erro;
 Tlinhas_erro linha(const QString& l, const QString& p, const QString& erro,
                    const QString& sugestao = {}, const QString& tipo = u"Tipo: "_s)
 {
-    return {l, p, tipo, erro, sugestao};
+    return {l.toInt(), p.toInt(), tipo, erro, sugestao};
 }
 
 TEST(OrdemErros, OrdenaPorLinhaEPosicaoComoInteirosEEstavel)
@@ -32,7 +32,7 @@ TEST(OrdemErros, OrdenaPorLinhaEPosicaoComoInteirosEEstavel)
 TEST(OrdemErros, ChaveSemNumeroVaiParaOFimEChaveLongaNaoTransborda)
 {
     QList<Tlinhas_erro> linhas = {
-        linha(u"x1"_s, u"0001"_s, u"invalida"_s),
+        linha(u"1"_s, u"-0001"_s, u"invalida"_s),
         linha(u"100000"_s, u"0001"_s, u"longa"_s), // 10 digits: beyond 32 bits
         linha(u"000001"_s, u"0001"_s, u"curta"_s),
     };

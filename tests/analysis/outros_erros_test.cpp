@@ -14,7 +14,7 @@ namespace {
 QList<Achado> outros(const QStringList& legendas, const OpcoesAnalise& opcoes)
 {
     RelatorGravador relator;
-    procurar_outros_erros({legendas, QString::number(legendas.size()), opcoes}, relator);
+    procurar_outros_erros({legendas, opcoes}, relator);
     return relator.achados();
 }
 
@@ -106,11 +106,11 @@ TEST(OutrosErros, LinhaComZerosESemEstadoEntreChamadas)
     RelatorGravador relator;
     QStringList legendas(12, u"x"_s);
     legendas[10] = u"Über"_s;
-    procurar_outros_erros({legendas, u"12"_s, opcoes}, relator);
+    procurar_outros_erros({legendas, opcoes}, relator);
     ASSERT_FALSE(relator.registos.isEmpty());
-    EXPECT_EQ(relator.registos[0].linha, u"11"_s);
+    EXPECT_EQ(relator.registos[0].linha, 11);
     RelatorGravador outro;
-    procurar_outros_erros({legendas, u"12"_s, opcoes}, outro);
+    procurar_outros_erros({legendas, opcoes}, outro);
     EXPECT_EQ(outro.achados(), relator.achados());
 }
 

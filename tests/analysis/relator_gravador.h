@@ -19,7 +19,7 @@ inline QString texto(const char16_t* cifra)
     return servicos::descodificar_literal(cifra);
 }
 
-/// One finding, with its position read back as a number.
+/// One finding, without its line and type.
 struct Achado {
     int posicao = 0;
     QString erro;
@@ -35,8 +35,8 @@ inline void PrintTo(const Achado& a, std::ostream* os)
 }
 
 struct Registo {
-    QString linha;
-    QString posicao;
+    int linha = 0;
+    int posicao = 0;
     QString tipo;
     QString erro;
     QString sugestao;
@@ -44,13 +44,13 @@ struct Registo {
 
 class RelatorGravador : public RelatorErros {
   public:
-    void adicionar_erro(const QString& linha, const QString& posicao, const QString& tipo,
-                        const QString& erro, const QString& sugestao) override
+    void adicionar_erro(int linha, int posicao, const QString& tipo, const QString& erro,
+                        const QString& sugestao) override
     {
         registos.append({linha, posicao, tipo, erro, sugestao});
     }
 
-    [[nodiscard]] bool erro_ja_registado(const QString& linha, const QString& posicao,
+    [[nodiscard]] bool erro_ja_registado(int linha, int posicao,
                                          const QString& palavra) const override
     {
         if (palavra.isEmpty())
@@ -67,20 +67,20 @@ class RelatorGravador : public RelatorErros {
     {
         QList<Achado> lista;
         for (const Registo& r : registos)
-            lista.append({r.posicao.toInt(), r.erro, r.sugestao});
+            lista.append({r.posicao, r.erro, r.sugestao});
         return lista;
     }
 
     QList<Registo> registos;
 };
 
-/// Runs one detector on one text with the default options, line "01".
+/// Runs one detector on one text with the default options, line 1.
 inline QList<Achado> correr(FuncaoDetector detector, const QString& texto)
 {
     const OpcoesAnalise opcoes;
     const ParesMaiusculas pares;
     RelatorGravador relator;
-    detector({texto, QStringLiteral("01"), opcoes, pares}, relator);
+    detector({texto, 1, opcoes, pares}, relator);
     return relator.achados();
 }
 

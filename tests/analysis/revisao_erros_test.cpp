@@ -24,7 +24,7 @@ analise::OpcoesAnalise sem_detectores()
 
 Tlinhas_erro regra(const QString& linha, const QString& posicao, const QString& erro)
 {
-    return {linha, posicao, u"Erro comum: "_s, erro, u"x"_s};
+    return {linha.toInt(), posicao.toInt(), u"Erro comum: "_s, erro, u"x"_s};
 }
 
 struct Revisao {
@@ -45,7 +45,8 @@ struct Revisao {
         analise::erros_check_pos(lista, {legenda, legendas, opcoes, pares, std::move(anterior)});
         QStringList r;
         for (const auto& l : lista.linhas())
-            r << l.linha + u'@' + l.posicao + u'=' + l.palavra_erro;
+            r << lista.texto_linha(l.linha) + u'@' + analise::formatar_posicao(l.posicao) + u'=' +
+                     l.palavra_erro;
         return r;
     }
 };
@@ -145,8 +146,8 @@ TEST(RevisaoErros, IgnorarUmErro)
 {
     QList<Tlinhas_erro> linhas = tres_linhas();
     QStringList guardados;
-    const auto guardar = [&](const QString& l, const QString& p, const QString& e) {
-        guardados << l + p + e;
+    const auto guardar = [&](int l, int p, const QString& e) {
+        guardados << QString::number(l) + analise::formatar_posicao(p) + e;
         return true;
     };
     const auto nada = analise::ignorar_erro(linhas, -1, guardar);
@@ -159,8 +160,8 @@ TEST(RevisaoErros, IgnorarUmErro)
     EXPECT_EQ(ultimo.valor(), std::optional<qsizetype>(1)); // the last row now
     EXPECT_EQ(guardados, QStringList{u"20001a"_s});
 
-    const auto falha = analise::ignorar_erro(
-        linhas, 0, [](const QString&, const QString&, const QString&) { return false; });
+    const auto falha =
+        analise::ignorar_erro(linhas, 0, [](int, int, const QString&) { return false; });
     EXPECT_FALSE(falha.ok());
     EXPECT_EQ(linhas.size(), 2); // the row stays when the store refused it
 }
