@@ -1,0 +1,209 @@
+// The main window's examination: starting and stopping a run, its progress, the rows and the
+// verdict it delivers, and the state the window gets back when it ends.
+
+#include "analysis/preparacao_analise.h"
+#include "controlos/ajustar_colunas.h"
+#include "controlos/editor_unicode.h"
+#include "services/ficheiros.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/ui.h"
+#include "ui/glifos.h"
+#include "ui/opcoes_janela.h"
+#include "ui/painel_dicionario.h"
+#include "ui/painel_editor.h"
+#include "ui/rotulos.h"
+#include "ui/uPrincipal.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ui {
+
+namespace {
+
+using servicos::descodificar_literal;
+
+} // namespace
+
+// ---- The examination ----------------------------------------------------------------------------
+
+bool TfrmPrincipal::analise_em_curso() const
+{
+    return motor_ && motor_->em_execucao();
+}
+
+void TfrmPrincipal::botao_examinar()
+{
+    cmdExaminar->setText(descodificar_literal(textos::txt_botao_examinar));
+    dica(cmdExaminar, descodificar_literal(textos::txt_dica_examinar));
+    cmdExaminar->setIcon(carregar_bitmap_dll(arranque_.caminho_programa,
+                                             descodificar_literal(textos::txt_bmp_examinar)));
+    btnSeleccionar->setEnabled(true);
+}
+
+void TfrmPrincipal::botao_parar()
+{
+    cmdExaminar->setText(descodificar_literal(textos::txt_botao_parar));
+    dica(cmdExaminar, descodificar_literal(textos::txt_dica_parar));
+    cmdExaminar->setIcon(carregar_bitmap_dll(arranque_.caminho_programa,
+                                             descodificar_literal(textos::txt_bmp_parar)));
+}
+
+void TfrmPrincipal::fim_bulk_update()
+{
+    if (em_bulk_update_) {
+        lvErros->setUpdatesEnabled(true);
+        lvEditorLegendas->setUpdatesEnabled(true);
+        em_bulk_update_ = false;
+    }
+}
+
+void TfrmPrincipal::interromper_analise()
+{
+    if (motor_) {
+        motor_->interromper();
+    }
+    pbGeral->setValue(0);
+    fim_bulk_update();
+    botao_examinar();
+}
+
+void TfrmPrincipal::cmdExaminarClick()
+{
+    documento_.outros_erros_msgs.clear();
+    lblOutrosErros->setVisible(false);
+    EsconderOpcoesAvancadas();
+    if (cmdExaminar->text().trimmed() == descodificar_literal(textos::txt_botao_parar) ||
+        analise_em_curso()) {
+        interromper_analise();
+        return;
+    }
+    lvErros->setVisible(false);
+    btnSeleccionar->setEnabled(false);
+    botao_parar();
+    painel_editor_->editor().iniciar_analise(); // before the snapshot: it reads the edited text
+    analise::EntradaPreparacao entrada{
+        documento_, opcoes_analise(), {}, {}, {}, false, false, {}, {}, {}};
+    if (sessao_palavras_.reanalisar) {
+        entrada.reanalisar = true;
+        entrada.carga.lista_palavras_add = sessao_palavras_.lista_palavras_add;
+        entrada.linhas_anteriores = linhas_erro();
+        entrada.chaves_anteriores = chaves_erros_;
+        entrada.veredicto_anterior = sessao_palavras_.veredicto;
+    }
+    entrada.carga.categorias = categorias_das_caixas(estado_caixas());
+    entrada.carga.pasta_programa = servicos::pasta_programa();
+    entrada.carga.opcoes.setFlag(regras::OpcaoCarga::modo_avancado, definicoes_.modo_avancado);
+    entrada.carregar_erros_ignorados = carregar_erros_ignorados;
+    entrada.palavras_ignoradas = painel_editor_->editor().palavras_ignoradas();
+    entrada.opcoes.cbBr = gpDicionario->br();
+    mostrar_modo_dicionario(entrada.opcoes.chkDicionario);
+    analise::Preparacao preparacao = analise::preparar_analise(entrada);
+    if (preparacao.erro_db) {
+        // The run goes on without the user's rules, but never as if they had been read.
+        mostrar_mensagem(preparacao.erro_db->mensagem);
+    }
+    sessao_palavras_.tabela = preparacao.instantaneo.regras;
+    if (preparacao.erro_dicionario) {
+        // The run goes on with the word files read before the failure.
+        mostrar_mensagem(preparacao.erro_dicionario->mensagem);
+    }
+    motor_->definir_verificar_dicionario(std::move(preparacao.verificar_dicionario));
+    painel_editor_->editor().definir_analise(preparacao.instantaneo.opcoes,
+                                             preparacao.instantaneo.pares_maiusculas,
+                                             preparacao.instantaneo.erros_ignorados);
+    lblresultado->clear();
+    esconder_lista_erros();
+    pbGeral->setVisible(true);
+    // Never 0: a range of 0 is an endless busy bar.
+    pbGeral->setMaximum(std::max(1, lvEditorLegendas->topLevelItemCount()));
+    pbGeral->setValue(0);
+    lvErros->setUpdatesEnabled(false);
+    lvEditorLegendas->setUpdatesEnabled(false);
+    em_bulk_update_ = true;
+    motor_->iniciar(std::move(preparacao.instantaneo));
+}
+
+void TfrmPrincipal::mostrar_modo_dicionario(bool modo_dicionario)
+{
+    gpDicionario->mostrar_no_exame(modo_dicionario);
+    for (QWidget* w : {static_cast<QWidget*>(lstsugestoes), static_cast<QWidget*>(lblsugestao),
+                       static_cast<QWidget*>(cmbautocorrigir)})
+        w->setVisible(!modo_dicionario);
+}
+
+void TfrmPrincipal::analise_progresso(int posicao)
+{
+    pbGeral->setValue(posicao);
+}
+
+void TfrmPrincipal::preencher_lista_erros(const QList<analise::Tlinhas_erro>& linhas)
+{
+    painel_editor_->editor().definir_erros(linhas); // the editor pane fills lvErros
+}
+
+void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
+{
+    QPalette paleta = lblresultado->palette();
+    paleta.setColor(QPalette::WindowText,
+                    resultado.veredicto.cor_resultado == analise::CorResultado::vermelho
+                        ? QColor(Qt::red)
+                        : QColor(Qt::blue));
+    lblresultado->setPalette(paleta);
+    sessao_palavras_.veredicto = resultado.veredicto;
+    sessao_palavras_.adicionar_pelo_editor = false;
+    painel_editor_->editor().terminar_analise();
+    chaves_erros_ = resultado.chaves_erros;
+    preencher_lista_erros(resultado.linhas);
+    esconder_lista_erros();
+    if (!linhas_erro().isEmpty()) {
+        mostrar_lista_erros();
+    }
+    cmdExaminar->setEnabled(true);
+    botao_examinar();
+    fim_bulk_update();
+    lblresultado->setText(resultado.texto_rotulo);
+    if (!linhas_erro().isEmpty()) {
+        lvErros->setVisible(true);
+        lvErros->setEnabled(true);
+        lvErros->setCurrentItem(lvErros->topLevelItem(0));
+        painel_editor_->aplicar_definicoes();
+        painel_editor_->editor().ListaErros(); // the first error opens
+        if (gpEditor->isVisible()) {
+            TntRichEdit1->setFocus();
+        }
+        controlos::ajustar_colunas(*lvErros, static_cast<int>(controlos::ModoColuna::maior));
+    }
+}
+
+void TfrmPrincipal::repor_apos_analise(const analise::ReposicaoAnalise& reposicao)
+{
+    painel_editor_->editor().terminar_analise();
+    if (reposicao.fim != analise::FimAnalise::concluida) {
+        // The rows found so far stay in the hidden list; no verdict.
+        pbGeral->setValue(0);
+        chaves_erros_ = reposicao.chaves_erros;
+        preencher_lista_erros(reposicao.linhas);
+        fim_bulk_update();
+        botao_examinar();
+    }
+    motor_->definir_verificar_dicionario({}); // the dictionary lives only for its run
+    btnSeleccionar->setEnabled(true);
+    if (sessao_palavras_.reanalisar) {
+        painel_editor_->editor().restaurar_erro_seleccionado();
+        sessao_palavras_.reanalisar = false;
+    }
+    emit analise_terminada();
+    if (fecho_pendente_) {
+        close();
+    }
+}
+
+} // namespace ui
