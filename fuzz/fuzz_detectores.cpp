@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     lista.definir_documento(legendas, QString::number(legendas.size()));
 
     for (qsizetype j = 0; j < legendas.size(); ++j) {
-        const QString nr_linha = lista.zeros_esquerda(QString::number(j + 1));
+        const int nr_linha = static_cast<int>(j + 1);
         const QString sem_marcas = servicos::remover_entre_marcas(
             servicos::remover_entre_marcas(legendas[j], u"{", u"}", servicos::ModoMarcas::espacos),
             u"<", u">", servicos::ModoMarcas::espacos);
@@ -60,10 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
                 origem};
             d.funcao(e, lista);
         }
-        const analise::EntradaDetector zero{legendas[j], u"0"_s, opcoes, pares, origem};
+        const analise::EntradaDetector zero{legendas[j], 0, opcoes, pares, origem};
         analise::conta_nr_linhas_legenda(zero, lista);
     }
-    analise::procurar_outros_erros({legendas, QString::number(legendas.size()), opcoes, origem},
-                                   lista);
+    analise::procurar_outros_erros({legendas, opcoes, origem}, lista);
     return 0;
 }
