@@ -5,6 +5,7 @@
 // boxes of a fresh settings file.
 #include "analysis/motor_analise.h"
 #include "analysis/preparacao_analise.h"
+#include "dono_recolhe.h"
 #include "legendas/abrir_legenda.h"
 #include "relator_gravador.h"
 #include "services/codificacao_texto.h"
@@ -39,25 +40,6 @@ QString original(const QString& nome)
 }
 
 enum class Caixas { todas, por_omissao };
-
-/// Keeps the rows of a completed run.
-class DonoExame : public analise::DonoAnalise {
-  public:
-    void analise_progresso(int) override {}
-
-    void fim_analise(const analise::ResultadoAnalise& resultado) override
-    {
-        linhas = resultado.linhas;
-    }
-
-    void repor_apos_analise(const analise::ReposicaoAnalise& reposicao) override
-    {
-        fim = reposicao.fim;
-    }
-
-    QList<analise::Tlinhas_erro> linhas;
-    analise::FimAnalise fim = analise::FimAnalise::falhada;
-};
 
 struct Documento {
     QStringList legendas;
@@ -95,11 +77,11 @@ Documento examinar(const QString& ficheiro, Caixas caixas)
         entrada.carga.categorias = regras::categorias_por_omissao();
     }
     analise::Preparacao preparacao = analise::preparar_analise(entrada);
-    DonoExame dono;
+    analise::teste::DonoRecolhe dono;
     analise::MotorAnalise motor(dono);
     motor.executar_aqui(std::move(preparacao.instantaneo));
     EXPECT_EQ(dono.fim, analise::FimAnalise::concluida);
-    return {aberto.valor().legendas_texto, dono.linhas};
+    return {aberto.valor().legendas_texto, dono.resultado.linhas};
 }
 
 qsizetype contar_palavras(const QStringList& legendas)

@@ -4,6 +4,7 @@
 #include "analysis/motor_analise.h"
 #include "analysis/preparacao_analise.h"
 #include "analysis/veredicto.h"
+#include "dono_recolhe.h"
 #include "legendas/abrir_legenda.h"
 #include "relator_gravador.h"
 #include "rules/assinaturas.h"
@@ -205,25 +206,6 @@ TEST(Avaliacao, LegendasEuropeiasNuncaBrasileirasEQuaseSemPalavrasBrasileiras)
         << achados.join(u"\n"_s).toStdString();
 }
 
-/// Keeps the rows of a completed run.
-class DonoExame : public analise::DonoAnalise {
-  public:
-    void analise_progresso(int) override {}
-
-    void fim_analise(const analise::ResultadoAnalise& resultado) override
-    {
-        linhas = resultado.linhas;
-    }
-
-    void repor_apos_analise(const analise::ReposicaoAnalise& reposicao) override
-    {
-        fim = reposicao.fim;
-    }
-
-    QList<analise::Tlinhas_erro> linhas;
-    analise::FimAnalise fim = analise::FimAnalise::falhada;
-};
-
 /// The rows that "Examinar" lists for `ficheiro` with the boxes of a fresh settings file.
 QList<analise::Tlinhas_erro> exame_por_omissao(const QString& ficheiro)
 {
@@ -240,11 +222,11 @@ QList<analise::Tlinhas_erro> exame_por_omissao(const QString& ficheiro)
     entrada.carga.pasta_programa = pasta.path() + u'/';
     analise::Preparacao preparacao = analise::preparar_analise(entrada);
 
-    DonoExame dono;
+    analise::teste::DonoRecolhe dono;
     analise::MotorAnalise motor(dono);
     motor.executar_aqui(std::move(preparacao.instantaneo));
     EXPECT_EQ(dono.fim, analise::FimAnalise::concluida);
-    return dono.linhas;
+    return dono.resultado.linhas;
 }
 
 // The rule types that ask the user about style, not about an error: sentence constructions to

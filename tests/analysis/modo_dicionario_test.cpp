@@ -2,6 +2,7 @@
 // files the build generated into the program folder.
 #include "analysis/modo_dicionario.h"
 #include "analysis/preparacao_analise.h"
+#include "dono_recolhe.h"
 #include "legendas/abrir_legenda.h"
 #include "relator_gravador.h"
 #include "textos/dicionario.h"
@@ -16,19 +17,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+using analise::teste::DonoRecolhe;
 using analise::teste::texto;
-
-class DonoRecolhe : public analise::DonoAnalise {
-  public:
-    void analise_progresso(int) override {}
-
-    void fim_analise(const analise::ResultadoAnalise& r) override { resultado = r; }
-
-    void repor_apos_analise(const analise::ReposicaoAnalise& r) override { fim = r.fim; }
-
-    analise::ResultadoAnalise resultado;
-    analise::FimAnalise fim = analise::FimAnalise::falhada;
-};
 
 struct Exame {
     analise::ResultadoAnalise resultado;
