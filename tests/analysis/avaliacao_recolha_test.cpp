@@ -3,9 +3,7 @@
 // tools/avaliar_recolha.py writes the copies and prints the table.
 // Examined twice: with every box on (deep and advanced mode, dictionary mode off) and with the
 // boxes of a fresh settings file.
-#include "analysis/motor_analise.h"
-#include "analysis/preparacao_analise.h"
-#include "dono_recolhe.h"
+#include "exame_teste.h"
 #include "legendas/abrir_legenda.h"
 #include "relator_gravador.h"
 #include "services/codificacao_texto.h"
@@ -18,7 +16,6 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -41,25 +38,12 @@ QString original(const QString& nome)
 
 enum class Caixas { todas, por_omissao };
 
-struct Documento {
-    QStringList legendas;
-    QList<analise::Tlinhas_erro> linhas;
-};
+using Documento = analise::teste::Exame;
 
 /// The rows "Examinar" lists for `ficheiro` with the boxes of `caixas`.
 Documento examinar(const QString& ficheiro, Caixas caixas)
 {
-    const auto aberto = analise::AbrirFicheiroLegenda(ficheiro, analise::OpcoesAbertura{});
-    if (!aberto) {
-        ADD_FAILURE() << "não abre: " << aberto.erro().mensagem.toStdString();
-        return {};
-    }
-    QTemporaryDir pasta; // no user database, no word files
-    EXPECT_TRUE(pasta.isValid());
-    analise::EntradaPreparacao entrada{
-        aberto.valor(), analise::OpcoesAnalise{}, {}, {}, {}, false, false, {}, {}, {}};
-    entrada.carga.pasta_programa = pasta.path() + u'/';
-    if (caixas == Caixas::todas) {
+    const auto todas = [](analise::EntradaPreparacao& entrada) {
         // Every category but the hidden machine-translation box, which swaps the
         // other-errors pass for the double-hyphen list.
         using regras::Categoria;
@@ -72,16 +56,9 @@ Documento examinar(const QString& ficheiro, Caixas caixas)
         o.chkSubstituirPeliculas = o.cbErrosPercent = o.chkOutrosErros = true;
         o.modo_profundo = true;
         o.chkTraduAuto = o.chkDicionario = false;
-    }
-    else {
-        entrada.carga.categorias = regras::categorias_por_omissao();
-    }
-    analise::Preparacao preparacao = analise::preparar_analise(entrada);
-    analise::teste::DonoRecolhe dono;
-    analise::MotorAnalise motor(dono);
-    motor.executar_aqui(std::move(preparacao.instantaneo));
-    EXPECT_EQ(dono.fim, analise::FimAnalise::concluida);
-    return {aberto.valor().legendas_texto, dono.resultado.linhas};
+    };
+    return caixas == Caixas::todas ? analise::teste::examinar_ficheiro(ficheiro, todas)
+                                   : analise::teste::examinar_ficheiro(ficheiro);
 }
 
 qsizetype contar_palavras(const QStringList& legendas)

@@ -4,7 +4,7 @@
 #include "analysis/motor_analise.h"
 #include "analysis/preparacao_analise.h"
 #include "analysis/veredicto.h"
-#include "dono_recolhe.h"
+#include "exame_teste.h"
 #include "legendas/abrir_legenda.h"
 #include "relator_gravador.h"
 #include "rules/assinaturas.h"
@@ -209,24 +209,7 @@ TEST(Avaliacao, LegendasEuropeiasNuncaBrasileirasEQuaseSemPalavrasBrasileiras)
 /// The rows that "Examinar" lists for `ficheiro` with the boxes of a fresh settings file.
 QList<analise::Tlinhas_erro> exame_por_omissao(const QString& ficheiro)
 {
-    const auto aberto = analise::AbrirFicheiroLegenda(ficheiro, analise::OpcoesAbertura{});
-    if (!aberto) {
-        ADD_FAILURE() << "não abre: " << aberto.erro().mensagem.toStdString();
-        return {};
-    }
-    QTemporaryDir pasta; // no user database, no word files
-    EXPECT_TRUE(pasta.isValid());
-    analise::EntradaPreparacao entrada{
-        aberto.valor(), analise::OpcoesAnalise{}, {}, {}, {}, false, false, {}, {}, {}};
-    entrada.carga.categorias = regras::categorias_por_omissao();
-    entrada.carga.pasta_programa = pasta.path() + u'/';
-    analise::Preparacao preparacao = analise::preparar_analise(entrada);
-
-    analise::teste::DonoRecolhe dono;
-    analise::MotorAnalise motor(dono);
-    motor.executar_aqui(std::move(preparacao.instantaneo));
-    EXPECT_EQ(dono.fim, analise::FimAnalise::concluida);
-    return dono.resultado.linhas;
+    return analise::teste::examinar_ficheiro(ficheiro).linhas;
 }
 
 // The rule types that ask the user about style, not about an error: sentence constructions to

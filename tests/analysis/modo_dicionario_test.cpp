@@ -2,7 +2,7 @@
 // files the build generated into the program folder.
 #include "analysis/modo_dicionario.h"
 #include "analysis/preparacao_analise.h"
-#include "dono_recolhe.h"
+#include "exame_teste.h"
 #include "legendas/abrir_legenda.h"
 #include "relator_gravador.h"
 #include "textos/dicionario.h"
