@@ -1,37 +1,16 @@
+// The editor presenter: set-up, the panel states, the document and the lists, opening an error.
 #include "analysis/editor_legendas.h"
 
 #include "analysis/editor_legendas_interno.h"
-#include "analysis/revisao_erros.h"
 #include "services/codificacao_texto.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 #include "textos/dicionario.h"
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace analise {
 
 using servicos::descodificar_literal;
-
-qsizetype deslocar_erros_apagada(QList<Tlinhas_erro>& linhas, int numero, qsizetype seleccionada)
-{
-    qsizetype nova = -1;
-    QList<Tlinhas_erro> resultado;
-    resultado.reserve(linhas.size());
-    for (qsizetype i = 0; i < linhas.size(); ++i) {
-        Tlinhas_erro l = linhas.at(i);
-        if (l.linha == numero)
-            continue;
-        if (l.linha > numero)
-            --l.linha;
-        if (i == seleccionada)
-            nova = resultado.size();
-        resultado.append(l);
-    }
-    linhas = resultado;
-    return nova;
-}
 
 EditorLegendas::EditorLegendas(Documento& documento, VistaEditor& vista, AvisosEditor& avisos)
     : documento_(documento), vista_(vista), avisos_(avisos)
@@ -58,53 +37,53 @@ void EditorLegendas::carregar_listas(const QString& pasta)
 
 void EditorLegendas::limpar_sugestoes()
 {
-    sugestoes_.clear();
-    sugestao_ = -1;
-    dica_sugestoes_.clear();
-    corrigir_activo_ = false;
-    ignorar_activo_ = false;
-    estado_ = EstadoSugestoes::limpo;
+    painel_.sugestoes.clear();
+    painel_.sugestao = -1;
+    painel_.dica_sugestoes.clear();
+    painel_.corrigir_activo = false;
+    painel_.ignorar_activo = false;
+    painel_.estado = EstadoSugestoes::limpo;
 }
 
 void EditorLegendas::sem_sugestoes()
 {
-    sugestoes_ = {descodificar_literal(textos::txt_sem_sugestao)};
-    sugestao_ = 0;
-    sugestoes_activas_ = false;
-    corrigir_activo_ = false;
-    ignorar_activo_ = true;
-    autocorrigir_activo_ = false;
-    estado_ = EstadoSugestoes::sem_sugestao;
+    painel_.sugestoes = {descodificar_literal(textos::txt_sem_sugestao)};
+    painel_.sugestao = 0;
+    painel_.sugestoes_activas = false;
+    painel_.corrigir_activo = false;
+    painel_.ignorar_activo = true;
+    painel_.autocorrigir_activo = false;
+    painel_.estado = EstadoSugestoes::sem_sugestao;
 }
 
 void EditorLegendas::activar_sugestoes()
 {
-    sugestoes_activas_ = true;
-    corrigir_activo_ = true;
-    ignorar_activo_ = true;
-    autocorrigir_activo_ = true;
-    estado_ = EstadoSugestoes::activo;
+    painel_.sugestoes_activas = true;
+    painel_.corrigir_activo = true;
+    painel_.ignorar_activo = true;
+    painel_.autocorrigir_activo = true;
+    painel_.estado = EstadoSugestoes::activo;
 }
 
 void EditorLegendas::Botoes_de_Corrigir_Desactivados()
 {
-    corrigir_activo_ = false;
-    sugestoes_activas_ = false;
-    ignorar_activo_ = false;
-    autocorrigir_activo_ = false;
+    painel_.corrigir_activo = false;
+    painel_.sugestoes_activas = false;
+    painel_.ignorar_activo = false;
+    painel_.autocorrigir_activo = false;
 }
 
 void EditorLegendas::activar_passos(bool activo)
 {
-    passos_activos_ = activo;
-    autocorrigir_activo_ = activo;
+    painel_.passos_activos = activo;
+    painel_.autocorrigir_activo = activo;
     vista_.actualizar(Mudanca::painel);
 }
 
 void EditorLegendas::hide_btn_remove_space()
 {
-    remover_espacos_ = false;
-    sugestao_ = sugestoes_.isEmpty() ? -1 : 0;
+    painel_.remover_espacos = false;
+    painel_.sugestao = painel_.sugestoes.isEmpty() ? -1 : 0;
 }
 
 bool EditorLegendas::guardar_activo() const
@@ -138,12 +117,12 @@ void EditorLegendas::documento_carregado()
     erro_seleccionado_ = {};
     limpar_sugestoes();
     limpar_editor();
-    remover_espacos_ = false;
+    painel_.remover_espacos = false;
     linha_aberta_.reset();
     seleccao_legenda_ = total_legendas(documento_) > 0 ? 0 : -1;
     legenda_actual_ = static_cast<int>(seleccao_legenda_) + 1;
-    passos_activos_ = false;
-    linha_ir_para(0); // what is typed there belongs to subtitle 1
+    painel_.passos_activos = false;
+    linha_ir_para(); // what is typed there belongs to subtitle 1
     vista_.actualizar(tudo);
 }
 
@@ -151,10 +130,10 @@ void EditorLegendas::limpar()
 {
     limpar_sugestoes();
     limpar_editor();
-    remover_espacos_ = false;
+    painel_.remover_espacos = false;
     seleccao_legenda_ = -1;
-    passos_activos_ = false;
-    autocorrigir_activo_ = false;
+    painel_.passos_activos = false;
+    painel_.autocorrigir_activo = false;
     vista_.actualizar(Mudanca::painel);
 }
 
@@ -167,7 +146,7 @@ void EditorLegendas::definir_erros(QList<Tlinhas_erro> linhas)
         linha_aberta_.reset();
         erro_seleccionado_ = {};
         limpar_sugestoes();
-        remover_espacos_ = false;
+        painel_.remover_espacos = false;
         if (texto_mostrado_ && !editor_alterado())
             vista_.mostrar_texto(texto_crlf(texto_aberto_));
     }
@@ -179,7 +158,7 @@ void EditorLegendas::iniciar_analise()
     escrever_se_alterado();
     analise_a_decorrer_ = true;
     Botoes_de_Corrigir_Desactivados();
-    passos_activos_ = false;
+    painel_.passos_activos = false;
     vista_.actualizar(Mudanca::legendas | Mudanca::painel);
 }
 
@@ -194,9 +173,9 @@ void EditorLegendas::fechar_erro_se_removido()
     if (!linha_aberta_ || erros_.contains(*linha_aberta_))
         return;
     linha_aberta_.reset();
-    corrigir_activo_ = false;
-    sugestoes_activas_ = false;
-    autocorrigir_activo_ = false;
+    painel_.corrigir_activo = false;
+    painel_.sugestoes_activas = false;
+    painel_.autocorrigir_activo = false;
 }
 
 void EditorLegendas::seleccionar_erro(qsizetype indice)
@@ -250,15 +229,16 @@ void EditorLegendas::ler_erros_linha(qsizetype i)
 void EditorLegendas::informacoes_erro(qsizetype i)
 {
     ler_erros_linha(i);
-    sugestoes_ = cortar_sugestoes(erro_seleccionado_.sugestao, erro_seleccionado_.palavra_erro);
+    painel_.sugestoes =
+        cortar_sugestoes(erro_seleccionado_.sugestao, erro_seleccionado_.palavra_erro);
     if (!erro_seleccionado_.sugestao.isEmpty()) {
-        if (modo_remover_espacos(erro_seleccionado_.palavra_erro, sugestoes_))
-            remover_espacos_ = true;
+        if (modo_remover_espacos(erro_seleccionado_.palavra_erro, painel_.sugestoes))
+            painel_.remover_espacos = true;
         else
             hide_btn_remove_space();
     }
-    dica_sugestoes_ = erro_seleccionado_.mensagem_erro;
-    if (sugestoes_.isEmpty())
+    painel_.dica_sugestoes = erro_seleccionado_.mensagem_erro;
+    if (painel_.sugestoes.isEmpty())
         sem_sugestoes();
     else
         activar_sugestoes();
@@ -274,7 +254,7 @@ void EditorLegendas::ListaErros()
     for (qsizetype n = 0; n < limite; ++n) {
         if (ir_para_erro_anterior_ou_proximo() != Abertura::auto_corrigida)
             break;
-        passo(1);
+        passo(Direccao::avancar);
         if (seleccao_erro_ < 0)
             break;
         indice_erro_editor_ = seleccao_erro_;
@@ -291,7 +271,7 @@ EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
     hide_btn_remove_space();
     seleccao_erro_ =
         indice_erro_editor_ >= 0 && indice_erro_editor_ < erros_.size() ? indice_erro_editor_ : 0;
-    dica_sugestoes_.clear();
+    painel_.dica_sugestoes.clear();
     informacoes_erro(seleccao_erro_);
     linha_aberta_ = erros_.at(seleccao_erro_);
 
@@ -336,190 +316,29 @@ EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
     c.sugestao = erro_seleccionado_.sugestao;
     c.inicio_erro_texto = inicio_erro_texto_;
     c.legendas = &documento_.legendas_texto;
-    inicio_erro_texto_ = ajustar_sugestoes(sugestoes_, c);
+    inicio_erro_texto_ = ajustar_sugestoes(painel_.sugestoes, c);
     vista_.actualizar(tudo);
     return auto_corrigir(e) ? Abertura::auto_corrigida : Abertura::feita;
 }
 
 bool EditorLegendas::auto_corrigir(const QString& palavra)
 {
-    if (!opcoes_.correccao_automatica || estado_ != EstadoSugestoes::activo)
+    if (!opcoes_.correccao_automatica || painel_.estado != EstadoSugestoes::activo)
         return false;
     const QString p = servicos::minusculas_locale(palavra);
     for (qsizetype i = 0; i < corrigir_sempre_.erros.size(); ++i) {
         if (corrigir_sempre_.erros.at(i) != p)
             continue;
         const QString alvo = servicos::minusculas_locale(corrigir_sempre_.sugestoes.value(i));
-        for (qsizetype j = 0; j < sugestoes_.size(); ++j) {
-            if (servicos::minusculas_locale(sugestoes_.at(j)) == alvo) {
-                sugestao_ = j;
-                btnCorrigirClick();
+        for (qsizetype j = 0; j < painel_.sugestoes.size(); ++j) {
+            if (servicos::minusculas_locale(painel_.sugestoes.at(j)) == alvo) {
+                painel_.sugestao = j;
+                corrigir();
                 return true;
             }
         }
     }
     return false;
-}
-
-// ---- Correcting -----------------------------------------------------------------------------
-
-void EditorLegendas::seleccionar_sugestao(qsizetype indice)
-{
-    sugestao_ = indice >= 0 && indice < sugestoes_.size() ? indice : -1;
-}
-
-void EditorLegendas::btnCorrigirClick()
-{
-    // Disabled: the highlighted offsets no longer belong to the text shown; nothing changes.
-    if (!corrigir_activo_ || analise_a_decorrer_) {
-        vista_.actualizar(Mudanca::painel);
-        return;
-    }
-    para_guardar_mgs();
-    if (remover_espacos_) {
-        CorrigeEspacosEmBranco();
-        sugestoes_.clear();
-        sugestao_ = -1;
-    }
-    else if (estado_ == EstadoSugestoes::activo && sugestao_ >= 0 &&
-             sugestao_ < sugestoes_.size()) {
-        aplicar_sugestao(sugestoes_.at(sugestao_), corrigir_e_avancar_);
-    }
-    vista_.actualizar(tudo);
-}
-
-void EditorLegendas::lstsugestoesDblClick()
-{
-    corrigir_e_avancar_ = true;
-    btnCorrigirClick();
-    corrigir_e_avancar_ = false;
-}
-
-void EditorLegendas::aplicar_sugestao(const QString& sugestao, bool avancar)
-{
-    corrigir_e_avancar_ = false; // the step below opens errors that may correct again
-    const QString por = servicos::minusculas_locale(sugestao) ==
-                                servicos::minusculas_locale(sugestao_apagar_espacos_nr)
-                            ? QString()
-                            : sugestao;
-    if (texto_mostrado_)
-        vista_.substituir_erro(inicio_erro_editor_, comprimento_erro_, por);
-    remover_palavra_dos_erros();
-    corrigir_activo_ = false;
-    sugestoes_activas_ = false;
-    ignorar_activo_ = false;
-    vista_.actualizar(tudo);
-    if (opcoes_.avancar_apos_corrigir && avancar)
-        Avanca_Recua(1);
-}
-
-void EditorLegendas::CorrigeEspacosEmBranco()
-{
-    if (texto_mostrado_)
-        vista_.mostrar_texto(remover_espacos_duplos(vista_.texto_editor()));
-    remover_espacos_ = false;
-    remover_palavra_dos_erros();
-    corrigir_activo_ = false;
-    sugestoes_activas_ = false;
-    ignorar_activo_ = false;
-}
-
-void EditorLegendas::remover_palavra_dos_erros()
-{
-    // The row of the error corrected, whichever row a click selected since it opened.
-    const qsizetype i = linha_aberta_ ? erros_.indexOf(*linha_aberta_) : -1;
-    linha_aberta_.reset();
-    if (i < 0)
-        return;
-    erros_.removeAt(i);
-    seleccao_erro_ = erros_.isEmpty() ? -1 : i - 1;
-}
-
-void EditorLegendas::Corrigesempreesteerronalegenda1Click()
-{
-    if (estado_ != EstadoSugestoes::activo || sugestao_ < 0 || sugestao_ >= sugestoes_.size()) {
-        avisos_.mostrar_mensagem(descodificar_literal(textos::txt_escolher_sugestao));
-        return;
-    }
-    if (seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size()) {
-        corrigir_sempre_.erros.append(erros_.at(seleccao_erro_).palavra_erro);
-        corrigir_sempre_.sugestoes.append(sugestoes_.at(sugestao_));
-    }
-}
-
-// ---- Ignoring -------------------------------------------------------------------------------
-
-void EditorLegendas::btnIgnorarClick()
-{
-    if (seleccao_erro_ < 0 || analise_a_decorrer_)
-        return;
-    // The file keeps line and position as the list shows them.
-    const GuardarErroIgnorado guardar = [this](int linha, int posicao, const QString& erro) {
-        return guardar_erro_ignorado &&
-               guardar_erro_ignorado(texto_linha(linha, documento_.total_legendas_txt),
-                                     formatar_posicao(posicao), erro);
-    };
-    const auto r = ignorar_erro(erros_, seleccao_erro_, guardar);
-    if (!r.ok()) {
-        avisos_.mostrar_mensagem(descodificar_literal(textos::txt_erro_guardar_ignorado));
-        return;
-    }
-    seleccao_erro_ = r.valor().value_or(-1);
-    vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
-    ListaErros();
-    fechar_erro_se_removido();
-    vista_.actualizar(Mudanca::painel);
-}
-
-void EditorLegendas::Ignorartodos1Click()
-{
-    if (seleccao_erro_ < 0 || analise_a_decorrer_)
-        return;
-    seleccao_erro_ = ignorar_todos(erros_, seleccao_erro_, palavras_ignoradas_).value_or(-1);
-    fechar_erro_se_removido();
-    vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro | Mudanca::painel);
-}
-
-void EditorLegendas::remover_erros_palavra(const QString& palavra)
-{
-    const QString alvo = servicos::minusculas_acentos(palavra);
-    qsizetype i = seleccao_erro_;
-    for (qsizetype k = erros_.size() - 1; k >= 0; --k) {
-        if (servicos::minusculas_acentos(erros_.at(k).palavra_erro) == alvo)
-            erros_.removeAt(k);
-    }
-    // The selection moves as "Ignorar todos" moves it, then the next error opens.
-    if (erros_.isEmpty() || i < 0)
-        i = -1;
-    else if (i > erros_.size() - 1)
-        i = erros_.size() - 1;
-    else
-        i = i > 0 ? i - 1 : -1;
-    seleccao_erro_ = i;
-    vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
-    cmbErro_proximoClick();
-}
-
-void EditorLegendas::btnIgnorarSempreClick()
-{
-    if (seleccao_erro_ < 0 || analise_a_decorrer_)
-        return;
-    const auto r = ignorar_sempre(erros_, seleccao_erro_, palavras_ignoradas_, pasta_programa);
-    if (!r.ok()) {
-        avisos_.mostrar_mensagem(r.erro().mensagem);
-        return;
-    }
-    seleccao_erro_ = r.valor().value_or(-1);
-    vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
-    cmbErro_proximoClick();
-    fechar_erro_se_removido();
-    vista_.actualizar(Mudanca::painel);
-}
-
-void EditorLegendas::Ocultar1Click()
-{
-    ignorar_sempre_visivel_ = false;
-    vista_.actualizar(Mudanca::painel);
 }
 
 } // namespace analise

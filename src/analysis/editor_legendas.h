@@ -75,6 +75,26 @@ struct OpcoesEditor {
 /// The three states of the suggestion panel.
 enum class EstadoSugestoes { limpo, sem_sugestao, activo };
 
+/// What the suggestion panel and its buttons show; the view reads and applies it whole.
+struct EstadoPainel {
+    QStringList sugestoes;
+    qsizetype sugestao = -1; ///< the selected suggestion
+    QString dica_sugestoes;  ///< the open error's type, the list's tip
+    EstadoSugestoes estado = EstadoSugestoes::limpo;
+    bool sugestoes_activas = false;
+    bool corrigir_activo = false;
+    bool ignorar_activo = false;
+    bool autocorrigir_activo = false;
+    bool ignorar_sempre_visivel = true;
+    bool remover_espacos = false; ///< "Corrige" collapses runs of spaces instead
+    bool passos_activos = false;  ///< the previous and next error buttons
+
+    bool operator==(const EstadoPainel&) const = default;
+};
+
+/// Which way a step goes: through the error rows or the subtitles.
+enum class Direccao { avancar, recuar };
+
 /// Why the unsaved-edits question is asked.
 enum class MotivoPergunta {
     fecho,  ///< the window closes or another file is chosen
@@ -126,39 +146,49 @@ class EditorLegendas {
 
     /// The user selected a row of the error list (-1: none).
     void seleccionar_erro(qsizetype indice);
-    /// ListaErros: opens the selected row (double-click, key, end of a run).
+    /// Opens the selected row (double-click, key, end of a run).
     void ListaErros();
-    /// A click on a row of the subtitle list.
-    void lvEditorLegendasClick(qsizetype linha);
-    /// The wheel over the editor.
-    void roda_editor(bool para_baixo);
-    /// A key typed into the editor.
-    void TntRichEdit1KeyPress();
+    /// Shows subtitle `linha` (0-based) of the subtitle list.
+    void mostrar_legenda(qsizetype linha);
+    /// Shows the next or previous subtitle (the wheel over the editor).
+    void passar_legenda(Direccao direccao);
+    /// The user typed into the editor: the open error's suggestions no longer fit.
+    void texto_escrito();
 
-    // ---- Suggestions and buttons ----
+    // ---- Correcting, ignoring, stepping ----
     void seleccionar_sugestao(qsizetype indice);
-    void btnCorrigirClick();
-    void lstsugestoesDblClick();
-    void btnIgnorarClick();
-    void btnIgnorarSempreClick();
-    void Ignorartodos1Click();
-
-    void cmbErro_proximoClick() { Avanca_Recua(1); }
-
-    void cmbErro_anteriorClick() { Avanca_Recua(-1); }
-
-    void cmbautocorrigirClick();
-    void Corrigesempreesteerronalegenda1Click();
-    void Ocultar1Click();
-    bool btnGuardarClick();
-    void Apagarselecionadas1Click();
-    void Copiar3Click();
-    void Adicionarnadb1Click();
+    /// Replaces the open error by the selected suggestion, or collapses its spaces.
+    void corrigir();
+    /// Corrects, then steps to the next error when the settings say so.
+    void corrigir_e_avancar();
+    /// Stores the selected error as ignored in this file, then opens the next.
+    void ignorar();
+    /// Ignores the selected error's word for the rest of the session.
+    void ignorar_palavra_em_todas();
+    /// Adds the selected error's word to the ignore-always list, then opens the next.
+    void ignorar_palavra_sempre();
+    /// Hides "Ignorar sempre".
+    void ocultar_ignorar_sempre();
+    /// Writes the edited text back, re-checks it and opens the next or previous error.
+    void Avanca_Recua(Direccao direccao);
+    /// Corrects every error that has exactly one suggestion.
+    void autocorrigir_todos();
+    /// Adds the pair (error word, selected suggestion) to the always-correct list.
+    void adicionar_corrigir_sempre();
     /// Removes every row whose word, folded by minusculas_acentos, is the folded `palavra`, and
     /// steps to the next error (a word just added to the dictionary).
     void remover_erros_palavra(const QString& palavra);
+
+    // ---- The document, the selection and the add-word frame ----
+    /// Saves the document in its format and encoding; true when it was written.
+    bool guardar();
+    /// Deletes the selected subtitle (never the last one left).
+    void apagar_legenda_seleccionada();
+    void copiar_seleccao();
+    /// Opens the add-word frame with the editor's selection, remembering the selected error.
+    void adicionar_na_db();
     /// A mouse selection ended in the editor (the add-word frame in translation mode).
-    void TntRichEdit1MouseUp();
+    void seleccao_terminada();
 
     /// True when unsaved edits may be dropped.
     [[nodiscard]] bool pergunta_legenda_alterada_avancar(MotivoPergunta motivo);
@@ -166,8 +196,6 @@ class EditorLegendas {
     [[nodiscard]] QString obter_palavra_txt() const;
     void memorizar_erro_seleccionado(qsizetype indice);
     void restaurar_erro_seleccionado();
-    /// Steps: accao 1 forward, anything else back.
-    void Avanca_Recua(int accao);
     /// Writes the editor's text into subtitle linha (1-based).
     void guardar_alteracoes2(int linha);
 
@@ -180,25 +208,7 @@ class EditorLegendas {
 
     [[nodiscard]] int legenda_actual() const { return legenda_actual_; }
 
-    [[nodiscard]] const QStringList& sugestoes() const { return sugestoes_; }
-
-    [[nodiscard]] qsizetype sugestao_seleccionada() const { return sugestao_; }
-
-    [[nodiscard]] const QString& dica_sugestoes() const { return dica_sugestoes_; }
-
-    [[nodiscard]] EstadoSugestoes estado_sugestoes() const { return estado_; }
-
-    [[nodiscard]] bool sugestoes_activas() const { return sugestoes_activas_; }
-
-    [[nodiscard]] bool corrigir_activo() const { return corrigir_activo_; }
-
-    [[nodiscard]] bool ignorar_activo() const { return ignorar_activo_; }
-
-    [[nodiscard]] bool autocorrigir_activo() const { return autocorrigir_activo_; }
-
-    [[nodiscard]] bool ignorar_sempre_visivel() const { return ignorar_sempre_visivel_; }
-
-    [[nodiscard]] bool remover_espacos() const { return remover_espacos_; }
+    [[nodiscard]] const EstadoPainel& estado_painel() const { return painel_; }
 
     [[nodiscard]] bool alteracoes_por_guardar() const { return documento_.alterado; }
 
@@ -219,17 +229,16 @@ class EditorLegendas {
 
     void definir_corrigir_sempre(const ParesCorrigirSempre& p) { corrigir_sempre_ = p; }
 
-    // Panel states (limpar_sugestoes, sem_sugestoes, activar_sugestoes).
+    /// The step buttons and "Autocorrigir" after a run, or when a file is cleared.
+    void activar_passos(bool activo);
+
+  private:
+    // Panel states.
     void limpar_sugestoes();
     void sem_sugestoes();
     void activar_sugestoes();
     void Botoes_de_Corrigir_Desactivados();
-    /// The step buttons and "Autocorrigir" after a run, or when a file is cleared.
-    void activar_passos(bool activo);
 
-    [[nodiscard]] bool passos_activos() const { return passos_activos_; }
-
-  private:
     enum class Abertura { feita, nada, auto_corrigida };
     Abertura ir_para_erro_anterior_ou_proximo();
     void informacoes_erro(qsizetype i);
@@ -240,11 +249,12 @@ class EditorLegendas {
     void remover_palavra_dos_erros();
     void hide_btn_remove_space();
     /// Steps 1-4 of the step: write-back, re-check, the next or previous row selected.
-    void passo(int accao);
+    void passo(Direccao direccao);
     void MarcarFocusAvancar(int linha, int posicao);
     void MarcarFocusRecuar(int linha, int posicao);
-    void linha_ir_para(int direccao);
-    void rato_meter(int direccao);
+    /// Shows the selected subtitle, after moving the selection one row when a direction is given.
+    void linha_ir_para(std::optional<Direccao> direccao = {});
+    void rato_meter(Direccao direccao);
     /// Writes the editor back when it shows a subtitle whose text it changed; true when it did.
     bool escrever_se_alterado();
     /// The editor shows a subtitle and its text differs from the document's.
@@ -281,17 +291,7 @@ class EditorLegendas {
     qsizetype comprimento_erro_ = 0;
     std::optional<std::pair<int, int>> erro_memorizado_; ///< line and position
 
-    QStringList sugestoes_;
-    qsizetype sugestao_ = -1;
-    QString dica_sugestoes_;
-    EstadoSugestoes estado_ = EstadoSugestoes::limpo;
-    bool sugestoes_activas_ = false;
-    bool corrigir_activo_ = false;
-    bool ignorar_activo_ = false;
-    bool autocorrigir_activo_ = false;
-    bool ignorar_sempre_visivel_ = true;
-    bool remover_espacos_ = false;
-    bool passos_activos_ = false;
+    EstadoPainel painel_;
     bool corrigir_e_avancar_ = false; ///< set while a double-click on a suggestion corrects
 
     ParesCorrigirSempre corrigir_sempre_;

@@ -13,6 +13,25 @@ namespace analise {
 
 using servicos::descodificar_literal;
 
+qsizetype deslocar_erros_apagada(QList<Tlinhas_erro>& linhas, int numero, qsizetype seleccionada)
+{
+    qsizetype nova = -1;
+    QList<Tlinhas_erro> resultado;
+    resultado.reserve(linhas.size());
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        Tlinhas_erro l = linhas.at(i);
+        if (l.linha == numero)
+            continue;
+        if (l.linha > numero)
+            --l.linha;
+        if (i == seleccionada)
+            nova = resultado.size();
+        resultado.append(l);
+    }
+    linhas = resultado;
+    return nova;
+}
+
 // ---- Saving and deleting --------------------------------------------------------------------
 
 bool EditorLegendas::pergunta_legenda_alterada_avancar(MotivoPergunta motivo)
@@ -24,7 +43,7 @@ bool EditorLegendas::pergunta_legenda_alterada_avancar(MotivoPergunta motivo)
                                  : descodificar_literal(textos::txt_pergunta_alteracoes_largar));
 }
 
-bool EditorLegendas::btnGuardarClick()
+bool EditorLegendas::guardar()
 {
     escrever_se_alterado();
     const QString falhou = descodificar_literal(textos::txt_guardar_falhou);
@@ -63,31 +82,21 @@ bool EditorLegendas::aceita_guardar_em_utf8()
     return avisos_.perguntar(descodificar_literal(textos::txt_pergunta_guardar_utf8));
 }
 
-void EditorLegendas::Apagarselecionadas1Click()
+void EditorLegendas::apagar_legenda_seleccionada()
 {
     const qsizetype n = total_legendas(documento_);
     if (n < 2 || seleccao_legenda_ < 0 || seleccao_legenda_ >= n || analise_a_decorrer_)
         return;
     escrever_se_alterado();
     const qsizetype k = seleccao_legenda_;
-    documento_.legendas_texto.removeAt(k);
-    if (k < documento_.legendas_inicio.size())
-        documento_.legendas_inicio.removeAt(k);
-    if (k < documento_.legendas_final.size())
-        documento_.legendas_final.removeAt(k);
-    if (!documento_.legendas_numero.isEmpty()) {
-        documento_.legendas_numero.clear();
-        for (qsizetype i = 1; i <= n - 1; ++i)
-            documento_.legendas_numero.append(QString::number(i));
-    }
-    documento_.total_legendas_txt = QString::number(n - 1);
+    documento_.remover_legenda(k);
     // The error rows follow the new numbering instead of pointing at the wrong subtitle.
     seleccao_erro_ = deslocar_erros_apagada(erros_, static_cast<int>(k) + 1, seleccao_erro_);
     erro_seleccionado_ = {};
     linha_aberta_.reset();
     limpar_sugestoes();
     seleccao_legenda_ = std::min(k, n - 2);
-    linha_ir_para(0);
+    linha_ir_para();
     para_guardar_mgs();
     vista_.actualizar(tudo);
 }
@@ -99,18 +108,18 @@ QString EditorLegendas::obter_palavra_txt() const
     return texto_uma_linha(vista_.texto_seleccionado());
 }
 
-void EditorLegendas::Copiar3Click()
+void EditorLegendas::copiar_seleccao()
 {
     avisos_.copiar_texto(vista_.texto_seleccionado());
 }
 
-void EditorLegendas::Adicionarnadb1Click()
+void EditorLegendas::adicionar_na_db()
 {
     memorizar_erro_seleccionado(seleccao_erro_);
     avisos_.abrir_frame_adicionar();
 }
 
-void EditorLegendas::TntRichEdit1MouseUp()
+void EditorLegendas::seleccao_terminada()
 {
     if (opcoes_.modo_traducao == 1 && vista_.texto_seleccionado().size() > 1)
         avisos_.abrir_frame_adicionar();

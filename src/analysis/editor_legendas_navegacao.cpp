@@ -70,7 +70,7 @@ void EditorLegendas::MarcarFocusRecuar(int linha, int posicao)
         seleccao_erro_ = 0;
 }
 
-void EditorLegendas::passo(int accao)
+void EditorLegendas::passo(Direccao direccao)
 {
     const int p = seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size()
                       ? erros_.at(seleccao_erro_).posicao
@@ -78,28 +78,28 @@ void EditorLegendas::passo(int accao)
     escrever_se_alterado();
     erros_check_pos();
     const int l = erro_seleccionado_.linha;
-    if (accao == 1)
+    if (direccao == Direccao::avancar)
         MarcarFocusAvancar(l, p);
     else
         MarcarFocusRecuar(l, p);
     vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
 }
 
-void EditorLegendas::Avanca_Recua(int accao)
+void EditorLegendas::Avanca_Recua(Direccao direccao)
 {
     if (analise_a_decorrer_)
         return;
-    passo(accao);
+    passo(direccao);
     ListaErros();
 }
 
-void EditorLegendas::cmbautocorrigirClick()
+void EditorLegendas::autocorrigir_todos()
 {
     if (analise_a_decorrer_)
         return;
     const QString sem_a = descodificar_literal(textos::txt_tipo_sem_auto_a);
     const QString sem_b = descodificar_literal(textos::txt_tipo_sem_auto_b);
-    cmbErro_proximoClick();
+    Avanca_Recua(Direccao::avancar);
     int l0 = 0;
     int p0 = 0;
     bool x = false;
@@ -113,9 +113,9 @@ void EditorLegendas::cmbautocorrigirClick()
             p0 = r.posicao;
             x = r.mensagem_erro.contains(sem_a) || r.mensagem_erro.contains(sem_b);
         }
-        if (!x && sugestoes_activas_ && sugestoes_.size() == 1)
-            btnCorrigirClick();
-        cmbErro_proximoClick();
+        if (!x && painel_.sugestoes_activas && painel_.sugestoes.size() == 1)
+            corrigir();
+        Avanca_Recua(Direccao::avancar);
         if (seleccao_erro_ < 0 || seleccao_erro_ >= erros_.size())
             break;
         const Tlinhas_erro& r = erros_.at(seleccao_erro_);
@@ -126,14 +126,14 @@ void EditorLegendas::cmbautocorrigirClick()
 
 // ---- The subtitle list and the wheel ---------------------------------------------------------
 
-void EditorLegendas::linha_ir_para(int direccao)
+void EditorLegendas::linha_ir_para(std::optional<Direccao> direccao)
 {
     const qsizetype n = total_legendas(documento_);
     if (seleccao_legenda_ < 0 || seleccao_legenda_ >= n)
         return;
-    if (direccao == 2 && seleccao_legenda_ > 0)
+    if (direccao == Direccao::recuar && seleccao_legenda_ > 0)
         --seleccao_legenda_;
-    else if (direccao == 1 && seleccao_legenda_ + 1 < n)
+    else if (direccao == Direccao::avancar && seleccao_legenda_ + 1 < n)
         ++seleccao_legenda_;
     legenda_actual_ = static_cast<int>(seleccao_legenda_) + 1;
     const QString texto = documento_.legendas_texto.at(seleccao_legenda_);
@@ -145,16 +145,16 @@ void EditorLegendas::linha_ir_para(int direccao)
     vista_.actualizar(Mudanca::seleccao_legenda | Mudanca::painel);
 }
 
-void EditorLegendas::lvEditorLegendasClick(qsizetype linha)
+void EditorLegendas::mostrar_legenda(qsizetype linha)
 {
     escrever_se_alterado();
     if (linha < 0 || linha >= total_legendas(documento_))
         return;
     seleccao_legenda_ = linha;
-    linha_ir_para(0);
+    linha_ir_para();
 }
 
-void EditorLegendas::rato_meter(int direccao)
+void EditorLegendas::rato_meter(Direccao direccao)
 {
     escrever_se_alterado();
     limpar_sugestoes();
@@ -162,26 +162,26 @@ void EditorLegendas::rato_meter(int direccao)
     vista_.actualizar(tudo);
 }
 
-void EditorLegendas::roda_editor(bool para_baixo)
+void EditorLegendas::passar_legenda(Direccao direccao)
 {
     Botoes_de_Corrigir_Desactivados();
     const qsizetype n = total_legendas(documento_);
-    if (para_baixo) {
+    if (direccao == Direccao::avancar) {
         if (seleccao_legenda_ >= 0 && seleccao_legenda_ + 1 < n)
-            rato_meter(1);
+            rato_meter(Direccao::avancar);
     }
     else if (n > 0 && seleccao_legenda_ > 0) {
-        rato_meter(2);
+        rato_meter(Direccao::recuar);
     }
     vista_.actualizar(Mudanca::painel);
 }
 
-void EditorLegendas::TntRichEdit1KeyPress()
+void EditorLegendas::texto_escrito()
 {
-    if (!corrigir_activo_)
+    if (!painel_.corrigir_activo)
         return;
     sem_sugestoes();
-    ignorar_activo_ = false;
+    painel_.ignorar_activo = false;
     vista_.actualizar(Mudanca::painel);
 }
 

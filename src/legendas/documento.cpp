@@ -21,6 +21,24 @@ FormatoLegenda formato_da_extensao(QStringView extensao)
     return FormatoLegenda::desconhecido;
 }
 
+void Documento::remover_legenda(qsizetype indice)
+{
+    const qsizetype n = legendas_texto.size();
+    if (indice < 0 || indice >= n)
+        return;
+    legendas_texto.removeAt(indice);
+    if (indice < legendas_inicio.size())
+        legendas_inicio.removeAt(indice);
+    if (indice < legendas_final.size())
+        legendas_final.removeAt(indice);
+    if (!legendas_numero.isEmpty()) {
+        legendas_numero.clear();
+        for (qsizetype i = 1; i <= n - 1; ++i)
+            legendas_numero.append(QString::number(i));
+    }
+    total_legendas_txt = QString::number(n - 1);
+}
+
 QString nome_codificacao_legenda(servicos::Codificacao codificacao)
 {
     switch (codificacao) {

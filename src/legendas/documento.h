@@ -48,6 +48,10 @@ struct Documento {
     QList<qsizetype> linhas_tempo_ilegiveis; ///< file lines (from 1) meant as unread times
     bool alterado = false;                   ///< edited since it was read or saved
 
+    /// Removes entry `indice` from every column; the captions, when there are any, are
+    /// renumbered from 1 and the count follows.
+    void remover_legenda(qsizetype indice);
+
     bool operator==(const Documento&) const = default;
 };
 

@@ -119,16 +119,12 @@ void PainelEditor::ligar()
     });
     j.lvErros->installEventFilter(this);
 
-    connect(j.lvEditorLegendas, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        tratar([&] {
-            editor_.lvEditorLegendasClick(janela_.lvEditorLegendas->indexOfTopLevelItem(item));
-            janela_.TntRichEdit1->setFocus();
-        });
-    });
+    connect(j.lvEditorLegendas, &QTreeWidget::itemClicked, this,
+            &PainelEditor::lvEditorLegendasClick);
     j.lvEditorLegendas->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* menu_legendas = new QMenu(j.lvEditorLegendas);
     menu_legendas->addAction(u"Apagar seleccionada"_s, this,
-                             [this] { tratar([&] { editor_.Apagarselecionadas1Click(); }); });
+                             &PainelEditor::Apagarselecionadas1Click);
     connect(j.lvEditorLegendas, &QWidget::customContextMenuRequested, this,
             [this, menu_legendas](const QPoint& p) {
                 menu_legendas->popup(janela_.lvEditorLegendas->viewport()->mapToGlobal(p));
@@ -139,43 +135,36 @@ void PainelEditor::ligar()
             editor_.seleccionar_sugestao(linha);
     });
     connect(j.lstsugestoes, &QListWidget::itemDoubleClicked, this,
-            [this] { tratar([&] { editor_.lstsugestoesDblClick(); }); });
+            &PainelEditor::lstsugestoesDblClick);
 
-    connect(j.btnCorrigir, &QPushButton::clicked, this,
-            [this] { tratar([&] { editor_.btnCorrigirClick(); }); });
-    connect(j.btnIgnorar, &QPushButton::clicked, this,
-            [this] { tratar([&] { editor_.btnIgnorarClick(); }); });
-    connect(j.btnIgnorarSempre, &QPushButton::clicked, this,
-            [this] { tratar([&] { editor_.btnIgnorarSempreClick(); }); });
-    connect(j.cmbErro_proximo, &QToolButton::clicked, this,
-            [this] { tratar([&] { editor_.cmbErro_proximoClick(); }); });
-    connect(j.cmbErro_anterior, &QToolButton::clicked, this,
-            [this] { tratar([&] { editor_.cmbErro_anteriorClick(); }); });
-    connect(j.cmbautocorrigir, &QToolButton::clicked, this,
-            [this] { tratar([&] { editor_.cmbautocorrigirClick(); }); });
-    connect(j.btnGuardar, &QPushButton::clicked, this,
-            [this] { tratar([&] { (void)editor_.btnGuardarClick(); }); });
+    connect(j.btnCorrigir, &QPushButton::clicked, this, &PainelEditor::btnCorrigirClick);
+    connect(j.btnIgnorar, &QPushButton::clicked, this, &PainelEditor::btnIgnorarClick);
+    connect(j.btnIgnorarSempre, &QPushButton::clicked, this, &PainelEditor::btnIgnorarSempreClick);
+    connect(j.cmbErro_proximo, &QToolButton::clicked, this, &PainelEditor::cmbErro_proximoClick);
+    connect(j.cmbErro_anterior, &QToolButton::clicked, this, &PainelEditor::cmbErro_anteriorClick);
+    connect(j.cmbautocorrigir, &QToolButton::clicked, this, &PainelEditor::cmbautocorrigirClick);
+    connect(j.btnGuardar, &QPushButton::clicked, this, &PainelEditor::btnGuardarClick);
 
-    const auto menu_botao = [this](QWidget* botao, const QString& texto, auto&& f) {
+    const auto menu_botao = [this](QWidget* botao, const QString& texto,
+                                   void (PainelEditor::*f)()) {
         botao->setContextMenuPolicy(Qt::CustomContextMenu);
         auto* menu = new QMenu(botao);
-        menu->addAction(texto, this, [this, f] { tratar(f); });
+        menu->addAction(texto, this, f);
         connect(botao, &QWidget::customContextMenuRequested, this,
                 [botao, menu](const QPoint& p) { menu->popup(botao->mapToGlobal(p)); });
     };
     menu_botao(j.btnCorrigir, u"Corrige sempre este erro na legenda"_s,
-               [this] { editor_.Corrigesempreesteerronalegenda1Click(); });
-    menu_botao(j.btnIgnorar, u"Ignorar este erro"_s, [this] { editor_.Ignorartodos1Click(); });
-    menu_botao(j.btnIgnorarSempre, u"Ocultar"_s, [this] { editor_.Ocultar1Click(); });
+               &PainelEditor::Corrigesempreesteerronalegenda1Click);
+    menu_botao(j.btnIgnorar, u"Ignorar este erro"_s, &PainelEditor::Ignorartodos1Click);
+    menu_botao(j.btnIgnorarSempre, u"Ocultar"_s, &PainelEditor::Ocultar1Click);
 
     j.TntRichEdit1->installEventFilter(this);
     j.TntRichEdit1->viewport()->installEventFilter(this);
     j.TntRichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     menu_editor_ = new QMenu(j.TntRichEdit1);
-    QAction* adicionar = menu_editor_->addAction(
-        u"&Adicionar"_s, this, [this] { tratar([&] { editor_.Adicionarnadb1Click(); }); });
-    menu_editor_->addAction(u"&Copiar"_s, this,
-                            [this] { tratar([&] { editor_.Copiar3Click(); }); });
+    QAction* adicionar =
+        menu_editor_->addAction(u"&Adicionar"_s, this, &PainelEditor::Adicionarnadb1Click);
+    menu_editor_->addAction(u"&Copiar"_s, this, &PainelEditor::Copiar3Click);
     connect(j.TntRichEdit1, &QWidget::customContextMenuRequested, this,
             [this, adicionar](const QPoint& p) {
                 // PopupMenu3Popup: adding needs more than one character.
@@ -200,18 +189,121 @@ bool PainelEditor::eventFilter(QObject* objecto, QEvent* evento)
         if (m.testFlag(Qt::AltModifier) && !m.testFlag(Qt::ControlModifier))
             return true;
         if (!tecla->text().isEmpty())
-            tratar([&] { editor_.TntRichEdit1KeyPress(); });
+            TntRichEdit1KeyPress();
     }
     else if (objecto == j.TntRichEdit1->viewport()) {
         if (evento->type() == QEvent::Wheel) {
             const auto* roda = static_cast<QWheelEvent*>(evento);
-            tratar([&] { editor_.roda_editor(roda->angleDelta().y() < 0); });
+            if (roda->angleDelta().y() < 0)
+                TntRichEdit1MouseWheelDown();
+            else
+                TntRichEdit1MouseWheelUp();
             return true;
         }
         if (evento->type() == QEvent::MouseButtonRelease)
-            tratar([&] { editor_.TntRichEdit1MouseUp(); });
+            TntRichEdit1MouseUp();
     }
     return QObject::eventFilter(objecto, evento);
+}
+
+// ---- Handlers of the pane's controls --------------------------------------------------------
+
+void PainelEditor::lvEditorLegendasClick(QTreeWidgetItem* item)
+{
+    tratar([&] {
+        editor_.mostrar_legenda(janela_.lvEditorLegendas->indexOfTopLevelItem(item));
+        janela_.TntRichEdit1->setFocus();
+    });
+}
+
+void PainelEditor::Apagarselecionadas1Click()
+{
+    tratar([this] { editor_.apagar_legenda_seleccionada(); });
+}
+
+void PainelEditor::lstsugestoesDblClick()
+{
+    tratar([this] { editor_.corrigir_e_avancar(); });
+}
+
+void PainelEditor::btnCorrigirClick()
+{
+    tratar([this] { editor_.corrigir(); });
+}
+
+void PainelEditor::Corrigesempreesteerronalegenda1Click()
+{
+    tratar([this] { editor_.adicionar_corrigir_sempre(); });
+}
+
+void PainelEditor::btnIgnorarClick()
+{
+    tratar([this] { editor_.ignorar(); });
+}
+
+void PainelEditor::Ignorartodos1Click()
+{
+    tratar([this] { editor_.ignorar_palavra_em_todas(); });
+}
+
+void PainelEditor::btnIgnorarSempreClick()
+{
+    tratar([this] { editor_.ignorar_palavra_sempre(); });
+}
+
+void PainelEditor::Ocultar1Click()
+{
+    tratar([this] { editor_.ocultar_ignorar_sempre(); });
+}
+
+void PainelEditor::cmbErro_proximoClick()
+{
+    tratar([this] { editor_.Avanca_Recua(analise::Direccao::avancar); });
+}
+
+void PainelEditor::cmbErro_anteriorClick()
+{
+    tratar([this] { editor_.Avanca_Recua(analise::Direccao::recuar); });
+}
+
+void PainelEditor::cmbautocorrigirClick()
+{
+    tratar([this] { editor_.autocorrigir_todos(); });
+}
+
+void PainelEditor::btnGuardarClick()
+{
+    tratar([this] { (void)editor_.guardar(); }); // a failed save has already said so
+}
+
+void PainelEditor::Adicionarnadb1Click()
+{
+    tratar([this] { editor_.adicionar_na_db(); });
+}
+
+void PainelEditor::Copiar3Click()
+{
+    tratar([this] { editor_.copiar_seleccao(); });
+}
+
+void PainelEditor::TntRichEdit1KeyPress()
+{
+    tratar([this] { editor_.texto_escrito(); });
+}
+
+void PainelEditor::TntRichEdit1MouseUp()
+{
+    tratar([this] { editor_.seleccao_terminada(); });
+}
+
+void PainelEditor::TntRichEdit1MouseWheelDown()
+{
+    tratar([this] { editor_.passar_legenda(analise::Direccao::avancar); });
+}
+
+void PainelEditor::TntRichEdit1MouseWheelUp()
+{
+    tratar([this] { editor_.passar_legenda(analise::Direccao::recuar); });
 }
 
 // ---- analise::VistaEditor -------------------------------------------------------------------
@@ -286,22 +378,23 @@ void PainelEditor::actualizar(analise::Mudancas mudancas)
         seleccionar_linha_lista(*j.lvEditorLegendas, editor_.legenda_seleccionada());
     if (mudancas.testFlag(analise::Mudanca::painel)) {
         j.lstsugestoes->clear();
-        j.lstsugestoes->addItems(editor_.sugestoes());
-        j.lstsugestoes->setCurrentRow(static_cast<int>(editor_.sugestao_seleccionada()));
-        j.lstsugestoes->setToolTip(editor_.dica_sugestoes().toHtmlEscaped());
-        j.lstsugestoes->setEnabled(editor_.sugestoes_activas());
-        j.btnCorrigir->setEnabled(editor_.corrigir_activo());
-        j.btnIgnorar->setEnabled(editor_.ignorar_activo());
-        j.cmbautocorrigir->setEnabled(editor_.autocorrigir_activo());
-        j.cmbErro_anterior->setEnabled(editor_.passos_activos());
-        j.cmbErro_proximo->setEnabled(editor_.passos_activos());
-        if (!editor_.ignorar_sempre_visivel())
+        const analise::EstadoPainel& p = editor_.estado_painel();
+        j.lstsugestoes->addItems(p.sugestoes);
+        j.lstsugestoes->setCurrentRow(static_cast<int>(p.sugestao));
+        j.lstsugestoes->setToolTip(p.dica_sugestoes.toHtmlEscaped());
+        j.lstsugestoes->setEnabled(p.sugestoes_activas);
+        j.btnCorrigir->setEnabled(p.corrigir_activo);
+        j.btnIgnorar->setEnabled(p.ignorar_activo);
+        j.cmbautocorrigir->setEnabled(p.autocorrigir_activo);
+        j.cmbErro_anterior->setEnabled(p.passos_activos);
+        j.cmbErro_proximo->setEnabled(p.passos_activos);
+        if (!p.ignorar_sempre_visivel)
             j.btnIgnorarSempre->setVisible(false);
         j.btnGuardar->setText(com_atalho(editor_.legenda_guardar()));
         j.btnGuardar->setEnabled(editor_.guardar_activo());
         // The run's positions belong to the text it read: nothing is typed meanwhile.
         j.TntRichEdit1->setReadOnly(editor_.analise_a_decorrer());
-        if (editor_.estado_sugestoes() != analise::EstadoSugestoes::activo)
+        if (p.estado != analise::EstadoSugestoes::activo)
             j.lblSugestao3->clear();
     }
     a_desenhar_ = false;

@@ -7,6 +7,7 @@
 #include <QObject>
 
 class QMenu;
+class QTreeWidgetItem;
 
 namespace ui {
 
@@ -24,6 +25,27 @@ class PainelEditor : public QObject, public analise::VistaEditor, public analise
 
     /// Copies the settings and the dictionary box into the presenter.
     void aplicar_definicoes();
+
+    // Handlers of the pane's controls: each copies the settings, then calls the presenter.
+    void lvEditorLegendasClick(QTreeWidgetItem* item);
+    void Apagarselecionadas1Click();
+    void lstsugestoesDblClick();
+    void btnCorrigirClick();
+    void Corrigesempreesteerronalegenda1Click();
+    void btnIgnorarClick();
+    void Ignorartodos1Click();
+    void btnIgnorarSempreClick();
+    void Ocultar1Click();
+    void cmbErro_proximoClick();
+    void cmbErro_anteriorClick();
+    void cmbautocorrigirClick();
+    void btnGuardarClick();
+    void Adicionarnadb1Click();
+    void Copiar3Click();
+    void TntRichEdit1KeyPress();
+    void TntRichEdit1MouseUp();
+    void TntRichEdit1MouseWheelDown();
+    void TntRichEdit1MouseWheelUp();
 
     // analise::VistaEditor
     [[nodiscard]] QString texto_editor() const override;

@@ -14,6 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+using analise::Direccao;
 using analise::EditorLegendas;
 using analise::Tlinhas_erro;
 
@@ -311,7 +312,7 @@ TEST(EditorLegendas, SugestoesAoAbrir)
         Banco b(c.legendas);
         b.editor.definir_erros({c.erro});
         b.abrir(0);
-        EXPECT_EQ(b.editor.sugestoes(), c.esperado);
+        EXPECT_EQ(b.editor.estado_painel().sugestoes, c.esperado);
     }
 }
 
@@ -324,7 +325,7 @@ TEST(EditorLegendas, AbrirDestacaNaSegundaLinha)
     EXPECT_EQ(b.editor.inicio_erro_texto(), 5);
     EXPECT_EQ(b.vista.texto_seleccionado(), u"mundo"_s);
     EXPECT_EQ(b.vista.texto_editor(), u"Olá\r\nmundo"_s);
-    EXPECT_EQ(b.editor.estado_sugestoes(), analise::EstadoSugestoes::activo);
+    EXPECT_EQ(b.editor.estado_painel().estado, analise::EstadoSugestoes::activo);
 }
 
 TEST(EditorLegendas, MaisDeDuasLinhasAbreSemSugestao)
@@ -333,9 +334,9 @@ TEST(EditorLegendas, MaisDeDuasLinhasAbreSemSugestao)
     b.editor.definir_erros({linha(1, 1, u"Mais de 2 linhas"_s, {}, {})});
     b.abrir(0);
     EXPECT_EQ(b.vista.comprimento, 0);
-    EXPECT_EQ(b.editor.estado_sugestoes(), analise::EstadoSugestoes::sem_sugestao);
-    EXPECT_FALSE(b.editor.corrigir_activo());
-    EXPECT_TRUE(b.editor.ignorar_activo());
+    EXPECT_EQ(b.editor.estado_painel().estado, analise::EstadoSugestoes::sem_sugestao);
+    EXPECT_FALSE(b.editor.estado_painel().corrigir_activo);
+    EXPECT_TRUE(b.editor.estado_painel().ignorar_activo);
 }
 
 TEST(EditorLegendas, LinhaParaAlemDaUltimaLimpaOPainel)
@@ -344,9 +345,9 @@ TEST(EditorLegendas, LinhaParaAlemDaUltimaLimpaOPainel)
     b.editor.definir_erros({linha(7, 1, tipo_geral, u"x"_s, u"y"_s)});
     b.abrir(0);
     EXPECT_EQ(b.vista.barras, QString());
-    EXPECT_EQ(b.editor.estado_sugestoes(), analise::EstadoSugestoes::limpo);
+    EXPECT_EQ(b.editor.estado_painel().estado, analise::EstadoSugestoes::limpo);
     // Nothing shown, so nothing is written back over a subtitle.
-    b.editor.cmbErro_proximoClick();
+    b.editor.Avanca_Recua(Direccao::avancar);
     EXPECT_EQ(b.doc.legendas_texto, (QStringList{u"um"_s, u"dois"_s}));
     EXPECT_FALSE(b.editor.alteracoes_por_guardar());
 }
@@ -357,10 +358,10 @@ TEST(EditorLegendas, PainelLimpoNaoEscreveNada)
     b.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, u"coisa"_s)});
     b.abrir(0);
     b.editor.limpar(); // the window cleared the editor after a refused file
-    b.editor.cmbErro_proximoClick();
+    b.editor.Avanca_Recua(Direccao::avancar);
     EXPECT_EQ(b.doc.legendas_texto.at(0), u"uma casa"_s);
     EXPECT_FALSE(b.editor.alteracoes_por_guardar());
-    EXPECT_FALSE(b.editor.passos_activos());
+    EXPECT_FALSE(b.editor.estado_painel().passos_activos);
 }
 
 // ---- Correcting ------------------------------------------------------------------------------
@@ -395,13 +396,13 @@ TEST(EditorLegendas, SeleccaoDepoisDeCorrigir)
         b.abrir(c.corrigida);
         if (c.clicada >= 0)
             b.editor.seleccionar_erro(c.clicada);
-        b.editor.btnCorrigirClick();
+        b.editor.corrigir();
         EXPECT_EQ(b.editor.erros().size(), c.linhas - 1);
         EXPECT_FALSE(b.editor.erros().contains(erros.at(c.corrigida))); // the row corrected
         EXPECT_EQ(b.editor.erro_seleccionado_indice(), c.esperada);
         EXPECT_EQ(b.vista.barras, u"uma coisa"_s);
         EXPECT_TRUE(b.editor.alteracoes_por_guardar());
-        EXPECT_FALSE(b.editor.corrigir_activo());
+        EXPECT_FALSE(b.editor.estado_painel().corrigir_activo);
     }
 }
 
@@ -411,7 +412,7 @@ TEST(EditorLegendas, ApagarEspacosEntreNrApagaODestaque)
     b.editor.definir_erros(
         {linha(1, 2, u"Espaços entre números"_s, u" "_s, u"Apagar Espaços Entre Nr"_s)});
     b.abrir(0);
-    b.editor.btnCorrigirClick();
+    b.editor.corrigir();
     EXPECT_EQ(b.vista.barras, u"1000 euros"_s);
 }
 
@@ -429,12 +430,12 @@ TEST(EditorLegendas, RemocaoDeEspacos)
         b.editor.definir_erros(
             {linha(1, 2, u"Espaços em branco"_s, QString(c.espacos, u' '), u"Apagar Espaços"_s)});
         b.abrir(0);
-        EXPECT_TRUE(b.editor.remover_espacos());
-        b.editor.btnCorrigirClick();
+        EXPECT_TRUE(b.editor.estado_painel().remover_espacos);
+        b.editor.corrigir();
         EXPECT_EQ(b.vista.barras, u"a"_s + QString(c.ficam, u' ') + u"b"_s);
-        EXPECT_FALSE(b.editor.remover_espacos());
+        EXPECT_FALSE(b.editor.estado_painel().remover_espacos);
         EXPECT_TRUE(b.editor.erros().isEmpty());
-        b.editor.cmbErro_proximoClick();
+        b.editor.Avanca_Recua(Direccao::avancar);
         EXPECT_EQ(b.doc.legendas_texto.at(0), u"a"_s + QString(c.ficam, u' ') + u"b"_s);
     }
 }
@@ -445,7 +446,7 @@ TEST(EditorLegendas, DuploCliqueSemAvancarFicaNaLegenda)
     b.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, u"coisa"_s),
                             linha(2, 7, tipo_geral, u"casa"_s, u"coisa"_s)});
     b.abrir(0);
-    b.editor.lstsugestoesDblClick();
+    b.editor.corrigir_e_avancar();
     EXPECT_EQ(b.editor.legenda_actual(), 1);
 
     auto o = b.editor.opcoes();
@@ -455,7 +456,7 @@ TEST(EditorLegendas, DuploCliqueSemAvancarFicaNaLegenda)
     c.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, u"coisa"_s),
                             linha(2, 7, tipo_geral, u"casa"_s, u"coisa"_s)});
     c.abrir(0);
-    c.editor.lstsugestoesDblClick();
+    c.editor.corrigir_e_avancar();
     EXPECT_EQ(c.editor.legenda_actual(), 2);
     EXPECT_EQ(c.doc.legendas_texto.at(0), u"uma coisa"_s) << "the correction was written back";
 }
@@ -464,7 +465,7 @@ TEST(EditorLegendas, AutocorrigirUmaSoSugestao)
 {
     Banco b({u"uma casa"_s});
     b.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, u"coisa"_s)});
-    b.editor.cmbautocorrigirClick();
+    b.editor.autocorrigir_todos();
     EXPECT_TRUE(b.editor.erros().isEmpty());
     EXPECT_EQ(b.doc.legendas_texto.at(0), u"uma coisa"_s);
 }
@@ -475,7 +476,7 @@ TEST(EditorLegendas, AutocorrigirPassaAsDeVariasSugestoesEAsExcluidas)
     b.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, u"coisa, loja"_s),
                             linha(2, 4, texto(textos::txt_tipo_sem_auto_b), u"gajo"_s, u"tipo"_s),
                             linha(3, 7, tipo_geral, u"casa"_s, u"coisa"_s)});
-    b.editor.cmbautocorrigirClick();
+    b.editor.autocorrigir_todos();
     EXPECT_EQ(b.doc.legendas_texto, (QStringList{u"uma casa"_s, u"um gajo"_s, u"outra coisa"_s}));
     EXPECT_EQ(b.editor.erros().size(), 2);
 }
@@ -505,7 +506,7 @@ TEST(EditorLegendas, CorrigeSempreSemSugestaoAvisa)
     Banco b({u"uma casa"_s});
     b.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, {})});
     b.abrir(0);
-    b.editor.Corrigesempreesteerronalegenda1Click();
+    b.editor.adicionar_corrigir_sempre();
     EXPECT_EQ(b.avisos.mensagens, QStringList{texto(textos::txt_escolher_sugestao)});
     EXPECT_TRUE(b.editor.corrigir_sempre().erros.isEmpty());
 }
@@ -519,7 +520,7 @@ TEST(EditorLegendas, IgnorarEsteErroEmTodasAsLinhas)
                             linha(2, 3, tipo_geral, u"y"_s, u"z"_s),
                             linha(3, 3, tipo_geral, u"x"_s, u"z"_s)});
     b.editor.seleccionar_erro(0);
-    b.editor.Ignorartodos1Click();
+    b.editor.ignorar_palavra_em_todas();
     EXPECT_EQ(b.editor.erros().size(), 1);
     EXPECT_EQ(b.editor.erro_seleccionado_indice(), -1);
     EXPECT_EQ(b.editor.palavras_ignoradas(), QStringList{u"x"_s});
@@ -529,10 +530,10 @@ TEST(EditorLegendas, IgnorarEsteErroEmTodasAsLinhas)
     aberto.editor.definir_erros(
         {linha(1, 3, tipo_geral, u"x"_s, u"z"_s), linha(2, 3, tipo_geral, u"y"_s, u"z"_s)});
     aberto.abrir(0);
-    ASSERT_TRUE(aberto.editor.corrigir_activo());
-    aberto.editor.Ignorartodos1Click();
-    EXPECT_FALSE(aberto.editor.corrigir_activo());
-    aberto.editor.btnCorrigirClick();
+    ASSERT_TRUE(aberto.editor.estado_painel().corrigir_activo);
+    aberto.editor.ignorar_palavra_em_todas();
+    EXPECT_FALSE(aberto.editor.estado_painel().corrigir_activo);
+    aberto.editor.corrigir();
     EXPECT_EQ(aberto.vista.barras, u"a x"_s);
 }
 
@@ -547,7 +548,7 @@ TEST(EditorLegendas, IgnorarGuardaEAbreASeguinte)
     b.editor.definir_erros(
         {linha(1, 3, tipo_geral, u"x"_s, u"z"_s), linha(2, 3, tipo_geral, u"y"_s, u"z"_s)});
     b.abrir(0);
-    b.editor.btnIgnorarClick();
+    b.editor.ignorar();
     EXPECT_EQ(guardados.size(), 1);
     EXPECT_EQ(b.editor.erros().size(), 1);
     EXPECT_EQ(b.editor.legenda_actual(), 2);
@@ -558,7 +559,7 @@ TEST(EditorLegendas, IgnorarGuardaEAbreASeguinte)
     };
     f.editor.definir_erros({linha(1, 3, tipo_geral, u"x"_s, u"z"_s)});
     f.abrir(0);
-    f.editor.btnIgnorarClick();
+    f.editor.ignorar();
     EXPECT_EQ(f.editor.erros().size(), 1) << "a failed store keeps the row";
     EXPECT_EQ(f.avisos.mensagens.size(), 1);
 }
@@ -573,7 +574,7 @@ TEST(EditorLegendas, IgnorarSempreEscreveALista)
                             linha(2, 3, tipo_geral, u"y"_s, u"z"_s),
                             linha(3, 3, tipo_geral, u"x"_s, u"z"_s)});
     b.abrir(0);
-    b.editor.btnIgnorarSempreClick();
+    b.editor.ignorar_palavra_sempre();
     ASSERT_EQ(b.editor.erros().size(), 1);
     EXPECT_EQ(b.editor.legenda_actual(), 2) << "the next error opens";
     auto o = b.editor.opcoes();
@@ -587,7 +588,7 @@ TEST(EditorLegendas, IgnorarSempreEscreveALista)
     f.editor.pasta_programa = pasta.path() + u"/nao/existe/"_s;
     f.editor.definir_erros({linha(1, 3, tipo_geral, u"x"_s, u"z"_s)});
     f.abrir(0);
-    f.editor.btnIgnorarSempreClick();
+    f.editor.ignorar_palavra_sempre();
     EXPECT_EQ(f.editor.erros().size(), 1) << "a failed write ignores nothing";
     EXPECT_TRUE(f.editor.palavras_ignoradas().isEmpty());
     EXPECT_EQ(f.avisos.mensagens.size(), 1);
@@ -599,9 +600,9 @@ TEST(EditorLegendas, ErroAnteriorNoPrimeiroFica)
     b.editor.definir_erros(
         {linha(1, 3, tipo_geral, u"x"_s, u"z"_s), linha(2, 3, tipo_geral, u"y"_s, u"z"_s)});
     b.abrir(0);
-    b.editor.cmbErro_anteriorClick();
+    b.editor.Avanca_Recua(Direccao::recuar);
     EXPECT_EQ(b.editor.erro_seleccionado_indice(), 0);
-    b.editor.cmbErro_proximoClick();
+    b.editor.Avanca_Recua(Direccao::avancar);
     EXPECT_EQ(b.editor.erro_seleccionado_indice(), 1);
     EXPECT_EQ(b.editor.legenda_actual(), 2);
 }
@@ -612,15 +613,15 @@ TEST(EditorLegendas, QualquerCaminhoParaOutraLegendaGuardaAEdicao)
         const char* nome;
         void (*passo)(EditorLegendas&);
     } casos[] = {
-        {"clique na lista de legendas", [](EditorLegendas& e) { e.lvEditorLegendasClick(2); }},
+        {"clique na lista de legendas", [](EditorLegendas& e) { e.mostrar_legenda(2); }},
         {"duplo clique noutro erro",
          [](EditorLegendas& e) {
              e.seleccionar_erro(1);
              e.ListaErros();
          }},
-        {"proximo erro", [](EditorLegendas& e) { e.cmbErro_proximoClick(); }},
-        {"roda do rato", [](EditorLegendas& e) { e.roda_editor(true); }},
-        {"guardar", [](EditorLegendas& e) { (void)e.btnGuardarClick(); }},
+        {"proximo erro", [](EditorLegendas& e) { e.Avanca_Recua(Direccao::avancar); }},
+        {"roda do rato", [](EditorLegendas& e) { e.passar_legenda(Direccao::avancar); }},
+        {"guardar", [](EditorLegendas& e) { (void)e.guardar(); }},
     };
 
     for (const auto& c : casos) {
@@ -632,7 +633,7 @@ TEST(EditorLegendas, QualquerCaminhoParaOutraLegendaGuardaAEdicao)
                                 linha(3, 10, tipo_geral, u"casa"_s, u"coisa"_s)});
         b.abrir(0);
         b.vista.escrever(u"uma casa editada"_s);
-        b.editor.TntRichEdit1KeyPress();
+        b.editor.texto_escrito();
         c.passo(b.editor);
         EXPECT_EQ(b.doc.legendas_texto.at(0), u"uma casa editada"_s);
         if (std::string_view(c.nome) != "guardar") {
@@ -644,15 +645,15 @@ TEST(EditorLegendas, QualquerCaminhoParaOutraLegendaGuardaAEdicao)
 TEST(EditorLegendas, RodaGuardaEMarcaPorGuardar)
 {
     Banco b({u"um"_s, u"dois"_s});
-    b.editor.lvEditorLegendasClick(0);
+    b.editor.mostrar_legenda(0);
     b.vista.escrever(u"um mudado"_s);
-    b.editor.roda_editor(true);
+    b.editor.passar_legenda(Direccao::avancar);
     EXPECT_EQ(b.doc.legendas_texto.at(0), u"um mudado"_s);
     EXPECT_TRUE(b.editor.alteracoes_por_guardar());
     EXPECT_EQ(b.editor.legenda_actual(), 2);
     EXPECT_EQ(b.editor.legenda_guardar(), texto(textos::txt_guardar_pendente));
     // On the last subtitle the wheel only disables the buttons.
-    b.editor.roda_editor(true);
+    b.editor.passar_legenda(Direccao::avancar);
     EXPECT_EQ(b.editor.legenda_actual(), 2);
 }
 
@@ -661,9 +662,9 @@ TEST(EditorLegendas, CliqueNoutraLegendaDesactivaACorreccao)
     Banco b({u"uma casa"_s, u"outra coisa"_s});
     b.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, u"coisa"_s)});
     b.abrir(0);
-    b.editor.lvEditorLegendasClick(1);
-    EXPECT_FALSE(b.editor.corrigir_activo());
-    b.editor.btnCorrigirClick();
+    b.editor.mostrar_legenda(1);
+    EXPECT_FALSE(b.editor.estado_painel().corrigir_activo);
+    b.editor.corrigir();
     EXPECT_EQ(b.vista.barras, u"outra coisa"_s);
     EXPECT_FALSE(b.editor.alteracoes_por_guardar()); // nothing changed: nothing to save
 }
@@ -680,8 +681,8 @@ TEST(EditorLegendas, ApagarLegendaRenumeraEDeslocaErros)
                             linha(3, 1, tipo_geral, u"texto"_s, u"t"_s),
                             linha(5, 1, tipo_geral, u"texto"_s, u"t"_s)});
     b.editor.seleccionar_erro(2);
-    b.editor.lvEditorLegendasClick(2);
-    b.editor.Apagarselecionadas1Click();
+    b.editor.mostrar_legenda(2);
+    b.editor.apagar_legenda_seleccionada();
     EXPECT_EQ(b.doc.legendas_texto.size(), 9);
     EXPECT_EQ(b.doc.legendas_inicio.size(), 9);
     EXPECT_EQ(b.doc.legendas_texto.at(2), u"texto 4"_s);
@@ -694,10 +695,10 @@ TEST(EditorLegendas, ApagarLegendaRenumeraEDeslocaErros)
     EXPECT_TRUE(b.editor.alteracoes_por_guardar());
 
     Banco um({u"so"_s, u"dois"_s});
-    um.editor.lvEditorLegendasClick(1);
-    um.editor.Apagarselecionadas1Click();
+    um.editor.mostrar_legenda(1);
+    um.editor.apagar_legenda_seleccionada();
     EXPECT_EQ(um.doc.legendas_texto, QStringList{u"so"_s});
-    um.editor.Apagarselecionadas1Click();
+    um.editor.apagar_legenda_seleccionada();
     EXPECT_EQ(um.doc.legendas_texto, QStringList{u"so"_s}) << "the last subtitle stays";
 }
 
@@ -707,15 +708,15 @@ TEST(EditorLegendas, GuardarSoMarcaGuardadoQuandoGuardou)
     ASSERT_TRUE(pasta.isValid());
     Banco b({u"um"_s, u"dois"_s});
     b.doc.ficheiro_legenda = pasta.path() + u"/nao/existe/a.srt"_s;
-    b.editor.lvEditorLegendasClick(0);
+    b.editor.mostrar_legenda(0);
     b.vista.escrever(u"um!"_s);
-    EXPECT_FALSE(b.editor.btnGuardarClick());
+    EXPECT_FALSE(b.editor.guardar());
     EXPECT_TRUE(b.editor.alteracoes_por_guardar());
     ASSERT_EQ(b.avisos.mensagens.size(), 1);
     EXPECT_TRUE(b.avisos.mensagens.at(0).startsWith(texto(textos::txt_guardar_falhou)));
 
     b.doc.ficheiro_legenda = pasta.path() + u"/a.srt"_s;
-    EXPECT_TRUE(b.editor.btnGuardarClick());
+    EXPECT_TRUE(b.editor.guardar());
     EXPECT_FALSE(b.editor.alteracoes_por_guardar());
     EXPECT_EQ(b.editor.legenda_guardar(), texto(textos::txt_guardar_guardado));
     EXPECT_TRUE(servicos::ler_texto_ansi(b.doc.ficheiro_legenda).contains(u"um!"_s));
@@ -724,7 +725,7 @@ TEST(EditorLegendas, GuardarSoMarcaGuardadoQuandoGuardou)
     b.doc.formato = analise::formato_da_extensao(b.doc.formato_legenda);
 
     b.vista.escrever(u"um?"_s);
-    EXPECT_FALSE(b.editor.btnGuardarClick()) << "an unknown format writes nothing";
+    EXPECT_FALSE(b.editor.guardar()) << "an unknown format writes nothing";
     EXPECT_TRUE(servicos::ler_texto_ansi(b.doc.ficheiro_legenda).contains(u"um!"_s));
 }
 
@@ -755,7 +756,7 @@ TEST(EditorLegendas, PerguntaAntesDeLargarAlteracoes)
         o.perguntar_guardar = c.perguntar;
         b.editor.definir_opcoes(o);
         b.doc.alterado = c.alterado;
-        b.editor.lvEditorLegendasClick(0);
+        b.editor.mostrar_legenda(0);
         if (c.editado)
             b.vista.escrever(u"um mudado"_s);
         b.avisos.resposta = c.resposta;
@@ -838,7 +839,7 @@ TEST(EditorLegendas, DicionarioSemProgramaDefinidoNaoExecutaNada)
 TEST(EditorLegendas, PalavraParaABaseDeDadosNumaLinha)
 {
     Banco b({u"uma|casa"_s});
-    b.editor.lvEditorLegendasClick(0);
+    b.editor.mostrar_legenda(0);
     b.vista.inicio = 0;
     b.vista.comprimento = 8;
     EXPECT_EQ(b.editor.obter_palavra_txt(), u"uma  casa"_s);
@@ -859,9 +860,9 @@ TEST(EditorLegendas, GuardarForaDoAnsiPerguntaPorUtf8)
         b.doc.ficheiro_legenda = pasta.path() + u"/a.srt"_s;
         ASSERT_TRUE(servicos::guardar_ficheiro(b.doc.ficheiro_legenda, "antigo").ok());
         b.avisos.resposta = sim;
-        b.editor.lvEditorLegendasClick(0);
+        b.editor.mostrar_legenda(0);
         b.vista.escrever(u"um ♪"_s);
-        EXPECT_EQ(b.editor.btnGuardarClick(), sim);
+        EXPECT_EQ(b.editor.guardar(), sim);
         EXPECT_EQ(b.avisos.perguntas.size(), 1);
         const auto bytes = servicos::ler_ficheiro(b.doc.ficheiro_legenda);
         ASSERT_TRUE(bytes.ok());
@@ -891,22 +892,22 @@ TEST(EditorLegendas, AnaliseBloqueiaEFechaOErroAnterior)
     EXPECT_EQ(b.editor.legenda_actual(), 1);
     b.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, u"coisa"_s)});
     b.abrir(0);
-    ASSERT_TRUE(b.editor.corrigir_activo());
+    ASSERT_TRUE(b.editor.estado_painel().corrigir_activo);
 
     b.editor.iniciar_analise();
-    EXPECT_FALSE(b.editor.corrigir_activo());
-    b.editor.btnCorrigirClick();
-    b.editor.lstsugestoesDblClick();
-    b.editor.cmbautocorrigirClick();
-    b.editor.Apagarselecionadas1Click();
+    EXPECT_FALSE(b.editor.estado_painel().corrigir_activo);
+    b.editor.corrigir();
+    b.editor.corrigir_e_avancar();
+    b.editor.autocorrigir_todos();
+    b.editor.apagar_legenda_seleccionada();
     EXPECT_EQ(b.vista.barras, u"uma casa"_s);
     EXPECT_EQ(b.doc.legendas_texto.size(), 2);
     EXPECT_FALSE(b.editor.alteracoes_por_guardar());
 
     b.editor.terminar_analise();
     b.editor.definir_erros({});
-    EXPECT_FALSE(b.editor.corrigir_activo());
-    EXPECT_EQ(b.editor.estado_sugestoes(), analise::EstadoSugestoes::limpo);
+    EXPECT_FALSE(b.editor.estado_painel().corrigir_activo);
+    EXPECT_EQ(b.editor.estado_painel().estado, analise::EstadoSugestoes::limpo);
     EXPECT_EQ(b.vista.barras, u"uma casa"_s);
 }
 

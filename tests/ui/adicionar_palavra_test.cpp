@@ -98,7 +98,7 @@ TEST(AdicionarPalavraPontaAPonta, ReanaliseVoltaAoErroEVeredictoConta)
 
         editor.seleccionar_erro(celular);
         editor.ListaErros();
-        editor.Adicionarnadb1Click(); // the popup's "&Adicionar"
+        editor.adicionar_na_db(); // the popup's "&Adicionar"
         auto* frame = janela.findChild<ui::TFrame1*>();
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->txtpalavra_erro->text(), u"celular"_s);

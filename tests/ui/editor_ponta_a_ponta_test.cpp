@@ -49,9 +49,9 @@ TEST(EditorPontaAPonta, AbrirExaminarCorrigirGuardar)
         // The first error was opened at the end of the run, its first suggestion selected.
         EXPECT_EQ(editor.legenda_actual(), 1);
         EXPECT_EQ(janela.lstsugestoes->currentRow(), 0);
-        editor.btnCorrigirClick();
+        editor.corrigir();
         EXPECT_TRUE(editor.alteracoes_por_guardar());
-        EXPECT_TRUE(editor.btnGuardarClick());
+        EXPECT_TRUE(editor.guardar());
         EXPECT_FALSE(editor.alteracoes_por_guardar());
     }
     servicos::definir_pasta_programa({});

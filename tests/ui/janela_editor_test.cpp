@@ -82,8 +82,8 @@ TEST_F(JanelaEditor, CorrigirDuranteAAnaliseNaoMudaNada)
         EXPECT_FALSE(w->isEnabled());
     }
     EXPECT_TRUE(janela->TntRichEdit1->isReadOnly());
-    editor().btnCorrigirClick();
-    editor().cmbErro_proximoClick();
+    editor().corrigir();
+    editor().Avanca_Recua(analise::Direccao::avancar);
     EXPECT_EQ(texto_editor(), antes);
     EXPECT_FALSE(editor().alteracoes_por_guardar());
     ASSERT_TRUE(fim.count() > 0 || fim.wait(espera_ms));
@@ -122,9 +122,9 @@ TEST_F(JanelaEditor, CliqueNoutraLinhaECorrigirRemoveALinhaCorrigida)
     EXPECT_EQ(janela->lvErros->topLevelItemCount(), esperado.size());
 
     // After "Ignorar este erro" on the open error, nothing is left to correct until one opens.
-    editor().cmbErro_proximoClick();
+    editor().Avanca_Recua(analise::Direccao::avancar);
     ASSERT_TRUE(janela->btnCorrigir->isEnabled());
-    editor().Ignorartodos1Click();
+    editor().ignorar_palavra_em_todas();
     EXPECT_FALSE(janela->btnCorrigir->isEnabled());
 }
 
@@ -205,7 +205,7 @@ TEST_F(JanelaEditor, DuploCliqueEApagarLegenda)
     emit janela->lvErros->itemDoubleClicked(janela->lvErros->topLevelItem(0), 0);
     EXPECT_TRUE(janela->TntRichEdit1->hasFocus());
 
-    editor().Apagarselecionadas1Click();
+    editor().apagar_legenda_seleccionada();
     EXPECT_EQ(janela->lvEditorLegendas->topLevelItemCount(), 6);
     EXPECT_EQ(janela->lblTotalLinhas2->text(), u"6"_s);
 }

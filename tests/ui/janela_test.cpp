@@ -289,7 +289,7 @@ TEST_F(Janela, FicheiroRecusadoNaoRecebeALegendaAberta)
     EXPECT_EQ(janela.lblTotalLinhas2->text(), u"7"_s);
     EXPECT_TRUE(janela.cmdExaminar->isEnabled());
     EXPECT_FALSE(janela.TntRichEdit1->toPlainText().isEmpty());
-    janela.painel().editor().btnGuardarClick();
+    janela.painel().editor().guardar();
     QFile f(recusada);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), conteudo);
