@@ -28,8 +28,13 @@ struct Catalogo {
 /// nullopt when it can.
 [[nodiscard]] std::optional<QString> motivo_texto_embutido(const QString& texto);
 
-/// The enciphered text as a C++ literal u"..." ("?" escaped against trigraphs); nullopt when
-/// the cipher does not decipher back to the text.
+/// The enciphered text; nullopt when the cipher does not decipher back to the text.
+[[nodiscard]] std::optional<QString> cifra_verificada(const QString& texto);
+
+/// A cipher text as a C++ literal u"..." ("?" escaped against trigraphs).
+[[nodiscard]] QString literal_cifra(const QString& cifra);
+
+/// cifra_verificada's text as a literal.
 [[nodiscard]] std::optional<QString> literal_cifrado(const QString& texto);
 
 /// Writes a generated file atomically, making its folder; false on failure.

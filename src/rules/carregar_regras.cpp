@@ -1,6 +1,7 @@
 #include "rules/carregar_regras.h"
 
 #include "rules/db_externa.h"
+#include "rules/filtro_gramas.h"
 #include "rules/tabelas_embutidas.h"
 #include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
@@ -97,13 +98,20 @@ ResultadoCarga carregar_regras_em(TabelaRegras& tabela, const EntradaCarga& entr
 
     const bool avancado = entrada.opcoes.testFlag(OpcaoCarga::modo_avancado);
     const RegrasAvancadas avancadas = avancado ? RegrasAvancadas::incluir : RegrasAvancadas::omitir;
-    OfertasRegras ofertas;
-    const auto completar = [&ofertas](qsizetype i, TlstLegendas& regra) {
-        ofertas.completar(i, regra);
+    std::optional<FiltroGramas> filtro;
+    if (!entrada.opcoes.testFlag(OpcaoCarga::aceitar_todas_regras)) {
+        filtro.emplace(tabela.documento());
+    }
+    OfertasRegras ofertas(filtro ? &*filtro : nullptr);
+    const auto admitir = [&tabela, &ofertas] {
+        tabela.contar_ofertas_recusadas(ofertas.recusadas());
+        tabela.adicionar_lote(ofertas.lista(), [&ofertas](qsizetype i, TlstLegendas& regra) {
+            ofertas.completar(i, regra);
+        });
     };
     if (entrada.opcoes.testFlag(OpcaoCarga::modo_silencioso)) {
         ofertas.adicionar_tabela(T::palavras_brasileiras, avancadas);
-        tabela.adicionar_lote(ofertas.lista(), completar);
+        admitir();
         return resultado;
     }
 
@@ -150,7 +158,7 @@ ResultadoCarga carregar_regras_em(TabelaRegras& tabela, const EntradaCarga& entr
             ofertas.adicionar_tabela(t, avancadas);
         }
     }
-    tabela.adicionar_lote(ofertas.lista(), completar);
+    admitir();
     return resultado;
 }
 

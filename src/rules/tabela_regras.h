@@ -53,6 +53,10 @@ class TabelaRegras {
     /// The same as offering each rule in order, with one pass over the document for all.
     void adicionar_lote(const QList<TlstLegendas>& ofertas, const CompletarOferta& completar = {});
 
+    /// Counts offers that a filter ahead of the table refused (their errors cannot occur in the
+    /// document), as if each had been offered and not admitted.
+    void contar_ofertas_recusadas(int recusadas) { contador_adicionar_db_ += recusadas; }
+
     /// In the advanced mode: a rule with exactly this error and suggestion is in the table.
     [[nodiscard]] bool regra_existente(const QString& erro, const QString& sugestao) const;
 

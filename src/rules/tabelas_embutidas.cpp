@@ -1,69 +1,79 @@
 #include "rules/tabelas_embutidas.h"
 
+#include "rules/filtro_gramas.h"
 #include "services/morvanti_scrambler.h"
 #include "tabelas/pares_maiusculas_ocr.h"
 #include "tabelas/registo_tabelas.h"
-
-#include <QHash>
-#include <span>
 
 namespace regras {
 
 namespace {
 
-std::span<const RegraCifrada> linhas(TabelaEmbutida tabela)
+const TabelaCifrada& tabela_cifrada(TabelaEmbutida tabela)
 {
     return tabelas::registo_tabelas[static_cast<std::size_t>(tabela)];
 }
 
-QString decifrar(const char16_t* cifra)
+QString decifrar(std::u16string_view cifra)
 {
-    return cifra[0] == u'\0' ? QString() : servicos::descodificar_literal(cifra);
+    return cifra.empty() ? QString() : servicos::descodificar_literal(cifra);
+}
+
+bool oferecida(const RegraCifrada& r, RegrasAvancadas avancadas)
+{
+    return r.modo == ModoRegra::sempre || avancadas == RegrasAvancadas::incluir;
+}
+
+// A row's type text, decoded once per call of the caller that holds `tipos`.
+const QString& tipo_regra(const RegraCifrada& r, QHash<int, QString>& tipos)
+{
+    auto tipo = tipos.find(r.tipo);
+    if (tipo == tipos.end()) {
+        tipo = tipos.insert(r.tipo, servicos::descodificar_literal(tabelas::tipos_regras[r.tipo]));
+    }
+    return tipo.value();
 }
 
 } // namespace
 
 void oferecer_tabela(TabelaEmbutida tabela, RegrasAvancadas avancadas, QList<TlstLegendas>& ofertas)
 {
-    // A table shares a few type texts among its rows: each is decoded once for this call.
-    QHash<const char16_t*, QString> tipos;
-    for (const RegraCifrada& r : linhas(tabela)) {
-        if (r.modo == ModoRegra::so_avancado && avancadas == RegrasAvancadas::omitir) {
-            continue;
+    const TabelaCifrada& t = tabela_cifrada(tabela);
+    QHash<int, QString> tipos;
+    for (const RegraCifrada& r : t.linhas) {
+        if (oferecida(r, avancadas)) {
+            ofertas.append(
+                {decifrar(t.texto(r.sugestao)), tipo_regra(r, tipos), decifrar(t.texto(r.erro))});
         }
-        auto tipo = tipos.constFind(r.tipo);
-        if (tipo == tipos.constEnd()) {
-            tipo = tipos.insert(r.tipo, servicos::descodificar_literal(r.tipo));
-        }
-        ofertas.append({decifrar(r.sugestao), tipo.value(), decifrar(r.erro)});
     }
 }
 
 void OfertasRegras::adicionar_tabela(TabelaEmbutida tabela, RegrasAvancadas avancadas)
 {
-    cifradas_.resize(static_cast<std::size_t>(lista_.size()), nullptr);
-    for (const RegraCifrada& r : linhas(tabela)) {
-        if (r.modo == ModoRegra::so_avancado && avancadas == RegrasAvancadas::omitir) {
+    const TabelaCifrada& t = tabela_cifrada(tabela);
+    origens_.resize(static_cast<std::size_t>(lista_.size()), Origem{nullptr, nullptr});
+    for (const RegraCifrada& r : t.linhas) {
+        if (!oferecida(r, avancadas)) {
             continue;
         }
-        lista_.append({QString(), QString(), decifrar(r.erro)});
-        cifradas_.push_back(&r);
+        if (filtro_ != nullptr && !filtro_->pode_conter(r.chaves)) {
+            ++recusadas_;
+            continue;
+        }
+        lista_.append({QString(), QString(), decifrar(t.texto(r.erro))});
+        origens_.push_back({&t, &r});
     }
 }
 
 void OfertasRegras::completar(qsizetype indice, TlstLegendas& regra)
 {
     const auto i = static_cast<std::size_t>(indice);
-    const RegraCifrada* r = i < cifradas_.size() ? cifradas_[i] : nullptr;
-    if (r == nullptr) {
+    if (i >= origens_.size() || origens_[i].tabela == nullptr) {
         return;
     }
-    auto tipo = tipos_.constFind(r->tipo);
-    if (tipo == tipos_.constEnd()) {
-        tipo = tipos_.insert(r->tipo, servicos::descodificar_literal(r->tipo));
-    }
-    regra.sugestao = decifrar(r->sugestao);
-    regra.msg = tipo.value();
+    const auto [tabela, r] = origens_[i];
+    regra.sugestao = decifrar(tabela->texto(r->sugestao));
+    regra.msg = tipo_regra(*r, tipos_);
 }
 
 QList<TabelaEmbutida> todas_tabelas_embutidas()

@@ -182,4 +182,51 @@ TEST_F(CarregarRegras, AdmissaoIgualADasOfertasInteiras)
     }
 }
 
+// Rows whose error cannot occur in the document are refused by its runs before deciphering:
+// over every table, documents holding errors whole, cut short, inside longer words or in capitals
+// admit the same rules, and count the same offers, as the plain filter over every offer.
+TEST_F(CarregarRegras, FiltroDeGramasIgualAoFiltroSimples)
+{
+    const EntradaCarga todas = entrada(Categorias::fromInt(0x7fff));
+    const QList<TlstLegendas> completas = carregar_regras(todas, {}).tabela->regras();
+    QRandomGenerator gerador(4096);
+    for (int volta = 0; volta < 12; ++volta) {
+        TextoDocumento doc;
+        for (int i = 0; i < 40; ++i) {
+            QString erro = servicos::minusculas_locale(
+                completas[static_cast<qsizetype>(gerador.bounded(completas.size()))].erro);
+            switch (gerador.bounded(4)) {
+            case 0:
+                erro.chop(1);
+                break;
+            case 1:
+                erro = u'x' + erro + u's';
+                break;
+            case 2:
+                erro = erro.toUpper();
+                break;
+            default:
+                break;
+            }
+            // The word form blanks punctuation in place, as the reader does.
+            QString palavras = erro;
+            for (QChar& c : palavras) {
+                if (c.isPunct()) {
+                    c = u' ';
+                }
+            }
+            doc.texto_legenda += u' ' + palavras;
+            doc.texto_legenda_bruto += u' ' + erro;
+        }
+        EntradaCarga e = todas;
+        e.opcoes.setFlag(OpcaoCarga::aceitar_todas_regras, false);
+        TabelaRegras referencia(doc, {});
+        referencia.adicionar_lote(completas);
+        const auto r = carregar_regras(e, doc);
+        ASSERT_EQ(r.tabela->regras(), referencia.regras()) << qPrintable(doc.texto_legenda);
+        ASSERT_GT(r.tabela->nr_regras(), 20);
+        ASSERT_EQ(r.tabela->contador_adicionar_db(), referencia.contador_adicionar_db());
+    }
+}
+
 } // namespace
