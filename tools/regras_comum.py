@@ -2,6 +2,8 @@
 import ctypes
 import os
 
+from palavras_frequentes import PALAVRAS
+
 PASTA_TABELAS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "rules", "tabelas")
 
 _lib = ctypes.CDLL("libhunspell-1.7.so.0")
@@ -116,7 +118,6 @@ def gerundio(infinitivo):
 def verbos_frequentes():
     """The infinitives among the frequent words of the OCR generator that the European
     dictionary knows as verbs (it knows their gerund and their regular past)."""
-    from gerar_regras_ocr import PALAVRAS
     pt = dicionario("pt_PT")
     return [p for p in dict.fromkeys(PALAVRAS)
             if p.endswith(("ar", "er", "ir")) and pt.conhece(gerundio(p))
