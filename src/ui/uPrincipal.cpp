@@ -11,12 +11,10 @@
 #include "ui/fAddPalavra.h"
 #include "ui/ferramentas_ocultas.h"
 #include "ui/frame_auto_corrigir.h"
-#include "ui/glifos.h"
 #include "ui/opcoes_janela.h"
 #include "ui/ouvir_legenda.h"
 #include "ui/painel_dicionario.h"
 #include "ui/painel_editor.h"
-#include "ui/rotulos.h"
 #include "ui/uAcerca.h"
 #include "ui/uConverter.h"
 #include "ui/versao.h"
@@ -25,7 +23,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -110,23 +107,20 @@ TfrmPrincipal::~TfrmPrincipal()
 
 void TfrmPrincipal::ligar_botoes()
 {
+    const ControlosExame& x = vista_.exame;
     for (QCheckBox* c : vista_.categorias.caixas) {
         // A click by the user, never a change from code, switches the profile.
         connect(c, &QCheckBox::clicked, this, &TfrmPrincipal::perfil_click_manual);
     }
-    connect(vista_.exame.cboPerfil, &QComboBox::activated, this, &TfrmPrincipal::cboPerfilChange);
-    connect(vista_.exame.Button1, &QPushButton::clicked, this, &TfrmPrincipal::Button1Click);
-    connect(vista_.exame.chkDetalhes, &QCheckBox::toggled, this, &TfrmPrincipal::chkDetalhesClick);
-    connect(vista_.exame.cmdExaminar, &QPushButton::clicked, this,
-            &TfrmPrincipal::cmdExaminarClick);
-    connect(vista_.exame.btnConverter, &QToolButton::clicked, this,
-            &TfrmPrincipal::btnConverterClick);
-    connect(vista_.exame.btnAcerca, &QToolButton::clicked, this, &TfrmPrincipal::btnAcercaClick);
-    connect(vista_.exame.btnSeleccionar, &QPushButton::clicked, this,
-            &TfrmPrincipal::btnSeleccionarClick);
-    connect(vista_.exame.btnVideoinfo, &QToolButton::clicked, this,
-            &TfrmPrincipal::btnVideoinfoClick);
-    connect(vista_.exame.btnOpcoes, &QToolButton::clicked, this, &TfrmPrincipal::btnOpcoesClick);
+    connect(x.cboPerfil, &QComboBox::activated, this, &TfrmPrincipal::cboPerfilChange);
+    connect(x.Button1, &QPushButton::clicked, this, &TfrmPrincipal::Button1Click);
+    connect(x.chkDetalhes, &QCheckBox::toggled, this, &TfrmPrincipal::chkDetalhesClick);
+    connect(x.cmdExaminar, &QPushButton::clicked, this, &TfrmPrincipal::cmdExaminarClick);
+    connect(x.btnConverter, &QToolButton::clicked, this, &TfrmPrincipal::btnConverterClick);
+    connect(x.btnAcerca, &QToolButton::clicked, this, &TfrmPrincipal::btnAcercaClick);
+    connect(x.btnSeleccionar, &QPushButton::clicked, this, &TfrmPrincipal::btnSeleccionarClick);
+    connect(x.btnVideoinfo, &QToolButton::clicked, this, &TfrmPrincipal::btnVideoinfoClick);
+    connect(x.btnOpcoes, &QToolButton::clicked, this, &TfrmPrincipal::btnOpcoesClick);
 }
 
 void TfrmPrincipal::Dicas(const QString& texto)
@@ -226,8 +220,8 @@ void TfrmPrincipal::perfil_click_manual()
     if (opcoes_carregadas_ != 1) {
         return;
     }
-    vista_.exame.cboPerfil->setCurrentIndex(
-        perfil_personalizada); // from code: cboPerfilChange does not run
+    // From code: cboPerfilChange does not run.
+    vista_.exame.cboPerfil->setCurrentIndex(perfil_personalizada);
     guardar_ini();
 }
 
@@ -296,7 +290,7 @@ void TfrmPrincipal::limpar_legendas_menu()
     }
     setWindowTitle(titulo);
     vista_.exame.pbGeral->setValue(0);
-    painel_editor_->editor().definir_erros({}); // the editor pane clears vista_.resultado.lvErros
+    painel_editor_->editor().definir_erros({}); // the editor pane clears lvErros
     vista_.informacao.lblformato->clear();
     vista_.resultado.lblresultado->clear();
     vista_.exame.cmdExaminar->setEnabled(false);

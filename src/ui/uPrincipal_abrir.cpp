@@ -39,34 +39,33 @@ using servicos::descodificar_literal;
 
 void TfrmPrincipal::limpar_tudo()
 {
+    const ControlosInformacao& i = vista_.informacao;
+    const ControlosEditor& e = vista_.editor;
     vista_.exame.pbGeral->setValue(0);
     vista_.resultado.lblresultado->setVisible(true);
     vista_.resultado.lblresultado->clear();
-    for (QLabel* l :
-         {vista_.informacao.lblformato, vista_.informacao.lblformato2, vista_.informacao.lblTamanho,
-          vista_.informacao.lblTamanho2, vista_.editor.lblSugestao3, vista_.informacao.lblCharSet,
-          vista_.informacao.lblCharSet2, vista_.informacao.lblTotalLinhas,
-          vista_.informacao.lblTotalLinhas2}) {
+    for (QLabel* l : {i.lblformato, i.lblformato2, i.lblTamanho, i.lblTamanho2, e.lblSugestao3,
+                      i.lblCharSet, i.lblCharSet2, i.lblTotalLinhas, i.lblTotalLinhas2}) {
         l->clear();
     }
-    vista_.editor.lstsugestoes->clear();
-    vista_.editor.cmbErro_anterior->setEnabled(false);
-    vista_.editor.cmbErro_proximo->setEnabled(false);
+    e.lstsugestoes->clear();
+    e.cmbErro_anterior->setEnabled(false);
+    e.cmbErro_proximo->setEnabled(false);
     painel_editor_->editor().limpar(); // nothing shown: nothing is written back later
-    vista_.editor.lvEditorLegendas->clear();
-    vista_.editor.TntRichEdit1->clear();
-    vista_.editor.btnPlay->setVisible(true);
+    e.lvEditorLegendas->clear();
+    e.TntRichEdit1->clear();
+    e.btnPlay->setVisible(true);
     vista_.resultado.lblOutrosErros->setVisible(false);
     update();
 }
 
 void TfrmPrincipal::EsconderOpcoesAvancadas()
 {
+    const ControlosEditor& e = vista_.editor;
     for (QWidget* w : std::initializer_list<QWidget*>{
-             vista_.resultado.painel_resultado, vista_.editor.lblsugestao,
-             vista_.editor.lstsugestoes, vista_.editor.TntRichEdit1, vista_.editor.btnCorrigir,
-             vista_.editor.btnIgnorar, vista_.editor.cmbautocorrigir, vista_.resultado.lblresultado,
-             vista_.editor.lvEditorLegendas, vista_.editor.btnGuardar}) {
+             vista_.resultado.painel_resultado, e.lblsugestao, e.lstsugestoes, e.TntRichEdit1,
+             e.btnCorrigir, e.btnIgnorar, e.cmbautocorrigir, vista_.resultado.lblresultado,
+             e.lvEditorLegendas, e.btnGuardar}) {
         w->setVisible(true);
     }
     vista_.exame.chkDetalhes->setChecked(false);
@@ -91,6 +90,7 @@ void TfrmPrincipal::mostrar_lista_erros()
 
 void TfrmPrincipal::abrir_ficheiro(const QString& caminho, bool interfase)
 {
+    QTreeWidget* legendas = vista_.editor.lvEditorLegendas;
     if (analise_em_curso()) {
         // The worker reads its own copy, but the window's rows belong to the run: refuse.
         mostrar_mensagem(descodificar_literal(textos::txt_msg_analise_a_decorrer));
@@ -129,11 +129,9 @@ void TfrmPrincipal::abrir_ficheiro(const QString& caminho, bool interfase)
         limpar_tudo();
     }
     AbrirFicheiroLegenda(std::move(*documento), ficheiro, interfase);
-    if (vista_.editor.lvEditorLegendas->topLevelItemCount() > 0 && interfase) {
-        controlos::ajustar_colunas(*vista_.editor.lvEditorLegendas,
-                                   static_cast<int>(controlos::ModoColuna::maior));
-        vista_.editor.lvEditorLegendas->setCurrentItem(
-            vista_.editor.lvEditorLegendas->topLevelItem(0));
+    if (legendas->topLevelItemCount() > 0 && interfase) {
+        controlos::ajustar_colunas(*legendas, static_cast<int>(controlos::ModoColuna::maior));
+        legendas->setCurrentItem(legendas->topLevelItem(0));
     }
 }
 
@@ -157,27 +155,26 @@ std::optional<analise::Documento> TfrmPrincipal::ler_legenda(const QString& fich
 void TfrmPrincipal::AbrirFicheiroLegenda(analise::Documento documento, const QString& caminho,
                                          bool interfase)
 {
+    const ControlosInformacao& i = vista_.informacao;
     if (interfase) {
         vista_.editor.TntRichEdit1->clear();
     }
     documento_ = std::move(documento);
     if (interfase) {
         limpar_legendas_menu();
-        vista_.informacao.lblformato->setText(descodificar_literal(textos::txt_rotulo_formato));
-        vista_.informacao.lblformato2->setText(documento_.formato_legenda.toLower());
+        i.lblformato->setText(descodificar_literal(textos::txt_rotulo_formato));
+        i.lblformato2->setText(documento_.formato_legenda.toLower());
     }
-    vista_.informacao.lblCharSet->setText(descodificar_literal(textos::txt_rotulo_codificacao));
-    vista_.informacao.lblCharSet2->setText(
-        analise::nome_codificacao_legenda(documento_.codificacao_legenda));
-    vista_.informacao.lblTamanho->setText(descodificar_literal(textos::txt_rotulo_tamanho));
-    vista_.informacao.lblTamanho2->setText(
-        servicos::tamanho_legivel(QString::number(documento_.tamanho_ficheiro)));
+    i.lblCharSet->setText(descodificar_literal(textos::txt_rotulo_codificacao));
+    i.lblCharSet2->setText(analise::nome_codificacao_legenda(documento_.codificacao_legenda));
+    i.lblTamanho->setText(descodificar_literal(textos::txt_rotulo_tamanho));
+    i.lblTamanho2->setText(servicos::tamanho_legivel(QString::number(documento_.tamanho_ficheiro)));
     setWindowTitle(descodificar_literal(textos::txt_prefixo_titulo) +
                    QFileInfo(caminho).fileName());
     vista_.exame.cmdExaminar->setEnabled(true);
-    vista_.informacao.lblTotalLinhas->setText(descodificar_literal(textos::txt_rotulo_total));
-    vista_.informacao.lblTotalLinhas2->setText(documento_.total_legendas_txt);
-    vista_.informacao.GroupBox11->setVisible(true);
+    i.lblTotalLinhas->setText(descodificar_literal(textos::txt_rotulo_total));
+    i.lblTotalLinhas2->setText(documento_.total_legendas_txt);
+    i.GroupBox11->setVisible(true);
     if (definicoes_.mostrar_tradutor_ao_abrir) {
         mostrar_tradutor(caminho);
     }

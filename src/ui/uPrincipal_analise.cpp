@@ -41,19 +41,21 @@ bool TfrmPrincipal::analise_em_curso() const
 
 void TfrmPrincipal::botao_examinar()
 {
-    vista_.exame.cmdExaminar->setText(descodificar_literal(textos::txt_botao_examinar));
-    dica(vista_.exame.cmdExaminar, descodificar_literal(textos::txt_dica_examinar));
-    vista_.exame.cmdExaminar->setIcon(carregar_bitmap_dll(
-        arranque_.caminho_programa, descodificar_literal(textos::txt_bmp_examinar)));
+    QPushButton* examinar = vista_.exame.cmdExaminar;
+    examinar->setText(descodificar_literal(textos::txt_botao_examinar));
+    dica(examinar, descodificar_literal(textos::txt_dica_examinar));
+    examinar->setIcon(carregar_bitmap_dll(arranque_.caminho_programa,
+                                          descodificar_literal(textos::txt_bmp_examinar)));
     vista_.exame.btnSeleccionar->setEnabled(true);
 }
 
 void TfrmPrincipal::botao_parar()
 {
-    vista_.exame.cmdExaminar->setText(descodificar_literal(textos::txt_botao_parar));
-    dica(vista_.exame.cmdExaminar, descodificar_literal(textos::txt_dica_parar));
-    vista_.exame.cmdExaminar->setIcon(carregar_bitmap_dll(
-        arranque_.caminho_programa, descodificar_literal(textos::txt_bmp_parar)));
+    QPushButton* examinar = vista_.exame.cmdExaminar;
+    examinar->setText(descodificar_literal(textos::txt_botao_parar));
+    dica(examinar, descodificar_literal(textos::txt_dica_parar));
+    examinar->setIcon(carregar_bitmap_dll(arranque_.caminho_programa,
+                                          descodificar_literal(textos::txt_bmp_parar)));
 }
 
 void TfrmPrincipal::fim_bulk_update()
@@ -149,12 +151,12 @@ void TfrmPrincipal::analise_progresso(int posicao)
 
 void TfrmPrincipal::preencher_lista_erros(const QList<analise::Tlinhas_erro>& linhas)
 {
-    painel_editor_->editor().definir_erros(
-        linhas); // the editor pane fills vista_.resultado.lvErros
+    painel_editor_->editor().definir_erros(linhas); // the editor pane fills lvErros
 }
 
 void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
 {
+    QTreeWidget* lvErros = vista_.resultado.lvErros;
     QPalette paleta = vista_.resultado.lblresultado->palette();
     paleta.setColor(QPalette::WindowText,
                     resultado.veredicto.cor_resultado == analise::CorResultado::vermelho
@@ -175,16 +177,15 @@ void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
     fim_bulk_update();
     vista_.resultado.lblresultado->setText(resultado.texto_rotulo);
     if (!linhas_erro().isEmpty()) {
-        vista_.resultado.lvErros->setVisible(true);
-        vista_.resultado.lvErros->setEnabled(true);
-        vista_.resultado.lvErros->setCurrentItem(vista_.resultado.lvErros->topLevelItem(0));
+        lvErros->setVisible(true);
+        lvErros->setEnabled(true);
+        lvErros->setCurrentItem(lvErros->topLevelItem(0));
         painel_editor_->aplicar_definicoes();
         painel_editor_->editor().ListaErros(); // the first error opens
         if (vista_.editor.gpEditor->isVisible()) {
             vista_.editor.TntRichEdit1->setFocus();
         }
-        controlos::ajustar_colunas(*vista_.resultado.lvErros,
-                                   static_cast<int>(controlos::ModoColuna::maior));
+        controlos::ajustar_colunas(*lvErros, static_cast<int>(controlos::ModoColuna::maior));
     }
 }
 

@@ -19,7 +19,8 @@ analise::PedidoServico TfrmPrincipal::pedido_servico() const
 
 void TfrmPrincipal::btnOpcoesClick()
 {
-    vista_.exame.btnOpcoes->setEnabled(false);
+    const ControlosExame& x = vista_.exame;
+    x.btnOpcoes->setEnabled(false);
     QWidget* centro = centralWidget();
     if (frame_opcoes_actual_ == nullptr) {
         frame_opcoes_actual_ = new TFrame2(definicoes_, versao_programa(), centro);
@@ -33,38 +34,37 @@ void TfrmPrincipal::btnOpcoesClick()
     }
     TFrame2& frame = *frame_opcoes_actual_;
     frame.definir_pronto(false);
-    if (vista_.exame.gbExamina->isVisible()) {
+    if (x.gbExamina->isVisible()) {
         // The examination panel is the window's top strip: the frame takes its left, top and
         // width and reaches down to the status bar.
-        frame.setGeometry(vista_.exame.gbExamina->x(), vista_.exame.gbExamina->y(),
-                          vista_.exame.gbExamina->width(),
-                          centro->height() - vista_.exame.gbExamina->y());
+        frame.setGeometry(x.gbExamina->x(), x.gbExamina->y(), x.gbExamina->width(),
+                          centro->height() - x.gbExamina->y());
         frame.show();
         frame.raise();
         vista_.editor.gpEditor->setVisible(false);
         // "Opções" lives in the panel: it stays above the frame, so the frame can be closed.
-        const QPoint no_centro = vista_.exame.btnOpcoes->pos() + vista_.exame.gbExamina->pos();
-        vista_.exame.btnOpcoes->setParent(centro);
-        vista_.exame.btnOpcoes->move(no_centro);
-        vista_.exame.btnOpcoes->show();
-        vista_.exame.btnOpcoes->raise();
-        vista_.exame.gbExamina->setVisible(false);
+        const QPoint no_centro = x.btnOpcoes->pos() + x.gbExamina->pos();
+        x.btnOpcoes->setParent(centro);
+        x.btnOpcoes->move(no_centro);
+        x.btnOpcoes->show();
+        x.btnOpcoes->raise();
+        x.gbExamina->setVisible(false);
         frame.definir_pronto(true);
     }
     else {
         vista_.categorias.gbDeteccao->setVisible(false);
         vista_.categorias.gbErros->setVisible(false);
         vista_.editor.gpEditor->setVisible(true);
-        vista_.exame.gbExamina->setVisible(true);
+        x.gbExamina->setVisible(true);
         vista_.resultado.gbListaErros->move(vista_.resultado.gbListaErros->x(),
                                             vista_.categorias.gbDeteccao->y());
         frame.setVisible(false);
-        const QPoint no_painel = vista_.exame.btnOpcoes->pos() - vista_.exame.gbExamina->pos();
-        vista_.exame.btnOpcoes->setParent(vista_.exame.gbExamina);
-        vista_.exame.btnOpcoes->move(no_painel);
-        vista_.exame.btnOpcoes->show();
+        const QPoint no_painel = x.btnOpcoes->pos() - x.gbExamina->pos();
+        x.btnOpcoes->setParent(x.gbExamina);
+        x.btnOpcoes->move(no_painel);
+        x.btnOpcoes->show();
     }
-    vista_.exame.btnOpcoes->setEnabled(true);
+    x.btnOpcoes->setEnabled(true);
 }
 
 void TfrmPrincipal::tmrUpdatesTimer()

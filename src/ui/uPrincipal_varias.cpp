@@ -59,16 +59,15 @@ void TfrmPrincipal::ExaminarVarias1Click()
 
 void TfrmPrincipal::ligar_menu_varias()
 {
-    if (vista_.exame.btnSeleccionar->contextMenuPolicy() == Qt::CustomContextMenu) {
+    QPushButton* seleccionar = vista_.exame.btnSeleccionar;
+    if (seleccionar->contextMenuPolicy() == Qt::CustomContextMenu) {
         return;
     }
-    auto* menu = new QMenu(vista_.exame.btnSeleccionar);
+    auto* menu = new QMenu(seleccionar);
     menu->addAction(u"Examinar Várias"_s, this, &TfrmPrincipal::ExaminarVarias1Click);
-    vista_.exame.btnSeleccionar->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(vista_.exame.btnSeleccionar, &QWidget::customContextMenuRequested, menu,
-            [this, menu](const QPoint& p) {
-                menu->popup(vista_.exame.btnSeleccionar->mapToGlobal(p));
-            });
+    seleccionar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(seleccionar, &QWidget::customContextMenuRequested, menu,
+            [seleccionar, menu](const QPoint& p) { menu->popup(seleccionar->mapToGlobal(p)); });
 }
 
 } // namespace ui

@@ -92,8 +92,8 @@ TEST_F(JanelaEditor, CorrigirDuranteAAnaliseNaoMudaNada)
     EXPECT_FALSE(editor().alteracoes_por_guardar());
     ASSERT_TRUE(fim.count() > 0 || fim.wait(espera_ms));
     EXPECT_FALSE(janela->vista().editor.TntRichEdit1->isReadOnly());
-    EXPECT_TRUE(
-        janela->vista().editor.btnCorrigir->isEnabled()); // the first error of the new run is open
+    // The first error of the new run is open.
+    EXPECT_TRUE(janela->vista().editor.btnCorrigir->isEnabled());
 }
 
 // The open error shows red over the text, also while selected: the selection colours keep it.
@@ -120,8 +120,9 @@ TEST_F(JanelaEditor, CliqueNoutraLinhaECorrigirRemoveALinhaCorrigida)
     examinar();
     ASSERT_GE(editor().erros().size(), 3);
     const QList<analise::Tlinhas_erro> antes = editor().erros();
+    // A single click.
     janela->vista().resultado.lvErros->setCurrentItem(
-        janela->vista().resultado.lvErros->topLevelItem(2)); // a single click
+        janela->vista().resultado.lvErros->topLevelItem(2));
     janela->vista().editor.btnCorrigir->click();
     QList<analise::Tlinhas_erro> esperado = antes;
     esperado.removeAt(0);

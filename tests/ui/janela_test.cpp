@@ -146,8 +146,8 @@ TEST_F(Janela, ArranqueComDefinicoesCompletasEDanificadas)
 TEST_F(Janela, PerfilEscolhidoPeloUtilizadorEscreveNaOrdem)
 {
     TfrmPrincipal janela(arranque());
-    janela.vista().exame.cboPerfil->setCurrentIndex(
-        2); // from code: nothing applied, nothing written
+    // From code: nothing applied, nothing written.
+    janela.vista().exame.cboPerfil->setCurrentIndex(2);
     EXPECT_FALSE(QFile::exists(ini()));
     emit janela.vista().exame.cboPerfil->activated(2);
     EXPECT_EQ(chaves_no_ficheiro(), ui::chaves_escritas());
@@ -239,8 +239,8 @@ TEST_F(Janela, ParagemEFechoDuranteAAnalise)
     EXPECT_EQ(janela.vista().exame.cmdExaminar->text(), u"&Examinar"_s);
     ASSERT_TRUE(fim.wait(espera_ms));
     EXPECT_FALSE(janela.analise_em_curso());
-    EXPECT_FALSE(
-        janela.vista().resultado.lblresultado->text().startsWith(u"Resultado"_s)); // no verdict
+    // No verdict.
+    EXPECT_FALSE(janela.vista().resultado.lblresultado->text().startsWith(u"Resultado"_s));
     EXPECT_EQ(janela.vista().exame.pbGeral->value(), 0);
 
     // The next run starts normally; closing during it stops it and closes at its end.
