@@ -66,7 +66,7 @@ class PainelEditor : public QObject, public analise::VistaEditor, public analise
     }
 
     JanelaEditor& janela_;
-    ControlosEditor c_;
+    ControlosEditor c_; ///< the pane's widgets
     analise::EditorLegendas editor_;
     bool a_desenhar_ = false; ///< the view is being filled: selection signals are not the user's
     QMenu* menu_editor_ = nullptr;
