@@ -5,7 +5,6 @@
 #include "textos/ui.h"
 #include "ui/frames.h"
 #include "ui/rotulos.h"
-#include "ui/uPrincipal.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -27,7 +26,7 @@ constexpr int topo_frame_px = 20;
 
 } // namespace
 
-TFrame1::TFrame1(TfrmPrincipal& janela, const QString& palavra, QWidget* pai)
+TFrame1::TFrame1(JanelaAdicionar& janela, const QString& palavra, QWidget* pai)
     : QFrame(pai), janela_(janela),
       adicionar_(servicos::pasta_programa(), janela.sessao_palavras(), *this, palavra)
 {
@@ -93,7 +92,7 @@ void TFrame1::cmdadicionar_db_externaClick()
     txtpalavra_sugestao->setText(adicionar_.sugestao);
     Label4->setVisible(adicionar_.entrada_efectuada());
     if (fim == analise::FimAdicao::reanalisar) {
-        TfrmPrincipal& janela = janela_;
+        JanelaAdicionar& janela = janela_;
         cmdvoltar_bdeClick(); // the frame is released once this click has been handled
         janela.cmdExaminarClick();
     }
@@ -104,7 +103,7 @@ void TFrame1::cmdvoltar_bdeClick()
     txtpalavra_erro->clear();
     txtpalavra_sugestao->clear();
     gbadicionar_db_externa->setVisible(false);
-    fechar_frame(janela_);
+    fechar_frame(*window());
 }
 
 void TFrame1::mostrar_mensagem(const QString& texto)
@@ -128,15 +127,15 @@ bool TFrame1::perguntar_mais_dados()
     return m.exec() == QMessageBox::Yes;
 }
 
-TFrame1* adicionar_na_db_editor(TfrmPrincipal& janela, const QString& palavra)
+TFrame1* adicionar_na_db_editor(JanelaAdicionar& janela, QWidget& centro, const QString& palavra)
 {
     janela.sessao_palavras().adicionar_pelo_editor = true;
-    if (frame_aberto(janela, nome_frame_adicionar)) {
-        fechar_frame(janela);
+    QWidget& principal = *centro.window();
+    if (frame_aberto(principal, nome_frame_adicionar)) {
+        fechar_frame(principal);
     }
-    QWidget* pai = janela.centralWidget();
-    auto* frame = new TFrame1(janela, palavra, pai);
-    frame->move((pai->width() - frame->width()) / 2, topo_frame_px);
+    auto* frame = new TFrame1(janela, palavra, &centro);
+    frame->move((centro.width() - frame->width()) / 2, topo_frame_px);
     frame->show();
     frame->raise();
     frame->txtpalavra_erro->setFocus();

@@ -15,13 +15,22 @@ class QToolButton;
 
 namespace ui {
 
-class TfrmPrincipal;
+/// What the add-word frame needs from the window around it.
+class JanelaAdicionar {
+  public:
+    virtual ~JanelaAdicionar() = default;
+    /// The words added this session and the re-analysis flags.
+    [[nodiscard]] virtual analise::SessaoPalavras& sessao_palavras() = 0;
+    virtual void mostrar_mensagem(const QString& texto) = 0;
+    /// Examines the open subtitle again.
+    virtual void cmdExaminarClick() = 0;
+};
 
 class TFrame1 : public QFrame, public analise::DialogosAdicionar {
     Q_OBJECT
   public:
     /// palavra: the editor's selected text (obter_palavra_txt).
-    TFrame1(TfrmPrincipal& janela, const QString& palavra, QWidget* pai);
+    TFrame1(JanelaAdicionar& janela, const QString& palavra, QWidget* pai);
 
     static constexpr int largura_px = 382;
     static constexpr int altura_px = 201;
@@ -54,12 +63,13 @@ class TFrame1 : public QFrame, public analise::DialogosAdicionar {
   private:
     void mostrar_tipos();
 
-    TfrmPrincipal& janela_;
+    JanelaAdicionar& janela_;
     analise::AdicionarPalavra adicionar_;
 };
 
 /// adicionar_na_db_editor: opens the add-word frame from the editor (popup entry or, in
-/// translation mode, a mouse selection), closing any open frames first.
-TFrame1* adicionar_na_db_editor(TfrmPrincipal& janela, const QString& palavra);
+/// translation mode, a mouse selection) on the window's central widget, closing any open frames
+/// first.
+TFrame1* adicionar_na_db_editor(JanelaAdicionar& janela, QWidget& centro, const QString& palavra);
 
 } // namespace ui

@@ -9,7 +9,6 @@
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/ferramentas.h"
-#include "ui/uPrincipal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -39,7 +38,9 @@ QString pasta_actual()
 
 } // namespace
 
-FerramentasOcultas::FerramentasOcultas(TfrmPrincipal& janela) : QObject(&janela), janela_(janela)
+FerramentasOcultas::FerramentasOcultas(JanelaFerramentas& janela,
+                                       const ControlosResultado& resultado, QWidget* centro)
+    : QObject(centro), janela_(janela), resultado_(resultado)
 {
     const struct {
         const char16_t* nome;
@@ -54,17 +55,17 @@ FerramentasOcultas::FerramentasOcultas(TfrmPrincipal& janela) : QObject(&janela)
     };
 
     for (const auto& b : botoes) {
-        auto* botao = new QPushButton(QString::fromUtf16(b.texto), janela.centralWidget());
+        auto* botao = new QPushButton(QString::fromUtf16(b.texto), centro);
         botao->setObjectName(QString::fromUtf16(b.nome));
         botao->setVisible(false);
         connect(botao, &QPushButton::clicked, this, b.accao);
     }
-    janela.lblresultado->installEventFilter(this);
+    resultado_.lblresultado->installEventFilter(this);
 }
 
 void FerramentasOcultas::Button2Click()
 {
-    QTreeWidget& lista = *janela_.lvErros;
+    QTreeWidget& lista = *resultado_.lvErros;
     const QFontMetrics medida = lista.fontMetrics();
     for (int c = 0; c < lista.columnCount(); ++c) {
         int largura = medida.horizontalAdvance(lista.headerItem()->text(c));
@@ -77,7 +78,7 @@ void FerramentasOcultas::Button2Click()
 
 void FerramentasOcultas::Button3Click()
 {
-    QTreeWidget& lista = *janela_.lvErros;
+    QTreeWidget& lista = *resultado_.lvErros;
     controlos::ajustar_largura(lista, coluna_erro, static_cast<int>(controlos::ModoColuna::maior));
     int outras = 0;
     for (int c = 0; c < coluna_sugestao; ++c) {
@@ -89,8 +90,8 @@ void FerramentasOcultas::Button3Click()
 
 void FerramentasOcultas::Button5Click()
 {
-    janela_.lvErros->setVisible(!janela_.lvErros->isVisible());
-    janela_.painel_resultado->setVisible(janela_.lvErros->isVisible());
+    resultado_.lvErros->setVisible(!resultado_.lvErros->isVisible());
+    resultado_.painel_resultado->setVisible(resultado_.lvErros->isVisible());
 
     const QString pasta = pasta_actual();
     const analise::ComparacaoTraducoes r = analise::comparar_traducoes(pasta);
@@ -126,7 +127,7 @@ void FerramentasOcultas::Button7Click()
 
 bool FerramentasOcultas::eventFilter(QObject* objecto, QEvent* evento)
 {
-    if (objecto == janela_.lblresultado && evento->type() == QEvent::MouseButtonRelease) {
+    if (objecto == resultado_.lblresultado && evento->type() == QEvent::MouseButtonRelease) {
         lblresultadoClick();
     }
     return QObject::eventFilter(objecto, evento);

@@ -3,20 +3,37 @@
 // buttons, the result label's click, the daily rule count, the repeated agreement words and the
 // verb harvest.
 
+#include "legendas/documento.h"
+#include "ui/definicoes.h"
+#include "ui/disposicao_principal.h"
+
 #include <QObject>
 #include <QString>
-
-class QPushButton;
+#include <QStringList>
 
 namespace ui {
 
-class TfrmPrincipal;
+/// What the hidden tools need from the window around them.
+class JanelaFerramentas {
+  public:
+    virtual ~JanelaFerramentas() = default;
+    [[nodiscard]] virtual analise::Documento& documento() = 0;
+    [[nodiscard]] virtual Definicoes& definicoes() = 0;
+    /// The keys of the last run's error rows.
+    [[nodiscard]] virtual const QStringList& chaves_erros() const = 0;
+    /// The rar archive of the last drop ("" when that drop held none).
+    [[nodiscard]] virtual const QString& ultimo_rar_largado() const = 0;
+    [[nodiscard]] virtual bool analise_em_curso() const = 0;
+    virtual void abrir_ficheiro(const QString& caminho, bool interfase) = 0;
+    virtual void mostrar_mensagem(const QString& texto) = 0;
+};
 
 class FerramentasOcultas : public QObject {
     Q_OBJECT
   public:
-    /// Creates the five buttons on the window, hidden: nothing ever shows them.
-    explicit FerramentasOcultas(TfrmPrincipal& janela);
+    /// Creates the five buttons on the window's central widget, hidden: nothing ever shows them.
+    FerramentasOcultas(JanelaFerramentas& janela, const ControlosResultado& resultado,
+                       QWidget* centro);
 
     /// Every column of the error list to its widest text plus 20 pixels.
     void Button2Click();
@@ -44,7 +61,8 @@ class FerramentasOcultas : public QObject {
     bool eventFilter(QObject* objecto, QEvent* evento) override;
 
   private:
-    TfrmPrincipal& janela_;
+    JanelaFerramentas& janela_;
+    ControlosResultado resultado_;
 };
 
 } // namespace ui

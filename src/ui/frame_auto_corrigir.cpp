@@ -1,7 +1,6 @@
 #include "ui/frame_auto_corrigir.h"
 
 #include "ui/frames.h"
-#include "ui/uPrincipal.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -21,15 +20,15 @@ constexpr int altura_px = 384;
 const QString nome_voltar = u"btnVoltar"_s;
 
 // "Voltar" of the main window: made on first use, in the place of "Acerca".
-QToolButton* botao_voltar(TfrmPrincipal& janela)
+QToolButton* botao_voltar(const DisposicaoPrincipal& d)
 {
-    if (auto* b = janela.findChild<QToolButton*>(nome_voltar)) {
+    if (auto* b = d.centro->window()->findChild<QToolButton*>(nome_voltar)) {
         return b;
     }
-    auto* b = new QToolButton(janela.centralWidget());
+    auto* b = new QToolButton(d.centro);
     b->setObjectName(nome_voltar);
     b->setText(u"Voltar"_s);
-    QObject::connect(b, &QToolButton::clicked, &janela, [&janela] { btnVoltarClick(janela); });
+    QObject::connect(b, &QToolButton::clicked, d.centro, [d] { btnVoltarClick(d); });
     return b;
 }
 
@@ -60,48 +59,51 @@ TFrame4::TFrame4(QWidget* pai) : QFrame(pai)
     Edit2->clear();
 }
 
-void instalar_ver_lista(TfrmPrincipal& janela)
+void instalar_ver_lista(const DisposicaoPrincipal& d)
 {
-    QToolButton* b = janela.cmbautocorrigir;
+    QToolButton* b = d.editor.cmbautocorrigir;
     auto* pmAutoCorrigir = new QMenu(b);
-    pmAutoCorrigir->addAction(u"Ver lista"_s, &janela, [&janela] { Verlista1Click(janela); });
+    pmAutoCorrigir->addAction(u"Ver lista"_s, d.centro, [d] { Verlista1Click(d); });
     b->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(
         b, &QWidget::customContextMenuRequested, pmAutoCorrigir,
         [b, pmAutoCorrigir](const QPoint& p) { pmAutoCorrigir->popup(b->mapToGlobal(p)); });
 }
 
-TFrame4* Verlista1Click(TfrmPrincipal& janela)
+TFrame4* Verlista1Click(const DisposicaoPrincipal& d)
 {
+    QWidget& janela = *d.centro->window();
+    const ControlosExame& x = d.exame;
     auto* frame = qobject_cast<TFrame4*>(frame_aberto(janela, nome_frame_auto_corrigir));
     if (!frame) {
-        frame = new TFrame4(janela.gbExamina->parentWidget());
+        frame = new TFrame4(x.gbExamina->parentWidget());
     }
-    frame->setGeometry(janela.gbExamina->geometry());
+    frame->setGeometry(x.gbExamina->geometry());
     frame->show();
     frame->raise();
-    janela.gpEditor->setVisible(false);
-    janela.gbExamina->setVisible(false);
-    janela.btnOpcoes->setVisible(false);
-    QToolButton* voltar = botao_voltar(janela);
-    voltar->setGeometry(QRect(janela.btnAcerca->mapTo(janela.centralWidget(), QPoint(0, 0)),
-                              janela.btnAcerca->size()));
+    d.editor.gpEditor->setVisible(false);
+    x.gbExamina->setVisible(false);
+    x.btnOpcoes->setVisible(false);
+    QToolButton* voltar = botao_voltar(d);
+    voltar->setGeometry(QRect(x.btnAcerca->mapTo(d.centro, QPoint(0, 0)), x.btnAcerca->size()));
     voltar->show();
     voltar->raise();
-    janela.btnAcerca->setVisible(false);
+    x.btnAcerca->setVisible(false);
     return frame;
 }
 
-void btnVoltarClick(TfrmPrincipal& janela)
+void btnVoltarClick(const DisposicaoPrincipal& d)
 {
+    QWidget& janela = *d.centro->window();
     fechar_frame(janela);
-    janela.gbDeteccao->setVisible(false);
-    janela.gbErros->setVisible(false);
-    janela.gpEditor->setVisible(true);
-    janela.gbExamina->setVisible(true);
-    janela.gbListaErros->move(janela.gbListaErros->x(), janela.gbDeteccao->y());
-    janela.btnOpcoes->setVisible(true);
-    janela.btnAcerca->setVisible(true);
+    d.categorias.gbDeteccao->setVisible(false);
+    d.categorias.gbErros->setVisible(false);
+    d.editor.gpEditor->setVisible(true);
+    d.exame.gbExamina->setVisible(true);
+    QGroupBox* lista = d.resultado.gbListaErros;
+    lista->move(lista->x(), d.categorias.gbDeteccao->y());
+    d.exame.btnOpcoes->setVisible(true);
+    d.exame.btnAcerca->setVisible(true);
     if (QToolButton* voltar = janela.findChild<QToolButton*>(nome_voltar)) {
         voltar->setVisible(false);
     }

@@ -2,6 +2,8 @@
 // The auto-correct list frame: a list of corrections with its search box, shown in place of
 // the examine group by "Ver lista" on the popup of "Autocorrigir". A view with nothing behind.
 
+#include "ui/disposicao_principal.h"
+
 #include <QFrame>
 
 class QGroupBox;
@@ -11,8 +13,6 @@ class QListWidget;
 class QToolButton;
 
 namespace ui {
-
-class TfrmPrincipal;
 
 class TFrame4 : public QFrame {
     Q_OBJECT
@@ -29,12 +29,12 @@ class TFrame4 : public QFrame {
 };
 
 /// Gives "Autocorrigir" its popup with "Ver lista".
-void instalar_ver_lista(TfrmPrincipal& janela);
+void instalar_ver_lista(const DisposicaoPrincipal& d);
 
 /// Verlista1Click: shows the frame (created once) over the examine group, and "Voltar".
-TFrame4* Verlista1Click(TfrmPrincipal& janela);
+TFrame4* Verlista1Click(const DisposicaoPrincipal& d);
 
 /// btnVoltarClick: leaves the list view, releasing every open frame.
-void btnVoltarClick(TfrmPrincipal& janela);
+void btnVoltarClick(const DisposicaoPrincipal& d);
 
 } // namespace ui

@@ -1,15 +1,15 @@
 #include "ui/frames.h"
 
-#include "ui/uPrincipal.h"
+#include <QWidget>
 
 namespace ui {
 
-QWidget* frame_aberto(TfrmPrincipal& janela, const QString& nome)
+QWidget* frame_aberto(QWidget& janela, const QString& nome)
 {
     return janela.findChild<QWidget*>(nome);
 }
 
-bool fechar_frame(TfrmPrincipal& janela)
+bool fechar_frame(QWidget& janela)
 {
     bool fechado = false;
     for (const QString& nome :

@@ -8,18 +8,16 @@ class QWidget;
 
 namespace ui {
 
-class TfrmPrincipal;
-
 /// Object names of the three frames, in the order fechar_frame releases them.
 inline const QString nome_frame_opcoes = QStringLiteral("TFrame2");
 inline const QString nome_frame_auto_corrigir = QStringLiteral("TFrame4");
 inline const QString nome_frame_adicionar = QStringLiteral("TFrame1");
 
-/// fechar_frame: hides and releases every open frame (after the event being handled, so a
-/// frame may close itself from its own click); true when one was open.
-bool fechar_frame(TfrmPrincipal& janela);
+/// fechar_frame: hides and releases every open frame of the main window (after the event being
+/// handled, so a frame may close itself from its own click); true when one was open.
+bool fechar_frame(QWidget& janela);
 
 /// The open frame of that name, or nullptr.
-[[nodiscard]] QWidget* frame_aberto(TfrmPrincipal& janela, const QString& nome);
+[[nodiscard]] QWidget* frame_aberto(QWidget& janela, const QString& nome);
 
 } // namespace ui

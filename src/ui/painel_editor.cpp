@@ -6,12 +6,12 @@
 #include "services/processos.h"
 #include "textos/analise.h"
 #include "ui/editor_texto.h"
-#include "ui/uPrincipal.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -64,20 +64,20 @@ void seleccionar_linha_lista(QTreeWidget& lista, qsizetype indice)
 
 } // namespace
 
-PainelEditor::PainelEditor(TfrmPrincipal& janela)
-    : QObject(&janela), janela_(janela), editor_(janela.documento(), *this, *this)
+PainelEditor::PainelEditor(JanelaEditor& janela, const ControlosEditor& controlos, QWidget* pai)
+    : QObject(pai), janela_(janela), c_(controlos), editor_(janela.documento(), *this, *this)
 {
     editor_.guardar_erro_ignorado = [this](const QString& linha, const QString& posicao,
                                            const QString& erro) {
         return regras::guardar_erro_ignorado(janela_.documento().ficheiro_legenda, linha, posicao,
                                              erro);
     };
-    QPalette cores = janela_.TntRichEdit1->palette();
+    QPalette cores = c_.TntRichEdit1->palette();
     for (const auto grupo : {QPalette::Active, QPalette::Inactive}) {
         cores.setColor(grupo, QPalette::Highlight, cor_seleccao_erro);
         cores.setColor(grupo, QPalette::HighlightedText, Qt::red);
     }
-    janela_.TntRichEdit1->setPalette(cores);
+    c_.TntRichEdit1->setPalette(cores);
     ligar();
 }
 
@@ -91,8 +91,7 @@ void PainelEditor::aplicar_definicoes()
     o.avancar_apos_corrigir = d.avancar_apos_corrigir;
     o.perguntar_guardar = d.perguntar_guardar;
     o.modo_avancado = d.modo_avancado;
-    QCheckBox* dic = janela_.caixa(Caixa::chkDicionario);
-    o.chkDicionario = dic && dic->isChecked();
+    o.chkDicionario = c_.chkDicionario && c_.chkDicionario->isChecked();
     o.programa_palavra = d.programa_palavra;
     o.modo_traducao = d.modo_traducao;
     o.backup.fazer_backup = d.fazer_backup;
@@ -104,46 +103,44 @@ void PainelEditor::aplicar_definicoes()
 
 void PainelEditor::ligar()
 {
-    TfrmPrincipal& j = janela_;
-    connect(j.lvErros, &QTreeWidget::currentItemChanged, this, [this] {
+    connect(c_.lvErros, &QTreeWidget::currentItemChanged, this, [this] {
         if (!a_desenhar_)
-            editor_.seleccionar_erro(
-                janela_.lvErros->indexOfTopLevelItem(janela_.lvErros->currentItem()));
+            editor_.seleccionar_erro(c_.lvErros->indexOfTopLevelItem(c_.lvErros->currentItem()));
     });
-    connect(j.lvErros, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+    connect(c_.lvErros, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         tratar([&] {
-            editor_.seleccionar_erro(janela_.lvErros->indexOfTopLevelItem(item));
+            editor_.seleccionar_erro(c_.lvErros->indexOfTopLevelItem(item));
             editor_.ListaErros();
-            janela_.TntRichEdit1->setFocus(); // abrir_editor_legendas
+            c_.TntRichEdit1->setFocus(); // abrir_editor_legendas
         });
     });
-    j.lvErros->installEventFilter(this);
+    c_.lvErros->installEventFilter(this);
 
-    connect(j.lvEditorLegendas, &QTreeWidget::itemClicked, this,
+    connect(c_.lvEditorLegendas, &QTreeWidget::itemClicked, this,
             &PainelEditor::lvEditorLegendasClick);
-    j.lvEditorLegendas->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto* menu_legendas = new QMenu(j.lvEditorLegendas);
+    c_.lvEditorLegendas->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* menu_legendas = new QMenu(c_.lvEditorLegendas);
     menu_legendas->addAction(u"Apagar seleccionada"_s, this,
                              &PainelEditor::Apagarselecionadas1Click);
-    connect(j.lvEditorLegendas, &QWidget::customContextMenuRequested, this,
+    connect(c_.lvEditorLegendas, &QWidget::customContextMenuRequested, this,
             [this, menu_legendas](const QPoint& p) {
-                menu_legendas->popup(janela_.lvEditorLegendas->viewport()->mapToGlobal(p));
+                menu_legendas->popup(c_.lvEditorLegendas->viewport()->mapToGlobal(p));
             });
 
-    connect(j.lstsugestoes, &QListWidget::currentRowChanged, this, [this](int linha) {
+    connect(c_.lstsugestoes, &QListWidget::currentRowChanged, this, [this](int linha) {
         if (!a_desenhar_)
             editor_.seleccionar_sugestao(linha);
     });
-    connect(j.lstsugestoes, &QListWidget::itemDoubleClicked, this,
+    connect(c_.lstsugestoes, &QListWidget::itemDoubleClicked, this,
             &PainelEditor::lstsugestoesDblClick);
 
-    connect(j.btnCorrigir, &QPushButton::clicked, this, &PainelEditor::btnCorrigirClick);
-    connect(j.btnIgnorar, &QPushButton::clicked, this, &PainelEditor::btnIgnorarClick);
-    connect(j.btnIgnorarSempre, &QPushButton::clicked, this, &PainelEditor::btnIgnorarSempreClick);
-    connect(j.cmbErro_proximo, &QToolButton::clicked, this, &PainelEditor::cmbErro_proximoClick);
-    connect(j.cmbErro_anterior, &QToolButton::clicked, this, &PainelEditor::cmbErro_anteriorClick);
-    connect(j.cmbautocorrigir, &QToolButton::clicked, this, &PainelEditor::cmbautocorrigirClick);
-    connect(j.btnGuardar, &QPushButton::clicked, this, &PainelEditor::btnGuardarClick);
+    connect(c_.btnCorrigir, &QPushButton::clicked, this, &PainelEditor::btnCorrigirClick);
+    connect(c_.btnIgnorar, &QPushButton::clicked, this, &PainelEditor::btnIgnorarClick);
+    connect(c_.btnIgnorarSempre, &QPushButton::clicked, this, &PainelEditor::btnIgnorarSempreClick);
+    connect(c_.cmbErro_proximo, &QToolButton::clicked, this, &PainelEditor::cmbErro_proximoClick);
+    connect(c_.cmbErro_anterior, &QToolButton::clicked, this, &PainelEditor::cmbErro_anteriorClick);
+    connect(c_.cmbautocorrigir, &QToolButton::clicked, this, &PainelEditor::cmbautocorrigirClick);
+    connect(c_.btnGuardar, &QPushButton::clicked, this, &PainelEditor::btnGuardarClick);
 
     const auto menu_botao = [this](QWidget* botao, const QString& texto,
                                    void (PainelEditor::*f)()) {
@@ -153,36 +150,35 @@ void PainelEditor::ligar()
         connect(botao, &QWidget::customContextMenuRequested, this,
                 [botao, menu](const QPoint& p) { menu->popup(botao->mapToGlobal(p)); });
     };
-    menu_botao(j.btnCorrigir, u"Corrige sempre este erro na legenda"_s,
+    menu_botao(c_.btnCorrigir, u"Corrige sempre este erro na legenda"_s,
                &PainelEditor::Corrigesempreesteerronalegenda1Click);
-    menu_botao(j.btnIgnorar, u"Ignorar este erro"_s, &PainelEditor::Ignorartodos1Click);
-    menu_botao(j.btnIgnorarSempre, u"Ocultar"_s, &PainelEditor::Ocultar1Click);
+    menu_botao(c_.btnIgnorar, u"Ignorar este erro"_s, &PainelEditor::Ignorartodos1Click);
+    menu_botao(c_.btnIgnorarSempre, u"Ocultar"_s, &PainelEditor::Ocultar1Click);
 
-    j.TntRichEdit1->installEventFilter(this);
-    j.TntRichEdit1->viewport()->installEventFilter(this);
-    j.TntRichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
-    menu_editor_ = new QMenu(j.TntRichEdit1);
+    c_.TntRichEdit1->installEventFilter(this);
+    c_.TntRichEdit1->viewport()->installEventFilter(this);
+    c_.TntRichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    menu_editor_ = new QMenu(c_.TntRichEdit1);
     QAction* adicionar =
         menu_editor_->addAction(u"&Adicionar"_s, this, &PainelEditor::Adicionarnadb1Click);
     menu_editor_->addAction(u"&Copiar"_s, this, &PainelEditor::Copiar3Click);
-    connect(j.TntRichEdit1, &QWidget::customContextMenuRequested, this,
+    connect(c_.TntRichEdit1, &QWidget::customContextMenuRequested, this,
             [this, adicionar](const QPoint& p) {
                 // PopupMenu3Popup: adding needs more than one character.
                 adicionar->setEnabled(texto_seleccionado().size() > 1);
-                menu_editor_->popup(janela_.TntRichEdit1->mapToGlobal(p));
+                menu_editor_->popup(c_.TntRichEdit1->mapToGlobal(p));
             });
 }
 
 bool PainelEditor::eventFilter(QObject* objecto, QEvent* evento)
 {
-    TfrmPrincipal& j = janela_;
-    if (objecto == j.lvErros && evento->type() == QEvent::KeyRelease) {
+    if (objecto == c_.lvErros && evento->type() == QEvent::KeyRelease) {
         tratar([&] {
-            editor_.seleccionar_erro(j.lvErros->indexOfTopLevelItem(j.lvErros->currentItem()));
+            editor_.seleccionar_erro(c_.lvErros->indexOfTopLevelItem(c_.lvErros->currentItem()));
             editor_.ListaErros();
         });
     }
-    else if (objecto == j.TntRichEdit1 && evento->type() == QEvent::KeyPress) {
+    else if (objecto == c_.TntRichEdit1 && evento->type() == QEvent::KeyPress) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         // Alt with a letter is a button's shortcut, never text (Ctrl+Alt is AltGr elsewhere).
         const Qt::KeyboardModifiers m = tecla->modifiers();
@@ -191,7 +187,7 @@ bool PainelEditor::eventFilter(QObject* objecto, QEvent* evento)
         if (!tecla->text().isEmpty())
             TntRichEdit1KeyPress();
     }
-    else if (objecto == j.TntRichEdit1->viewport()) {
+    else if (objecto == c_.TntRichEdit1->viewport()) {
         if (evento->type() == QEvent::Wheel) {
             const auto* roda = static_cast<QWheelEvent*>(evento);
             if (roda->angleDelta().y() < 0)
@@ -211,8 +207,8 @@ bool PainelEditor::eventFilter(QObject* objecto, QEvent* evento)
 void PainelEditor::lvEditorLegendasClick(QTreeWidgetItem* item)
 {
     tratar([&] {
-        editor_.mostrar_legenda(janela_.lvEditorLegendas->indexOfTopLevelItem(item));
-        janela_.TntRichEdit1->setFocus();
+        editor_.mostrar_legenda(c_.lvEditorLegendas->indexOfTopLevelItem(item));
+        c_.TntRichEdit1->setFocus();
     });
 }
 
@@ -310,92 +306,91 @@ void PainelEditor::TntRichEdit1MouseWheelUp()
 
 QString PainelEditor::texto_editor() const
 {
-    return ler_texto_editor(*janela_.TntRichEdit1);
+    return ler_texto_editor(*c_.TntRichEdit1);
 }
 
 void PainelEditor::mostrar_texto(const QString& texto)
 {
-    escrever_texto_editor(*janela_.TntRichEdit1, texto);
+    escrever_texto_editor(*c_.TntRichEdit1, texto);
 }
 
 void PainelEditor::destacar_erro(qsizetype inicio, qsizetype comprimento)
 {
     // The error stays selected ("&Adicionar" takes the selection); the selection colours keep
     // it red.
-    formatar_trecho(*janela_.TntRichEdit1, inicio, comprimento, Qt::red, true);
+    formatar_trecho(*c_.TntRichEdit1, inicio, comprimento, Qt::red, true);
 }
 
 void PainelEditor::substituir_erro(qsizetype inicio, qsizetype comprimento, const QString& por)
 {
-    substituir_trecho(*janela_.TntRichEdit1, inicio, comprimento, por);
+    substituir_trecho(*c_.TntRichEdit1, inicio, comprimento, por);
 }
 
 QString PainelEditor::texto_seleccionado() const
 {
-    return texto_seleccionado_editor(*janela_.TntRichEdit1);
+    return texto_seleccionado_editor(*c_.TntRichEdit1);
 }
 
 void PainelEditor::actualizar(analise::Mudancas mudancas)
 {
-    TfrmPrincipal& j = janela_;
     a_desenhar_ = true;
-    const analise::Documento& doc = j.documento();
+    const analise::Documento& doc = janela_.documento();
     if (mudancas.testFlag(analise::Mudanca::erros)) {
-        j.lvErros->clear();
+        c_.lvErros->clear();
         QList<QTreeWidgetItem*> itens;
         for (const analise::Tlinhas_erro& l : editor_.erros())
             itens.append(new QTreeWidgetItem(
                 QStringList{analise::texto_linha(l.linha, doc.total_legendas_txt),
                             analise::formatar_posicao(l.posicao), l.mensagem_erro, l.palavra_erro,
                             l.sugestao}));
-        j.lvErros->addTopLevelItems(itens);
+        c_.lvErros->addTopLevelItems(itens);
     }
     if (mudancas & (analise::Mudanca::erros | analise::Mudanca::seleccao_erro))
-        seleccionar_linha_lista(*j.lvErros, editor_.erro_seleccionado_indice());
+        seleccionar_linha_lista(*c_.lvErros, editor_.erro_seleccionado_indice());
     if (mudancas.testFlag(analise::Mudanca::legendas)) {
         // "Mensagem" follows the document; rows are rebuilt only when their count changed.
         const qsizetype n = analise::total_legendas(doc);
-        if (j.lvEditorLegendas->topLevelItemCount() != n) {
-            j.lvEditorLegendas->clear();
+        if (c_.lvEditorLegendas->topLevelItemCount() != n) {
+            c_.lvEditorLegendas->clear();
             QList<QTreeWidgetItem*> itens;
             for (qsizetype i = 0; i < n; ++i)
                 itens.append(new QTreeWidgetItem(
                     QStringList{doc.legendas_numero.value(i, QString::number(i + 1)),
                                 doc.legendas_inicio.value(i), doc.legendas_final.value(i),
                                 doc.legendas_texto.at(i)}));
-            j.lvEditorLegendas->addTopLevelItems(itens);
+            c_.lvEditorLegendas->addTopLevelItems(itens);
         }
         else {
             for (qsizetype i = 0; i < n; ++i) {
-                QTreeWidgetItem* item = j.lvEditorLegendas->topLevelItem(static_cast<int>(i));
+                QTreeWidgetItem* item = c_.lvEditorLegendas->topLevelItem(static_cast<int>(i));
                 item->setText(0, doc.legendas_numero.value(i, QString::number(i + 1)));
                 item->setText(3, doc.legendas_texto.at(i));
             }
         }
-        j.lblTotalLinhas2->setText(doc.total_legendas_txt);
+        c_.lblTotalLinhas2->setText(doc.total_legendas_txt);
     }
     if (mudancas & (analise::Mudanca::legendas | analise::Mudanca::seleccao_legenda))
-        seleccionar_linha_lista(*j.lvEditorLegendas, editor_.legenda_seleccionada());
+        seleccionar_linha_lista(*c_.lvEditorLegendas, editor_.legenda_seleccionada());
     if (mudancas.testFlag(analise::Mudanca::painel)) {
-        j.lstsugestoes->clear();
+        c_.lstsugestoes->clear();
         const analise::EstadoPainel& p = editor_.estado_painel();
-        j.lstsugestoes->addItems(p.sugestoes);
-        j.lstsugestoes->setCurrentRow(static_cast<int>(p.sugestao));
-        j.lstsugestoes->setToolTip(p.dica_sugestoes.toHtmlEscaped());
-        j.lstsugestoes->setEnabled(p.sugestoes_activas);
-        j.btnCorrigir->setEnabled(p.corrigir_activo);
-        j.btnIgnorar->setEnabled(p.ignorar_activo);
-        j.cmbautocorrigir->setEnabled(p.autocorrigir_activo);
-        j.cmbErro_anterior->setEnabled(p.passos_activos);
-        j.cmbErro_proximo->setEnabled(p.passos_activos);
+        c_.lstsugestoes->addItems(p.sugestoes);
+        c_.lstsugestoes->setCurrentRow(static_cast<int>(p.sugestao));
+        c_.lstsugestoes->setToolTip(p.dica_sugestoes.toHtmlEscaped());
+        c_.lstsugestoes->setEnabled(p.sugestoes_activas);
+        c_.btnCorrigir->setEnabled(p.corrigir_activo);
+        c_.btnIgnorar->setEnabled(p.ignorar_activo);
+        c_.cmbautocorrigir->setEnabled(p.autocorrigir_activo);
+        c_.cmbErro_anterior->setEnabled(p.passos_activos);
+        c_.cmbErro_proximo->setEnabled(p.passos_activos);
         if (!p.ignorar_sempre_visivel)
-            j.btnIgnorarSempre->setVisible(false);
-        j.btnGuardar->setText(com_atalho(editor_.legenda_guardar()));
-        j.btnGuardar->setEnabled(editor_.guardar_activo());
+            c_.btnIgnorarSempre->setVisible(false);
+        c_.btnGuardar->setText(com_atalho(editor_.legenda_guardar()));
+        c_.btnGuardar->setEnabled(editor_.guardar_activo());
         // The run's positions belong to the text it read: nothing is typed meanwhile.
-        j.TntRichEdit1->setReadOnly(editor_.analise_a_decorrer());
+        c_.TntRichEdit1->setReadOnly(editor_.analise_a_decorrer());
         if (p.estado != analise::EstadoSugestoes::activo)
-            j.lblSugestao3->clear();
+            c_.lblSugestao3->clear();
     }
     a_desenhar_ = false;
 }
@@ -410,7 +405,7 @@ void PainelEditor::mostrar_mensagem(const QString& texto)
 bool PainelEditor::perguntar(const QString& texto)
 {
     QMessageBox m(QMessageBox::Question, descodificar_literal(textos::txt_titulo_informacao), texto,
-                  QMessageBox::Yes | QMessageBox::No, &janela_);
+                  QMessageBox::Yes | QMessageBox::No, c_.gpEditor->window());
     m.setTextFormat(Qt::PlainText);
     m.setDefaultButton(QMessageBox::No);
     return m.exec() == QMessageBox::Yes;
@@ -431,7 +426,7 @@ void PainelEditor::executar_programa(const QString& ficheiro, const QStringList&
 void PainelEditor::abrir_frame_adicionar()
 {
     // The add-word frame belongs to the window's frames; it reads obter_palavra_txt.
-    emit janela_.pedido_adicionar_palavra(editor_.obter_palavra_txt());
+    janela_.abrir_frame_adicionar(editor_.obter_palavra_txt());
 }
 
 } // namespace ui

@@ -3,6 +3,8 @@
 // list, the buttons and both list views of the main window.
 
 #include "analysis/editor_legendas.h"
+#include "ui/definicoes.h"
+#include "ui/disposicao_principal.h"
 
 #include <QObject>
 
@@ -11,12 +13,22 @@ class QTreeWidgetItem;
 
 namespace ui {
 
-class TfrmPrincipal;
+/// What the editor pane needs from the window around it.
+class JanelaEditor {
+  public:
+    virtual ~JanelaEditor() = default;
+    [[nodiscard]] virtual analise::Documento& documento() = 0;
+    [[nodiscard]] virtual Definicoes& definicoes() = 0;
+    virtual void mostrar_mensagem(const QString& texto) = 0;
+    /// The add-word frame, with the word selected in the editor.
+    virtual void abrir_frame_adicionar(const QString& palavra) = 0;
+};
 
 class PainelEditor : public QObject, public analise::VistaEditor, public analise::AvisosEditor {
     Q_OBJECT
   public:
-    explicit PainelEditor(TfrmPrincipal& janela);
+    /// controlos: the pane's widgets, built by the window's layout; pai: the window.
+    PainelEditor(JanelaEditor& janela, const ControlosEditor& controlos, QWidget* pai);
     ~PainelEditor() override;
 
     [[nodiscard]] analise::EditorLegendas& editor() { return editor_; }
@@ -75,7 +87,8 @@ class PainelEditor : public QObject, public analise::VistaEditor, public analise
         f();
     }
 
-    TfrmPrincipal& janela_;
+    JanelaEditor& janela_;
+    ControlosEditor c_; ///< the pane's widgets
     analise::EditorLegendas editor_;
     bool a_desenhar_ = false; ///< the view is being filled: selection signals are not the user's
     QMenu* menu_editor_ = nullptr;

@@ -7,7 +7,7 @@
 #include "ui/acerca_apresentador.h"
 #include "ui/reproducao_som.h"
 #include "ui/rotulos.h"
-#include "ui/uPrincipal.h"
+#include "ui/versao.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -115,7 +115,7 @@ TfrmAcerca::~TfrmAcerca()
 void TfrmAcerca::iniciar()
 {
     lblDataCompilacao->setText(data_compilacao());
-    const QString versao = TfrmPrincipal::versao();
+    const QString versao = versao_programa();
     Image1->setPixmap(gif(descodificar_literal(textos::txt_recurso_logo)));
     Image1->adjustSize();
     const QString insignia = recurso_insignia(versao);

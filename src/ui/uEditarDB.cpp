@@ -3,7 +3,6 @@
 #include "rules/db_externa.h"
 #include "services/ficheiros.h"
 #include "ui/rotulos.h"
-#include "ui/uPrincipal.h"
 
 #include <QEvent>
 #include <QFileDialog>
@@ -32,8 +31,8 @@ QToolButton* botao(QWidget* pai, const QRect& g, const QString& texto, const QSt
 
 } // namespace
 
-TfrmEditarDB::TfrmEditarDB(TfrmPrincipal& janela)
-    : QDialog(&janela), janela_(janela),
+TfrmEditarDB::TfrmEditarDB(JanelaBaseDados& janela, QWidget& principal)
+    : QDialog(&principal), janela_(janela), principal_(principal),
       editor_(regras::ficheiro_db(servicos::pasta_programa()), *this)
 {
     setObjectName(u"TfrmEditarDB"_s);
@@ -191,7 +190,7 @@ void TfrmEditarDB::SpeedButton4Click()
 
 void TfrmEditarDB::SpeedButton5Click()
 {
-    janela_.hide();
+    principal_.hide();
 }
 
 bool TfrmEditarDB::eventFilter(QObject* objecto, QEvent* evento)
@@ -230,16 +229,16 @@ std::optional<QString> TfrmEditarDB::pedir_ficheiro_exportar(const QString& filt
     return f.isEmpty() ? std::nullopt : std::optional<QString>(f);
 }
 
-void abrir_editor_db(TfrmPrincipal& janela)
+void abrir_editor_db(JanelaBaseDados& janela, QWidget& principal)
 {
     janela.guardar_ini();
     janela.sessao_palavras().lista_palavras_add.clear();
-    TfrmEditarDB editor(janela);
-    editor.move(janela.x(), janela.y());
-    editor.setFixedWidth(janela.width());
-    janela.hide();
+    TfrmEditarDB editor(janela, principal);
+    editor.move(principal.x(), principal.y());
+    editor.setFixedWidth(principal.width());
+    principal.hide();
     editor.exec();
-    janela.show();
+    principal.show();
 }
 
 } // namespace ui

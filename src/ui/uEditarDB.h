@@ -2,6 +2,7 @@
 // The user-database editor window: the words of the user's own rules, their suggestions and
 // types, edited through the widget-free presenter and written back on request.
 
+#include "analysis/adicionar_palavra.h"
 #include "rules/editor_db.h"
 
 #include <QDialog>
@@ -14,13 +15,22 @@ class QToolButton;
 
 namespace ui {
 
-class TfrmPrincipal;
+/// What the user-database editor needs from the main window.
+class JanelaBaseDados {
+  public:
+    virtual ~JanelaBaseDados() = default;
+    /// The words added this session (emptied when the editor opens).
+    [[nodiscard]] virtual analise::SessaoPalavras& sessao_palavras() = 0;
+    virtual void guardar_ini() = 0;
+    virtual void mostrar_mensagem(const QString& texto) = 0;
+};
 
 class TfrmEditarDB : public QDialog, public regras::DialogosDb {
     Q_OBJECT
   public:
-    /// FormCreate: builds the window and loads the database of the program folder.
-    explicit TfrmEditarDB(TfrmPrincipal& janela);
+    /// FormCreate: builds the window over the main window (principal) and loads the database
+    /// of the program folder.
+    TfrmEditarDB(JanelaBaseDados& janela, QWidget& principal);
 
     static constexpr int largura_px = 606;
     static constexpr int altura_px = 367;
@@ -81,7 +91,8 @@ class TfrmEditarDB : public QDialog, public regras::DialogosDb {
     /// Shows the presenter's state.
     void mostrar();
 
-    TfrmPrincipal& janela_;
+    JanelaBaseDados& janela_;
+    QWidget& principal_;
     regras::EditorDb editor_;
     bool a_mostrar_ = false; ///< the lists are being filled: their signals are not the user's
 };
@@ -89,6 +100,6 @@ class TfrmEditarDB : public QDialog, public regras::DialogosDb {
 /// btnAbreDbClick of the options frame: saves the settings, clears the words added this
 /// session, hides the main window, shows the editor modally in its place, then shows the main
 /// window again.
-void abrir_editor_db(TfrmPrincipal& janela);
+void abrir_editor_db(JanelaBaseDados& janela, QWidget& principal);
 
 } // namespace ui

@@ -11,20 +11,18 @@
 #include "ui/fAddPalavra.h"
 #include "ui/ferramentas_ocultas.h"
 #include "ui/frame_auto_corrigir.h"
-#include "ui/glifos.h"
 #include "ui/opcoes_janela.h"
 #include "ui/ouvir_legenda.h"
 #include "ui/painel_dicionario.h"
 #include "ui/painel_editor.h"
-#include "ui/rotulos.h"
 #include "ui/uAcerca.h"
 #include "ui/uConverter.h"
+#include "ui/versao.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -53,29 +51,27 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
     carregar_erros_ignorados = [this] {
         return regras::carregar_erros_ignorados(documento_.ficheiro_legenda);
     };
-    construir_janela();
+    vista_ = construir_disposicao(*this);
     ligar_botoes();
-    painel_editor_ = new PainelEditor(*this);
-    ferramentas_ = new FerramentasOcultas(*this);
-    connect(this, &TfrmPrincipal::pedido_adicionar_palavra, this,
-            [this](const QString& palavra) { adicionar_na_db_editor(*this, palavra); });
-    instalar_ver_lista(*this);
+    painel_editor_ = new PainelEditor(*this, vista_.editor, this);
+    ferramentas_ = new FerramentasOcultas(*this, vista_.resultado, vista_.centro);
+    instalar_ver_lista(vista_);
     ouvir_ = new OuvirLegenda(
-        *btnPlay, [this] { return TntRichEdit1->toPlainText(); },
+        *vista_.editor.btnPlay, [this] { return vista_.editor.TntRichEdit1->toPlainText(); },
         [this] { return pedido_servico(); }, analise::ficheiro_audio_voz(), this);
-    connect(btnPlay, &QToolButton::clicked, ouvir_, &OuvirLegenda::btnPlayClick);
-    gpDicionario = new PainelDicionario(centralWidget(), *painel_editor_);
+    connect(vista_.editor.btnPlay, &QToolButton::clicked, ouvir_, &OuvirLegenda::btnPlayClick);
+    gpDicionario_ = new PainelDicionario(centralWidget(), *painel_editor_);
     esconder_lista_erros();
-    carregar_resource();
+    carregar_resource(vista_, arranque_.caminho_programa);
     setFont(QFont(descodificar_literal(textos::txt_fonte_nt), 8));
-    dispor_opcoes();
-    hits();
-    barraProgresso();
+    dispor_opcoes(vista_.categorias);
+    hits(vista_);
+    barraProgresso(*this, vista_);
 
     ligar_largadas(); // janela_proc_principal
 
     setFixedSize(largura_janela_px, altura_janela_px);
-    lblresultado->clear();
+    vista_.resultado.lblresultado->clear();
 
     definicoes_ = ler_ini(ficheiro_ini_, definicoes_);
     aplicar_definicoes();
@@ -85,7 +81,7 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
     painel_editor_->aplicar_definicoes();
     painel_editor_->editor().carregar_listas(servicos::pasta_programa());
     if (!definicoes_.modo_avancado) {
-        cmbautocorrigir->move(cmbautocorrigir->x(), -100);
+        vista_.editor.cmbautocorrigir->move(vista_.editor.cmbautocorrigir->x(), -100);
     }
     limpar_tudo();
     limpar_legendas_menu();
@@ -95,8 +91,8 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
     }
     tratar_linha_comandos(arranque_.argumentos);
     opcoes_carregadas_ = 1;
-    chkDetalhes->setChecked(false);
-    layout_sem_detalhes();
+    vista_.exame.chkDetalhes->setChecked(false);
+    layout_sem_detalhes(vista_);
 }
 
 TfrmPrincipal::~TfrmPrincipal()
@@ -107,29 +103,35 @@ TfrmPrincipal::~TfrmPrincipal()
     }
 }
 
-// ---- Wiring the window (its widgets are built in uPrincipal_disposicao.cpp) -------------------
+// ---- Wiring the window (its widgets are built in disposicao_principal.cpp) --------------------
 
 void TfrmPrincipal::ligar_botoes()
 {
-    connect(cboPerfil, &QComboBox::activated, this, &TfrmPrincipal::cboPerfilChange);
-    connect(Button1, &QPushButton::clicked, this, &TfrmPrincipal::Button1Click);
-    connect(chkDetalhes, &QCheckBox::toggled, this, &TfrmPrincipal::chkDetalhesClick);
-    connect(cmdExaminar, &QPushButton::clicked, this, &TfrmPrincipal::cmdExaminarClick);
-    connect(btnConverter, &QToolButton::clicked, this, &TfrmPrincipal::btnConverterClick);
-    connect(btnAcerca, &QToolButton::clicked, this, &TfrmPrincipal::btnAcercaClick);
-    connect(btnSeleccionar, &QPushButton::clicked, this, &TfrmPrincipal::btnSeleccionarClick);
-    connect(btnVideoinfo, &QToolButton::clicked, this, &TfrmPrincipal::btnVideoinfoClick);
-    connect(btnOpcoes, &QToolButton::clicked, this, &TfrmPrincipal::btnOpcoesClick);
+    const ControlosExame& x = vista_.exame;
+    for (QCheckBox* c : vista_.categorias.caixas) {
+        // A click by the user, never a change from code, switches the profile.
+        connect(c, &QCheckBox::clicked, this, &TfrmPrincipal::perfil_click_manual);
+    }
+    connect(x.cboPerfil, &QComboBox::activated, this, &TfrmPrincipal::cboPerfilChange);
+    connect(x.Button1, &QPushButton::clicked, this, &TfrmPrincipal::Button1Click);
+    connect(x.chkDetalhes, &QCheckBox::toggled, this, &TfrmPrincipal::chkDetalhesClick);
+    connect(x.cmdExaminar, &QPushButton::clicked, this, &TfrmPrincipal::cmdExaminarClick);
+    connect(x.btnConverter, &QToolButton::clicked, this, &TfrmPrincipal::btnConverterClick);
+    connect(x.btnAcerca, &QToolButton::clicked, this, &TfrmPrincipal::btnAcercaClick);
+    connect(x.btnSeleccionar, &QPushButton::clicked, this, &TfrmPrincipal::btnSeleccionarClick);
+    connect(x.btnVideoinfo, &QToolButton::clicked, this, &TfrmPrincipal::btnVideoinfoClick);
+    connect(x.btnOpcoes, &QToolButton::clicked, this, &TfrmPrincipal::btnOpcoesClick);
 }
 
 void TfrmPrincipal::Dicas(const QString& texto)
 {
     if (texto.isEmpty()) {
-        painel_estado_0->setText(descodificar_literal(textos::txt_rodape_prefixo) + versao() +
-                                 u' ' + descodificar_literal(textos::txt_rodape_sufixo));
+        vista_.estado.painel_estado_0->setText(descodificar_literal(textos::txt_rodape_prefixo) +
+                                               versao_programa() + u' ' +
+                                               descodificar_literal(textos::txt_rodape_sufixo));
     }
     else {
-        painel_estado_0->setText(texto);
+        vista_.estado.painel_estado_0->setText(texto);
     }
 }
 
@@ -148,12 +150,8 @@ bool TfrmPrincipal::event(QEvent* evento)
 void TfrmPrincipal::resizeEvent(QResizeEvent* evento)
 {
     QMainWindow::resizeEvent(evento);
-    controlos::ajustar_colunas(*lvErros, static_cast<int>(controlos::ModoColuna::maior));
-}
-
-QCheckBox* TfrmPrincipal::caixa(Caixa c) const
-{
-    return caixas_[static_cast<std::size_t>(c)];
+    controlos::ajustar_colunas(*vista_.resultado.lvErros,
+                               static_cast<int>(controlos::ModoColuna::maior));
 }
 
 // ---- Settings, profiles and option boxes ----------------------------------------------------
@@ -161,15 +159,15 @@ QCheckBox* TfrmPrincipal::caixa(Caixa c) const
 void TfrmPrincipal::aplicar_definicoes()
 {
     const Definicoes& d = definicoes_;
-    cboPerfil->setCurrentIndex(d.perfil >= 0 && d.perfil < n_perfis ? d.perfil : -1);
+    vista_.exame.cboPerfil->setCurrentIndex(d.perfil >= 0 && d.perfil < n_perfis ? d.perfil : -1);
     if (d.modo_avancado) {
-        caixa(Caixa::chkProfundo)->setVisible(true);
-        caixa(Caixa::chkTraduAuto)->setVisible(true);
-        caixa(Caixa::chkDicionario)->setVisible(true);
-        btnIgnorarSempre->setVisible(true);
+        vista_.categorias.caixa(Caixa::chkProfundo)->setVisible(true);
+        vista_.categorias.caixa(Caixa::chkTraduAuto)->setVisible(true);
+        vista_.categorias.caixa(Caixa::chkDicionario)->setVisible(true);
+        vista_.editor.btnIgnorarSempre->setVisible(true);
     }
     for (const DefinicaoCaixa& def : tabela_caixas()) {
-        caixa(def.caixa)->setChecked(d.caixas[def.caixa]);
+        vista_.categorias.caixa(def.caixa)->setChecked(d.caixas[def.caixa]);
     }
     if (d.menu_varias) {
         ligar_menu_varias();
@@ -178,7 +176,7 @@ void TfrmPrincipal::aplicar_definicoes()
 
 void TfrmPrincipal::ler_definicoes_das_caixas()
 {
-    definicoes_.perfil = cboPerfil->currentIndex();
+    definicoes_.perfil = vista_.exame.cboPerfil->currentIndex();
     definicoes_.caixas = estado_caixas();
 }
 
@@ -201,9 +199,9 @@ void TfrmPrincipal::perfil()
 {
     opcoes_carregadas_ = 0;
     EstadoCaixas estado = estado_caixas();
-    aplicar_perfil(cboPerfil->currentIndex(), estado);
+    aplicar_perfil(vista_.exame.cboPerfil->currentIndex(), estado);
     for (const DefinicaoCaixa& def : tabela_caixas()) {
-        caixa(def.caixa)->setChecked(estado[def.caixa]);
+        vista_.categorias.caixa(def.caixa)->setChecked(estado[def.caixa]);
     }
     opcoes_carregadas_ = 1;
     guardar_ini();
@@ -213,7 +211,7 @@ void TfrmPrincipal::cboPerfilChange(int indice)
 {
     perfil();
     if (indice == perfil_personalizada) {
-        chkDetalhes->setChecked(true);
+        vista_.exame.chkDetalhes->setChecked(true);
     }
 }
 
@@ -222,17 +220,18 @@ void TfrmPrincipal::perfil_click_manual()
     if (opcoes_carregadas_ != 1) {
         return;
     }
-    cboPerfil->setCurrentIndex(perfil_personalizada); // from code: cboPerfilChange does not run
+    // From code: cboPerfilChange does not run.
+    vista_.exame.cboPerfil->setCurrentIndex(perfil_personalizada);
     guardar_ini();
 }
 
 void TfrmPrincipal::chkDetalhesClick()
 {
-    if (chkDetalhes->isChecked()) {
-        layout_com_detalhes();
+    if (vista_.exame.chkDetalhes->isChecked()) {
+        layout_com_detalhes(vista_);
     }
     else {
-        layout_sem_detalhes();
+        layout_sem_detalhes(vista_);
     }
 }
 
@@ -253,7 +252,7 @@ EstadoCaixas TfrmPrincipal::estado_caixas() const
 {
     EstadoCaixas e;
     for (const DefinicaoCaixa& def : tabela_caixas()) {
-        e.marcar(def.caixa, caixa(def.caixa)->isChecked());
+        e.marcar(def.caixa, vista_.categorias.caixa(def.caixa)->isChecked());
     }
     return e;
 }
@@ -273,7 +272,7 @@ void TfrmPrincipal::tratar_linha_comandos(const QStringList& argumentos)
         if (QFileInfo(argumentos.at(0)).isFile()) {
             abrir_ficheiro(argumentos.at(0), true);
         }
-        cboPerfil->setCurrentIndex(perfil_rapida);
+        vista_.exame.cboPerfil->setCurrentIndex(perfil_rapida);
         perfil();
         cmdExaminarClick(); // runs even when the button is disabled
     }
@@ -284,17 +283,17 @@ void TfrmPrincipal::tratar_linha_comandos(const QStringList& argumentos)
 
 void TfrmPrincipal::limpar_legendas_menu()
 {
-    QString titulo = descodificar_literal(textos::txt_titulo_prefixo) + versao() + u' ' +
+    QString titulo = descodificar_literal(textos::txt_titulo_prefixo) + versao_programa() + u' ' +
                      descodificar_literal(textos::txt_titulo_sufixo);
     if (definicoes_.modo_avancado) {
         titulo += descodificar_literal(textos::txt_titulo_avancado);
     }
     setWindowTitle(titulo);
-    pbGeral->setValue(0);
+    vista_.exame.pbGeral->setValue(0);
     painel_editor_->editor().definir_erros({}); // the editor pane clears lvErros
-    lblformato->clear();
-    lblresultado->clear();
-    cmdExaminar->setEnabled(false);
+    vista_.informacao.lblformato->clear();
+    vista_.resultado.lblresultado->clear();
+    vista_.exame.cmdExaminar->setEnabled(false);
 }
 
 void TfrmPrincipal::mostrar_mensagem(const QString& texto)
@@ -315,6 +314,11 @@ bool TfrmPrincipal::pergunta_legenda_alterada_avancar(const QString& marca)
     return painel_editor_->editor().pergunta_legenda_alterada_avancar(
         marca == descodificar_literal(textos::txt_marca_fecho) ? analise::MotivoPergunta::fecho
                                                                : analise::MotivoPergunta::largar);
+}
+
+void TfrmPrincipal::abrir_frame_adicionar(const QString& palavra)
+{
+    adicionar_na_db_editor(*this, *vista_.centro, palavra);
 }
 
 const QList<analise::Tlinhas_erro>& TfrmPrincipal::linhas_erro() const

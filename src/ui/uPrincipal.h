@@ -12,6 +12,11 @@
 #include "ui/aviso_actualizacao.h"
 #include "ui/caixas_opcoes.h"
 #include "ui/definicoes.h"
+#include "ui/disposicao_principal.h"
+#include "ui/fAddPalavra.h"
+#include "ui/ferramentas_ocultas.h"
+#include "ui/painel_editor.h"
+#include "ui/uEditarDB.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -19,18 +24,7 @@
 #include <functional>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QToolButton;
-class QTreeWidget;
-
 namespace controlos {
-class EditorUnicode;
 class LargadorFicheiros;
 } // namespace controlos
 
@@ -40,10 +34,8 @@ class TrabalhadorRede;
 
 namespace ui {
 
-class FerramentasOcultas;
 class OuvirLegenda;
 class PainelDicionario;
-class PainelEditor;
 class TFrame2;
 
 /// How the program was started.
@@ -52,20 +44,20 @@ struct Arranque {
     QStringList argumentos;   ///< the arguments after it
 };
 
-class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
+class TfrmPrincipal : public QMainWindow,
+                      public analise::DonoAnalise,
+                      public JanelaEditor,
+                      public JanelaFerramentas,
+                      public JanelaAdicionar,
+                      public JanelaBaseDados {
     Q_OBJECT
   public:
     /// FormCreate: builds the window, reads the settings and handles the command line.
     explicit TfrmPrincipal(const Arranque& arranque, QWidget* pai = nullptr);
     ~TfrmPrincipal() override;
 
-    static constexpr int largura_janela_px = 620;
-    static constexpr int altura_janela_px = 564;
-
-    static QString versao() { return QStringLiteral("1.0 Beta 44"); }
-
     // ---- State other parts of the window read and change ----
-    [[nodiscard]] analise::Documento& documento() { return documento_; }
+    [[nodiscard]] analise::Documento& documento() override { return documento_; }
 
     /// The error rows as the editor pane holds them.
     [[nodiscard]] const QList<analise::Tlinhas_erro>& linhas_erro() const;
@@ -73,79 +65,34 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     /// The editor pane (presenter and widgets).
     [[nodiscard]] PainelEditor& painel() { return *painel_editor_; }
 
-    [[nodiscard]] const QStringList& chaves_erros() const { return chaves_erros_; }
+    [[nodiscard]] const QStringList& chaves_erros() const override { return chaves_erros_; }
 
-    [[nodiscard]] Definicoes& definicoes() { return definicoes_; }
+    [[nodiscard]] Definicoes& definicoes() override { return definicoes_; }
 
     /// The hidden developer and rule-maintenance tools.
     [[nodiscard]] FerramentasOcultas& ferramentas() { return *ferramentas_; }
 
     /// The rar archive of the last drop ("" when that drop held none).
-    [[nodiscard]] const QString& ultimo_rar_largado() const { return ultimo_rar_largado_; }
+    [[nodiscard]] const QString& ultimo_rar_largado() const override { return ultimo_rar_largado_; }
 
     [[nodiscard]] const QString& ficheiro_ini() const { return ficheiro_ini_; }
 
-    [[nodiscard]] bool analise_em_curso() const;
+    [[nodiscard]] bool analise_em_curso() const override;
 
     [[nodiscard]] int opcoes_carregadas() const { return opcoes_carregadas_; }
 
     /// The words added from the editor, the last run's rules and the re-analysis flags.
-    [[nodiscard]] analise::SessaoPalavras& sessao_palavras() { return sessao_palavras_; }
+    [[nodiscard]] analise::SessaoPalavras& sessao_palavras() override { return sessao_palavras_; }
 
-    // ---- Widgets (names as designed) ----
-    QGroupBox* gbExamina = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QComboBox* cboPerfil = nullptr;
-    QPushButton* Button1 = nullptr;
-    QCheckBox* chkDetalhes = nullptr;
-    QPushButton* btnSeleccionar = nullptr;
-    QPushButton* cmdExaminar = nullptr;
-    QToolButton* btnOpcoes = nullptr;
-    QToolButton* btnAcerca = nullptr;
-    QToolButton* btnConverter = nullptr;
-    QToolButton* btnVideoinfo = nullptr;
-    QProgressBar* pbGeral = nullptr;
-    QGroupBox* GroupBox11 = nullptr;
-    QLabel* lblformato = nullptr;
-    QLabel* lblformato2 = nullptr;
-    QLabel* lblCharSet = nullptr;
-    QLabel* lblCharSet2 = nullptr;
-    QLabel* lblTamanho = nullptr;
-    QLabel* lblTamanho2 = nullptr;
-    QLabel* lblTotalLinhas = nullptr;
-    QLabel* lblTotalLinhas2 = nullptr;
-    QGroupBox* gbDeteccao = nullptr;
-    QGroupBox* gbErros = nullptr;
-    QGroupBox* gbListaErros = nullptr;
-    QTreeWidget* lvErros = nullptr;
-    QLabel* painel_resultado = nullptr;
-    QLabel* lblresultado = nullptr;
-    QLabel* lblOutrosErros = nullptr;
-    QTreeWidget* lvEditorLegendas = nullptr;
-    /// The editor pane: its group and the placeholder inside it that holds the editor controls.
-    QGroupBox* gpEditor = nullptr;
-    PainelDicionario* gpDicionario = nullptr;
-    QWidget* painel_editor = nullptr;
-    controlos::EditorUnicode* TntRichEdit1 = nullptr;
-    QLabel* lblsugestao = nullptr;
-    QLabel* lblSugestao3 = nullptr;
-    QListWidget* lstsugestoes = nullptr;
-    QPushButton* btnCorrigir = nullptr;
-    QPushButton* btnIgnorar = nullptr;
-    QPushButton* btnIgnorarSempre = nullptr;
-    QToolButton* cmbautocorrigir = nullptr;
-    QToolButton* cmbErro_anterior = nullptr;
-    QToolButton* cmbErro_proximo = nullptr;
-    QPushButton* btnGuardar = nullptr;
-    QToolButton* btnPlay = nullptr;
-    QLabel* painel_estado_0 = nullptr;
-    QLabel* painel_estado_1 = nullptr;
+    /// The widgets, by group (tests read and drive them here).
+    [[nodiscard]] const DisposicaoPrincipal& vista() const { return vista_; }
 
-    [[nodiscard]] QCheckBox* caixa(Caixa c) const;
+    /// The dictionary panel, shown in place of the suggestions during a dictionary run.
+    [[nodiscard]] PainelDicionario& dicionario() { return *gpDicionario_; }
 
     // ---- Operations ----
     /// Opens a file by the last three letters of its name (refused while a run is going).
-    void abrir_ficheiro(const QString& caminho, bool interfase);
+    void abrir_ficheiro(const QString& caminho, bool interfase) override;
     /// The files of one drop, in drop order.
     void ficheiros_largados(const QStringList& ficheiros);
     /// "Seleccionar" pressed: the open dialog, after the unsaved-edits question.
@@ -153,7 +100,7 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     /// The hidden "Video Info" button: the video-information window in place of this one.
     void btnVideoinfoClick();
     /// "Examinar" pressed: starts a run, or stops the one going.
-    void cmdExaminarClick();
+    void cmdExaminarClick() override;
     void interromper_analise();
     /// Shows the dictionary panel instead of the suggestions during a dictionary run.
     void mostrar_modo_dicionario(bool modo_dicionario);
@@ -161,13 +108,13 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     void perfil();
     /// A box changed by hand: profile "Personalizada" and the settings written.
     void perfil_click_manual();
-    void guardar_ini();
+    void guardar_ini() override;
     /// The option boxes and flags as the examination reads them.
     [[nodiscard]] analise::OpcoesAnalise opcoes_analise() const;
     [[nodiscard]] EstadoCaixas estado_caixas() const;
     /// This file's ignored errors, read when a run starts (the ignored-errors store fills it).
     std::function<QStringList()> carregar_erros_ignorados;
-    void mostrar_mensagem(const QString& texto);
+    void mostrar_mensagem(const QString& texto) override;
     /// "Converter" (a hidden button): the converter window over the open document.
     void btnConverterClick();
     /// "Acerca": the about box, the main window hidden while it is open.
@@ -209,11 +156,12 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     void fim_analise(const analise::ResultadoAnalise& resultado) override;
     void repor_apos_analise(const analise::ReposicaoAnalise& reposicao) override;
 
+    // JanelaEditor
+    void abrir_frame_adicionar(const QString& palavra) override;
+
   signals:
     /// After every run, whatever its end (tests wait on it).
     void analise_terminada();
-    /// The editor asks for the add-word frame, with the selected word.
-    void pedido_adicionar_palavra(const QString& palavra);
     /// The automatic update check has its answer (an analise::SituacaoActualizacao).
     void actualizacaoVerificada(int situacao);
 
@@ -223,16 +171,9 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     void resizeEvent(QResizeEvent* evento) override;
 
   private:
-    void construir_janela();
     void ligar_botoes();
-    void construir_opcoes();
-    void dispor_opcoes();
-    void construir_editor();
     /// Files dropped on the window go to ficheiros_largados, one call per drop.
     void ligar_largadas();
-    void carregar_resource();
-    void hits();
-    void barraProgresso();
     void aplicar_definicoes();
     void ler_definicoes_das_caixas();
     void tratar_linha_comandos(const QStringList& argumentos);
@@ -252,8 +193,6 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     void botao_parar();
     void fim_bulk_update();
     void chkDetalhesClick();
-    void layout_com_detalhes();
-    void layout_sem_detalhes();
     void cboPerfilChange(int indice);
     void Button1Click();
     void Dicas(const QString& dica);
@@ -261,12 +200,13 @@ class TfrmPrincipal : public QMainWindow, public analise::DonoAnalise {
     void tmrUpdatesTimer();
 
     Arranque arranque_;
+    DisposicaoPrincipal vista_;
+    PainelDicionario* gpDicionario_ = nullptr; ///< child widget of the window
     QString ficheiro_ini_;
     Definicoes definicoes_;
     analise::Documento documento_;
     QStringList chaves_erros_;
     analise::SessaoPalavras sessao_palavras_;
-    std::array<QCheckBox*, n_caixas> caixas_{};
     std::unique_ptr<analise::MotorAnalise> motor_;
     PainelEditor* painel_editor_ = nullptr;            ///< child QObject of the window
     FerramentasOcultas* ferramentas_ = nullptr;        ///< child QObject of the window

@@ -39,53 +39,58 @@ using servicos::descodificar_literal;
 
 void TfrmPrincipal::limpar_tudo()
 {
-    pbGeral->setValue(0);
-    lblresultado->setVisible(true);
-    lblresultado->clear();
-    for (QLabel* l : {lblformato, lblformato2, lblTamanho, lblTamanho2, lblSugestao3, lblCharSet,
-                      lblCharSet2, lblTotalLinhas, lblTotalLinhas2}) {
+    const ControlosInformacao& i = vista_.informacao;
+    const ControlosEditor& e = vista_.editor;
+    vista_.exame.pbGeral->setValue(0);
+    vista_.resultado.lblresultado->setVisible(true);
+    vista_.resultado.lblresultado->clear();
+    for (QLabel* l : {i.lblformato, i.lblformato2, i.lblTamanho, i.lblTamanho2, e.lblSugestao3,
+                      i.lblCharSet, i.lblCharSet2, i.lblTotalLinhas, i.lblTotalLinhas2}) {
         l->clear();
     }
-    lstsugestoes->clear();
-    cmbErro_anterior->setEnabled(false);
-    cmbErro_proximo->setEnabled(false);
+    e.lstsugestoes->clear();
+    e.cmbErro_anterior->setEnabled(false);
+    e.cmbErro_proximo->setEnabled(false);
     painel_editor_->editor().limpar(); // nothing shown: nothing is written back later
-    lvEditorLegendas->clear();
-    TntRichEdit1->clear();
-    btnPlay->setVisible(true);
-    lblOutrosErros->setVisible(false);
+    e.lvEditorLegendas->clear();
+    e.TntRichEdit1->clear();
+    e.btnPlay->setVisible(true);
+    vista_.resultado.lblOutrosErros->setVisible(false);
     update();
 }
 
 void TfrmPrincipal::EsconderOpcoesAvancadas()
 {
+    const ControlosEditor& e = vista_.editor;
     for (QWidget* w : std::initializer_list<QWidget*>{
-             painel_resultado, lblsugestao, lstsugestoes, TntRichEdit1, btnCorrigir, btnIgnorar,
-             cmbautocorrigir, lblresultado, lvEditorLegendas, btnGuardar}) {
+             vista_.resultado.painel_resultado, e.lblsugestao, e.lstsugestoes, e.TntRichEdit1,
+             e.btnCorrigir, e.btnIgnorar, e.cmbautocorrigir, vista_.resultado.lblresultado,
+             e.lvEditorLegendas, e.btnGuardar}) {
         w->setVisible(true);
     }
-    chkDetalhes->setChecked(false);
-    layout_sem_detalhes();
+    vista_.exame.chkDetalhes->setChecked(false);
+    layout_sem_detalhes(vista_);
 }
 
 void TfrmPrincipal::esconder_lista_erros()
 {
-    lvErros->setVisible(false);
-    painel_resultado->setVisible(true);
-    painel_resultado->raise();
+    vista_.resultado.lvErros->setVisible(false);
+    vista_.resultado.painel_resultado->setVisible(true);
+    vista_.resultado.painel_resultado->raise();
 }
 
 void TfrmPrincipal::mostrar_lista_erros()
 {
     painel_editor_->editor().activar_passos(true);
-    cmbErro_proximo->setEnabled(true);
-    cmbErro_anterior->setEnabled(true);
-    cmbautocorrigir->setEnabled(true);
-    painel_resultado->setVisible(false);
+    vista_.editor.cmbErro_proximo->setEnabled(true);
+    vista_.editor.cmbErro_anterior->setEnabled(true);
+    vista_.editor.cmbautocorrigir->setEnabled(true);
+    vista_.resultado.painel_resultado->setVisible(false);
 }
 
 void TfrmPrincipal::abrir_ficheiro(const QString& caminho, bool interfase)
 {
+    QTreeWidget* legendas = vista_.editor.lvEditorLegendas;
     if (analise_em_curso()) {
         // The worker reads its own copy, but the window's rows belong to the run: refuse.
         mostrar_mensagem(descodificar_literal(textos::txt_msg_analise_a_decorrer));
@@ -124,10 +129,9 @@ void TfrmPrincipal::abrir_ficheiro(const QString& caminho, bool interfase)
         limpar_tudo();
     }
     AbrirFicheiroLegenda(std::move(*documento), ficheiro, interfase);
-    if (lvEditorLegendas->topLevelItemCount() > 0 && interfase) {
-        controlos::ajustar_colunas(*lvEditorLegendas,
-                                   static_cast<int>(controlos::ModoColuna::maior));
-        lvEditorLegendas->setCurrentItem(lvEditorLegendas->topLevelItem(0));
+    if (legendas->topLevelItemCount() > 0 && interfase) {
+        controlos::ajustar_colunas(*legendas, static_cast<int>(controlos::ModoColuna::maior));
+        legendas->setCurrentItem(legendas->topLevelItem(0));
     }
 }
 
@@ -151,31 +155,32 @@ std::optional<analise::Documento> TfrmPrincipal::ler_legenda(const QString& fich
 void TfrmPrincipal::AbrirFicheiroLegenda(analise::Documento documento, const QString& caminho,
                                          bool interfase)
 {
+    const ControlosInformacao& i = vista_.informacao;
     if (interfase) {
-        TntRichEdit1->clear();
+        vista_.editor.TntRichEdit1->clear();
     }
     documento_ = std::move(documento);
     if (interfase) {
         limpar_legendas_menu();
-        lblformato->setText(descodificar_literal(textos::txt_rotulo_formato));
-        lblformato2->setText(documento_.formato_legenda.toLower());
+        i.lblformato->setText(descodificar_literal(textos::txt_rotulo_formato));
+        i.lblformato2->setText(documento_.formato_legenda.toLower());
     }
-    lblCharSet->setText(descodificar_literal(textos::txt_rotulo_codificacao));
-    lblCharSet2->setText(analise::nome_codificacao_legenda(documento_.codificacao_legenda));
-    lblTamanho->setText(descodificar_literal(textos::txt_rotulo_tamanho));
-    lblTamanho2->setText(servicos::tamanho_legivel(QString::number(documento_.tamanho_ficheiro)));
+    i.lblCharSet->setText(descodificar_literal(textos::txt_rotulo_codificacao));
+    i.lblCharSet2->setText(analise::nome_codificacao_legenda(documento_.codificacao_legenda));
+    i.lblTamanho->setText(descodificar_literal(textos::txt_rotulo_tamanho));
+    i.lblTamanho2->setText(servicos::tamanho_legivel(QString::number(documento_.tamanho_ficheiro)));
     setWindowTitle(descodificar_literal(textos::txt_prefixo_titulo) +
                    QFileInfo(caminho).fileName());
-    cmdExaminar->setEnabled(true);
-    lblTotalLinhas->setText(descodificar_literal(textos::txt_rotulo_total));
-    lblTotalLinhas2->setText(documento_.total_legendas_txt);
-    GroupBox11->setVisible(true);
+    vista_.exame.cmdExaminar->setEnabled(true);
+    i.lblTotalLinhas->setText(descodificar_literal(textos::txt_rotulo_total));
+    i.lblTotalLinhas2->setText(documento_.total_legendas_txt);
+    i.GroupBox11->setVisible(true);
     if (definicoes_.mostrar_tradutor_ao_abrir) {
         mostrar_tradutor(caminho);
     }
-    lvEditorLegendas->clear();
+    vista_.editor.lvEditorLegendas->clear();
     painel_editor_->editor().documento_carregado(); // the editor pane fills both lists
-    lblOutrosErros->setVisible(!documento_.outros_erros_msgs.isEmpty());
+    vista_.resultado.lblOutrosErros->setVisible(!documento_.outros_erros_msgs.isEmpty());
     if (const QString aviso = analise::aviso_tempos_ilegiveis(documento_); !aviso.isEmpty()) {
         mostrar_mensagem(aviso);
     }
@@ -251,7 +256,8 @@ void TfrmPrincipal::btnSeleccionarClick()
     limpar_tudo();
     AbrirFicheiroLegenda(std::move(*documento), *ficheiro, true);
     esconder_lista_erros();
-    controlos::ajustar_colunas(*lvEditorLegendas, static_cast<int>(controlos::ModoColuna::maior));
+    controlos::ajustar_colunas(*vista_.editor.lvEditorLegendas,
+                               static_cast<int>(controlos::ModoColuna::maior));
 }
 
 void TfrmPrincipal::btnVideoinfoClick()

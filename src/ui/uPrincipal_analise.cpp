@@ -41,26 +41,28 @@ bool TfrmPrincipal::analise_em_curso() const
 
 void TfrmPrincipal::botao_examinar()
 {
-    cmdExaminar->setText(descodificar_literal(textos::txt_botao_examinar));
-    dica(cmdExaminar, descodificar_literal(textos::txt_dica_examinar));
-    cmdExaminar->setIcon(carregar_bitmap_dll(arranque_.caminho_programa,
-                                             descodificar_literal(textos::txt_bmp_examinar)));
-    btnSeleccionar->setEnabled(true);
+    QPushButton* examinar = vista_.exame.cmdExaminar;
+    examinar->setText(descodificar_literal(textos::txt_botao_examinar));
+    dica(examinar, descodificar_literal(textos::txt_dica_examinar));
+    examinar->setIcon(carregar_bitmap_dll(arranque_.caminho_programa,
+                                          descodificar_literal(textos::txt_bmp_examinar)));
+    vista_.exame.btnSeleccionar->setEnabled(true);
 }
 
 void TfrmPrincipal::botao_parar()
 {
-    cmdExaminar->setText(descodificar_literal(textos::txt_botao_parar));
-    dica(cmdExaminar, descodificar_literal(textos::txt_dica_parar));
-    cmdExaminar->setIcon(carregar_bitmap_dll(arranque_.caminho_programa,
-                                             descodificar_literal(textos::txt_bmp_parar)));
+    QPushButton* examinar = vista_.exame.cmdExaminar;
+    examinar->setText(descodificar_literal(textos::txt_botao_parar));
+    dica(examinar, descodificar_literal(textos::txt_dica_parar));
+    examinar->setIcon(carregar_bitmap_dll(arranque_.caminho_programa,
+                                          descodificar_literal(textos::txt_bmp_parar)));
 }
 
 void TfrmPrincipal::fim_bulk_update()
 {
     if (em_bulk_update_) {
-        lvErros->setUpdatesEnabled(true);
-        lvEditorLegendas->setUpdatesEnabled(true);
+        vista_.resultado.lvErros->setUpdatesEnabled(true);
+        vista_.editor.lvEditorLegendas->setUpdatesEnabled(true);
         em_bulk_update_ = false;
     }
 }
@@ -70,7 +72,7 @@ void TfrmPrincipal::interromper_analise()
     if (motor_) {
         motor_->interromper();
     }
-    pbGeral->setValue(0);
+    vista_.exame.pbGeral->setValue(0);
     fim_bulk_update();
     botao_examinar();
 }
@@ -78,15 +80,16 @@ void TfrmPrincipal::interromper_analise()
 void TfrmPrincipal::cmdExaminarClick()
 {
     documento_.outros_erros_msgs.clear();
-    lblOutrosErros->setVisible(false);
+    vista_.resultado.lblOutrosErros->setVisible(false);
     EsconderOpcoesAvancadas();
-    if (cmdExaminar->text().trimmed() == descodificar_literal(textos::txt_botao_parar) ||
+    if (vista_.exame.cmdExaminar->text().trimmed() ==
+            descodificar_literal(textos::txt_botao_parar) ||
         analise_em_curso()) {
         interromper_analise();
         return;
     }
-    lvErros->setVisible(false);
-    btnSeleccionar->setEnabled(false);
+    vista_.resultado.lvErros->setVisible(false);
+    vista_.exame.btnSeleccionar->setEnabled(false);
     botao_parar();
     painel_editor_->editor().iniciar_analise(); // before the snapshot: it reads the edited text
     analise::EntradaPreparacao entrada{
@@ -103,7 +106,7 @@ void TfrmPrincipal::cmdExaminarClick()
     entrada.carga.opcoes.setFlag(regras::OpcaoCarga::modo_avancado, definicoes_.modo_avancado);
     entrada.carregar_erros_ignorados = carregar_erros_ignorados;
     entrada.palavras_ignoradas = painel_editor_->editor().palavras_ignoradas();
-    entrada.opcoes.cbBr = gpDicionario->br();
+    entrada.opcoes.cbBr = gpDicionario_->br();
     mostrar_modo_dicionario(entrada.opcoes.chkDicionario);
     analise::Preparacao preparacao = analise::preparar_analise(entrada);
     if (preparacao.erro_db) {
@@ -119,29 +122,31 @@ void TfrmPrincipal::cmdExaminarClick()
     painel_editor_->editor().definir_analise(preparacao.instantaneo.opcoes,
                                              preparacao.instantaneo.pares_maiusculas,
                                              preparacao.instantaneo.erros_ignorados);
-    lblresultado->clear();
+    vista_.resultado.lblresultado->clear();
     esconder_lista_erros();
-    pbGeral->setVisible(true);
+    vista_.exame.pbGeral->setVisible(true);
     // Never 0: a range of 0 is an endless busy bar.
-    pbGeral->setMaximum(std::max(1, lvEditorLegendas->topLevelItemCount()));
-    pbGeral->setValue(0);
-    lvErros->setUpdatesEnabled(false);
-    lvEditorLegendas->setUpdatesEnabled(false);
+    vista_.exame.pbGeral->setMaximum(
+        std::max(1, vista_.editor.lvEditorLegendas->topLevelItemCount()));
+    vista_.exame.pbGeral->setValue(0);
+    vista_.resultado.lvErros->setUpdatesEnabled(false);
+    vista_.editor.lvEditorLegendas->setUpdatesEnabled(false);
     em_bulk_update_ = true;
     motor_->iniciar(std::move(preparacao.instantaneo));
 }
 
 void TfrmPrincipal::mostrar_modo_dicionario(bool modo_dicionario)
 {
-    gpDicionario->mostrar_no_exame(modo_dicionario);
-    for (QWidget* w : {static_cast<QWidget*>(lstsugestoes), static_cast<QWidget*>(lblsugestao),
-                       static_cast<QWidget*>(cmbautocorrigir)})
+    gpDicionario_->mostrar_no_exame(modo_dicionario);
+    for (QWidget* w : {static_cast<QWidget*>(vista_.editor.lstsugestoes),
+                       static_cast<QWidget*>(vista_.editor.lblsugestao),
+                       static_cast<QWidget*>(vista_.editor.cmbautocorrigir)})
         w->setVisible(!modo_dicionario);
 }
 
 void TfrmPrincipal::analise_progresso(int posicao)
 {
-    pbGeral->setValue(posicao);
+    vista_.exame.pbGeral->setValue(posicao);
 }
 
 void TfrmPrincipal::preencher_lista_erros(const QList<analise::Tlinhas_erro>& linhas)
@@ -151,12 +156,13 @@ void TfrmPrincipal::preencher_lista_erros(const QList<analise::Tlinhas_erro>& li
 
 void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
 {
-    QPalette paleta = lblresultado->palette();
+    QTreeWidget* lvErros = vista_.resultado.lvErros;
+    QPalette paleta = vista_.resultado.lblresultado->palette();
     paleta.setColor(QPalette::WindowText,
                     resultado.veredicto.cor_resultado == analise::CorResultado::vermelho
                         ? QColor(Qt::red)
                         : QColor(Qt::blue));
-    lblresultado->setPalette(paleta);
+    vista_.resultado.lblresultado->setPalette(paleta);
     sessao_palavras_.veredicto = resultado.veredicto;
     sessao_palavras_.adicionar_pelo_editor = false;
     painel_editor_->editor().terminar_analise();
@@ -166,18 +172,18 @@ void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
     if (!linhas_erro().isEmpty()) {
         mostrar_lista_erros();
     }
-    cmdExaminar->setEnabled(true);
+    vista_.exame.cmdExaminar->setEnabled(true);
     botao_examinar();
     fim_bulk_update();
-    lblresultado->setText(resultado.texto_rotulo);
+    vista_.resultado.lblresultado->setText(resultado.texto_rotulo);
     if (!linhas_erro().isEmpty()) {
         lvErros->setVisible(true);
         lvErros->setEnabled(true);
         lvErros->setCurrentItem(lvErros->topLevelItem(0));
         painel_editor_->aplicar_definicoes();
         painel_editor_->editor().ListaErros(); // the first error opens
-        if (gpEditor->isVisible()) {
-            TntRichEdit1->setFocus();
+        if (vista_.editor.gpEditor->isVisible()) {
+            vista_.editor.TntRichEdit1->setFocus();
         }
         controlos::ajustar_colunas(*lvErros, static_cast<int>(controlos::ModoColuna::maior));
     }
@@ -188,14 +194,14 @@ void TfrmPrincipal::repor_apos_analise(const analise::ReposicaoAnalise& reposica
     painel_editor_->editor().terminar_analise();
     if (reposicao.fim != analise::FimAnalise::concluida) {
         // The rows found so far stay in the hidden list; no verdict.
-        pbGeral->setValue(0);
+        vista_.exame.pbGeral->setValue(0);
         chaves_erros_ = reposicao.chaves_erros;
         preencher_lista_erros(reposicao.linhas);
         fim_bulk_update();
         botao_examinar();
     }
     motor_->definir_verificar_dicionario({}); // the dictionary lives only for its run
-    btnSeleccionar->setEnabled(true);
+    vista_.exame.btnSeleccionar->setEnabled(true);
     if (sessao_palavras_.reanalisar) {
         painel_editor_->editor().restaurar_erro_seleccionado();
         sessao_palavras_.reanalisar = false;

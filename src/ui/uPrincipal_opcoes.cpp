@@ -4,6 +4,7 @@
 #include "ui/frame_opcoes.h"
 #include "ui/uEditarDB.h"
 #include "ui/uPrincipal.h"
+#include "ui/versao.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,54 +14,57 @@ namespace ui {
 
 analise::PedidoServico TfrmPrincipal::pedido_servico() const
 {
-    return {analise::endereco_servico(definicoes_.endereco_servico), versao(), {}};
+    return {analise::endereco_servico(definicoes_.endereco_servico), versao_programa(), {}};
 }
 
 void TfrmPrincipal::btnOpcoesClick()
 {
-    btnOpcoes->setEnabled(false);
+    const ControlosExame& x = vista_.exame;
+    x.btnOpcoes->setEnabled(false);
     QWidget* centro = centralWidget();
     if (frame_opcoes_actual_ == nullptr) {
-        frame_opcoes_actual_ = new TFrame2(definicoes_, versao(), centro);
+        frame_opcoes_actual_ = new TFrame2(definicoes_, versao_programa(), centro);
         frame_opcoes_actual_->setAutoFillBackground(true);
         connect(frame_opcoes_actual_, &TFrame2::opcoesAlteradas, this,
                 [this] { opcoes_alteradas_ = true; });
-        connect(frame_opcoes_actual_, &TFrame2::textoRodape, painel_estado_0, &QLabel::setText);
+        connect(frame_opcoes_actual_, &TFrame2::textoRodape, vista_.estado.painel_estado_0,
+                &QLabel::setText);
         connect(frame_opcoes_actual_, &TFrame2::pedidoEditarBaseDados, this,
-                [this] { abrir_editor_db(*this); });
+                [this] { abrir_editor_db(*this, *this); });
     }
     TFrame2& frame = *frame_opcoes_actual_;
     frame.definir_pronto(false);
-    if (gbExamina->isVisible()) {
+    if (x.gbExamina->isVisible()) {
         // The examination panel is the window's top strip: the frame takes its left, top and
         // width and reaches down to the status bar.
-        frame.setGeometry(gbExamina->x(), gbExamina->y(), gbExamina->width(),
-                          centro->height() - gbExamina->y());
+        frame.setGeometry(x.gbExamina->x(), x.gbExamina->y(), x.gbExamina->width(),
+                          centro->height() - x.gbExamina->y());
         frame.show();
         frame.raise();
-        gpEditor->setVisible(false);
+        vista_.editor.gpEditor->setVisible(false);
         // "Opções" lives in the panel: it stays above the frame, so the frame can be closed.
-        const QPoint no_centro = btnOpcoes->pos() + gbExamina->pos();
-        btnOpcoes->setParent(centro);
-        btnOpcoes->move(no_centro);
-        btnOpcoes->show();
-        btnOpcoes->raise();
-        gbExamina->setVisible(false);
+        const QPoint no_centro = x.btnOpcoes->pos() + x.gbExamina->pos();
+        x.btnOpcoes->setParent(centro);
+        x.btnOpcoes->move(no_centro);
+        x.btnOpcoes->show();
+        x.btnOpcoes->raise();
+        x.gbExamina->setVisible(false);
         frame.definir_pronto(true);
     }
     else {
-        gbDeteccao->setVisible(false);
-        gbErros->setVisible(false);
-        gpEditor->setVisible(true);
-        gbExamina->setVisible(true);
-        gbListaErros->move(gbListaErros->x(), gbDeteccao->y());
+        vista_.categorias.gbDeteccao->setVisible(false);
+        vista_.categorias.gbErros->setVisible(false);
+        vista_.editor.gpEditor->setVisible(true);
+        x.gbExamina->setVisible(true);
+        vista_.resultado.gbListaErros->move(vista_.resultado.gbListaErros->x(),
+                                            vista_.categorias.gbDeteccao->y());
         frame.setVisible(false);
-        const QPoint no_painel = btnOpcoes->pos() - gbExamina->pos();
-        btnOpcoes->setParent(gbExamina);
-        btnOpcoes->move(no_painel);
-        btnOpcoes->show();
+        const QPoint no_painel = x.btnOpcoes->pos() - x.gbExamina->pos();
+        x.btnOpcoes->setParent(x.gbExamina);
+        x.btnOpcoes->move(no_painel);
+        x.btnOpcoes->show();
     }
-    btnOpcoes->setEnabled(true);
+    x.btnOpcoes->setEnabled(true);
 }
 
 void TfrmPrincipal::tmrUpdatesTimer()

@@ -36,10 +36,10 @@ void TfrmPrincipal::mostrar_tradutor(const QString& ficheiro)
 {
     const regras::VeredictoTradutor v =
         regras::veredicto_tradutor(regras::analisa_tradutores_db(ficheiro));
-    QPalette paleta = painel_resultado->palette();
+    QPalette paleta = vista_.resultado.painel_resultado->palette();
     paleta.setColor(QPalette::WindowText, cor_do_tradutor(v.cor));
-    painel_resultado->setPalette(paleta);
-    painel_resultado->setText(
+    vista_.resultado.painel_resultado->setPalette(paleta);
+    vista_.resultado.painel_resultado->setText(
         v.texto.isEmpty() ? servicos::descodificar_literal(textos::txt_nada_detectado) : v.texto);
 }
 
@@ -59,14 +59,15 @@ void TfrmPrincipal::ExaminarVarias1Click()
 
 void TfrmPrincipal::ligar_menu_varias()
 {
-    if (btnSeleccionar->contextMenuPolicy() == Qt::CustomContextMenu) {
+    QPushButton* seleccionar = vista_.exame.btnSeleccionar;
+    if (seleccionar->contextMenuPolicy() == Qt::CustomContextMenu) {
         return;
     }
-    auto* menu = new QMenu(btnSeleccionar);
+    auto* menu = new QMenu(seleccionar);
     menu->addAction(u"Examinar Várias"_s, this, &TfrmPrincipal::ExaminarVarias1Click);
-    btnSeleccionar->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(btnSeleccionar, &QWidget::customContextMenuRequested, menu,
-            [this, menu](const QPoint& p) { menu->popup(btnSeleccionar->mapToGlobal(p)); });
+    seleccionar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(seleccionar, &QWidget::customContextMenuRequested, menu,
+            [seleccionar, menu](const QPoint& p) { menu->popup(seleccionar->mapToGlobal(p)); });
 }
 
 } // namespace ui

@@ -83,13 +83,13 @@ TEST(AdicionarPalavraPontaAPonta, ReanaliseVoltaAoErroEVeredictoConta)
         ui::TfrmPrincipal janela({p + u"vendrolix"_s, {}});
         janela.abrir_ficheiro(legenda, true);
         ASSERT_EQ(janela.documento().legendas_texto.size(), 8);
-        janela.cboPerfil->setCurrentIndex(0); // "Rápida"
+        janela.vista().exame.cboPerfil->setCurrentIndex(0); // "Rápida"
         janela.perfil();
-        janela.caixa(ui::Caixa::chkDdExterna)->setChecked(true);
+        janela.vista().categorias.caixa(ui::Caixa::chkDdExterna)->setChecked(true);
 
         ASSERT_TRUE(examinar(janela));
         // Seven Brazilian words: not yet enough for the Brazilian verdict.
-        EXPECT_TRUE(janela.lblresultado->text().contains(
+        EXPECT_TRUE(janela.vista().resultado.lblresultado->text().contains(
             descodificar_literal(textos::txt_veredicto_europeu)));
         analise::EditorLegendas& editor = janela.painel().editor();
         const qsizetype celular = indice_da_palavra(editor, u"celular"_s);
@@ -125,7 +125,7 @@ TEST(AdicionarPalavraPontaAPonta, ReanaliseVoltaAoErroEVeredictoConta)
 
         // The next examination reads the rule from the user database: eight Brazilian words.
         ASSERT_TRUE(examinar(janela));
-        EXPECT_TRUE(janela.lblresultado->text().contains(
+        EXPECT_TRUE(janela.vista().resultado.lblresultado->text().contains(
             descodificar_literal(textos::txt_veredicto_brasileiro)));
     }
     servicos::definir_pasta_programa({});
@@ -143,22 +143,22 @@ TEST(FramesSobreAJanela, AbrirEFechar)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return janela.findChildren<ui::TFrame1*>().size();
     };
-    ui::adicionar_na_db_editor(janela, u" palavra "_s);
-    ui::TFrame1* segundo = ui::adicionar_na_db_editor(janela, u"outra"_s);
+    ui::adicionar_na_db_editor(janela, *janela.vista().centro, u" palavra "_s);
+    ui::TFrame1* segundo = ui::adicionar_na_db_editor(janela, *janela.vista().centro, u"outra"_s);
     EXPECT_EQ(contar(), 1);
     EXPECT_EQ(segundo->txtpalavra_erro->text(), u"outra"_s);
     EXPECT_TRUE(janela.sessao_palavras().adicionar_pelo_editor);
 
-    ui::TFrame4* lista = ui::Verlista1Click(janela);
+    ui::TFrame4* lista = ui::Verlista1Click(janela.vista());
     EXPECT_TRUE(lista->isVisible());
-    EXPECT_FALSE(janela.gbExamina->isVisible());
-    EXPECT_EQ(lista->geometry(), janela.gbExamina->geometry());
-    EXPECT_EQ(ui::Verlista1Click(janela), lista); // created once
+    EXPECT_FALSE(janela.vista().exame.gbExamina->isVisible());
+    EXPECT_EQ(lista->geometry(), janela.vista().exame.gbExamina->geometry());
+    EXPECT_EQ(ui::Verlista1Click(janela.vista()), lista); // created once
 
-    ui::btnVoltarClick(janela);
+    ui::btnVoltarClick(janela.vista());
     EXPECT_EQ(contar(), 0);
     EXPECT_EQ(janela.findChildren<ui::TFrame4*>().size(), 0);
-    EXPECT_TRUE(janela.gbExamina->isVisible());
+    EXPECT_TRUE(janela.vista().exame.gbExamina->isVisible());
 }
 
 } // namespace

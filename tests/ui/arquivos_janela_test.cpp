@@ -122,7 +122,7 @@ TEST_F(JanelaArquivos, LargarZipComDuasMostraAEscolhaEAbreASegunda)
     // The document is the copy: saving writes it, never the archive.
     EXPECT_EQ(janela->documento().ficheiro_legenda,
               servicos::pasta_temporaria() + u"segunda.srt"_s);
-    EXPECT_EQ(janela->lvEditorLegendas->topLevelItemCount(), 5);
+    EXPECT_EQ(janela->vista().editor.lvEditorLegendas->topLevelItemCount(), 5);
 }
 
 TEST_F(JanelaArquivos, FecharAEscolhaNaoAbreNada)
@@ -165,7 +165,7 @@ TEST_F(JanelaArquivos, ArquivoRecusadoDeixaODocumentoComoEstava)
     largar(*janela, danificado);
     EXPECT_TRUE(janela->ultima_mensagem().contains(danificado));
     EXPECT_EQ(janela->documento().ficheiro_legenda, exemplo());
-    EXPECT_EQ(janela->lvEditorLegendas->topLevelItemCount(), 7);
+    EXPECT_EQ(janela->vista().editor.lvEditorLegendas->topLevelItemCount(), 7);
 }
 
 TEST_F(JanelaArquivos, SeleccionarMostraODialogoEAbreOEscolhido)
@@ -185,18 +185,18 @@ TEST_F(JanelaArquivos, SeleccionarMostraODialogoEAbreOEscolhido)
             QTest::keyClick(nome, Qt::Key_Return); // QFileDialog::accept, as "Abrir" does
         },
         &visto);
-    janela->btnSeleccionar->click();
+    janela->vista().exame.btnSeleccionar->click();
 
     EXPECT_TRUE(visto);
     EXPECT_EQ(filtros,
               (QStringList{u"Legendas (*.srt *.SRT *.sub *.SUB)"_s, u"Todos os ficheiros (*)"_s}));
     EXPECT_EQ(janela->documento().ficheiro_legenda, escolhido);
-    EXPECT_EQ(janela->lvEditorLegendas->topLevelItemCount(), 7);
+    EXPECT_EQ(janela->vista().editor.lvEditorLegendas->topLevelItemCount(), 7);
 
     // Cancelled: nothing changes.
     visto = false;
     quando_modal<QFileDialog>([](QFileDialog& d) { d.reject(); }, &visto);
-    janela->btnSeleccionar->click();
+    janela->vista().exame.btnSeleccionar->click();
     EXPECT_TRUE(visto);
     EXPECT_EQ(janela->documento().ficheiro_legenda, escolhido);
 }
@@ -232,7 +232,7 @@ TEST_F(JanelaArquivos, JanelaDeVideo)
     ASSERT_NE(video, nullptr);
     EXPECT_TRUE(video->isVisible());
     EXPECT_FALSE(janela->isVisible());
-    EXPECT_FALSE(janela->btnVideoinfo->isVisibleTo(janela.get()));
+    EXPECT_FALSE(janela->vista().exame.btnVideoinfo->isVisibleTo(janela.get()));
 
     const QString avi = pasta.filePath(u"filme.AVI"_s);
     {

@@ -67,7 +67,7 @@ TEST_F(EditarDbJanela, AbertaNoLugarDaJanelaPrincipal)
         editor->SpeedButton8->click(); // a change never written
         editor->SpeedButton3->click();
     });
-    ui::abrir_editor_db(janela);
+    ui::abrir_editor_db(janela, janela);
     EXPECT_TRUE(visto);
     EXPECT_TRUE(janela.isVisible());
     EXPECT_TRUE(janela.sessao_palavras().lista_palavras_add.isEmpty());
@@ -79,7 +79,7 @@ TEST_F(EditarDbJanela, AbertaNoLugarDaJanelaPrincipal)
 TEST_F(EditarDbJanela, ControlosLigadosAoApresentador)
 {
     ui::TfrmPrincipal janela({p_ + u"vendrolix"_s, {}});
-    ui::TfrmEditarDB editor(janela);
+    ui::TfrmEditarDB editor(janela, janela);
     ASSERT_EQ(editor.lstErros->count(), 2);
     EXPECT_EQ(editor.lstErros->item(0)->text(), u"ônibus"_s);
     editor.lstErros->setCurrentRow(1);

@@ -37,7 +37,7 @@ TEST(EditorPontaAPonta, AbrirExaminarCorrigirGuardar)
         janela.abrir_ficheiro(legenda, true);
         ASSERT_EQ(janela.documento().legendas_texto.size(), 5);
 
-        janela.cboPerfil->setCurrentIndex(0); // "Rápida"
+        janela.vista().exame.cboPerfil->setCurrentIndex(0); // "Rápida"
         janela.perfil();
         QSignalSpy fim(&janela, &ui::TfrmPrincipal::analise_terminada);
         janela.cmdExaminarClick();
@@ -48,7 +48,7 @@ TEST(EditorPontaAPonta, AbrirExaminarCorrigirGuardar)
         EXPECT_EQ(editor.erros().at(0).palavra_erro, u"ônibus"_s);
         // The first error was opened at the end of the run, its first suggestion selected.
         EXPECT_EQ(editor.legenda_actual(), 1);
-        EXPECT_EQ(janela.lstsugestoes->currentRow(), 0);
+        EXPECT_EQ(janela.vista().editor.lstsugestoes->currentRow(), 0);
         editor.corrigir();
         EXPECT_TRUE(editor.alteracoes_por_guardar());
         EXPECT_TRUE(editor.guardar());

@@ -54,7 +54,7 @@ TEST_F(FerramentasOcultas, ColunasAjustadasAosTextos)
 {
     ui::TfrmPrincipal janela(arranque());
     janela.ferramentas().Button2Click();
-    QTreeWidget& lista = *janela.lvErros;
+    QTreeWidget& lista = *janela.vista().resultado.lvErros;
     const QFontMetrics medida = lista.fontMetrics();
     for (int c = 0; c < lista.columnCount(); ++c) {
         EXPECT_EQ(lista.columnWidth(c), medida.horizontalAdvance(lista.headerItem()->text(c)) + 20);

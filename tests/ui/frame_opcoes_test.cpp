@@ -205,38 +205,38 @@ TEST_F(JanelaServico, OpcoesSobreOPainelEAlteracoesGravadasAoFechar)
 {
     ui::TfrmPrincipal w(arranque());
     w.show();
-    w.btnOpcoes->click();
+    w.vista().exame.btnOpcoes->click();
     TFrame2* frame = w.frame_opcoes();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
-    EXPECT_EQ(frame->geometry().topLeft(), w.gbExamina->geometry().topLeft());
-    EXPECT_EQ(frame->width(), w.gbExamina->width());
-    EXPECT_FALSE(w.gbExamina->isVisible());
-    EXPECT_FALSE(w.gpEditor->isVisible());
-    EXPECT_TRUE(w.btnOpcoes->isVisible()); // the way back
+    EXPECT_EQ(frame->geometry().topLeft(), w.vista().exame.gbExamina->geometry().topLeft());
+    EXPECT_EQ(frame->width(), w.vista().exame.gbExamina->width());
+    EXPECT_FALSE(w.vista().exame.gbExamina->isVisible());
+    EXPECT_FALSE(w.vista().editor.gpEditor->isVisible());
+    EXPECT_TRUE(w.vista().exame.btnOpcoes->isVisible()); // the way back
 
     frame->chkPerguntaGuardar->click();
     EXPECT_TRUE(w.definicoes().perguntar_guardar);
     EXPECT_FALSE(QFile::exists(ini())); // written at close, not before
 
-    w.btnOpcoes->click();
+    w.vista().exame.btnOpcoes->click();
     EXPECT_FALSE(frame->isVisible());
-    EXPECT_TRUE(w.gbExamina->isVisible());
-    EXPECT_FALSE(w.gbDeteccao->isVisible());
-    EXPECT_EQ(w.btnOpcoes->parentWidget(), w.gbExamina);
-    w.btnOpcoes->click();
+    EXPECT_TRUE(w.vista().exame.gbExamina->isVisible());
+    EXPECT_FALSE(w.vista().categorias.gbDeteccao->isVisible());
+    EXPECT_EQ(w.vista().exame.btnOpcoes->parentWidget(), w.vista().exame.gbExamina);
+    w.vista().exame.btnOpcoes->click();
     EXPECT_EQ(w.frame_opcoes(), frame); // the same frame, as the user left it
     EXPECT_TRUE(frame->chkPerguntaGuardar->isChecked());
 
     // The manual check keeps to its own label: the last examination's verdict stays.
-    w.lblresultado->setText(u"Veredicto do último exame"_s);
+    w.vista().resultado.lblresultado->setText(u"Veredicto do último exame"_s);
     w.definicoes().endereco_servico = servico->url(u"/servico?versao="_s);
     frame->mostrar_aviso = [](const ui::Aviso&) { return QMessageBox::Ok; };
     QSignalSpy verificada(frame, &TFrame2::verificacaoTerminada);
     frame->btnUpdate->click();
     ASSERT_TRUE(verificada.wait(espera_ms));
     EXPECT_EQ(frame->lblSituacao2->text(), descodificar_literal(textos::txt_situacao_actual));
-    EXPECT_EQ(w.lblresultado->text(), u"Veredicto do último exame"_s);
+    EXPECT_EQ(w.vista().resultado.lblresultado->text(), u"Veredicto do último exame"_s);
 
     ASSERT_TRUE(w.close());
     EXPECT_TRUE(ui::ler_ini(ini()).perguntar_guardar);
@@ -267,9 +267,9 @@ TEST_F(JanelaServico, FecharDuranteUmPedidoTerminaSemEsperarPelaResposta)
     definir_servico(u"/teste/lento?segundos=60&versao="_s);
     auto w = std::make_unique<ui::TfrmPrincipal>(arranque({exemplo()}));
     QSignalSpy verificada(w.get(), &ui::TfrmPrincipal::actualizacaoVerificada);
-    w->TntRichEdit1->setPlainText(u"Olá"_s);
-    w->btnPlay->click();
-    EXPECT_FALSE(w->btnPlay->isEnabled());
+    w->vista().editor.TntRichEdit1->setPlainText(u"Olá"_s);
+    w->vista().editor.btnPlay->click();
+    EXPECT_FALSE(w->vista().editor.btnPlay->isEnabled());
     ASSERT_TRUE(w->close());
     w.reset(); // both requests are cancelled; the test would time out otherwise
     EXPECT_EQ(verificada.count(), 0);

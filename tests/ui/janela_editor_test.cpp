@@ -59,7 +59,10 @@ class JanelaEditor : public testing::Test {
 
     analise::EditorLegendas& editor() { return janela->painel().editor(); }
 
-    [[nodiscard]] QString texto_editor() const { return janela->TntRichEdit1->toPlainText(); }
+    [[nodiscard]] QString texto_editor() const
+    {
+        return janela->vista().editor.TntRichEdit1->toPlainText();
+    }
 
     QTemporaryDir pasta;
     QString legenda;
@@ -70,40 +73,43 @@ class JanelaEditor : public testing::Test {
 TEST_F(JanelaEditor, CorrigirDuranteAAnaliseNaoMudaNada)
 {
     examinar();
-    ASSERT_TRUE(janela->btnCorrigir->isEnabled());
+    ASSERT_TRUE(janela->vista().editor.btnCorrigir->isEnabled());
     const QString antes = texto_editor();
     QSignalSpy fim(janela.get(), &TfrmPrincipal::analise_terminada);
     janela->cmdExaminarClick();
-    const QList<QWidget*> accoes{janela->btnCorrigir,     janela->btnIgnorar,
-                                 janela->cmbErro_proximo, janela->cmbErro_anterior,
-                                 janela->cmbautocorrigir, janela->lstsugestoes};
+    const QList<QWidget*> accoes{
+        janela->vista().editor.btnCorrigir,     janela->vista().editor.btnIgnorar,
+        janela->vista().editor.cmbErro_proximo, janela->vista().editor.cmbErro_anterior,
+        janela->vista().editor.cmbautocorrigir, janela->vista().editor.lstsugestoes};
     for (QWidget* w : accoes) {
         SCOPED_TRACE(w->objectName().toStdString());
         EXPECT_FALSE(w->isEnabled());
     }
-    EXPECT_TRUE(janela->TntRichEdit1->isReadOnly());
+    EXPECT_TRUE(janela->vista().editor.TntRichEdit1->isReadOnly());
     editor().corrigir();
     editor().Avanca_Recua(analise::Direccao::avancar);
     EXPECT_EQ(texto_editor(), antes);
     EXPECT_FALSE(editor().alteracoes_por_guardar());
     ASSERT_TRUE(fim.count() > 0 || fim.wait(espera_ms));
-    EXPECT_FALSE(janela->TntRichEdit1->isReadOnly());
-    EXPECT_TRUE(janela->btnCorrigir->isEnabled()); // the first error of the new run is open
+    EXPECT_FALSE(janela->vista().editor.TntRichEdit1->isReadOnly());
+    // The first error of the new run is open.
+    EXPECT_TRUE(janela->vista().editor.btnCorrigir->isEnabled());
 }
 
 // The open error shows red over the text, also while selected: the selection colours keep it.
 TEST_F(JanelaEditor, ErroAbertoVisivel)
 {
     examinar();
-    const QTextCursor c = janela->TntRichEdit1->textCursor();
+    const QTextCursor c = janela->vista().editor.TntRichEdit1->textCursor();
     EXPECT_TRUE(c.hasSelection());
     for (const auto grupo : {QPalette::Active, QPalette::Inactive}) {
-        EXPECT_EQ(janela->TntRichEdit1->palette().color(grupo, QPalette::HighlightedText),
-                  QColor(Qt::red));
-        EXPECT_NE(janela->TntRichEdit1->palette().color(grupo, QPalette::Highlight),
+        EXPECT_EQ(
+            janela->vista().editor.TntRichEdit1->palette().color(grupo, QPalette::HighlightedText),
+            QColor(Qt::red));
+        EXPECT_NE(janela->vista().editor.TntRichEdit1->palette().color(grupo, QPalette::Highlight),
                   QColor(Qt::red));
     }
-    QTextCursor erro(janela->TntRichEdit1->document());
+    QTextCursor erro(janela->vista().editor.TntRichEdit1->document());
     erro.setPosition(static_cast<int>(editor().inicio_erro_editor()) + 1);
     EXPECT_EQ(erro.charFormat().foreground().color(), QColor(Qt::red));
 }
@@ -114,18 +120,20 @@ TEST_F(JanelaEditor, CliqueNoutraLinhaECorrigirRemoveALinhaCorrigida)
     examinar();
     ASSERT_GE(editor().erros().size(), 3);
     const QList<analise::Tlinhas_erro> antes = editor().erros();
-    janela->lvErros->setCurrentItem(janela->lvErros->topLevelItem(2)); // a single click
-    janela->btnCorrigir->click();
+    // A single click.
+    janela->vista().resultado.lvErros->setCurrentItem(
+        janela->vista().resultado.lvErros->topLevelItem(2));
+    janela->vista().editor.btnCorrigir->click();
     QList<analise::Tlinhas_erro> esperado = antes;
     esperado.removeAt(0);
     EXPECT_EQ(editor().erros(), esperado);
-    EXPECT_EQ(janela->lvErros->topLevelItemCount(), esperado.size());
+    EXPECT_EQ(janela->vista().resultado.lvErros->topLevelItemCount(), esperado.size());
 
     // After "Ignorar este erro" on the open error, nothing is left to correct until one opens.
     editor().Avanca_Recua(analise::Direccao::avancar);
-    ASSERT_TRUE(janela->btnCorrigir->isEnabled());
+    ASSERT_TRUE(janela->vista().editor.btnCorrigir->isEnabled());
     editor().ignorar_palavra_em_todas();
-    EXPECT_FALSE(janela->btnCorrigir->isEnabled());
+    EXPECT_FALSE(janela->vista().editor.btnCorrigir->isEnabled());
 }
 
 // Alt+G saves and Alt+P steps: the buttons' shortcuts, never text typed over the highlighted
@@ -136,29 +144,29 @@ TEST_F(JanelaEditor, AltGComErroAbertoGuarda)
     janela->show();
     janela->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-    janela->btnCorrigir->click(); // a refresh with unsaved edits
+    janela->vista().editor.btnCorrigir->click(); // a refresh with unsaved edits
     ASSERT_TRUE(editor().alteracoes_por_guardar());
     const QString corrigido = texto_editor();
-    janela->TntRichEdit1->setFocus();
+    janela->vista().editor.TntRichEdit1->setFocus();
 
-    QSignalSpy guardar(janela->btnGuardar, &QPushButton::clicked);
-    QTest::keyClick(janela->TntRichEdit1, Qt::Key_G, Qt::AltModifier);
+    QSignalSpy guardar(janela->vista().editor.btnGuardar, &QPushButton::clicked);
+    QTest::keyClick(janela->vista().editor.TntRichEdit1, Qt::Key_G, Qt::AltModifier);
     ASSERT_TRUE(guardar.wait(espera_ms)); // a shortcut clicks after its animation
     EXPECT_EQ(texto_editor(), corrigido);
     EXPECT_FALSE(editor().alteracoes_por_guardar());
 
     const int antes = editor().legenda_actual();
-    QSignalSpy proximo(janela->cmbErro_proximo, &QToolButton::clicked);
-    janela->TntRichEdit1->setFocus();
-    QTest::keyClick(janela->TntRichEdit1, Qt::Key_P, Qt::AltModifier);
+    QSignalSpy proximo(janela->vista().editor.cmbErro_proximo, &QToolButton::clicked);
+    janela->vista().editor.TntRichEdit1->setFocus();
+    QTest::keyClick(janela->vista().editor.TntRichEdit1, Qt::Key_P, Qt::AltModifier);
     ASSERT_TRUE(proximo.wait(espera_ms));
     EXPECT_NE(editor().legenda_actual(), antes);
     EXPECT_FALSE(texto_editor().startsWith(u'p'));
 
-    EXPECT_TRUE(janela->btnGuardar->text().startsWith(u"&G"_s));
-    EXPECT_EQ(janela->cmbErro_proximo->text(), u"&Próximo erro"_s);
-    EXPECT_EQ(janela->cmbErro_anterior->text(), u"&Erro anterior"_s);
-    EXPECT_EQ(janela->btnCorrigir->text(), u"&Corrige"_s);
+    EXPECT_TRUE(janela->vista().editor.btnGuardar->text().startsWith(u"&G"_s));
+    EXPECT_EQ(janela->vista().editor.cmbErro_proximo->text(), u"&Próximo erro"_s);
+    EXPECT_EQ(janela->vista().editor.cmbErro_anterior->text(), u"&Erro anterior"_s);
+    EXPECT_EQ(janela->vista().editor.btnCorrigir->text(), u"&Corrige"_s);
 }
 
 // The file opens on subtitle 1: what is typed there belongs to it.
@@ -166,11 +174,11 @@ TEST_F(JanelaEditor, EscreverDepoisDeAbrirFicaNaLegenda1)
 {
     janela->abrir_ficheiro(legenda, true);
     EXPECT_EQ(texto_editor(), u"Bom dia, Joana.\nJá tomaste o café da manhã?"_s);
-    EXPECT_TRUE(janela->btnGuardar->isEnabled());
-    janela->TntRichEdit1->moveCursor(QTextCursor::Start);
-    QTest::keyClicks(janela->TntRichEdit1, u"Ola! "_s);
-    const auto segunda = janela->lvEditorLegendas->topLevelItem(1);
-    emit janela->lvEditorLegendas->itemClicked(segunda, 0);
+    EXPECT_TRUE(janela->vista().editor.btnGuardar->isEnabled());
+    janela->vista().editor.TntRichEdit1->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(janela->vista().editor.TntRichEdit1, u"Ola! "_s);
+    const auto segunda = janela->vista().editor.lvEditorLegendas->topLevelItem(1);
+    emit janela->vista().editor.lvEditorLegendas->itemClicked(segunda, 0);
     EXPECT_EQ(janela->documento().legendas_texto.at(0),
               u"Ola! Bom dia, Joana.|Já tomaste o café da manhã?"_s);
 }
@@ -179,16 +187,16 @@ TEST_F(JanelaEditor, EscreverDepoisDeAbrirFicaNaLegenda1)
 TEST_F(JanelaEditor, AnaliseSemOcorrenciasFechaOErroAnterior)
 {
     examinar();
-    ASSERT_TRUE(janela->btnCorrigir->isEnabled());
-    janela->cboPerfil->setCurrentIndex(4); // "Personalizada": no box ticked
+    ASSERT_TRUE(janela->vista().editor.btnCorrigir->isEnabled());
+    janela->vista().exame.cboPerfil->setCurrentIndex(4); // "Personalizada": no box ticked
     janela->perfil();
     QSignalSpy fim(janela.get(), &TfrmPrincipal::analise_terminada);
     janela->cmdExaminarClick();
     ASSERT_TRUE(fim.wait(espera_ms));
     ASSERT_TRUE(editor().erros().isEmpty());
-    EXPECT_FALSE(janela->btnCorrigir->isEnabled());
-    EXPECT_FALSE(janela->lstsugestoes->isEnabled());
-    QTextCursor tudo(janela->TntRichEdit1->document());
+    EXPECT_FALSE(janela->vista().editor.btnCorrigir->isEnabled());
+    EXPECT_FALSE(janela->vista().editor.lstsugestoes->isEnabled());
+    QTextCursor tudo(janela->vista().editor.TntRichEdit1->document());
     tudo.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     EXPECT_FALSE(tudo.charFormat().fontWeight() > QFont::Normal);
     EXPECT_FALSE(tudo.selectedText().isEmpty());
@@ -201,21 +209,22 @@ TEST_F(JanelaEditor, DuploCliqueEApagarLegenda)
     janela->show();
     janela->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-    janela->lvErros->setFocus();
-    emit janela->lvErros->itemDoubleClicked(janela->lvErros->topLevelItem(0), 0);
-    EXPECT_TRUE(janela->TntRichEdit1->hasFocus());
+    janela->vista().resultado.lvErros->setFocus();
+    emit janela->vista().resultado.lvErros->itemDoubleClicked(
+        janela->vista().resultado.lvErros->topLevelItem(0), 0);
+    EXPECT_TRUE(janela->vista().editor.TntRichEdit1->hasFocus());
 
     editor().apagar_legenda_seleccionada();
-    EXPECT_EQ(janela->lvEditorLegendas->topLevelItemCount(), 6);
-    EXPECT_EQ(janela->lblTotalLinhas2->text(), u"6"_s);
+    EXPECT_EQ(janela->vista().editor.lvEditorLegendas->topLevelItemCount(), 6);
+    EXPECT_EQ(janela->vista().informacao.lblTotalLinhas2->text(), u"6"_s);
 }
 
 // With no document there is nothing to save.
 TEST_F(JanelaEditor, GuardarSoComDocumento)
 {
-    EXPECT_FALSE(janela->btnGuardar->isEnabled());
+    EXPECT_FALSE(janela->vista().editor.btnGuardar->isEnabled());
     janela->abrir_ficheiro(legenda, true);
-    EXPECT_TRUE(janela->btnGuardar->isEnabled());
+    EXPECT_TRUE(janela->vista().editor.btnGuardar->isEnabled());
 }
 
 } // namespace
@@ -227,8 +236,9 @@ TEST_F(JanelaEditor, TextosCabemNaJanela)
 {
     janela->abrir_ficheiro(legenda, true);
     janela->show();
-    janela->lblresultado->setText(u"Resultado: Português europeu, com algumas palavras brasileiras"
-                                  u" - Erros: 999 Tempo gasto: 18 segundos"_s);
+    janela->vista().resultado.lblresultado->setText(
+        u"Resultado: Português europeu, com algumas palavras brasileiras"
+        u" - Erros: 999 Tempo gasto: 18 segundos"_s);
     const auto cabe = [](const QWidget* w) {
         if (const auto* b = qobject_cast<const QPushButton*>(w)) {
             // A push button's hint has a minimum width; its text and margins are what count.
@@ -242,10 +252,10 @@ TEST_F(JanelaEditor, TextosCabemNaJanela)
             return true;
         return w->sizeHint().width() <= w->width();
     };
-    janela->lblOutrosErros->setVisible(true);
+    janela->vista().resultado.lblOutrosErros->setVisible(true);
     for (const bool detalhes : {false, true}) {
         SCOPED_TRACE(detalhes ? "detalhes" : "compacto");
-        janela->chkDetalhes->setChecked(detalhes);
+        janela->vista().exame.chkDetalhes->setChecked(detalhes);
         for (const QWidget* w : janela->findChildren<QWidget*>()) {
             const bool com_texto = qobject_cast<const QLabel*>(w) ||
                                    qobject_cast<const QAbstractButton*>(w) ||

@@ -98,18 +98,19 @@ class Janela : public testing::Test {
 TEST_F(Janela, ArranqueSemDefinicoes)
 {
     TfrmPrincipal janela(arranque());
-    EXPECT_EQ(janela.cboPerfil->currentIndex(), 0);
-    EXPECT_EQ(janela.cboPerfil->currentText(), u"Rápida"_s);
-    EXPECT_EQ(janela.cboPerfil->count(), 5);
+    EXPECT_EQ(janela.vista().exame.cboPerfil->currentIndex(), 0);
+    EXPECT_EQ(janela.vista().exame.cboPerfil->currentText(), u"Rápida"_s);
+    EXPECT_EQ(janela.vista().exame.cboPerfil->count(), 5);
     EXPECT_TRUE(janela.windowTitle().contains(u"1.0 Beta 44"_s));
-    EXPECT_FALSE(janela.cmdExaminar->isEnabled());
-    EXPECT_FALSE(janela.lvErros->isVisible());
+    EXPECT_FALSE(janela.vista().exame.cmdExaminar->isEnabled());
+    EXPECT_FALSE(janela.vista().resultado.lvErros->isVisible());
     EXPECT_EQ(janela.size(), QSize(620, 564));
-    EXPECT_TRUE(janela.caixa(Caixa::chkDicionario)->isHidden());
-    EXPECT_FALSE(janela.chkDetalhes->isChecked());
-    EXPECT_TRUE(janela.gpEditor->isVisibleTo(&janela));
-    EXPECT_FALSE(janela.gbDeteccao->isVisibleTo(&janela));
-    EXPECT_EQ(janela.gbListaErros->y(), janela.gbDeteccao->y());
+    EXPECT_TRUE(janela.vista().categorias.caixa(Caixa::chkDicionario)->isHidden());
+    EXPECT_FALSE(janela.vista().exame.chkDetalhes->isChecked());
+    EXPECT_TRUE(janela.vista().editor.gpEditor->isVisibleTo(&janela));
+    EXPECT_FALSE(janela.vista().categorias.gbDeteccao->isVisibleTo(&janela));
+    EXPECT_EQ(janela.vista().resultado.gbListaErros->y(),
+              janela.vista().categorias.gbDeteccao->y());
     EXPECT_EQ(janela.opcoes_carregadas(), 1);
     EXPECT_FALSE(QFile::exists(ini()));
 }
@@ -118,7 +119,7 @@ TEST_F(Janela, ArranqueComDefinicoesCompletasEDanificadas)
 {
     {
         TfrmPrincipal janela(arranque());
-        janela.cboPerfil->setCurrentIndex(1);
+        janela.vista().exame.cboPerfil->setCurrentIndex(1);
         janela.guardar_ini();
     }
     servicos::FicheiroIni f = servicos::FicheiroIni::abrir(ini());
@@ -127,9 +128,10 @@ TEST_F(Janela, ArranqueComDefinicoesCompletasEDanificadas)
     ASSERT_TRUE(f.guardar().ok());
     {
         TfrmPrincipal janela(arranque());
-        EXPECT_EQ(janela.cboPerfil->currentIndex(), 1); // reading does not switch the profile
-        EXPECT_TRUE(janela.caixa(Caixa::chkAO)->isChecked());
-        EXPECT_FALSE(janela.caixa(Caixa::chkDicionario)->isHidden());
+        EXPECT_EQ(janela.vista().exame.cboPerfil->currentIndex(),
+                  1); // reading does not switch the profile
+        EXPECT_TRUE(janela.vista().categorias.caixa(Caixa::chkAO)->isChecked());
+        EXPECT_FALSE(janela.vista().categorias.caixa(Caixa::chkDicionario)->isHidden());
         EXPECT_TRUE(janela.windowTitle().contains(u"modo avançado"_s));
     }
     QFile lixo(ini());
@@ -137,43 +139,44 @@ TEST_F(Janela, ArranqueComDefinicoesCompletasEDanificadas)
     lixo.write("\x01\x02[Vendrolix by Morvanti\nperfil_analise=zz\n\xFF");
     lixo.close();
     TfrmPrincipal janela(arranque());
-    EXPECT_EQ(janela.cboPerfil->currentIndex(), 0);
-    EXPECT_TRUE(janela.caixa(Caixa::chkPalavrasBrasileiras)->isChecked());
+    EXPECT_EQ(janela.vista().exame.cboPerfil->currentIndex(), 0);
+    EXPECT_TRUE(janela.vista().categorias.caixa(Caixa::chkPalavrasBrasileiras)->isChecked());
 }
 
 TEST_F(Janela, PerfilEscolhidoPeloUtilizadorEscreveNaOrdem)
 {
     TfrmPrincipal janela(arranque());
-    janela.cboPerfil->setCurrentIndex(2); // from code: nothing applied, nothing written
+    // From code: nothing applied, nothing written.
+    janela.vista().exame.cboPerfil->setCurrentIndex(2);
     EXPECT_FALSE(QFile::exists(ini()));
-    emit janela.cboPerfil->activated(2);
+    emit janela.vista().exame.cboPerfil->activated(2);
     EXPECT_EQ(chaves_no_ficheiro(), ui::chaves_escritas());
-    EXPECT_TRUE(janela.caixa(Caixa::chkErrosOCR)->isChecked());
-    EXPECT_FALSE(janela.caixa(Caixa::chkIdiomaDiferente)->isChecked());
-    EXPECT_FALSE(janela.caixa(Caixa::chkPalavrasBrasileiras)->isChecked());
-    EXPECT_EQ(janela.cboPerfil->currentIndex(), 2);
+    EXPECT_TRUE(janela.vista().categorias.caixa(Caixa::chkErrosOCR)->isChecked());
+    EXPECT_FALSE(janela.vista().categorias.caixa(Caixa::chkIdiomaDiferente)->isChecked());
+    EXPECT_FALSE(janela.vista().categorias.caixa(Caixa::chkPalavrasBrasileiras)->isChecked());
+    EXPECT_EQ(janela.vista().exame.cboPerfil->currentIndex(), 2);
     EXPECT_EQ(ui::ler_ini(ini()).perfil, 2);
 
-    janela.cboPerfil->setCurrentIndex(4);
-    emit janela.cboPerfil->activated(4);
-    EXPECT_TRUE(janela.chkDetalhes->isChecked());
-    EXPECT_TRUE(janela.gbErros->isVisibleTo(&janela));
-    EXPECT_EQ(janela.gbListaErros->y(), 263);
+    janela.vista().exame.cboPerfil->setCurrentIndex(4);
+    emit janela.vista().exame.cboPerfil->activated(4);
+    EXPECT_TRUE(janela.vista().exame.chkDetalhes->isChecked());
+    EXPECT_TRUE(janela.vista().categorias.gbErros->isVisibleTo(&janela));
+    EXPECT_EQ(janela.vista().resultado.gbListaErros->y(), 263);
 }
 
 TEST_F(Janela, CliqueNumaCaixaPassaAPersonalizada)
 {
     TfrmPrincipal janela(arranque());
-    janela.cboPerfil->setCurrentIndex(1);
-    emit janela.cboPerfil->activated(1);
+    janela.vista().exame.cboPerfil->setCurrentIndex(1);
+    emit janela.vista().exame.cboPerfil->activated(1);
     const ui::EstadoCaixas antes = janela.estado_caixas();
 
-    janela.caixa(Caixa::chkCalao)->setChecked(true); // from code: no switch
-    EXPECT_EQ(janela.cboPerfil->currentIndex(), 1);
+    janela.vista().categorias.caixa(Caixa::chkCalao)->setChecked(true); // from code: no switch
+    EXPECT_EQ(janela.vista().exame.cboPerfil->currentIndex(), 1);
 
-    janela.caixa(Caixa::chkProfundo)->setVisible(true);
-    janela.caixa(Caixa::chkProfundo)->click();
-    EXPECT_EQ(janela.cboPerfil->currentIndex(), 4);
+    janela.vista().categorias.caixa(Caixa::chkProfundo)->setVisible(true);
+    janela.vista().categorias.caixa(Caixa::chkProfundo)->click();
+    EXPECT_EQ(janela.vista().exame.cboPerfil->currentIndex(), 4);
     EXPECT_TRUE(janela.opcoes_analise().modo_profundo);
     const ui::Definicoes lidas = ui::ler_ini(ini());
     EXPECT_EQ(lidas.perfil, 4);
@@ -191,15 +194,16 @@ TEST_F(Janela, DoisArgumentosExaminamEPreenchemALista)
     QSignalSpy fim(&janela, &TfrmPrincipal::analise_terminada);
     ASSERT_TRUE(fim.wait(espera_ms));
     EXPECT_EQ(ui::ler_ini(ini()).perfil, 0); // "Rápida" applied and written
-    ASSERT_GT(janela.lvErros->topLevelItemCount(), 0);
-    EXPECT_TRUE(janela.lvErros->isVisibleTo(&janela));
-    EXPECT_EQ(janela.lvErros->topLevelItemCount(), janela.linhas_erro().size());
-    EXPECT_EQ(janela.lvErros->topLevelItem(0)->text(3), janela.linhas_erro().at(0).palavra_erro);
-    EXPECT_TRUE(janela.lblresultado->text().startsWith(u"Resultado: "_s));
-    EXPECT_EQ(janela.lblresultado->textFormat(), Qt::PlainText);
-    EXPECT_EQ(janela.cmdExaminar->text(), u"&Examinar"_s);
-    EXPECT_TRUE(janela.btnSeleccionar->isEnabled());
-    EXPECT_EQ(janela.lvEditorLegendas->topLevelItemCount(), 7);
+    ASSERT_GT(janela.vista().resultado.lvErros->topLevelItemCount(), 0);
+    EXPECT_TRUE(janela.vista().resultado.lvErros->isVisibleTo(&janela));
+    EXPECT_EQ(janela.vista().resultado.lvErros->topLevelItemCount(), janela.linhas_erro().size());
+    EXPECT_EQ(janela.vista().resultado.lvErros->topLevelItem(0)->text(3),
+              janela.linhas_erro().at(0).palavra_erro);
+    EXPECT_TRUE(janela.vista().resultado.lblresultado->text().startsWith(u"Resultado: "_s));
+    EXPECT_EQ(janela.vista().resultado.lblresultado->textFormat(), Qt::PlainText);
+    EXPECT_EQ(janela.vista().exame.cmdExaminar->text(), u"&Examinar"_s);
+    EXPECT_TRUE(janela.vista().exame.btnSeleccionar->isEnabled());
+    EXPECT_EQ(janela.vista().editor.lvEditorLegendas->topLevelItemCount(), 7);
 }
 
 // A missing file still gets the first profile and a run, over nothing: the progress bar keeps a
@@ -208,10 +212,10 @@ TEST_F(Janela, DoisArgumentosSemFicheiroExaminamNada)
 {
     TfrmPrincipal janela(arranque({pasta.filePath(u"nao_existe.srt"_s), u"x"_s}));
     QSignalSpy fim(&janela, &TfrmPrincipal::analise_terminada);
-    EXPECT_GT(janela.pbGeral->maximum(), 0);
+    EXPECT_GT(janela.vista().exame.pbGeral->maximum(), 0);
     ASSERT_TRUE(fim.wait(espera_ms));
-    EXPECT_GT(janela.pbGeral->maximum(), 0);
-    EXPECT_FALSE(janela.btnGuardar->isEnabled());
+    EXPECT_GT(janela.vista().exame.pbGeral->maximum(), 0);
+    EXPECT_FALSE(janela.vista().editor.btnGuardar->isEnabled());
 }
 
 TEST_F(Janela, ParagemEFechoDuranteAAnalise)
@@ -219,28 +223,29 @@ TEST_F(Janela, ParagemEFechoDuranteAAnalise)
     const QString longa = legenda_longa(2500);
     TfrmPrincipal janela(arranque({longa}));
     janela.suprimir_mensagens(true);
-    ASSERT_TRUE(janela.cmdExaminar->isEnabled());
+    ASSERT_TRUE(janela.vista().exame.cmdExaminar->isEnabled());
     QSignalSpy fim(&janela, &TfrmPrincipal::analise_terminada);
-    janela.cmdExaminar->click();
+    janela.vista().exame.cmdExaminar->click();
     EXPECT_TRUE(janela.analise_em_curso());
-    EXPECT_EQ(janela.cmdExaminar->text(), u"&Parar análise"_s);
-    EXPECT_FALSE(janela.btnSeleccionar->isEnabled());
+    EXPECT_EQ(janela.vista().exame.cmdExaminar->text(), u"&Parar análise"_s);
+    EXPECT_FALSE(janela.vista().exame.btnSeleccionar->isEnabled());
 
     // A drop while the run goes is refused; the document stays.
     largar(janela, exemplo());
     EXPECT_FALSE(janela.ultima_mensagem().isEmpty());
     EXPECT_EQ(janela.documento().ficheiro_legenda, longa);
 
-    janela.cmdExaminar->click(); // stop
-    EXPECT_EQ(janela.cmdExaminar->text(), u"&Examinar"_s);
+    janela.vista().exame.cmdExaminar->click(); // stop
+    EXPECT_EQ(janela.vista().exame.cmdExaminar->text(), u"&Examinar"_s);
     ASSERT_TRUE(fim.wait(espera_ms));
     EXPECT_FALSE(janela.analise_em_curso());
-    EXPECT_FALSE(janela.lblresultado->text().startsWith(u"Resultado"_s)); // no verdict
-    EXPECT_EQ(janela.pbGeral->value(), 0);
+    // No verdict.
+    EXPECT_FALSE(janela.vista().resultado.lblresultado->text().startsWith(u"Resultado"_s));
+    EXPECT_EQ(janela.vista().exame.pbGeral->value(), 0);
 
     // The next run starts normally; closing during it stops it and closes at its end.
     janela.show();
-    janela.cmdExaminar->click();
+    janela.vista().exame.cmdExaminar->click();
     ASSERT_TRUE(janela.analise_em_curso());
     EXPECT_FALSE(janela.close());
     EXPECT_TRUE(janela.isVisible());
@@ -254,11 +259,11 @@ TEST_F(Janela, LargarUmFicheiroAbreO)
     janela.suprimir_mensagens(true);
     largar(janela, exemplo());
     EXPECT_EQ(janela.documento().ficheiro_legenda, exemplo());
-    EXPECT_EQ(janela.lvEditorLegendas->topLevelItemCount(), 7);
-    EXPECT_TRUE(janela.cmdExaminar->isEnabled());
-    EXPECT_EQ(janela.lblTotalLinhas2->text(), u"7"_s);
+    EXPECT_EQ(janela.vista().editor.lvEditorLegendas->topLevelItemCount(), 7);
+    EXPECT_TRUE(janela.vista().exame.cmdExaminar->isEnabled());
+    EXPECT_EQ(janela.vista().informacao.lblTotalLinhas2->text(), u"7"_s);
     // Subtitle text is shown as it stands, never as markup.
-    EXPECT_EQ(janela.lblformato2->textFormat(), Qt::PlainText);
+    EXPECT_EQ(janela.vista().informacao.lblformato2->textFormat(), Qt::PlainText);
 }
 
 // A file that fails to open leaves the open subtitles tied to their own file: a save never
@@ -285,10 +290,10 @@ TEST_F(Janela, FicheiroRecusadoNaoRecebeALegendaAberta)
     // The previous document stays whole: title, lists, labels and "Examinar" agree with it.
     EXPECT_FALSE(janela.ultima_mensagem().isEmpty());
     EXPECT_EQ(janela.windowTitle(), titulo);
-    EXPECT_EQ(janela.lvEditorLegendas->topLevelItemCount(), 7);
-    EXPECT_EQ(janela.lblTotalLinhas2->text(), u"7"_s);
-    EXPECT_TRUE(janela.cmdExaminar->isEnabled());
-    EXPECT_FALSE(janela.TntRichEdit1->toPlainText().isEmpty());
+    EXPECT_EQ(janela.vista().editor.lvEditorLegendas->topLevelItemCount(), 7);
+    EXPECT_EQ(janela.vista().informacao.lblTotalLinhas2->text(), u"7"_s);
+    EXPECT_TRUE(janela.vista().exame.cmdExaminar->isEnabled());
+    EXPECT_FALSE(janela.vista().editor.TntRichEdit1->toPlainText().isEmpty());
     janela.painel().editor().guardar();
     QFile f(recusada);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -306,7 +311,7 @@ TEST_F(Janela, BaseDeDadosIlegivelEAvisada)
     TfrmPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
     janela.abrir_ficheiro(exemplo(), true);
-    janela.caixa(Caixa::chkDdExterna)->setChecked(true);
+    janela.vista().categorias.caixa(Caixa::chkDdExterna)->setChecked(true);
     ASSERT_TRUE(janela.ultima_mensagem().isEmpty());
     QSignalSpy fim(&janela, &TfrmPrincipal::analise_terminada);
     janela.cmdExaminarClick();

@@ -67,7 +67,7 @@ class PainelDicionarioTeste : public testing::Test {
     // A dictionary run of the subtitle file; the words of the error rows.
     static QStringList examinar(TfrmPrincipal& janela)
     {
-        janela.caixa(Caixa::chkDicionario)->setChecked(true);
+        janela.vista().categorias.caixa(Caixa::chkDicionario)->setChecked(true);
         QSignalSpy fim(&janela, &TfrmPrincipal::analise_terminada);
         janela.cmdExaminarClick();
         EXPECT_TRUE(fim.wait(espera_ms));
@@ -77,16 +77,17 @@ class PainelDicionarioTeste : public testing::Test {
     static QStringList palavras(const TfrmPrincipal& janela)
     {
         QStringList p;
-        for (int i = 0; i < janela.lvErros->topLevelItemCount(); ++i)
-            p.append(janela.lvErros->topLevelItem(i)->text(3));
+        for (int i = 0; i < janela.vista().resultado.lvErros->topLevelItemCount(); ++i)
+            p.append(janela.vista().resultado.lvErros->topLevelItem(i)->text(3));
         return p;
     }
 
     static void seleccionar(TfrmPrincipal& janela, const QString& palavra)
     {
-        for (int i = 0; i < janela.lvErros->topLevelItemCount(); ++i) {
-            if (janela.lvErros->topLevelItem(i)->text(3) == palavra)
-                janela.lvErros->setCurrentItem(janela.lvErros->topLevelItem(i));
+        for (int i = 0; i < janela.vista().resultado.lvErros->topLevelItemCount(); ++i) {
+            if (janela.vista().resultado.lvErros->topLevelItem(i)->text(3) == palavra)
+                janela.vista().resultado.lvErros->setCurrentItem(
+                    janela.vista().resultado.lvErros->topLevelItem(i));
         }
     }
 
@@ -104,7 +105,7 @@ TEST_F(PainelDicionarioTeste, AdicionarGravaNoFicheiroERetiraAsLinhas)
     TfrmPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
     janela.abrir_ficheiro(legenda(), true);
-    ui::PainelDicionario& painel = *janela.gpDicionario;
+    ui::PainelDicionario& painel = janela.dicionario();
     EXPECT_FALSE(painel.isVisibleTo(&janela));
     EXPECT_EQ(examinar(janela), (QStringList{u"zorba"_s, u"Manel"_s}));
     EXPECT_TRUE(painel.isVisibleTo(&janela));
@@ -131,7 +132,7 @@ TEST_F(PainelDicionarioTeste, SemLinhaSeleccionadaOBotaoVoltaComOTemporizador)
 {
     TfrmPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
-    ui::PainelDicionario& painel = *janela.gpDicionario;
+    ui::PainelDicionario& painel = janela.dicionario();
     for (const BotaoDicionario b : {BotaoDicionario::btnDicAdd, BotaoDicionario::SpeedButton1,
                                     BotaoDicionario::SpeedButton2}) {
         painel.botao(b)->click();
@@ -153,9 +154,9 @@ TEST_F(PainelDicionarioTeste, FicheiroQueNaoSeGravaEAvisadoEALinhaFica)
     janela.suprimir_mensagens(true);
     janela.abrir_ficheiro(legenda(), true);
     ASSERT_EQ(examinar(janela).size(), 2);
-    janela.gpDicionario->apresentador().pasta_programa = programa() + u"nao/existe/"_s;
+    janela.dicionario().apresentador().pasta_programa = programa() + u"nao/existe/"_s;
     seleccionar(janela, u"zorba"_s);
-    janela.gpDicionario->botao(BotaoDicionario::btnDicAdd)->click();
+    janela.dicionario().botao(BotaoDicionario::btnDicAdd)->click();
     EXPECT_FALSE(janela.ultima_mensagem().isEmpty());
     EXPECT_EQ(palavras(janela), (QStringList{u"zorba"_s, u"Manel"_s}));
 }
@@ -167,9 +168,9 @@ TEST_F(PainelDicionarioTeste, PesquisarAbreOEnderecoComOTextoCodificado)
     TfrmPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
     janela.abrir_ficheiro(legenda(), true);
-    janela.TntRichEdit1->setPlainText(u"é já & 100%"_s);
-    janela.TntRichEdit1->selectAll();
-    janela.gpDicionario->botao_pesquisar()->click();
+    janela.vista().editor.TntRichEdit1->setPlainText(u"é já & 100%"_s);
+    janela.vista().editor.TntRichEdit1->selectAll();
+    janela.dicionario().botao_pesquisar()->click();
     QDesktopServices::unsetUrlHandler(u"https"_s);
     ASSERT_EQ(navegador.enderecos.size(), 1);
     const QString endereco = QString::fromUtf8(navegador.enderecos.at(0).toEncoded());

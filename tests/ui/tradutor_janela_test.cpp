@@ -61,7 +61,7 @@ class TradutorJanela : public testing::Test {
 
 QColor cor_do_painel(const ui::TfrmPrincipal& janela)
 {
-    return janela.painel_resultado->palette().color(QPalette::WindowText);
+    return janela.vista().resultado.painel_resultado->palette().color(QPalette::WindowText);
 }
 
 TEST_F(TradutorJanela, VeredictoAoAbrirQuandoPedido)
@@ -74,17 +74,19 @@ TEST_F(TradutorJanela, VeredictoAoAbrirQuandoPedido)
         janela.suprimir_mensagens(true);
         janela.abrir_ficheiro(br, true);
         ASSERT_TRUE(janela.ultima_mensagem().isEmpty()) << janela.ultima_mensagem().toStdString();
-        EXPECT_EQ(janela.painel_resultado->text(), nada); // the setting is off by default
+        EXPECT_EQ(janela.vista().resultado.painel_resultado->text(),
+                  nada); // the setting is off by default
     }
     definir(textos::txt_chave_mostrar_tradutor, u"sim"_s);
     ui::TfrmPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
     janela.abrir_ficheiro(br, true);
-    EXPECT_EQ(janela.painel_resultado->text(), regras::veredicto_tradutor(u"br"_s).texto);
+    EXPECT_EQ(janela.vista().resultado.painel_resultado->text(),
+              regras::veredicto_tradutor(u"br"_s).texto);
     EXPECT_EQ(cor_do_painel(janela), QColor(255, 0, 0));
 
     janela.abrir_ficheiro(sem, true);
-    EXPECT_EQ(janela.painel_resultado->text(), nada);
+    EXPECT_EQ(janela.vista().resultado.painel_resultado->text(), nada);
     EXPECT_EQ(cor_do_painel(janela), QColor(Qt::black));
 
     janela.mostrar_tradutor(legenda(u"auto.srt"_s, u"Legendas traduzidas automaticamente"_s));
@@ -97,11 +99,11 @@ TEST_F(TradutorJanela, MenuExaminarVariasSoComADefinicao)
 {
     {
         ui::TfrmPrincipal janela(arranque());
-        EXPECT_EQ(janela.btnSeleccionar->contextMenuPolicy(), Qt::DefaultContextMenu);
+        EXPECT_EQ(janela.vista().exame.btnSeleccionar->contextMenuPolicy(), Qt::DefaultContextMenu);
     }
     definir(textos::txt_chave_varias, u"sim"_s);
     ui::TfrmPrincipal janela(arranque());
-    EXPECT_EQ(janela.btnSeleccionar->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_EQ(janela.vista().exame.btnSeleccionar->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
 } // namespace
