@@ -73,10 +73,10 @@ void EditorLegendas::Botoes_de_Corrigir_Desactivados()
     painel_.autocorrigir_activo = false;
 }
 
-void EditorLegendas::activar_passos(bool activo)
+void EditorLegendas::activar_passos()
 {
-    painel_.passos_activos = activo;
-    painel_.autocorrigir_activo = activo;
+    painel_.passos_activos = true;
+    painel_.autocorrigir_activo = true;
     vista_.actualizar(Mudanca::painel);
 }
 

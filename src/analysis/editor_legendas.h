@@ -229,8 +229,8 @@ class EditorLegendas {
 
     void definir_corrigir_sempre(const ParesCorrigirSempre& p) { corrigir_sempre_ = p; }
 
-    /// The step buttons and "Autocorrigir" after a run, or when a file is cleared.
-    void activar_passos(bool activo);
+    /// Enables the step buttons and "Autocorrigir" (the findings list is shown).
+    void activar_passos();
 
   private:
     // Panel states.

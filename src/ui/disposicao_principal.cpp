@@ -331,4 +331,14 @@ void layout_sem_detalhes(const DisposicaoPrincipal& d)
     d.editor.gpEditor->move(lista->x(), topo_editor);
 }
 
+void voltar_disposicao_compacta(const DisposicaoPrincipal& d)
+{
+    d.categorias.gbDeteccao->setVisible(false);
+    d.categorias.gbErros->setVisible(false);
+    d.editor.gpEditor->setVisible(true);
+    d.exame.gbExamina->setVisible(true);
+    QGroupBox* lista = d.resultado.gbListaErros;
+    lista->move(lista->x(), d.categorias.gbDeteccao->y());
+}
+
 } // namespace ui

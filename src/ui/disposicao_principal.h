@@ -137,4 +137,8 @@ void layout_com_detalhes(const DisposicaoPrincipal& d);
 /// "detalhes" unchecked: the editor pane under the findings list.
 void layout_sem_detalhes(const DisposicaoPrincipal& d);
 
+/// Back from a frame to the compact layout: the option groups hidden, the editor and the
+/// examination panel shown, the findings list where the options were.
+void voltar_disposicao_compacta(const DisposicaoPrincipal& d);
+
 } // namespace ui

@@ -121,7 +121,7 @@ void FerramentasOcultas::Button7Click()
 {
     const QString rar = janela_.ultimo_rar_largado();
     if (!rar.isEmpty() && QFileInfo(rar).isFile()) {
-        janela_.abrir_ficheiro(rar, true);
+        janela_.abrir_ficheiro(rar);
     }
 }
 

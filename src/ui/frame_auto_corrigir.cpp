@@ -96,12 +96,7 @@ void btnVoltarClick(const DisposicaoPrincipal& d)
 {
     QWidget& janela = *d.centro->window();
     fechar_frame(janela);
-    d.categorias.gbDeteccao->setVisible(false);
-    d.categorias.gbErros->setVisible(false);
-    d.editor.gpEditor->setVisible(true);
-    d.exame.gbExamina->setVisible(true);
-    QGroupBox* lista = d.resultado.gbListaErros;
-    lista->move(lista->x(), d.categorias.gbDeteccao->y());
+    voltar_disposicao_compacta(d);
     d.exame.btnOpcoes->setVisible(true);
     d.exame.btnAcerca->setVisible(true);
     if (QToolButton* voltar = janela.findChild<QToolButton*>(nome_voltar)) {

@@ -270,14 +270,14 @@ void TfrmPrincipal::tratar_linha_comandos(const QStringList& argumentos)
     // "-q" never reaches the window: the program runs it without one.
     if (argumentos.size() == 2) {
         if (QFileInfo(argumentos.at(0)).isFile()) {
-            abrir_ficheiro(argumentos.at(0), true);
+            abrir_ficheiro(argumentos.at(0));
         }
         vista_.exame.cboPerfil->setCurrentIndex(perfil_rapida);
         perfil();
         cmdExaminarClick(); // runs even when the button is disabled
     }
     else if (argumentos.size() == 1 && QFileInfo(argumentos.at(0)).isFile()) {
-        abrir_ficheiro(argumentos.at(0), true);
+        abrir_ficheiro(argumentos.at(0));
     }
 }
 

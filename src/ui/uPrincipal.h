@@ -92,7 +92,7 @@ class TfrmPrincipal : public QMainWindow,
 
     // ---- Operations ----
     /// Opens a file by the last three letters of its name (refused while a run is going).
-    void abrir_ficheiro(const QString& caminho, bool interfase) override;
+    void abrir_ficheiro(const QString& caminho) override;
     /// The files of one drop, in drop order.
     void ficheiros_largados(const QStringList& ficheiros);
     /// "Seleccionar" pressed: the open dialog, after the unsaved-edits question.
@@ -185,7 +185,7 @@ class TfrmPrincipal : public QMainWindow,
     /// Loads a subtitle file; a refused one is reported and gives nothing.
     [[nodiscard]] std::optional<analise::Documento> ler_legenda(const QString& ficheiro);
     /// Shows a document that loaded.
-    void AbrirFicheiroLegenda(analise::Documento documento, const QString& caminho, bool interfase);
+    void AbrirFicheiroLegenda(analise::Documento documento, const QString& caminho);
     /// The archive-entry picker, shown in place of this window.
     [[nodiscard]] analise::EscolherEntrada escolher_entrada_arquivo();
     void preencher_lista_erros(const QList<analise::Tlinhas_erro>& linhas);

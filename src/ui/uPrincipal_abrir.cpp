@@ -81,14 +81,11 @@ void TfrmPrincipal::esconder_lista_erros()
 
 void TfrmPrincipal::mostrar_lista_erros()
 {
-    painel_editor_->editor().activar_passos(true);
-    vista_.editor.cmbErro_proximo->setEnabled(true);
-    vista_.editor.cmbErro_anterior->setEnabled(true);
-    vista_.editor.cmbautocorrigir->setEnabled(true);
+    painel_editor_->editor().activar_passos();
     vista_.resultado.painel_resultado->setVisible(false);
 }
 
-void TfrmPrincipal::abrir_ficheiro(const QString& caminho, bool interfase)
+void TfrmPrincipal::abrir_ficheiro(const QString& caminho)
 {
     QTreeWidget* legendas = vista_.editor.lvEditorLegendas;
     if (analise_em_curso()) {
@@ -123,13 +120,11 @@ void TfrmPrincipal::abrir_ficheiro(const QString& caminho, bool interfase)
     if (!documento) {
         return;
     }
-    if (interfase) {
-        EsconderOpcoesAvancadas();
-        esconder_lista_erros();
-        limpar_tudo();
-    }
-    AbrirFicheiroLegenda(std::move(*documento), ficheiro, interfase);
-    if (legendas->topLevelItemCount() > 0 && interfase) {
+    EsconderOpcoesAvancadas();
+    esconder_lista_erros();
+    limpar_tudo();
+    AbrirFicheiroLegenda(std::move(*documento), ficheiro);
+    if (legendas->topLevelItemCount() > 0) {
         controlos::ajustar_colunas(*legendas, static_cast<int>(controlos::ModoColuna::maior));
         legendas->setCurrentItem(legendas->topLevelItem(0));
     }
@@ -152,19 +147,14 @@ std::optional<analise::Documento> TfrmPrincipal::ler_legenda(const QString& fich
     return std::move(r).valor();
 }
 
-void TfrmPrincipal::AbrirFicheiroLegenda(analise::Documento documento, const QString& caminho,
-                                         bool interfase)
+void TfrmPrincipal::AbrirFicheiroLegenda(analise::Documento documento, const QString& caminho)
 {
     const ControlosInformacao& i = vista_.informacao;
-    if (interfase) {
-        vista_.editor.TntRichEdit1->clear();
-    }
+    vista_.editor.TntRichEdit1->clear();
     documento_ = std::move(documento);
-    if (interfase) {
-        limpar_legendas_menu();
-        i.lblformato->setText(descodificar_literal(textos::txt_rotulo_formato));
-        i.lblformato2->setText(documento_.formato_legenda.toLower());
-    }
+    limpar_legendas_menu();
+    i.lblformato->setText(descodificar_literal(textos::txt_rotulo_formato));
+    i.lblformato2->setText(documento_.formato_legenda.toLower());
     i.lblCharSet->setText(descodificar_literal(textos::txt_rotulo_codificacao));
     i.lblCharSet2->setText(analise::nome_codificacao_legenda(documento_.codificacao_legenda));
     i.lblTamanho->setText(descodificar_literal(textos::txt_rotulo_tamanho));
@@ -221,14 +211,14 @@ void TfrmPrincipal::ficheiros_largados(const QStringList& ficheiros)
             continue;
         }
         if ((u"."_s + info.suffix()).compare(ponto_rar, Qt::CaseInsensitive) != 0) {
-            abrir_ficheiro(nome, true);
+            abrir_ficheiro(nome);
             break;
         }
         rar = nome;
     }
     ultimo_rar_largado_ = rar;
     if (!rar.isEmpty()) {
-        abrir_ficheiro(rar, true);
+        abrir_ficheiro(rar);
     }
 }
 
@@ -254,7 +244,7 @@ void TfrmPrincipal::btnSeleccionarClick()
     }
     // Unlike opening by name: the correction controls stay as they are.
     limpar_tudo();
-    AbrirFicheiroLegenda(std::move(*documento), *ficheiro, true);
+    AbrirFicheiroLegenda(std::move(*documento), *ficheiro);
     esconder_lista_erros();
     controlos::ajustar_colunas(*vista_.editor.lvEditorLegendas,
                                static_cast<int>(controlos::ModoColuna::maior));

@@ -52,12 +52,7 @@ void TfrmPrincipal::btnOpcoesClick()
         frame.definir_pronto(true);
     }
     else {
-        vista_.categorias.gbDeteccao->setVisible(false);
-        vista_.categorias.gbErros->setVisible(false);
-        vista_.editor.gpEditor->setVisible(true);
-        x.gbExamina->setVisible(true);
-        vista_.resultado.gbListaErros->move(vista_.resultado.gbListaErros->x(),
-                                            vista_.categorias.gbDeteccao->y());
+        voltar_disposicao_compacta(vista_);
         frame.setVisible(false);
         const QPoint no_painel = x.btnOpcoes->pos() - x.gbExamina->pos();
         x.btnOpcoes->setParent(x.gbExamina);

@@ -81,7 +81,7 @@ TEST(AdicionarPalavraPontaAPonta, ReanaliseVoltaAoErroEVeredictoConta)
     ASSERT_TRUE(QFile::copy(QStringLiteral(VX_FIXTURES "/cp1252_brasileiras.srt"), legenda));
     {
         ui::TfrmPrincipal janela({p + u"vendrolix"_s, {}});
-        janela.abrir_ficheiro(legenda, true);
+        janela.abrir_ficheiro(legenda);
         ASSERT_EQ(janela.documento().legendas_texto.size(), 8);
         janela.vista().exame.cboPerfil->setCurrentIndex(0); // "Rápida"
         janela.perfil();

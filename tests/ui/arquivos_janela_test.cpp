@@ -127,7 +127,7 @@ TEST_F(JanelaArquivos, LargarZipComDuasMostraAEscolhaEAbreASegunda)
 
 TEST_F(JanelaArquivos, FecharAEscolhaNaoAbreNada)
 {
-    janela->abrir_ficheiro(exemplo(), true);
+    janela->abrir_ficheiro(exemplo());
     ASSERT_EQ(janela->documento().ficheiro_legenda, exemplo());
     const QString antes = texto_aberto();
 
@@ -153,7 +153,7 @@ TEST_F(JanelaArquivos, FecharAEscolhaNaoAbreNada)
 
 TEST_F(JanelaArquivos, ArquivoRecusadoDeixaODocumentoComoEstava)
 {
-    janela->abrir_ficheiro(exemplo(), true);
+    janela->abrir_ficheiro(exemplo());
     const QString danificado = pasta.filePath(u"danificado.zip"_s);
     {
         QFile f(fixture("duas_legendas.zip"));
@@ -256,7 +256,7 @@ TEST_F(JanelaArquivos, JanelaDeVideo)
     EXPECT_EQ(janela->findChild<ui::Tfrm_VideoInfo*>(), nullptr);
 
     // A file named as a video opens the window too.
-    janela->abrir_ficheiro(avi, true);
+    janela->abrir_ficheiro(avi);
     EXPECT_NE(janela->findChild<ui::Tfrm_VideoInfo*>(), nullptr);
     EXPECT_FALSE(janela->isVisible());
 }

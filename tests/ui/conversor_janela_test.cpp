@@ -47,7 +47,7 @@ TEST(ConversorJanela, ConverteOAbertoEOFicheiroEscritoVoltaAAbrir)
     conversor->close();
     EXPECT_TRUE(janela.isVisible());
 
-    janela.abrir_ficheiro(destino, true);
+    janela.abrir_ficheiro(destino);
     EXPECT_EQ(janela.documento().ficheiro_legenda, destino);
     EXPECT_EQ(janela.documento().legendas_texto, textos);
     servicos::definir_pasta_programa({});

@@ -34,7 +34,7 @@ TEST(EditorPontaAPonta, AbrirExaminarCorrigirGuardar)
 
     {
         ui::TfrmPrincipal janela({p + u"vendrolix"_s, {}});
-        janela.abrir_ficheiro(legenda, true);
+        janela.abrir_ficheiro(legenda);
         ASSERT_EQ(janela.documento().legendas_texto.size(), 5);
 
         janela.vista().exame.cboPerfil->setCurrentIndex(0); // "Rápida"

@@ -257,7 +257,7 @@ TEST_F(JanelaServico, VerificacaoAutomaticaUmaVezPorExecucaoAoAbrir)
               static_cast<int>(analise::SituacaoActualizacao::nova));
     EXPECT_EQ(caixas, 1);
 
-    w.abrir_ficheiro(exemplo(), true);
+    w.abrir_ficheiro(exemplo());
     EXPECT_FALSE(verificada.wait(500));
     EXPECT_EQ(caixas, 1);
 }

@@ -50,7 +50,7 @@ class JanelaEditor : public testing::Test {
     // Opens the file and examines it; the first error opens at the end of the run.
     void examinar()
     {
-        janela->abrir_ficheiro(legenda, true);
+        janela->abrir_ficheiro(legenda);
         QSignalSpy fim(janela.get(), &TfrmPrincipal::analise_terminada);
         janela->cmdExaminarClick();
         ASSERT_TRUE(fim.wait(espera_ms));
@@ -172,7 +172,7 @@ TEST_F(JanelaEditor, AltGComErroAbertoGuarda)
 // The file opens on subtitle 1: what is typed there belongs to it.
 TEST_F(JanelaEditor, EscreverDepoisDeAbrirFicaNaLegenda1)
 {
-    janela->abrir_ficheiro(legenda, true);
+    janela->abrir_ficheiro(legenda);
     EXPECT_EQ(texto_editor(), u"Bom dia, Joana.\nJá tomaste o café da manhã?"_s);
     EXPECT_TRUE(janela->vista().editor.btnGuardar->isEnabled());
     janela->vista().editor.TntRichEdit1->moveCursor(QTextCursor::Start);
@@ -223,7 +223,7 @@ TEST_F(JanelaEditor, DuploCliqueEApagarLegenda)
 TEST_F(JanelaEditor, GuardarSoComDocumento)
 {
     EXPECT_FALSE(janela->vista().editor.btnGuardar->isEnabled());
-    janela->abrir_ficheiro(legenda, true);
+    janela->abrir_ficheiro(legenda);
     EXPECT_TRUE(janela->vista().editor.btnGuardar->isEnabled());
 }
 
@@ -234,7 +234,7 @@ namespace {
 // Every caption shown fits its control in both layouts, the longest result label included.
 TEST_F(JanelaEditor, TextosCabemNaJanela)
 {
-    janela->abrir_ficheiro(legenda, true);
+    janela->abrir_ficheiro(legenda);
     janela->show();
     janela->vista().resultado.lblresultado->setText(
         u"Resultado: Português europeu, com algumas palavras brasileiras"

@@ -274,7 +274,7 @@ TEST_F(Janela, FicheiroRecusadoNaoRecebeALegendaAberta)
     janela.suprimir_mensagens(true);
     const QString primeira = pasta.filePath(u"primeira.srt"_s);
     ASSERT_TRUE(QFile::copy(exemplo(), primeira));
-    janela.abrir_ficheiro(primeira, true);
+    janela.abrir_ficheiro(primeira);
     ASSERT_EQ(janela.documento().ficheiro_legenda, primeira);
 
     const QString recusada = pasta.filePath(u"recusada.srt"_s);
@@ -285,7 +285,7 @@ TEST_F(Janela, FicheiroRecusadoNaoRecebeALegendaAberta)
         f.write(conteudo);
     }
     const QString titulo = janela.windowTitle();
-    janela.abrir_ficheiro(recusada, true);
+    janela.abrir_ficheiro(recusada);
     EXPECT_EQ(janela.documento().ficheiro_legenda, primeira);
     // The previous document stays whole: title, lists, labels and "Examinar" agree with it.
     EXPECT_FALSE(janela.ultima_mensagem().isEmpty());
@@ -310,7 +310,7 @@ TEST_F(Janela, BaseDeDadosIlegivelEAvisada)
     }
     TfrmPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
-    janela.abrir_ficheiro(exemplo(), true);
+    janela.abrir_ficheiro(exemplo());
     janela.vista().categorias.caixa(Caixa::chkDdExterna)->setChecked(true);
     ASSERT_TRUE(janela.ultima_mensagem().isEmpty());
     QSignalSpy fim(&janela, &TfrmPrincipal::analise_terminada);

@@ -104,7 +104,7 @@ TEST_F(PainelDicionarioTeste, AdicionarGravaNoFicheiroERetiraAsLinhas)
 {
     TfrmPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
-    janela.abrir_ficheiro(legenda(), true);
+    janela.abrir_ficheiro(legenda());
     ui::PainelDicionario& painel = janela.dicionario();
     EXPECT_FALSE(painel.isVisibleTo(&janela));
     EXPECT_EQ(examinar(janela), (QStringList{u"zorba"_s, u"Manel"_s}));
@@ -152,7 +152,7 @@ TEST_F(PainelDicionarioTeste, FicheiroQueNaoSeGravaEAvisadoEALinhaFica)
 {
     TfrmPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
-    janela.abrir_ficheiro(legenda(), true);
+    janela.abrir_ficheiro(legenda());
     ASSERT_EQ(examinar(janela).size(), 2);
     janela.dicionario().apresentador().pasta_programa = programa() + u"nao/existe/"_s;
     seleccionar(janela, u"zorba"_s);
@@ -167,7 +167,7 @@ TEST_F(PainelDicionarioTeste, PesquisarAbreOEnderecoComOTextoCodificado)
     QDesktopServices::setUrlHandler(u"https"_s, &navegador, "abrir");
     TfrmPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
-    janela.abrir_ficheiro(legenda(), true);
+    janela.abrir_ficheiro(legenda());
     janela.vista().editor.TntRichEdit1->setPlainText(u"é já & 100%"_s);
     janela.vista().editor.TntRichEdit1->selectAll();
     janela.dicionario().botao_pesquisar()->click();

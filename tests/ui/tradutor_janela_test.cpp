@@ -72,7 +72,7 @@ TEST_F(TradutorJanela, VeredictoAoAbrirQuandoPedido)
     {
         ui::TfrmPrincipal janela(arranque());
         janela.suprimir_mensagens(true);
-        janela.abrir_ficheiro(br, true);
+        janela.abrir_ficheiro(br);
         ASSERT_TRUE(janela.ultima_mensagem().isEmpty()) << janela.ultima_mensagem().toStdString();
         EXPECT_EQ(janela.vista().resultado.painel_resultado->text(),
                   nada); // the setting is off by default
@@ -80,12 +80,12 @@ TEST_F(TradutorJanela, VeredictoAoAbrirQuandoPedido)
     definir(textos::txt_chave_mostrar_tradutor, u"sim"_s);
     ui::TfrmPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
-    janela.abrir_ficheiro(br, true);
+    janela.abrir_ficheiro(br);
     EXPECT_EQ(janela.vista().resultado.painel_resultado->text(),
               regras::veredicto_tradutor(u"br"_s).texto);
     EXPECT_EQ(cor_do_painel(janela), QColor(255, 0, 0));
 
-    janela.abrir_ficheiro(sem, true);
+    janela.abrir_ficheiro(sem);
     EXPECT_EQ(janela.vista().resultado.painel_resultado->text(), nada);
     EXPECT_EQ(cor_do_painel(janela), QColor(Qt::black));
 
