@@ -61,7 +61,11 @@ std::vector<bool> relevancia_indexada(const TextoDocumento& documento,
         padroes.push_back(minusculas);
     }
     const servicos::AutomatoTextos automato(padroes);
-    const std::vector<bool> em_palavras = automato.presentes(documento.texto_legenda);
+    // Most errors hold no blanked unit: then the word form needs no pass of its own.
+    const bool ha_palavras = std::any_of(padroes.begin(), padroes.end(),
+                                         [](const QString& p) { return p.startsWith(u' '); });
+    const std::vector<bool> em_palavras = ha_palavras ? automato.presentes(documento.texto_legenda)
+                                                      : std::vector<bool>(padroes.size(), false);
     const std::vector<bool> em_bruto = automato.presentes(documento.texto_legenda_bruto);
     std::vector<bool> relevante(static_cast<std::size_t>(ofertas.size()), false);
     for (std::size_t i = 0; i < relevante.size(); ++i) {
