@@ -1,5 +1,6 @@
 #include "legendas/leitores_legenda.h"
 
+#include "legendas/linhas_tempo.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"
@@ -46,51 +47,6 @@ QString aparar(const QString& s)
         --fim;
     }
     return aparar_esquerda(s.left(fim));
-}
-
-/// A SubRip time: hours, minutes and seconds, then the milliseconds when present.
-const QString padrao_tempo = u"[0-9]+:[0-9]+:[0-9]+(?:[,.:][0-9]+)?"_s;
-
-/// The arrow as a regular expression.
-QString seta_regex()
-{
-    return QRegularExpression::escape(descodificar_literal(textos::txt_seta));
-}
-
-/// True when the text begins, after blanks, with a time.
-bool comeca_por_tempo(const QString& texto)
-{
-    static const QRegularExpression tempo(u"^\\s*"_s + padrao_tempo);
-    return tempo.match(texto).hasMatch();
-}
-
-/// A time line: a time on both sides of the arrow. With the separator, the start and the end
-/// that the entry keeps must begin with a time, so the line written from them reads back as
-/// one. Without it the line is still one (and the entry is refused) when times stand round the
-/// arrow.
-bool e_linha_tempo(const QString& linha)
-{
-    static const QString sep_tempo = descodificar_literal(textos::txt_sep_tempo);
-    static const QString apos_inicio = descodificar_literal(textos::txt_apos_inicio);
-    static const QRegularExpression sem_separador(u"^"_s + padrao_tempo + u"\\s*"_s + seta_regex() +
-                                                  u"\\s*"_s + padrao_tempo);
-    const QString l = aparar(linha);
-    const qsizetype p_sep = l.indexOf(sep_tempo);
-    if (p_sep < 0) {
-        return sem_separador.match(l).hasMatch();
-    }
-    return comeca_por_tempo(l.left(l.indexOf(apos_inicio))) &&
-           comeca_por_tempo(l.mid(p_sep + sep_tempo.size()));
-}
-
-/// A line meant as a time line that does not read as one: it starts with a time, or a time
-/// stands next to the arrow.
-bool parece_linha_tempo(const QString& linha)
-{
-    static const QRegularExpression parece(u"^"_s + padrao_tempo + u"|"_s + padrao_tempo +
-                                           u"\\s*"_s + seta_regex() + u"|"_s + seta_regex() +
-                                           u"\\s*"_s + padrao_tempo);
-    return parece.match(aparar_esquerda(linha)).hasMatch() && !e_linha_tempo(linha);
 }
 
 /// A line of blanks and control characters only (what the readers drop at the line starts).
