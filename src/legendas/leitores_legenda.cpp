@@ -6,7 +6,6 @@
 #include "services/normalizacao.h"
 #include "textos/legendas.h"
 
-#include <QRegularExpression>
 #include <limits>
 #include <optional>
 
@@ -16,6 +15,8 @@ namespace analise {
 
 namespace {
 
+using servicos::aparar_brancos;
+using servicos::aparar_brancos_esquerda;
 using servicos::caractere_em;
 using servicos::descodificar_literal;
 using servicos::e_algarismo;
@@ -31,22 +32,10 @@ bool e_branco(QChar c)
     return c.unicode() <= 0x20;
 }
 
-QString aparar_esquerda(const QString& s)
+/// The line without its leading blanks; the line itself (no copy) when it has none.
+QString aparar_esquerda(const QString& linha)
 {
-    qsizetype i = 0;
-    while (i < s.size() && e_branco(s[i])) {
-        ++i;
-    }
-    return s.mid(i);
-}
-
-QString aparar(const QString& s)
-{
-    qsizetype fim = s.size();
-    while (fim > 0 && e_branco(s[fim - 1])) {
-        --fim;
-    }
-    return aparar_esquerda(s.left(fim));
+    return linha.mid(linha.size() - aparar_brancos_esquerda(linha).size());
 }
 
 /// A line of blanks and control characters only (what the readers drop at the line starts).
@@ -104,12 +93,33 @@ std::optional<qint32> ler_inteiro(const QString& s)
     return static_cast<qint32>(negativo ? -static_cast<qint64>(valor) : static_cast<qint64>(valor));
 }
 
+/// "{digits}{digits}" at the start of the line. Written first as a regular expression, so a
+/// line that is not valid UTF-16 is not one.
+bool comeca_por_quadros(QStringView linha)
+{
+    qsizetype i = 0;
+    for (int quadro = 0; quadro < 2; ++quadro) {
+        if (i >= linha.size() || linha[i] != u'{') {
+            return false;
+        }
+        const qsizetype algarismos = ++i;
+        while (i < linha.size() && e_algarismo(linha[i])) {
+            ++i;
+        }
+        if (i == algarismos || i >= linha.size() || linha[i] != u'}') {
+            return false;
+        }
+        ++i;
+    }
+    return linha.isValidUtf16();
+}
+
 /// Next line for the sniffer from `i` on: the first non-blank one, or the next-to-last line
 /// whatever it holds; "" at the end of the list.
 QString linha_sniffer(const QStringList& lista, qsizetype& i)
 {
     while (i < lista.size()) {
-        const QString linha = aparar(lista[i]);
+        const QString linha = aparar_brancos(lista[i]).toString();
         const bool penultima = i >= lista.size() - 2;
         ++i;
         if (!linha.isEmpty() || penultima) {
@@ -147,12 +157,12 @@ QStringList verificar_formato_legenda(qsizetype nr, const QString& inicio, const
     t.replace(u'|', u"\r\n"_s);
     t = remover_entre_marcas(t, u"<", u">", ModoMarcas::remover);
     t.replace(u"\r\n"_s, u"|"_s);
-    t = aparar(t);
+    t = aparar_brancos(t).toString();
     QString d = t;
     d.replace(u'|', u"\r\n"_s);
 
     QString m;
-    if (aparar(d).isEmpty()) {
+    if (aparar_brancos(d).isEmpty()) {
         m += descodificar_literal(textos::txt_msg_legenda_vazia);
     }
     if (d.contains(u"--")) {
@@ -274,20 +284,22 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
             continue;
         }
         const QString aparada = aparar_esquerda(linha);
+        const bool linha_tempo = e_linha_tempo(aparada);
         // A line read again after a step back is named once.
         auto& ilegiveis = doc.linhas_tempo_ilegiveis;
-        if (parece_linha_tempo(aparada) && (ilegiveis.isEmpty() || ilegiveis.last() < i + 1)) {
+        if (!linha_tempo && parece_linha_tempo(aparada) &&
+            (ilegiveis.isEmpty() || ilegiveis.last() < i + 1)) {
             ilegiveis.append(i + 1);
         }
         if (estado == Estado::tempo) {
-            if (e_linha_tempo(aparada)) {
-                tempo = aparar(aparada);
+            if (linha_tempo) {
+                tempo = aparar_brancos(aparada).toString();
                 indice_tempo = i;
                 estado = Estado::texto;
             }
             continue;
         }
-        if (e_linha_tempo(aparada)) {
+        if (linha_tempo) {
             // The next entry's time line: its number line (and the blank separator, when
             // there is one) were taken as text.
             texto = cortar_ultima_juncao(texto);
@@ -325,7 +337,7 @@ LeituraLegendas analisar_sub(const QStringList& lstLegenda, Documento& doc,
     LeituraLegendas leitura;
     for (const QString& bruta : lstLegenda) {
         // Leading blanks before "{" do not hide an entry.
-        const QString linha = aparar_esquerda(bruta);
+        const QString linha = aparar_brancos_esquerda(bruta).toString();
         if (!linha.startsWith(u'{')) {
             continue;
         }
@@ -402,8 +414,7 @@ LayoutLegenda reconhecer_layout(const QStringList& linhas)
         layout = LayoutLegenda::virgula_mais_8;
     }
     // Frame numbers in braces are MicroDVD whatever the text after them holds.
-    static const QRegularExpression microdvd(u"^\\{[0-9]+\\}\\{[0-9]+\\}"_s);
-    if (microdvd.match(l1).hasMatch()) {
+    if (comeca_por_quadros(l1)) {
         layout = LayoutLegenda::microdvd;
     }
 

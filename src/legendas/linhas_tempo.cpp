@@ -8,17 +8,13 @@ namespace analise {
 
 namespace {
 
+using servicos::aparar_brancos;
+using servicos::aparar_brancos_esquerda;
 using servicos::descodificar_literal;
 using servicos::e_algarismo;
 
 // The scans follow the reference's regular expressions exactly: "\s" there is ASCII white space
 // alone, and a subject that is not valid UTF-16 never matches.
-
-/// What the readers trim: blanks and control characters.
-bool e_branco(QChar c)
-{
-    return c.unicode() <= 0x20;
-}
 
 /// "\s" of the regular expressions.
 bool e_espaco(QChar c)
@@ -30,24 +26,6 @@ bool e_espaco(QChar c)
 bool e_separador_milesimos(QChar c)
 {
     return c == u',' || c == u'.' || c == u':';
-}
-
-QStringView aparar_esquerda(QStringView s)
-{
-    qsizetype i = 0;
-    while (i < s.size() && e_branco(s[i])) {
-        ++i;
-    }
-    return s.sliced(i);
-}
-
-QStringView aparar(QStringView s)
-{
-    qsizetype fim = s.size();
-    while (fim > 0 && e_branco(s[fim - 1])) {
-        --fim;
-    }
-    return aparar_esquerda(s.first(fim));
 }
 
 qsizetype saltar_espacos(QStringView s, qsizetype i)
@@ -136,6 +114,22 @@ bool comeca_por_tempo(QStringView s)
     return s.isValidUtf16() && fim_tempo(s, saltar_espacos(s, 0), false) >= 0;
 }
 
+/// Where `agulha` (a few characters) first stands in `s` from `de` on, or -1: the fast search
+/// of its first character, then a comparison.
+qsizetype procurar(QStringView s, QStringView agulha, qsizetype de = 0)
+{
+    if (agulha.isEmpty()) {
+        return de <= s.size() ? de : -1;
+    }
+    for (qsizetype p = s.indexOf(agulha.front(), de); p >= 0;
+         p = s.indexOf(agulha.front(), p + 1)) {
+        if (s.sliced(p).startsWith(agulha)) {
+            return p;
+        }
+    }
+    return -1;
+}
+
 const QString& seta()
 {
     static const QString texto = descodificar_literal(textos::txt_seta);
@@ -159,7 +153,7 @@ bool tempos_a_volta_da_seta(QStringView l)
 /// A time right before an arrow, or right after one, blanks between them allowed.
 bool tempo_junto_a_seta(QStringView s)
 {
-    for (qsizetype p = s.indexOf(seta()); p >= 0; p = s.indexOf(seta(), p + 1)) {
+    for (qsizetype p = procurar(s, seta()); p >= 0; p = procurar(s, seta(), p + 1)) {
         qsizetype antes = p;
         while (antes > 0 && e_espaco(s[antes - 1])) {
             --antes;
@@ -178,23 +172,25 @@ bool e_linha_tempo(QStringView linha)
 {
     static const QString sep_tempo = descodificar_literal(textos::txt_sep_tempo);
     static const QString apos_inicio = descodificar_literal(textos::txt_apos_inicio);
-    const QStringView l = aparar(linha);
-    const qsizetype p_sep = l.indexOf(sep_tempo);
+    const QStringView l = aparar_brancos(linha);
+    // Both forms start with a time ("\s" is among the trimmed blanks): other lines go at once.
+    if (l.isEmpty() || !e_algarismo(l.front())) {
+        return false;
+    }
+    const qsizetype p_sep = procurar(l, sep_tempo);
     if (p_sep < 0) {
         return l.isValidUtf16() && tempos_a_volta_da_seta(l);
     }
-    const qsizetype p_inicio = l.indexOf(apos_inicio);
+    const qsizetype p_inicio = procurar(l, apos_inicio);
     return comeca_por_tempo(p_inicio < 0 ? l : l.first(p_inicio)) &&
            comeca_por_tempo(l.sliced(p_sep + sep_tempo.size()));
 }
 
 bool parece_linha_tempo(QStringView linha)
 {
-    const QStringView s = aparar_esquerda(linha);
-    if (!s.isValidUtf16()) {
-        return false;
-    }
-    return (fim_tempo(s, 0, false) >= 0 || tempo_junto_a_seta(s)) && !e_linha_tempo(linha);
+    const QStringView s = aparar_brancos_esquerda(linha);
+    return (fim_tempo(s, 0, false) >= 0 || tempo_junto_a_seta(s)) && s.isValidUtf16() &&
+           !e_linha_tempo(linha);
 }
 
 } // namespace analise

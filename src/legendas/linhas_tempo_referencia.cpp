@@ -1,6 +1,7 @@
 // The regular-expression form of the time-line tests, kept as the reference of the scans.
 
 #include "legendas/linhas_tempo.h"
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/legendas.h"
 
@@ -13,29 +14,6 @@ namespace analise::referencia {
 namespace {
 
 using servicos::descodificar_literal;
-
-bool e_branco(QChar c)
-{
-    return c.unicode() <= 0x20;
-}
-
-QString aparar_esquerda(const QString& s)
-{
-    qsizetype i = 0;
-    while (i < s.size() && e_branco(s[i])) {
-        ++i;
-    }
-    return s.mid(i);
-}
-
-QString aparar(const QString& s)
-{
-    qsizetype fim = s.size();
-    while (fim > 0 && e_branco(s[fim - 1])) {
-        --fim;
-    }
-    return aparar_esquerda(s.left(fim));
-}
 
 /// A SubRip time: hours, minutes and seconds, then the milliseconds when present.
 const QString padrao_tempo = u"[0-9]+:[0-9]+:[0-9]+(?:[,.:][0-9]+)?"_s;
@@ -59,7 +37,7 @@ bool e_linha_tempo(const QString& linha)
     static const QString apos_inicio = descodificar_literal(textos::txt_apos_inicio);
     static const QRegularExpression sem_separador(u"^"_s + padrao_tempo + u"\\s*"_s + seta_regex() +
                                                   u"\\s*"_s + padrao_tempo);
-    const QString l = aparar(linha);
+    const QString l = servicos::aparar_brancos(linha).toString();
     const qsizetype p_sep = l.indexOf(sep_tempo);
     if (p_sep < 0) {
         return sem_separador.match(l).hasMatch();
@@ -73,7 +51,8 @@ bool parece_linha_tempo(const QString& linha)
     static const QRegularExpression parece(u"^"_s + padrao_tempo + u"|"_s + padrao_tempo +
                                            u"\\s*"_s + seta_regex() + u"|"_s + seta_regex() +
                                            u"\\s*"_s + padrao_tempo);
-    return parece.match(aparar_esquerda(linha)).hasMatch() && !e_linha_tempo(linha);
+    return parece.match(servicos::aparar_brancos_esquerda(linha).toString()).hasMatch() &&
+           !e_linha_tempo(linha);
 }
 
 } // namespace analise::referencia

@@ -84,9 +84,34 @@ bool validar_utf8(QByteArrayView dados, bool& tem_multibyte)
     return true;
 }
 
+/// texto_das_linhas(dividir_linhas(texto)) in one pass, without a string per line.
 QString normalizar_linhas(QStringView texto)
 {
-    return texto_das_linhas(dividir_linhas(texto));
+    QString linhas;
+    linhas.reserve(texto.size() + 2);
+    qsizetype inicio = 0;
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = texto[i];
+        if (c != u'\r' && c != u'\n') {
+            continue;
+        }
+        linhas += texto.sliced(inicio, i - inicio);
+        linhas += u"\r\n";
+        // The breaks dividir_linhas reads as one.
+        if (c == u'\r' && i + 2 < n && texto[i + 1] == u'\r' && texto[i + 2] == u'\n') {
+            ++i;
+        }
+        if (c == u'\r' && i + 1 < n && texto[i + 1] == u'\n') {
+            ++i;
+        }
+        inicio = i + 1;
+    }
+    if (inicio < n) {
+        linhas += texto.sliced(inicio);
+        linhas += u"\r\n";
+    }
+    return linhas;
 }
 
 QString descodificar_utf16(QByteArrayView dados, QStringConverter::Encoding codificacao)

@@ -47,6 +47,26 @@ namespace servicos {
     return c >= u'0' && c <= u'9';
 }
 
+/// The text without the blanks and control characters (up to U+0020) at its start.
+[[nodiscard]] inline QStringView aparar_brancos_esquerda(QStringView texto)
+{
+    qsizetype i = 0;
+    while (i < texto.size() && texto[i].unicode() <= u' ') {
+        ++i;
+    }
+    return texto.sliced(i);
+}
+
+/// The text without the blanks and control characters (up to U+0020) at both ends.
+[[nodiscard]] inline QStringView aparar_brancos(QStringView texto)
+{
+    qsizetype fim = texto.size();
+    while (fim > 0 && texto[fim - 1].unicode() <= u' ') {
+        --fim;
+    }
+    return aparar_brancos_esquerda(texto.first(fim));
+}
+
 /// Characters among "abcdefghijklmnopqrstuvwxyzáàçôóòéè".
 [[nodiscard]] qsizetype contar_minusculas(QStringView texto);
 

@@ -1,3 +1,4 @@
+#include "services/ansi.h"
 #include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "services/funcoes_hex.h"
@@ -364,6 +365,22 @@ TEST(LinhasDeTexto, DividirEJuntar)
     EXPECT_EQ(texto_das_linhas({u"a"_s, QString()}), u"a\r\n\r\n"_s);
     EXPECT_EQ(texto_das_linhas({}), QString());
     EXPECT_EQ(nova_linha(), u"\r\n"_s);
+}
+
+TEST(LinhasDeTexto, LeituraAnsiDeixaAsQuebrasComoAsLinhasAsJuntam)
+{
+    // The read text is its lines joined again, whatever mix of CR, LF and CR CR LF it had.
+    std::mt19937 gerador(24);
+    const char pecas[] = {'a', '\r', '\n', ' ', '\xE9'};
+    for (int n = 0; n < 5000; ++n) {
+        QByteArray dados;
+        const int tamanho = static_cast<int>(gerador() % 12);
+        for (int i = 0; i < tamanho; ++i) {
+            dados += pecas[gerador() % std::size(pecas)];
+        }
+        SCOPED_TRACE(dados.toHex().toStdString());
+        ASSERT_EQ(descodificar_ansi(dados).texto, texto_das_linhas(dividir_linhas(de_ansi(dados))));
+    }
 }
 
 TEST(OperacoesDeCarga, Substituir)
