@@ -152,7 +152,7 @@ enum class Comparacao {
 /// right, no overlaps, the replacement not searched again; an empty `de` changes nothing.
 [[nodiscard]] QString substituir(QStringView texto, QStringView de, QStringView para);
 
-/// False only when substituir finds no `de` in `texto` (a cheap test, no copy).
+/// True when substituir finds `de` in `texto`: the test alone, without building the result.
 [[nodiscard]] bool pode_ocorrer(QStringView texto, QStringView de);
 
 /// Pieces of `texto` between the separators: "a|b|" gives a, b, ""; "" gives one empty piece.

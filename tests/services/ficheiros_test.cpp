@@ -404,7 +404,7 @@ QString texto_aleatorio(std::mt19937& gerador, const QString& alfabeto)
     return texto;
 }
 
-// The cheap test never rules out a text in which substituir replaces something.
+// The test says exactly whether substituir replaces something.
 TEST(OperacoesDeCarga, PodeOcorrerNuncaFalhaUmaOcorrencia)
 {
     const QString alfabeto = u"aAbBnNiIı\\<>#hHéÉ’· "_s;
@@ -415,6 +415,11 @@ TEST(OperacoesDeCarga, PodeOcorrerNuncaFalhaUmaOcorrencia)
         for (const QString& de : des) {
             if (!pode_ocorrer(texto, de)) {
                 ASSERT_EQ(substituir(texto, de, u"--"_s), texto)
+                    << qPrintable(texto) << " / " << qPrintable(de);
+            }
+            else {
+                // Nor does it send substituir to a text without an occurrence.
+                ASSERT_NE(substituir(texto, de, u"--"_s), texto)
                     << qPrintable(texto) << " / " << qPrintable(de);
             }
         }
