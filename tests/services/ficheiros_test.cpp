@@ -68,6 +68,8 @@ TEST_F(Ficheiros, TesteUtf8)
          true},
         {"c3 no byte 16, a1 no 17", ascii15 + "\xC3\xA1"_ba, true},
         {"byte 99 sozinho", "\x99"_ba, true},
+        {"marca no fim", "abc\xE2\x80"_ba, true},
+        {"inicio de marca cortado no fim", "abc\xC3"_ba, false},
         {"texto 99", "99"_ba, false},
         {"ascii", "plain text\r\n"_ba, false},
         {"vazio", QByteArray(), false},
