@@ -44,6 +44,19 @@ bool linha_em_branco(const QString& linha)
     return std::all_of(linha.cbegin(), linha.cend(), e_branco);
 }
 
+/// The text without the reader's blank-line placeholder, in any case. A placeholder that begins
+/// with a caseless character (none other folds to it) is only looked for where that one is.
+QString sem_linha_vazia(QString texto, const QString& linha_vazia)
+{
+    const QChar primeiro = linha_vazia.isEmpty() ? QChar() : linha_vazia.front();
+    const bool sem_caixa = primeiro.toCaseFolded() == primeiro && primeiro.toUpper() == primeiro &&
+                           primeiro.toLower() == primeiro;
+    if (!sem_caixa || texto.contains(primeiro)) {
+        texto.remove(linha_vazia, Qt::CaseInsensitive);
+    }
+    return texto;
+}
+
 /// The text before its last "|"; "" when it has none.
 QString cortar_ultima_juncao(const QString& texto)
 {
@@ -248,14 +261,12 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
             return false;
         }
         const QString final_ = tempo.mid(p_sep + sep_tempo.size());
-        QString limpo = texto;
-        limpo.remove(linha_vazia, Qt::CaseInsensitive);
-        limpo = servicos::espacar_travessoes(limpo);
+        const QString limpo = servicos::espacar_travessoes(sem_linha_vazia(texto, linha_vazia));
         if (opcoes.acumular_texto) {
             acumular_texto_legenda(doc, limpo);
         }
         // The placeholder of a text blank line is the reader's own: it never leaves it.
-        doc.legendas_numero.append(QString(numero).remove(linha_vazia, Qt::CaseInsensitive));
+        doc.legendas_numero.append(sem_linha_vazia(numero, linha_vazia));
         doc.legendas_inicio.append(inicio);
         doc.legendas_final.append(final_);
         doc.legendas_texto.append(limpo);

@@ -122,6 +122,10 @@ TEST(AnalisarSrt, CasosDoFormato)
         {"duas linhas em branco antes da primeira entrada",
          com({u""_s, u""_s, u"1"_s, tempo1, u"a"_s}, cauda),
          {{ini}, {fim}, {u"a"_s}}},
+        {"marca de linha vazia escrita no ficheiro, noutra caixa",
+         com({u"1"_s + linha_vazia.toUpper(), tempo1, u"a"_s + linha_vazia.toUpper() + u"b"_s},
+             cauda),
+         {{ini}, {fim}, {u"ab"_s}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -138,7 +142,7 @@ TEST(AnalisarSrt, CasosDoFormato)
         // The reader's placeholder of a text blank line never reaches a column.
         for (const QStringList* coluna : {&doc.legendas_numero, &doc.legendas_inicio,
                                           &doc.legendas_final, &doc.legendas_texto}) {
-            EXPECT_FALSE(coluna->join(u'\n').contains(linha_vazia));
+            EXPECT_FALSE(coluna->join(u'\n').contains(linha_vazia, Qt::CaseInsensitive));
         }
         EXPECT_TRUE(doc.linhas_tempo_ilegiveis.isEmpty());
     }
