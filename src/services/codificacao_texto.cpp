@@ -90,28 +90,10 @@ QString normalizar_linhas(QStringView texto)
 {
     QString linhas;
     linhas.reserve(texto.size() + 2);
-    qsizetype inicio = 0;
-    const qsizetype n = texto.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = texto[i];
-        if (c != u'\r' && c != u'\n') {
-            continue;
-        }
-        linhas += texto.sliced(inicio, i - inicio);
+    percorrer_linhas(texto, [&linhas](QStringView linha) {
+        linhas += linha;
         linhas += u"\r\n";
-        // The breaks dividir_linhas reads as one.
-        if (c == u'\r' && i + 2 < n && texto[i + 1] == u'\r' && texto[i + 2] == u'\n') {
-            ++i;
-        }
-        if (c == u'\r' && i + 1 < n && texto[i + 1] == u'\n') {
-            ++i;
-        }
-        inicio = i + 1;
-    }
-    if (inicio < n) {
-        linhas += texto.sliced(inicio);
-        linhas += u"\r\n";
-    }
+    });
     return linhas;
 }
 

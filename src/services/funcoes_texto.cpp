@@ -266,26 +266,7 @@ QString texto_aleatorio()
 QStringList dividir_linhas(QStringView texto)
 {
     QStringList linhas;
-    qsizetype inicio = 0;
-    const qsizetype n = texto.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = texto[i];
-        if (c != u'\r' && c != u'\n') {
-            continue;
-        }
-        linhas.append(texto.mid(inicio, i - inicio).toString());
-        // CR CR LF is a CR LF file converted once more: one break, not a blank line.
-        if (c == u'\r' && i + 2 < n && texto[i + 1] == u'\r' && texto[i + 2] == u'\n') {
-            ++i;
-        }
-        if (c == u'\r' && i + 1 < n && texto[i + 1] == u'\n') {
-            ++i;
-        }
-        inicio = i + 1;
-    }
-    if (inicio < n) {
-        linhas.append(texto.mid(inicio).toString());
-    }
+    percorrer_linhas(texto, [&linhas](QStringView linha) { linhas.append(linha.toString()); });
     return linhas;
 }
 

@@ -131,8 +131,32 @@ enum class Comparacao {
 
 // ---- Text form of a list ------------------------------------------------------------------
 
-/// Lines of a text broken at CR LF, CR CR LF, lone LF or lone CR; a final break adds no empty
-/// line; "" gives no lines.
+/// Calls `linha` with each line of the text, broken at CR LF, CR CR LF (a CR LF file converted
+/// once more), lone LF or lone CR; a final break adds no empty line; "" has no lines.
+template <typename F> void percorrer_linhas(QStringView texto, F&& linha)
+{
+    qsizetype inicio = 0;
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = texto[i];
+        if (c != u'\r' && c != u'\n') {
+            continue;
+        }
+        linha(texto.sliced(inicio, i - inicio));
+        if (c == u'\r' && i + 2 < n && texto[i + 1] == u'\r' && texto[i + 2] == u'\n') {
+            ++i;
+        }
+        if (c == u'\r' && i + 1 < n && texto[i + 1] == u'\n') {
+            ++i;
+        }
+        inicio = i + 1;
+    }
+    if (inicio < n) {
+        linha(texto.sliced(inicio));
+    }
+}
+
+/// The lines percorrer_linhas finds, as a list.
 [[nodiscard]] QStringList dividir_linhas(QStringView texto);
 
 /// Every line followed by CR LF; no lines gives "".
