@@ -4,6 +4,8 @@
 #include "services/morvanti_scrambler.h"
 #include "textos/legendas.h"
 
+#include <algorithm>
+
 namespace analise {
 
 namespace {
@@ -111,19 +113,15 @@ bool tempo_antes(QStringView s, qsizetype fim)
 /// "^\s*" and a time.
 bool comeca_por_tempo(QStringView s)
 {
-    return s.isValidUtf16() && fim_tempo(s, saltar_espacos(s, 0), false) >= 0;
+    return fim_tempo(s, saltar_espacos(s, 0), false) >= 0 && s.isValidUtf16();
 }
 
-/// Where `agulha` (a few characters) first stands in `s` from `de` on, or -1: the fast search
-/// of its first character, then a comparison.
+/// Where `agulha` (a few characters) first stands in `s` from `de` on, or -1. The lines are
+/// short: a plain loop costs less than the library's general search.
 qsizetype procurar(QStringView s, QStringView agulha, qsizetype de = 0)
 {
-    if (agulha.isEmpty()) {
-        return de <= s.size() ? de : -1;
-    }
-    for (qsizetype p = s.indexOf(agulha.front(), de); p >= 0;
-         p = s.indexOf(agulha.front(), p + 1)) {
-        if (s.sliced(p).startsWith(agulha)) {
+    for (qsizetype p = de; p <= s.size() - agulha.size(); ++p) {
+        if (std::equal(agulha.begin(), agulha.end(), s.begin() + p)) {
             return p;
         }
     }
@@ -179,7 +177,7 @@ bool e_linha_tempo(QStringView linha)
     }
     const qsizetype p_sep = procurar(l, sep_tempo);
     if (p_sep < 0) {
-        return l.isValidUtf16() && tempos_a_volta_da_seta(l);
+        return tempos_a_volta_da_seta(l) && l.isValidUtf16();
     }
     const qsizetype p_inicio = procurar(l, apos_inicio);
     return comeca_por_tempo(p_inicio < 0 ? l : l.first(p_inicio)) &&
