@@ -3,8 +3,8 @@
 #include "services/copia_temporaria.h"
 #include "services/funcoes_rar.h"
 #include "services/funcoes_texto.h"
+#include "services/leitura_arquivos.h"
 #include "services/morvanti_scrambler.h"
-#include "services/zip_morvanti.h"
 #include "textos/arquivos.h"
 #include "textos/legendas.h"
 

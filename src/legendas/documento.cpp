@@ -70,9 +70,12 @@ void acumular_texto_legenda(Documento& doc, const QString& texto)
             t = servicos::substituir(t, marca, {});
     }
     t = servicos::minusculas_locale(t);
+    // Appended piece by piece: no whole new string per entry.
+    doc.texto_legenda += u' ';
     doc.texto_legenda +=
-        u' ' + servicos::limpar_pontuacao(t, servicos::Pontuacao::limpar, origem_texto(doc));
-    doc.texto_legenda_bruto += u' ' + t;
+        servicos::limpar_pontuacao(t, servicos::Pontuacao::limpar, origem_texto(doc));
+    doc.texto_legenda_bruto += u' ';
+    doc.texto_legenda_bruto += t;
 }
 
 } // namespace analise

@@ -1,11 +1,11 @@
 #include "legendas/leitores_legenda.h"
 
+#include "legendas/linhas_tempo.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"
 #include "textos/legendas.h"
 
-#include <QRegularExpression>
 #include <limits>
 #include <optional>
 
@@ -15,6 +15,8 @@ namespace analise {
 
 namespace {
 
+using servicos::aparar_brancos;
+using servicos::aparar_brancos_esquerda;
 using servicos::caractere_em;
 using servicos::descodificar_literal;
 using servicos::e_algarismo;
@@ -30,73 +32,29 @@ bool e_branco(QChar c)
     return c.unicode() <= 0x20;
 }
 
-QString aparar_esquerda(const QString& s)
+/// The line without its leading blanks; the line itself (no copy) when it has none.
+QString aparar_esquerda(const QString& linha)
 {
-    qsizetype i = 0;
-    while (i < s.size() && e_branco(s[i])) {
-        ++i;
-    }
-    return s.mid(i);
-}
-
-QString aparar(const QString& s)
-{
-    qsizetype fim = s.size();
-    while (fim > 0 && e_branco(s[fim - 1])) {
-        --fim;
-    }
-    return aparar_esquerda(s.left(fim));
-}
-
-/// A SubRip time: hours, minutes and seconds, then the milliseconds when present.
-const QString padrao_tempo = u"[0-9]+:[0-9]+:[0-9]+(?:[,.:][0-9]+)?"_s;
-
-/// The arrow as a regular expression.
-QString seta_regex()
-{
-    return QRegularExpression::escape(descodificar_literal(textos::txt_seta));
-}
-
-/// True when the text begins, after blanks, with a time.
-bool comeca_por_tempo(const QString& texto)
-{
-    static const QRegularExpression tempo(u"^\\s*"_s + padrao_tempo);
-    return tempo.match(texto).hasMatch();
-}
-
-/// A time line: a time on both sides of the arrow. With the separator, the start and the end
-/// that the entry keeps must begin with a time, so the line written from them reads back as
-/// one. Without it the line is still one (and the entry is refused) when times stand round the
-/// arrow.
-bool e_linha_tempo(const QString& linha)
-{
-    static const QString sep_tempo = descodificar_literal(textos::txt_sep_tempo);
-    static const QString apos_inicio = descodificar_literal(textos::txt_apos_inicio);
-    static const QRegularExpression sem_separador(u"^"_s + padrao_tempo + u"\\s*"_s + seta_regex() +
-                                                  u"\\s*"_s + padrao_tempo);
-    const QString l = aparar(linha);
-    const qsizetype p_sep = l.indexOf(sep_tempo);
-    if (p_sep < 0) {
-        return sem_separador.match(l).hasMatch();
-    }
-    return comeca_por_tempo(l.left(l.indexOf(apos_inicio))) &&
-           comeca_por_tempo(l.mid(p_sep + sep_tempo.size()));
-}
-
-/// A line meant as a time line that does not read as one: it starts with a time, or a time
-/// stands next to the arrow.
-bool parece_linha_tempo(const QString& linha)
-{
-    static const QRegularExpression parece(u"^"_s + padrao_tempo + u"|"_s + padrao_tempo +
-                                           u"\\s*"_s + seta_regex() + u"|"_s + seta_regex() +
-                                           u"\\s*"_s + padrao_tempo);
-    return parece.match(aparar_esquerda(linha)).hasMatch() && !e_linha_tempo(linha);
+    return linha.mid(linha.size() - aparar_brancos_esquerda(linha).size());
 }
 
 /// A line of blanks and control characters only (what the readers drop at the line starts).
 bool linha_em_branco(const QString& linha)
 {
     return std::all_of(linha.cbegin(), linha.cend(), e_branco);
+}
+
+/// The text without the reader's blank-line placeholder, in any case. A placeholder that begins
+/// with a caseless character (none other folds to it) is only looked for where that one is.
+QString sem_linha_vazia(QString texto, const QString& linha_vazia)
+{
+    const QChar primeiro = linha_vazia.isEmpty() ? QChar() : linha_vazia.front();
+    const bool sem_caixa = primeiro.toCaseFolded() == primeiro && primeiro.toUpper() == primeiro &&
+                           primeiro.toLower() == primeiro;
+    if (!sem_caixa || texto.contains(primeiro)) {
+        texto.remove(linha_vazia, Qt::CaseInsensitive);
+    }
+    return texto;
 }
 
 /// The text before its last "|"; "" when it has none.
@@ -148,12 +106,33 @@ std::optional<qint32> ler_inteiro(const QString& s)
     return static_cast<qint32>(negativo ? -static_cast<qint64>(valor) : static_cast<qint64>(valor));
 }
 
+/// "{digits}{digits}" at the start of the line. Written first as a regular expression, so a
+/// line that is not valid UTF-16 is not one.
+bool comeca_por_quadros(QStringView linha)
+{
+    qsizetype i = 0;
+    for (int quadro = 0; quadro < 2; ++quadro) {
+        if (i >= linha.size() || linha[i] != u'{') {
+            return false;
+        }
+        const qsizetype algarismos = ++i;
+        while (i < linha.size() && e_algarismo(linha[i])) {
+            ++i;
+        }
+        if (i == algarismos || i >= linha.size() || linha[i] != u'}') {
+            return false;
+        }
+        ++i;
+    }
+    return linha.isValidUtf16();
+}
+
 /// Next line for the sniffer from `i` on: the first non-blank one, or the next-to-last line
 /// whatever it holds; "" at the end of the list.
 QString linha_sniffer(const QStringList& lista, qsizetype& i)
 {
     while (i < lista.size()) {
-        const QString linha = aparar(lista[i]);
+        const QString linha = aparar_brancos(lista[i]).toString();
         const bool penultima = i >= lista.size() - 2;
         ++i;
         if (!linha.isEmpty() || penultima) {
@@ -191,12 +170,12 @@ QStringList verificar_formato_legenda(qsizetype nr, const QString& inicio, const
     t.replace(u'|', u"\r\n"_s);
     t = remover_entre_marcas(t, u"<", u">", ModoMarcas::remover);
     t.replace(u"\r\n"_s, u"|"_s);
-    t = aparar(t);
+    t = aparar_brancos(t).toString();
     QString d = t;
     d.replace(u'|', u"\r\n"_s);
 
     QString m;
-    if (aparar(d).isEmpty()) {
+    if (aparar_brancos(d).isEmpty()) {
         m += descodificar_literal(textos::txt_msg_legenda_vazia);
     }
     if (d.contains(u"--")) {
@@ -282,14 +261,12 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
             return false;
         }
         const QString final_ = tempo.mid(p_sep + sep_tempo.size());
-        QString limpo = texto;
-        limpo.remove(linha_vazia, Qt::CaseInsensitive);
-        limpo = servicos::espacar_travessoes(limpo);
+        const QString limpo = servicos::espacar_travessoes(sem_linha_vazia(texto, linha_vazia));
         if (opcoes.acumular_texto) {
             acumular_texto_legenda(doc, limpo);
         }
         // The placeholder of a text blank line is the reader's own: it never leaves it.
-        doc.legendas_numero.append(QString(numero).remove(linha_vazia, Qt::CaseInsensitive));
+        doc.legendas_numero.append(sem_linha_vazia(numero, linha_vazia));
         doc.legendas_inicio.append(inicio);
         doc.legendas_final.append(final_);
         doc.legendas_texto.append(limpo);
@@ -318,20 +295,22 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
             continue;
         }
         const QString aparada = aparar_esquerda(linha);
+        const bool linha_tempo = e_linha_tempo(aparada);
         // A line read again after a step back is named once.
         auto& ilegiveis = doc.linhas_tempo_ilegiveis;
-        if (parece_linha_tempo(aparada) && (ilegiveis.isEmpty() || ilegiveis.last() < i + 1)) {
+        if (!linha_tempo && parece_linha_tempo(aparada) &&
+            (ilegiveis.isEmpty() || ilegiveis.last() < i + 1)) {
             ilegiveis.append(i + 1);
         }
         if (estado == Estado::tempo) {
-            if (e_linha_tempo(aparada)) {
-                tempo = aparar(aparada);
+            if (linha_tempo) {
+                tempo = aparar_brancos(aparada).toString();
                 indice_tempo = i;
                 estado = Estado::texto;
             }
             continue;
         }
-        if (e_linha_tempo(aparada)) {
+        if (linha_tempo) {
             // The next entry's time line: its number line (and the blank separator, when
             // there is one) were taken as text.
             texto = cortar_ultima_juncao(texto);
@@ -369,7 +348,7 @@ LeituraLegendas analisar_sub(const QStringList& lstLegenda, Documento& doc,
     LeituraLegendas leitura;
     for (const QString& bruta : lstLegenda) {
         // Leading blanks before "{" do not hide an entry.
-        const QString linha = aparar_esquerda(bruta);
+        const QString linha = aparar_brancos_esquerda(bruta).toString();
         if (!linha.startsWith(u'{')) {
             continue;
         }
@@ -446,8 +425,7 @@ LayoutLegenda reconhecer_layout(const QStringList& linhas)
         layout = LayoutLegenda::virgula_mais_8;
     }
     // Frame numbers in braces are MicroDVD whatever the text after them holds.
-    static const QRegularExpression microdvd(u"^\\{[0-9]+\\}\\{[0-9]+\\}"_s);
-    if (microdvd.match(l1).hasMatch()) {
+    if (comeca_por_quadros(l1)) {
         layout = LayoutLegenda::microdvd;
     }
 

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -84,9 +85,16 @@ bool validar_utf8(QByteArrayView dados, bool& tem_multibyte)
     return true;
 }
 
+/// texto_das_linhas(dividir_linhas(texto)) in one pass, without a string per line.
 QString normalizar_linhas(QStringView texto)
 {
-    return texto_das_linhas(dividir_linhas(texto));
+    QString linhas;
+    linhas.reserve(texto.size() + 2);
+    percorrer_linhas(texto, [&linhas](QStringView linha) {
+        linhas += linha;
+        linhas += u"\r\n";
+    });
+    return linhas;
 }
 
 QString descodificar_utf16(QByteArrayView dados, QStringConverter::Encoding codificacao)
@@ -133,9 +141,23 @@ QString nome_codificacao(Codificacao codificacao)
 
 bool dados_sao_utf8(QByteArrayView dados)
 {
-    for (const QByteArrayView marca : marcas_utf8) {
-        if (dados.indexOf(marca) >= 0) {
-            return true;
+    // One pass: only bytes that begin a marker are looked at closer.
+    static const std::array<bool, 256> inicia_marca = [] {
+        std::array<bool, 256> t{};
+        for (const QByteArrayView marca : marcas_utf8) {
+            t[static_cast<unsigned char>(marca[0])] = true;
+        }
+        return t;
+    }();
+    for (qsizetype i = 0; i < dados.size(); ++i) {
+        if (!inicia_marca[static_cast<unsigned char>(dados[i])]) {
+            continue;
+        }
+        const QByteArrayView resto = dados.sliced(i);
+        for (const QByteArrayView marca : marcas_utf8) {
+            if (resto.startsWith(marca)) {
+                return true;
+            }
         }
     }
     // Valid UTF-8 whose letters are not in the marker list ("º", "€", "ñ", "«"...).

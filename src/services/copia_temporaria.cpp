@@ -1,7 +1,7 @@
 #include "services/copia_temporaria.h"
 
 #include "services/ficheiros.h"
-#include "services/zip_morvanti.h"
+#include "services/leitura_arquivos.h"
 
 #include <QFile>
 #include <cerrno>

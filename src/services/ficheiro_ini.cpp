@@ -18,21 +18,21 @@ constexpr char16_t fecha_seccao = u']';
 constexpr char16_t igual = u'=';
 constexpr char16_t comentario = u';';
 
-// The section name of a "[name]" line, or none.
-std::optional<QString> nome_seccao(const QString& linha)
+// The section name of a "[name]" line, or none (a view into the line: no copy per lookup).
+std::optional<QStringView> nome_seccao(QStringView linha)
 {
-    const QString t = linha.trimmed();
+    const QStringView t = linha.trimmed();
     if (!t.startsWith(abre_seccao)) {
         return std::nullopt;
     }
     const qsizetype fim = t.indexOf(fecha_seccao);
-    return (fim < 0 ? t.mid(1) : t.mid(1, fim - 1)).trimmed();
+    return (fim < 0 ? t.sliced(1) : t.sliced(1, fim - 1)).trimmed();
 }
 
 // The key of a "key=value" line, or none for comments and lines without "=".
-std::optional<QString> nome_chave(const QString& linha)
+std::optional<QStringView> nome_chave(QStringView linha)
 {
-    const QString t = linha.trimmed();
+    const QStringView t = linha.trimmed();
     if (t.isEmpty() || t.startsWith(comentario)) {
         return std::nullopt;
     }
@@ -40,7 +40,7 @@ std::optional<QString> nome_chave(const QString& linha)
     if (pos < 0) {
         return std::nullopt;
     }
-    return t.left(pos).trimmed();
+    return t.first(pos).trimmed();
 }
 
 // A value as stored after "=": trimmed, and one pair of enclosing quotes removed.
@@ -132,7 +132,7 @@ void FicheiroIni::escrever(QStringView seccao, QStringView chave, const QString&
             linhas_[i] = linha_nova;
             return;
         }
-        if (!linhas_.at(i).trimmed().isEmpty()) {
+        if (!QStringView(linhas_.at(i)).trimmed().isEmpty()) {
             ultima = i;
         }
     }

@@ -53,6 +53,16 @@ bool e_delimitador(QChar c)
     return delimitadores_palavra.contains(c);
 }
 
+/// The unit in upper case, as maiusculas_locale maps it (ASCII without the table).
+char16_t maiuscula(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80) {
+        return u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u;
+    }
+    return c.toUpper().unicode();
+}
+
 } // namespace
 
 QString minusculas_ascii(QStringView texto)
@@ -256,26 +266,7 @@ QString texto_aleatorio()
 QStringList dividir_linhas(QStringView texto)
 {
     QStringList linhas;
-    qsizetype inicio = 0;
-    const qsizetype n = texto.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = texto[i];
-        if (c != u'\r' && c != u'\n') {
-            continue;
-        }
-        linhas.append(texto.mid(inicio, i - inicio).toString());
-        // CR CR LF is a CR LF file converted once more: one break, not a blank line.
-        if (c == u'\r' && i + 2 < n && texto[i + 1] == u'\r' && texto[i + 2] == u'\n') {
-            ++i;
-        }
-        if (c == u'\r' && i + 1 < n && texto[i + 1] == u'\n') {
-            ++i;
-        }
-        inicio = i + 1;
-    }
-    if (inicio < n) {
-        linhas.append(texto.mid(inicio).toString());
-    }
+    percorrer_linhas(texto, [&linhas](QStringView linha) { linhas.append(linha.toString()); });
     return linhas;
 }
 
@@ -324,23 +315,38 @@ QString substituir(QStringView texto, QStringView de, QStringView para)
 
 bool pode_ocorrer(QStringView texto, QStringView de)
 {
-    if (de.isEmpty()) {
+    if (de.isEmpty() || de.size() > texto.size()) {
         return false;
     }
-    // substituir compares per-unit upper case: an occurrence starts at a unit whose upper case is
-    // that of the first unit. A first unit without case matches only itself.
+    // substituir compares per-unit upper case: an occurrence is a run of units whose upper cases
+    // are those of `de`. Looked for in place, with no upper-cased copy.
+    const auto ocorre_em = [&](qsizetype i) {
+        for (qsizetype k = 1; k < de.size(); ++k) {
+            if (maiuscula(texto[i + k]) != maiuscula(de[k])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const qsizetype ultimo = texto.size() - de.size();
     const QChar primeiro = de.front();
     if (primeiro.toUpper() == primeiro && primeiro.toLower() == primeiro) {
-        return texto.contains(primeiro);
-    }
-    const QChar maior = primeiro.toUpper();
-    return std::any_of(texto.begin(), texto.end(), [maior](QChar c) {
-        const char16_t u = c.unicode();
-        if (u < 0x80) {
-            return (u >= u'a' && u <= u'z' ? u - (u'a' - u'A') : u) == maior.unicode();
+        // A first unit without case matches only itself: the fast search finds the candidates.
+        for (qsizetype i = texto.indexOf(primeiro); i >= 0 && i <= ultimo;
+             i = texto.indexOf(primeiro, i + 1)) {
+            if (ocorre_em(i)) {
+                return true;
+            }
         }
-        return c.toUpper() == maior;
-    });
+        return false;
+    }
+    const char16_t maior = maiuscula(primeiro);
+    for (qsizetype i = 0; i <= ultimo; ++i) {
+        if (maiuscula(texto[i]) == maior && ocorre_em(i)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QStringList separar_texto(QStringView texto, QStringView separador)

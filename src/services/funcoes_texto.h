@@ -47,6 +47,26 @@ namespace servicos {
     return c >= u'0' && c <= u'9';
 }
 
+/// The text without the blanks and control characters (up to U+0020) at its start.
+[[nodiscard]] inline QStringView aparar_brancos_esquerda(QStringView texto)
+{
+    qsizetype i = 0;
+    while (i < texto.size() && texto[i].unicode() <= u' ') {
+        ++i;
+    }
+    return texto.sliced(i);
+}
+
+/// The text without the blanks and control characters (up to U+0020) at both ends.
+[[nodiscard]] inline QStringView aparar_brancos(QStringView texto)
+{
+    qsizetype fim = texto.size();
+    while (fim > 0 && texto[fim - 1].unicode() <= u' ') {
+        --fim;
+    }
+    return aparar_brancos_esquerda(texto.first(fim));
+}
+
 /// Characters among "abcdefghijklmnopqrstuvwxyzáàçôóòéè".
 [[nodiscard]] qsizetype contar_minusculas(QStringView texto);
 
@@ -111,8 +131,32 @@ enum class Comparacao {
 
 // ---- Text form of a list ------------------------------------------------------------------
 
-/// Lines of a text broken at CR LF, CR CR LF, lone LF or lone CR; a final break adds no empty
-/// line; "" gives no lines.
+/// Calls `linha` with each line of the text, broken at CR LF, CR CR LF (a CR LF file converted
+/// once more), lone LF or lone CR; a final break adds no empty line; "" has no lines.
+template <typename F> void percorrer_linhas(QStringView texto, F&& linha)
+{
+    qsizetype inicio = 0;
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = texto[i];
+        if (c != u'\r' && c != u'\n') {
+            continue;
+        }
+        linha(texto.sliced(inicio, i - inicio));
+        if (c == u'\r' && i + 2 < n && texto[i + 1] == u'\r' && texto[i + 2] == u'\n') {
+            ++i;
+        }
+        if (c == u'\r' && i + 1 < n && texto[i + 1] == u'\n') {
+            ++i;
+        }
+        inicio = i + 1;
+    }
+    if (inicio < n) {
+        linha(texto.sliced(inicio));
+    }
+}
+
+/// The lines percorrer_linhas finds, as a list.
 [[nodiscard]] QStringList dividir_linhas(QStringView texto);
 
 /// Every line followed by CR LF; no lines gives "".
@@ -132,7 +176,7 @@ enum class Comparacao {
 /// right, no overlaps, the replacement not searched again; an empty `de` changes nothing.
 [[nodiscard]] QString substituir(QStringView texto, QStringView de, QStringView para);
 
-/// False only when substituir finds no `de` in `texto` (a cheap test, no copy).
+/// True when substituir finds `de` in `texto`: the test alone, without building the result.
 [[nodiscard]] bool pode_ocorrer(QStringView texto, QStringView de);
 
 /// Pieces of `texto` between the separators: "a|b|" gives a, b, ""; "" gives one empty piece.

@@ -1,12 +1,16 @@
 #pragma once
-// Entries of zip and rar archives read into memory through libarchive, with a size cap.
+// Entries of zip and rar archives read into memory through libarchive, with a size cap; the zip
+// roads of the archive windows.
 
 #include "services/resultado.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
+#include <optional>
 
 namespace servicos {
 
@@ -18,6 +22,9 @@ enum class ErroArquivo : int {
     demasiado_grande = 504, ///< the entry holds more bytes than the cap
     sem_entrada = 505,      ///< no entry passes the test
 };
+
+/// Largest entry read into memory; a larger one reads as a failure.
+inline constexpr qint64 limite_entrada_bytes = qint64{64} * 1024 * 1024;
 
 enum class FormatoArquivo {
     zip,
@@ -37,5 +44,35 @@ void preparar_locale_arquivos();
 [[nodiscard]] Resultado<QByteArray>
 ler_primeira_entrada(const QString& arquivo, FormatoArquivo formato,
                      const std::function<bool(const QString&)>& aceitar, qint64 limite);
+
+// ---- Zip archives ------------------------------------------------------------------------
+
+/// Entry names in archive order as stored ("/" between folders), or why the zip cannot be read
+/// (an ErroArquivo code).
+[[nodiscard]] Resultado<QStringList> zip_listar_entradas(const QString& zip);
+
+/// The raw bytes of the entry stored under exactly `entrada`, at most `limite` bytes; the
+/// errors of zip_listar_entradas, ErroArquivo::sem_entrada or ErroArquivo::demasiado_grande.
+[[nodiscard]] Resultado<QByteArray> zip_ler_bytes(const QString& zip, const QString& entrada,
+                                                  qint64 limite);
+
+/// Entry names in archive order, "/" turned into "\", each followed by CR LF; "" on failure.
+[[nodiscard]] QString zip_listar(const QString& zip);
+
+/// Text of the named entry ("\" in the name read as "/"); "" when missing or on failure.
+[[nodiscard]] QString zip_ler_entrada(const QString& zip, const QString& entrada);
+
+/// Text of the first entry whose name ends in "srt" (any case); "" when none or on failure.
+[[nodiscard]] QString zip_ler_primeira_srt(const QString& zip);
+
+/// Bytes of that same entry, as stored; nullopt when none or on failure.
+[[nodiscard]] std::optional<QByteArray> zip_dados_primeira_srt(const QString& zip);
+
+/// Entry bytes as text: UTF-8 when they look like it, else Windows-1252 (a BOM wins).
+[[nodiscard]] QString texto_de_bytes(QByteArrayView dados);
+
+/// The file name an archive entry may be written under: its base name after "/" and "\";
+/// "" for "", "." and "..".
+[[nodiscard]] QString nome_base_entrada(QStringView entrada);
 
 } // namespace servicos

@@ -28,15 +28,6 @@ static_assert(sizeof(config::zip_substituicao) == 17, "16 substitution letters")
 static_assert(sizeof(config::zip_marcas) == 5, "4 marker letters");
 static_assert(std::size(config::zip_posicoes_marcas) == 4, "4 marker positions");
 
-// Text of the first entry whose name passes `aceitar`; "" when none or on failure.
-QString texto_primeira_entrada(const QString& zip,
-                               const std::function<bool(const QString&)>& aceitar)
-{
-    const Resultado<QByteArray> dados =
-        ler_primeira_entrada(zip, FormatoArquivo::zip, aceitar, limite_entrada_bytes);
-    return dados ? texto_de_bytes(*dados) : QString();
-}
-
 // ---- libzip -------------------------------------------------------------------------------
 
 struct DescartarZip {
@@ -129,72 +120,6 @@ int valor_hex(QChar c)
 }
 
 } // namespace
-
-// ---- Reading archives ---------------------------------------------------------------------
-
-QString texto_de_bytes(QByteArrayView dados)
-{
-    if (dados_sao_utf8(dados)) {
-        if (std::optional<QString> texto = descodificar_utf8(dados))
-            return *std::move(texto);
-    }
-    return descodificar_ansi(dados).texto;
-}
-
-QString nome_base_entrada(QStringView entrada)
-{
-    const qsizetype barra = std::max(entrada.lastIndexOf(u'/'), entrada.lastIndexOf(u'\\'));
-    const QStringView base = entrada.sliced(barra + 1);
-    if (base.isEmpty() || base == u"." || base == u"..")
-        return {};
-    return base.toString();
-}
-
-Resultado<QStringList> zip_listar_entradas(const QString& zip)
-{
-    return listar_entradas(zip, FormatoArquivo::zip);
-}
-
-Resultado<QByteArray> zip_ler_bytes(const QString& zip, const QString& entrada, qint64 limite)
-{
-    return ler_primeira_entrada(
-        zip, FormatoArquivo::zip, [&](const QString& nome) { return nome == entrada; }, limite);
-}
-
-QString zip_listar(const QString& zip)
-{
-    const Resultado<QStringList> nomes = zip_listar_entradas(zip);
-    if (!nomes)
-        return {};
-    QString lista;
-    for (QString nome : *nomes)
-        lista += nome.replace(u'/', u'\\') + u"\r\n"_s;
-    return lista;
-}
-
-QString zip_ler_entrada(const QString& zip, const QString& entrada)
-{
-    QString procurado = entrada;
-    procurado.replace(u'\\', u'/');
-    return texto_primeira_entrada(zip, [&](const QString& nome) { return nome == procurado; });
-}
-
-QString zip_ler_primeira_srt(const QString& zip)
-{
-    return texto_primeira_entrada(
-        zip, [](const QString& nome) { return nome.right(3).toLower().endsWith(u"srt"); });
-}
-
-std::optional<QByteArray> zip_dados_primeira_srt(const QString& zip)
-{
-    Resultado<QByteArray> dados = ler_primeira_entrada(
-        zip, FormatoArquivo::zip,
-        [](const QString& nome) { return nome.endsWith(u".srt", Qt::CaseInsensitive); },
-        limite_entrada_bytes);
-    if (!dados)
-        return std::nullopt;
-    return std::move(dados).valor();
-}
 
 // ---- The enciphered store -----------------------------------------------------------------
 

@@ -1,5 +1,5 @@
 #pragma once
-// Zip archives: subtitle entries read into memory, and the program's enciphered zip store.
+// The program's enciphered zip store (libzip).
 
 #include "services/resultado.h"
 
@@ -10,42 +10,8 @@
 #include <QStringView>
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace servicos {
-
-// ---- Reading archives ---------------------------------------------------------------------
-
-/// Largest entry read into memory; a larger one reads as a failure.
-inline constexpr qint64 limite_entrada_bytes = qint64{64} * 1024 * 1024;
-
-/// Entry names in archive order as stored ("/" between folders), or why the zip cannot be read
-/// (an ErroArquivo code).
-[[nodiscard]] Resultado<QStringList> zip_listar_entradas(const QString& zip);
-
-/// The raw bytes of the entry stored under exactly `entrada`, at most `limite` bytes; the
-/// errors of zip_listar_entradas, ErroArquivo::sem_entrada or ErroArquivo::demasiado_grande.
-[[nodiscard]] Resultado<QByteArray> zip_ler_bytes(const QString& zip, const QString& entrada,
-                                                  qint64 limite);
-
-/// Entry names in archive order, "/" turned into "\", each followed by CR LF; "" on failure.
-[[nodiscard]] QString zip_listar(const QString& zip);
-
-/// Text of the named entry ("\" in the name read as "/"); "" when missing or on failure.
-[[nodiscard]] QString zip_ler_entrada(const QString& zip, const QString& entrada);
-
-/// Text of the first entry whose name ends in "srt" (any case); "" when none or on failure.
-[[nodiscard]] QString zip_ler_primeira_srt(const QString& zip);
-
-/// Bytes of that same entry, as stored; nullopt when none or on failure.
-[[nodiscard]] std::optional<QByteArray> zip_dados_primeira_srt(const QString& zip);
-
-/// Entry bytes as text: UTF-8 when they look like it, else Windows-1252 (a BOM wins).
-[[nodiscard]] QString texto_de_bytes(QByteArrayView dados);
-
-/// The file name an archive entry may be written under: its base name after "/" and "\";
-/// "" for "", "." and "..".
-[[nodiscard]] QString nome_base_entrada(QStringView entrada);
 
 // ---- The enciphered store -----------------------------------------------------------------
 

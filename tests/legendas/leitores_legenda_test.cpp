@@ -48,6 +48,10 @@ TEST(GetSubtitleType, NomeiaOFormatoPelasPrimeirasLinhas)
         {"chaveta sem numeros", {u"{a}b"_s, u"x"_s}, u"SUB"_s},
         {"microdvd com virgulas a oito", {u"{10}{15}Sim, mas tu, agora"_s, u"x"_s}, u"SUB"_s},
         {"microdvd com brancos", {u"   {10}{15}Olá"_s, u"x"_s}, u"SUB"_s},
+        {"microdvd sem algarismos no segundo quadro",
+         {u"{10}{}Sim, mas tu, agora"_s, u"x"_s},
+         u""_s},
+        {"microdvd com quadro por fechar", {u"{10}{15Sim, mas tu, agora"_s, u"x"_s}, u""_s},
         {"virgulas a oito sem molduras", {u"{x}Sim, mas tu, agora"_s, u"x"_s}, u""_s},
         {"tempo sem numero", {tempo1, u"Olá"_s}, u""_s},
         {"cabecalho subviewer", {u"[INFORMATION]"_s, u"x"_s}, u""_s},
@@ -118,6 +122,10 @@ TEST(AnalisarSrt, CasosDoFormato)
         {"duas linhas em branco antes da primeira entrada",
          com({u""_s, u""_s, u"1"_s, tempo1, u"a"_s}, cauda),
          {{ini}, {fim}, {u"a"_s}}},
+        {"marca de linha vazia escrita no ficheiro, noutra caixa",
+         com({u"1"_s + linha_vazia.toUpper(), tempo1, u"a"_s + linha_vazia.toUpper() + u"b"_s},
+             cauda),
+         {{ini}, {fim}, {u"ab"_s}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -134,7 +142,7 @@ TEST(AnalisarSrt, CasosDoFormato)
         // The reader's placeholder of a text blank line never reaches a column.
         for (const QStringList* coluna : {&doc.legendas_numero, &doc.legendas_inicio,
                                           &doc.legendas_final, &doc.legendas_texto}) {
-            EXPECT_FALSE(coluna->join(u'\n').contains(linha_vazia));
+            EXPECT_FALSE(coluna->join(u'\n').contains(linha_vazia, Qt::CaseInsensitive));
         }
         EXPECT_TRUE(doc.linhas_tempo_ilegiveis.isEmpty());
     }

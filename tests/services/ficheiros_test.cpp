@@ -1,3 +1,4 @@
+#include "services/ansi.h"
 #include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "services/funcoes_hex.h"
@@ -67,6 +68,8 @@ TEST_F(Ficheiros, TesteUtf8)
          true},
         {"c3 no byte 16, a1 no 17", ascii15 + "\xC3\xA1"_ba, true},
         {"byte 99 sozinho", "\x99"_ba, true},
+        {"marca no fim", "abc\xE2\x80"_ba, true},
+        {"inicio de marca cortado no fim", "abc\xC3"_ba, false},
         {"texto 99", "99"_ba, false},
         {"ascii", "plain text\r\n"_ba, false},
         {"vazio", QByteArray(), false},
@@ -366,6 +369,22 @@ TEST(LinhasDeTexto, DividirEJuntar)
     EXPECT_EQ(nova_linha(), u"\r\n"_s);
 }
 
+TEST(LinhasDeTexto, LeituraAnsiDeixaAsQuebrasComoAsLinhasAsJuntam)
+{
+    // The read text is its lines joined again, whatever mix of CR, LF and CR CR LF it had.
+    std::mt19937 gerador(24);
+    const char pecas[] = {'a', '\r', '\n', ' ', '\xE9'};
+    for (int n = 0; n < 5000; ++n) {
+        QByteArray dados;
+        const int tamanho = static_cast<int>(gerador() % 12);
+        for (int i = 0; i < tamanho; ++i) {
+            dados += pecas[gerador() % std::size(pecas)];
+        }
+        SCOPED_TRACE(dados.toHex().toStdString());
+        ASSERT_EQ(descodificar_ansi(dados).texto, texto_das_linhas(dividir_linhas(de_ansi(dados))));
+    }
+}
+
 TEST(OperacoesDeCarga, Substituir)
 {
     EXPECT_EQ(substituir(u"Éle e éLE", u"éle", u"x"), u"x e x"_s);
@@ -387,7 +406,7 @@ QString texto_aleatorio(std::mt19937& gerador, const QString& alfabeto)
     return texto;
 }
 
-// The cheap test never rules out a text in which substituir replaces something.
+// The test says exactly whether substituir replaces something.
 TEST(OperacoesDeCarga, PodeOcorrerNuncaFalhaUmaOcorrencia)
 {
     const QString alfabeto = u"aAbBnNiIı\\<>#hHéÉ’· "_s;
@@ -398,6 +417,11 @@ TEST(OperacoesDeCarga, PodeOcorrerNuncaFalhaUmaOcorrencia)
         for (const QString& de : des) {
             if (!pode_ocorrer(texto, de)) {
                 ASSERT_EQ(substituir(texto, de, u"--"_s), texto)
+                    << qPrintable(texto) << " / " << qPrintable(de);
+            }
+            else {
+                // Nor does it send substituir to a text without an occurrence.
+                ASSERT_NE(substituir(texto, de, u"--"_s), texto)
                     << qPrintable(texto) << " / " << qPrintable(de);
             }
         }

@@ -1,6 +1,7 @@
 #include "services/encryptar_AES.h"
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
+#include "services/leitura_arquivos.h"
 #include "services/zip_morvanti.h"
 
 #include <QDir>
