@@ -252,15 +252,18 @@ bool guardar_texto_utf8(const QString& ficheiro, QStringView texto)
     return guardar_texto_codificado(ficheiro, texto, Codificacao::utf8).ok();
 }
 
+QByteArray bytes_texto(QStringView texto, Codificacao codificacao)
+{
+    return codificar(normalizar_linhas(texto), codificacao);
+}
+
 Resultado<qint64> guardar_texto_codificado(const QString& ficheiro, QStringView texto,
                                            Codificacao codificacao, PerdasAnsi perdas)
 {
-    const QString linhas = normalizar_linhas(texto);
-    if (codificacao == Codificacao::ansi && perdas == PerdasAnsi::recusar &&
-        !cabe_em_ansi(linhas)) {
+    if (codificacao == Codificacao::ansi && perdas == PerdasAnsi::recusar && !cabe_em_ansi(texto)) {
         return erro_de(ErroFicheiro::perdas_ansi, ficheiro);
     }
-    return guardar_ficheiro(ficheiro, codificar(linhas, codificacao));
+    return guardar_ficheiro(ficheiro, bytes_texto(texto, codificacao));
 }
 
 Resultado<qint64> acrescentar_linha_ficheiro(const QString& ficheiro, QStringView linha)

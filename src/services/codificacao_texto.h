@@ -75,6 +75,10 @@ enum class PerdasAnsi {
     recusar, ///< nothing written, ErroFicheiro::perdas_ansi
 };
 
+/// The text with CR LF line breaks in `codificacao` (BOM for UTF-8/16), unmappable characters
+/// as "?" in Windows-1252: the bytes guardar_texto_codificado writes.
+[[nodiscard]] QByteArray bytes_texto(QStringView texto, Codificacao codificacao);
+
 /// Lines with CR LF in `codificacao` (BOM for UTF-8/16), atomic; the bytes written or the error.
 [[nodiscard]] Resultado<qint64> guardar_texto_codificado(const QString& ficheiro, QStringView texto,
                                                          Codificacao codificacao,

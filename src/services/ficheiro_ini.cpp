@@ -89,6 +89,7 @@ FicheiroIni FicheiroIni::abrir(const QString& caminho)
         ini.erro_leitura_ = caminho;
         return ini;
     }
+    ini.bytes_no_disco_ = *bytes;
     const TextoLido lido = descodificar_ansi(*bytes);
     ini.utf16_ = lido.codificacao == Codificacao::utf16le;
     ini.linhas_ = dividir_linhas(lido.texto);
@@ -151,10 +152,15 @@ Resultado<bool> FicheiroIni::guardar() const
     const bool ansi =
         !utf16_ && cabe_em_ansi(texto) && descodificar_ansi(para_ansi(texto)).texto == texto;
     const Codificacao codificacao = ansi ? Codificacao::ansi : Codificacao::utf16le;
-    const auto escrito = guardar_texto_codificado(caminho_, texto, codificacao);
+    const QByteArray bytes = bytes_texto(texto, codificacao);
+    if (!bytes_no_disco_.isNull() && bytes == bytes_no_disco_) {
+        return true;
+    }
+    const auto escrito = guardar_ficheiro(caminho_, bytes);
     if (!escrito.ok()) {
         return Erro{escrito.erro().codigo, escrito.erro().mensagem + u": "_s + caminho_};
     }
+    bytes_no_disco_ = bytes;
     return true;
 }
 

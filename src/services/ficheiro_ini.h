@@ -30,7 +30,8 @@ class FicheiroIni {
     /// end of the file when missing). Nothing reaches the disk before guardar.
     void escrever(QStringView seccao, QStringView chave, const QString& valor);
 
-    /// Writes the whole file (Windows-1252, or UTF-16 when a text needs it) through a save file.
+    /// Writes the whole file (Windows-1252, or UTF-16 when a text needs it) through a save file;
+    /// a file that already holds exactly those bytes is left as it is.
     [[nodiscard]] Resultado<bool> guardar() const;
 
     [[nodiscard]] const QStringList& linhas() const { return linhas_; }
@@ -42,6 +43,7 @@ class FicheiroIni {
     QStringList linhas_;
     QString erro_leitura_; ///< not empty when an existing file could not be read
     bool utf16_ = false;
+    mutable QByteArray bytes_no_disco_; ///< what the file holds, as read or last written
 };
 
 } // namespace servicos

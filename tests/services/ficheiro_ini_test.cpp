@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -90,6 +91,38 @@ TEST(FicheiroIni, FicheiroGrandeDemaisNaoEReescrito)
     ini.escrever(u"Geral", u"Nome", u"x"_s);
     EXPECT_FALSE(ini.guardar().ok());
     EXPECT_EQ(ler_bytes(caminho), grande);
+}
+
+// A save that would write the bytes the file holds leaves it alone (an atomic write replaces the
+// file, so its inode tells); any other save writes, also one that goes back to the first text.
+TEST(FicheiroIni, GuardarSemAlteracoesNaoReescreve)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(u"def.ini"_s);
+    const QByteArray original = "[Geral]\r\nNome=A\xE7\xE3o\r\n"_ba; // Windows-1252
+    escrever_bytes(caminho, original);
+    const auto inode = [&caminho] {
+        struct stat info {};
+        return ::stat(caminho.toLocal8Bit().constData(), &info) == 0 ? info.st_ino : ino_t{0};
+    };
+    const ino_t primeiro = inode();
+
+    FicheiroIni ini = FicheiroIni::abrir(caminho);
+    ini.escrever(u"Geral", u"Nome", u"Ação"_s);
+    ASSERT_TRUE(ini.guardar().ok());
+    EXPECT_EQ(inode(), primeiro);
+
+    ini.escrever(u"Geral", u"Nome", u"Outro"_s);
+    ASSERT_TRUE(ini.guardar().ok());
+    EXPECT_NE(inode(), primeiro);
+    ini.escrever(u"Geral", u"Nome", u"Ação"_s);
+    ASSERT_TRUE(ini.guardar().ok());
+    EXPECT_EQ(ler_bytes(caminho), original);
+
+    // LF breaks are not the bytes a save writes: the file is written in CR LF.
+    escrever_bytes(caminho, "[Geral]\nNome=x\n"_ba);
+    ASSERT_TRUE(FicheiroIni::abrir(caminho).guardar().ok());
+    EXPECT_EQ(ler_bytes(caminho), "[Geral]\r\nNome=x\r\n"_ba);
 }
 
 } // namespace
