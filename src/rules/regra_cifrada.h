@@ -36,12 +36,12 @@ struct RegraCifrada {
     ModoRegra modo;
 };
 
-/// A rule table: its rows and the cipher text their runs point into.
+/// A rule table: its rows and the cipher text their runs point into (ASCII, one byte a unit).
 struct TabelaCifrada {
     std::span<const RegraCifrada> linhas;
-    std::u16string_view cifras;
+    std::string_view cifras;
 
-    [[nodiscard]] constexpr std::u16string_view texto(TrechoCifrado t) const
+    [[nodiscard]] constexpr std::string_view texto(TrechoCifrado t) const
     {
         return cifras.substr(t.inicio, t.tamanho);
     }

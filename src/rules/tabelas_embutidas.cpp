@@ -16,7 +16,14 @@ const TabelaCifrada& tabela_cifrada(TabelaEmbutida tabela)
 
 QString decifrar(std::u16string_view cifra)
 {
-    return cifra.empty() ? QString() : servicos::descodificar_literal(cifra);
+    return cifra.empty() ? QString() : servicos::descodificar_literal(QStringView(cifra));
+}
+
+QString decifrar(std::string_view cifra)
+{
+    return cifra.empty()
+               ? QString()
+               : servicos::descodificar_literal(QLatin1StringView(cifra.data(), cifra.size()));
 }
 
 bool oferecida(const RegraCifrada& r, RegrasAvancadas avancadas)

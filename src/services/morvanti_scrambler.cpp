@@ -49,14 +49,15 @@ int digito_base64(char16_t c)
 }
 
 // desencryptar with the built-in key on stack buffers, for the common well-formed cipher (its
-// reversed base64 form whole, padding only as leading "."); nothing when it is not.
-std::optional<QString> decifrar_rapido(QStringView cifra)
+// reversed base64 form whole, padding only as leading "."); nothing when it is not. The cipher
+// is ASCII, held in two-byte or one-byte units.
+template <typename Vista> std::optional<QString> decifrar_rapido(Vista cifra)
 {
     const qsizetype n = cifra.size();
     if (n == 0 || n % 4 != 0 || n > maximo_rapido)
         return std::nullopt;
     qsizetype pontos = 0;
-    while (pontos < 2 && cifra[pontos] == u'.')
+    while (pontos < 2 && cifra[pontos].unicode() == u'.')
         ++pontos;
     // Read backwards: the base64 text is the cipher reversed.
     std::array<unsigned char, maximo_rapido> bytes; // written before read, like the two below
@@ -142,6 +143,13 @@ QString descodificar_literal(QStringView cifra)
         return encontrado->texto;
     }
     return textos.insert(cifra.data(), {cifra.toString(), decifrar(cifra)})->texto;
+}
+
+QString descodificar_literal(QLatin1StringView cifra)
+{
+    if (auto texto = decifrar_rapido(cifra))
+        return *std::move(texto);
+    return descodificar_literal_referencia(QString(cifra));
 }
 
 QString codificar_literal(QStringView texto)

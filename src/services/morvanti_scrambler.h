@@ -2,6 +2,7 @@
 // Built-in texts: enciphered in the program, decoded at each use.
 
 #include <QHash>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 
@@ -9,6 +10,10 @@ namespace servicos {
 
 /// Plain text of one enciphered built-in text; the empty text when it does not decipher.
 [[nodiscard]] QString descodificar_literal(QStringView cifra);
+
+/// The same for a cipher held in one-byte units (the rule tables, where it halves their size);
+/// never reused under an EscopoDescodificacao.
+[[nodiscard]] QString descodificar_literal(QLatin1StringView cifra);
 
 /// descodificar_literal through the general cipher routines, step by step: the plain version the
 /// tests hold the fast one to.
