@@ -12,6 +12,8 @@
 #include "textos/servicos.h"
 
 #include <QRegularExpression>
+#include <QStringBuilder>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -48,6 +50,8 @@ void reportar_zero_por_o(const EntradaDetector& e, RelatorErros& relator)
                                         u"graus"_s,    u"euros"_s,  u"horas"_s, u"minutos"_s,
                                         u"segundos"_s, u"pontos"_s, u"golos"_s, u"anos"_s,
                                         u"metros"_s,   u"km"_s,     u"vezes"_s, u"dias"_s};
+    if (!e.texto.contains(u'0'))
+        return;
     QString t = e.texto;
     t.replace(u'|', u'\n');
     for (auto it = zero.globalMatch(t); it.hasNext();) {
@@ -56,6 +60,17 @@ void reportar_zero_por_o(const EntradaDetector& e, RelatorErros& relator)
             apoio::reportar(e.nr_linha, relator, m.capturedStart(1) + 1,
                             apoio::texto(textos::txt_tipo_ocr_letra), u"0"_s, u"O"_s);
     }
+}
+
+/// Each character that stands somewhere between two spaces, once.
+QString sozinhos(QStringView t)
+{
+    QString encontrados;
+    for (qsizetype i = 1; i + 1 < t.size(); ++i) {
+        if (t[i - 1] == u' ' && t[i + 1] == u' ' && !encontrados.contains(t[i]))
+            encontrados += t[i];
+    }
+    return encontrados;
 }
 
 bool pontuacao_de_sequencia(QChar c)
@@ -109,10 +124,12 @@ void detectar_OCR_erros(const EntradaDetector& e, RelatorErros& relator)
     reportar_zero_por_o(e, relator);
     QString w = e.texto;
     w.replace(u'|', u' ');
-    w = servicos::substituir(w, apoio::texto(textos::txt_sinal_03),
-                             apoio::texto(textos::txt_troca_a));
-    w = servicos::substituir(w, apoio::texto(textos::txt_sinal_04),
-                             apoio::texto(textos::txt_troca_b));
+    for (const auto& [sinal, troca] : {std::pair{textos::txt_sinal_03, textos::txt_troca_a},
+                                       std::pair{textos::txt_sinal_04, textos::txt_troca_b}}) {
+        const QString de = apoio::texto(sinal);
+        if (servicos::pode_ocorrer(w, de))
+            w = servicos::substituir(w, de, apoio::texto(troca));
+    }
 
     // Wrong punctuation pairs; overlapping hits count ("---" holds "--" twice).
     const QString reticencias = apoio::texto(textos::txt_reticencias);
@@ -165,12 +182,15 @@ void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
 {
     QString t = e.texto;
     t.replace(u',', u' ');
-    t = u' ' + servicos::minusculas_locale(t) + u' ';
+    t = QChar(u' ') % servicos::minusculas_locale(t) % QChar(u' ');
     const QString tipo = apoio::texto(textos::txt_tipo_letra_isolada);
 
     // "d" first, with the full stops in place ("d." is no lone letter), then the rest.
     const auto procurar = [&](QStringView letras) {
+        const QString sos = sozinhos(t);
         for (const QChar letra : letras) {
+            if (!sos.contains(letra))
+                continue;
             const char16_t unidades[] = {u' ', letra.unicode(), u' '};
             const QStringView procura(unidades, 3);
             for (qsizetype p = servicos::posicao_com_pausa(procura, t, 1); p > 0;
@@ -191,14 +211,21 @@ void detectar_letras_maiusculas_meio(const EntradaDetector& e, RelatorErros& rel
 {
     QString t = servicos::limpar_pontuacao(e.texto, servicos::Pontuacao::limpar, e.origem);
     const QString marca = apoio::texto(textos::txt_marca_maiusculas);
-    t = servicos::substituir(t, marca, QString(marca.size(), u' '));
+    if (servicos::pode_ocorrer(t, marca))
+        t = servicos::substituir(t, marca, QString(marca.size(), u' '));
     t.replace(u'\'', u' ');
+    // Folded once (length kept): a word with no capital after its first letter is passed over.
+    const QString dobrado = servicos::minusculas_acentos(t);
     const QString tipo = apoio::texto(textos::txt_tipo_maiusculas_meio);
 
     qsizetype inicio = 1;
-    for (const QString& w : servicos::separar_texto(t, u" ")) {
+    for (const QStringView palavra : QStringView(t).tokenize(u' ')) {
         const qsizetype posicao = inicio;
-        inicio += w.size() + 1;
+        inicio += palavra.size() + 1;
+        if (palavra.size() < 2 ||
+            QStringView(dobrado).sliced(posicao, palavra.size() - 1) == palavra.sliced(1))
+            continue;
+        const QString w = palavra.toString();
         QString v = w;
         // A compound such as "Guarda-Chuva" or "Trás-os-Montes" is tested with a small
         // letter after each hyphen.

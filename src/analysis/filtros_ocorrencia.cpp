@@ -36,7 +36,7 @@ constexpr FiltroLista tabela_lista[] = {
     // A word in capitals is not reported for a suggestion that differs only in case.
     {"maiusculas com a mesma sugestao",
      [](const AchadoLista& a) {
-         return a.encontrado == servicos::maiusculas_ascii(a.encontrado) &&
+         return servicos::e_maiusculas(a.encontrado) &&
                 servicos::minusculas_ascii(a.encontrado) == servicos::minusculas_ascii(a.sugestao);
      }},
     {"igual a sugestao", [](const AchadoLista& a) { return a.encontrado == a.sugestao; }},
@@ -46,11 +46,11 @@ constexpr FiltroLista tabela_lista[] = {
 
 bool difere_so_maiuscula(const QString& ocorrencia, const QString& sugestao)
 {
-    if (ocorrencia.isEmpty() || sugestao.isEmpty())
+    // The cheap tests first; lower-casing keeps the length.
+    if (ocorrencia.isEmpty() || ocorrencia.size() != sugestao.size() ||
+        ocorrencia.front() == sugestao.front())
         return false;
     if (servicos::minusculas_ascii(ocorrencia) != servicos::minusculas_ascii(sugestao))
-        return false;
-    if (ocorrencia.front() == sugestao.front())
         return false;
     if (servicos::minusculas_ascii(ocorrencia.first(1)) != sugestao.first(1))
         return false;

@@ -4,6 +4,7 @@
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 #include <utility>
 
@@ -56,8 +57,8 @@ QString formatar_posicao(qint64 n)
 
 QString inicio_chave(const QString& linha, const QString& posicao)
 {
-    return servicos::descodificar_literal(textos::txt_sep_linha) + linha +
-           servicos::descodificar_literal(textos::txt_sep_posicao) + posicao +
+    return servicos::descodificar_literal(textos::txt_sep_linha) % linha %
+           servicos::descodificar_literal(textos::txt_sep_posicao) % posicao %
            servicos::descodificar_literal(textos::txt_sep_tipo);
 }
 
@@ -74,10 +75,11 @@ QString chave_erro(int n, int posicao, const QString& total_legendas_txt)
 QString chave_completa(const QString& linha, const QString& posicao, const QString& tipo,
                        const QString& erro, const QString& sugestao)
 {
-    QString chave = inicio_chave(linha, posicao) + tipo;
-    if (!erro.isEmpty())
-        chave += erro + servicos::descodificar_literal(textos::txt_sep_sugestao) + sugestao;
-    return chave;
+    const QString inicio = inicio_chave(linha, posicao);
+    if (erro.isEmpty())
+        return inicio % tipo;
+    return inicio % tipo % erro % servicos::descodificar_literal(textos::txt_sep_sugestao) %
+           sugestao;
 }
 
 bool existe_na_lista(const QString& valor, const QStringList& lista)

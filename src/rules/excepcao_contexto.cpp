@@ -6,6 +6,7 @@
 #include "textos/proclise.h"
 #include "textos/regras.h"
 
+#include <QHash>
 #include <algorithm>
 #include <vector>
 
@@ -155,17 +156,27 @@ const std::vector<EntradaContexto>& tabela_seguinte()
     return tabela;
 }
 
+// Deciphered head word -> its first entry in the table.
+using IndiceCabecas = QHash<QString, const EntradaContexto*>;
+
 // The phrases of the first entry whose head word equals the word exactly.
-QStringList frases_de(const std::vector<EntradaContexto>& tabela, QStringView palavra)
+QStringList frases_de(const std::vector<EntradaContexto>& tabela, const QString& palavra)
 {
+    const auto indice = servicos::derivado_no_escopo<IndiceCabecas>(&tabela, [&tabela] {
+        IndiceCabecas cabecas;
+        for (const EntradaContexto& entrada : tabela) {
+            const QString cabeca = servicos::descodificar_literal(entrada.cabeca);
+            if (!cabecas.contains(cabeca))
+                cabecas.insert(cabeca, &entrada);
+        }
+        return cabecas;
+    });
+    const auto encontrada = indice->constFind(palavra);
+    if (encontrada == indice->cend())
+        return {};
     QStringList frases;
-    for (const EntradaContexto& entrada : tabela) {
-        if (servicos::descodificar_literal(entrada.cabeca) != palavra)
-            continue;
-        for (const char16_t* frase : entrada.frases)
-            frases.append(servicos::descodificar_literal(frase));
-        break;
-    }
+    for (const char16_t* frase : (*encontrada)->frases)
+        frases.append(servicos::descodificar_literal(frase));
     return frases;
 }
 
@@ -201,12 +212,12 @@ bool contexto_na_lista(const QString& contexto, const QStringList& frases_dobrad
 
 QStringList contexto_anterior(QStringView palavra)
 {
-    return frases_de(tabela_anterior(), palavra);
+    return frases_de(tabela_anterior(), palavra.toString());
 }
 
 QStringList contexto_seguinte(QStringView palavra)
 {
-    return frases_de(tabela_seguinte(), palavra);
+    return frases_de(tabela_seguinte(), palavra.toString());
 }
 
 QString limpar_aspas_virgulas(QStringView texto)
@@ -261,20 +272,23 @@ QString palavras_seguintes(QStringView texto, qsizetype posicao, qsizetype n)
 bool excepcao_contexto(QStringView palavra, QStringView linha, qsizetype posicao)
 {
     const QString chave = servicos::minusculas_ascii(palavra);
+    // Folding keeps the spaces, so the folded phrases give the word counts too.
+    const QStringList anteriores = dobradas(frases_de(tabela_anterior(), chave));
+    const QStringList seguintes = dobradas(frases_de(tabela_seguinte(), chave));
+    if (anteriores.isEmpty() && seguintes.isEmpty())
+        return false; // most words head no entry
+
     QString texto = linha.toString();
     texto.replace(u'|', u' ');
     texto =
         servicos::limpar_pontuacao(servicos::minusculas_locale(texto), servicos::Pontuacao::limpar);
 
-    // Folding keeps the spaces, so the folded phrases give the word counts too.
-    const QStringList anteriores = dobradas(contexto_anterior(chave));
     for (const QString& frase : anteriores) {
         if (contexto_na_lista(palavras_anteriores(texto, posicao, numero_palavras(frase)),
                               anteriores))
             return true;
     }
 
-    const QStringList seguintes = dobradas(contexto_seguinte(chave));
     const qsizetype depois = posicao + palavra.size();
     for (const QString& frase : seguintes) {
         if (contexto_na_lista(palavras_seguintes(texto, depois, numero_palavras(frase)), seguintes))

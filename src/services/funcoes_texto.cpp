@@ -81,7 +81,15 @@ QString minusculas_locale(QStringView texto)
 {
     QString r = texto.toString();
     for (QChar& c : r) {
-        c = c.toLower();
+        // ASCII inline: the analysis lowers every subtitle several times.
+        if (c.unicode() < 0x80) {
+            if (c >= u'A' && c <= u'Z') {
+                c = QChar(c.unicode() + (u'a' - u'A'));
+            }
+        }
+        else {
+            c = c.toLower();
+        }
     }
     return r;
 }
@@ -324,23 +332,31 @@ QString substituir(QStringView texto, QStringView de, QStringView para)
 
 bool pode_ocorrer(QStringView texto, QStringView de)
 {
+    // substituir compares per-unit upper case (ASCII inline: this runs per subtitle).
+    const auto maior = [](QChar c) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            return u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u;
+        }
+        return c.toUpper().unicode();
+    };
     if (de.isEmpty()) {
         return false;
     }
-    // substituir compares per-unit upper case: an occurrence starts at a unit whose upper case is
-    // that of the first unit. A first unit without case matches only itself.
-    const QChar primeiro = de.front();
-    if (primeiro.toUpper() == primeiro && primeiro.toLower() == primeiro) {
-        return texto.contains(primeiro);
-    }
-    const QChar maior = primeiro.toUpper();
-    return std::any_of(texto.begin(), texto.end(), [maior](QChar c) {
-        const char16_t u = c.unicode();
-        if (u < 0x80) {
-            return (u >= u'a' && u <= u'z' ? u - (u'a' - u'A') : u) == maior.unicode();
+    const char16_t primeiro = maior(de.front());
+    for (qsizetype i = 0; i + de.size() <= texto.size(); ++i) {
+        if (maior(texto[i]) != primeiro) {
+            continue;
         }
-        return c.toUpper() == maior;
-    });
+        qsizetype k = 1;
+        while (k < de.size() && maior(texto[i + k]) == maior(de[k])) {
+            ++k;
+        }
+        if (k == de.size()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QStringList separar_texto(QStringView texto, QStringView separador)
