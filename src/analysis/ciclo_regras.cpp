@@ -3,8 +3,6 @@
 #include "analysis/filtros_ocorrencia.h"
 #include "analysis/lista_erros.h"
 #include "analysis/relator_erros.h"
-#include "services/morvanti_scrambler.h"
-#include "textos/analise.h"
 
 #include <algorithm>
 #include <array>
@@ -53,27 +51,28 @@ std::vector<OcorrenciaRegra> ocorrencias_literais(std::span<const regras::TlstLe
 }
 
 IndiceRegras::IndiceRegras(std::span<const regras::TlstLegendas> regras)
-    : automato_([&] {
-          std::vector<QString> textos;
-          std::unordered_map<QString, int> ids;
-          for (const auto& regra : regras) {
-              const QString procura = texto_pesquisa(regra.erro);
-              if (ids.emplace(procura, static_cast<int>(textos.size())).second)
-                  textos.push_back(procura);
-          }
-          return textos;
-      }())
+    : automato_(textos_unicos(regras, regras_por_texto_, texto_da_regra_))
 {
+}
+
+std::vector<QString> IndiceRegras::textos_unicos(std::span<const regras::TlstLegendas> regras,
+                                                 std::vector<std::vector<int>>& regras_por_texto,
+                                                 std::vector<int>& texto_da_regra)
+{
+    std::vector<QString> textos;
     std::unordered_map<QString, int> ids;
-    texto_da_regra_.reserve(regras.size());
+    texto_da_regra.reserve(regras.size());
     for (std::size_t r = 0; r < regras.size(); ++r) {
-        const QString procura = texto_pesquisa(regras[r].erro);
-        const auto [it, novo] = ids.emplace(procura, static_cast<int>(regras_por_texto_.size()));
-        if (novo)
-            regras_por_texto_.emplace_back();
-        regras_por_texto_[static_cast<std::size_t>(it->second)].push_back(static_cast<int>(r));
-        texto_da_regra_.push_back(it->second);
+        QString procura = texto_pesquisa(regras[r].erro);
+        const auto [it, novo] = ids.try_emplace(procura, static_cast<int>(textos.size()));
+        if (novo) {
+            textos.push_back(std::move(procura));
+            regras_por_texto.emplace_back();
+        }
+        regras_por_texto[static_cast<std::size_t>(it->second)].push_back(static_cast<int>(r));
+        texto_da_regra.push_back(it->second);
     }
+    return textos;
 }
 
 std::vector<OcorrenciaRegra> IndiceRegras::ocorrencias(const servicos::FormasPesquisa& formas) const
@@ -125,10 +124,9 @@ void tratar_ocorrencias(std::span<const regras::TlstLegendas> regras,
                         const std::vector<OcorrenciaRegra>& ocorrencias,
                         const SubtituloRegras& legenda, EstadoRegras& estado, RelatorErros& relator)
 {
-    const QString sep_linha = servicos::descodificar_literal(textos::txt_sep_linha);
-    const QString sep_posicao = servicos::descodificar_literal(textos::txt_sep_posicao);
-    const QString sep_tipo = servicos::descodificar_literal(textos::txt_sep_tipo);
-    const QString sep_sugestao = servicos::descodificar_literal(textos::txt_sep_sugestao);
+    if (ocorrencias.empty())
+        return;
+    const auto sep = separadores_chave();
 
     int regra_anterior = -1;
     QString tipo;
@@ -148,10 +146,10 @@ void tratar_ocorrencias(std::span<const regras::TlstLegendas> regras,
                                    regra.sugestao);
 
         if (estado.guardar_linhas) {
-            QString linha = sep_linha + legenda.texto_linha + sep_posicao +
-                            formatar_posicao(o.posicao) + sep_tipo + tipo + regra.erro;
+            QString linha = sep->linha + legenda.texto_linha + sep->posicao +
+                            formatar_posicao(o.posicao) + sep->tipo + tipo + regra.erro;
             if (!regra.sugestao.isEmpty())
-                linha += sep_sugestao + regra.sugestao;
+                linha += sep->sugestao + regra.sugestao;
             estado.linhas_resultado.append(linha);
         }
         ++estado.ocorrencias;

@@ -28,7 +28,9 @@ constexpr FiltroRegra tabela_regras[] = {
 
 constexpr FiltroLista tabela_lista[] = {
     {"palavra ignorada",
-     [](const AchadoLista& a) { return a.palavras_ignoradas.contains(a.erro); }},
+     [](const AchadoLista& a) {
+         return !a.palavras_ignoradas.isEmpty() && a.palavras_ignoradas.contains(a.erro);
+     }},
     {"erro ignorado",
      [](const AchadoLista& a) {
          return regras::erro_ignorado(a.erros_ignorados, a.linha, a.posicao, a.erro);

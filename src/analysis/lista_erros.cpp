@@ -14,11 +14,14 @@ namespace analise {
 
 namespace {
 
+constexpr char chave_separadores = 0; // names the separators kept in a decoding scope
+
 // The line of a key: the number between the line and position separators (-1: none).
 int linha_da_chave(const QString& chave)
 {
-    const QString sep_linha = servicos::descodificar_literal(textos::txt_sep_linha);
-    const QString sep_posicao = servicos::descodificar_literal(textos::txt_sep_posicao);
+    const auto separadores = separadores_chave();
+    const QString& sep_linha = separadores->linha;
+    const QString& sep_posicao = separadores->posicao;
     if (!chave.startsWith(sep_linha))
         return -1;
     const qsizetype fim = chave.indexOf(sep_posicao, sep_linha.size());
@@ -30,6 +33,17 @@ int linha_da_chave(const QString& chave)
 }
 
 } // namespace
+
+std::shared_ptr<const SeparadoresChave> separadores_chave()
+{
+    return servicos::derivado_no_escopo<SeparadoresChave>(&chave_separadores, [] {
+        using servicos::descodificar_literal;
+        return SeparadoresChave{descodificar_literal(textos::txt_sep_linha),
+                                descodificar_literal(textos::txt_sep_posicao),
+                                descodificar_literal(textos::txt_sep_tipo),
+                                descodificar_literal(textos::txt_sep_sugestao)};
+    });
+}
 
 QString zeros_esquerda(const QString& texto, const QString& total_legendas_txt)
 {
@@ -57,9 +71,8 @@ QString formatar_posicao(qint64 n)
 
 QString inicio_chave(const QString& linha, const QString& posicao)
 {
-    return servicos::descodificar_literal(textos::txt_sep_linha) % linha %
-           servicos::descodificar_literal(textos::txt_sep_posicao) % posicao %
-           servicos::descodificar_literal(textos::txt_sep_tipo);
+    const auto sep = separadores_chave();
+    return sep->linha % linha % sep->posicao % posicao % sep->tipo;
 }
 
 QString texto_linha(int n, const QString& total_legendas_txt)
@@ -75,10 +88,10 @@ QString chave_erro(int n, int posicao, const QString& total_legendas_txt)
 QString chave_completa(const QString& linha, const QString& posicao, const QString& tipo,
                        const QString& erro, const QString& sugestao)
 {
-    const QString inicio = inicio_chave(linha, posicao);
+    const auto sep = separadores_chave();
     if (erro.isEmpty())
-        return inicio % tipo;
-    return inicio % tipo % erro % servicos::descodificar_literal(textos::txt_sep_sugestao) %
+        return sep->linha % linha % sep->posicao % posicao % sep->tipo % tipo;
+    return sep->linha % linha % sep->posicao % posicao % sep->tipo % tipo % erro % sep->sugestao %
            sugestao;
 }
 

@@ -36,10 +36,14 @@ constexpr CodigoPercentagem codigos_reservados[] = {
     {u'[', u"%5B"}, {u']', u"%5D"}, {u'.', u"%2E"},
 };
 
-// Maps each unit through a table of single characters; units not in `de` stay.
+// Maps each unit through a table of single characters; units not in `de` stay. The tables hold
+// accented letters only, so ASCII units are passed over without a search.
 QString trocar_caracteres(QString texto, QStringView de, QStringView para)
 {
     for (QChar& c : texto) {
+        if (c.unicode() < 0x80) {
+            continue;
+        }
         const qsizetype i = de.indexOf(c);
         if (i >= 0) {
             c = para[i];
