@@ -156,28 +156,51 @@ const std::vector<EntradaContexto>& tabela_seguinte()
     return tabela;
 }
 
-// Deciphered head word -> its first entry in the table.
-using IndiceCabecas = QHash<QString, const EntradaContexto*>;
+// A head word's first entry in each table (nullptr: none there).
+struct EntradasCabeca {
+    const EntradaContexto* anterior = nullptr;
+    const EntradaContexto* seguinte = nullptr;
+};
 
-// The phrases of the first entry whose head word equals the word exactly.
-QStringList frases_de(const std::vector<EntradaContexto>& tabela, const QString& palavra)
+using IndiceCabecas = QHash<QString, EntradasCabeca>;
+
+constexpr char chave_indice = 0; // names the index kept in a decoding scope
+
+// Every head word of both tables, deciphered once per decoding scope.
+std::shared_ptr<const IndiceCabecas> indice_cabecas()
 {
-    const auto indice = servicos::derivado_no_escopo<IndiceCabecas>(&tabela, [&tabela] {
-        IndiceCabecas cabecas;
-        for (const EntradaContexto& entrada : tabela) {
-            const QString cabeca = servicos::descodificar_literal(entrada.cabeca);
-            if (!cabecas.contains(cabeca))
-                cabecas.insert(cabeca, &entrada);
+    return servicos::derivado_no_escopo<IndiceCabecas>(&chave_indice, [] {
+        IndiceCabecas indice;
+        for (const EntradaContexto& entrada : tabela_anterior()) {
+            EntradasCabeca& cabeca = indice[servicos::descodificar_literal(entrada.cabeca)];
+            if (cabeca.anterior == nullptr)
+                cabeca.anterior = &entrada;
         }
-        return cabecas;
+        for (const EntradaContexto& entrada : tabela_seguinte()) {
+            EntradasCabeca& cabeca = indice[servicos::descodificar_literal(entrada.cabeca)];
+            if (cabeca.seguinte == nullptr)
+                cabeca.seguinte = &entrada;
+        }
+        return indice;
     });
-    const auto encontrada = indice->constFind(palavra);
-    if (encontrada == indice->cend())
-        return {};
+}
+
+// The phrases of an entry, deciphered; none without one.
+QStringList frases_de(const EntradaContexto* entrada)
+{
     QStringList frases;
-    for (const char16_t* frase : (*encontrada)->frases)
-        frases.append(servicos::descodificar_literal(frase));
+    if (entrada != nullptr) {
+        for (const char16_t* frase : entrada->frases)
+            frases.append(servicos::descodificar_literal(frase));
+    }
     return frases;
+}
+
+// The head word's entries; both nullptr when it heads none.
+EntradasCabeca entradas_de(const QString& palavra)
+{
+    const auto indice = indice_cabecas();
+    return indice->value(palavra);
 }
 
 // Every character up to the space goes at both ends, control characters included.
@@ -212,12 +235,12 @@ bool contexto_na_lista(const QString& contexto, const QStringList& frases_dobrad
 
 QStringList contexto_anterior(QStringView palavra)
 {
-    return frases_de(tabela_anterior(), palavra.toString());
+    return frases_de(entradas_de(palavra.toString()).anterior);
 }
 
 QStringList contexto_seguinte(QStringView palavra)
 {
-    return frases_de(tabela_seguinte(), palavra.toString());
+    return frases_de(entradas_de(palavra.toString()).seguinte);
 }
 
 QString limpar_aspas_virgulas(QStringView texto)
@@ -271,12 +294,12 @@ QString palavras_seguintes(QStringView texto, qsizetype posicao, qsizetype n)
 
 bool excepcao_contexto(QStringView palavra, QStringView linha, qsizetype posicao)
 {
-    const QString chave = servicos::minusculas_ascii(palavra);
-    // Folding keeps the spaces, so the folded phrases give the word counts too.
-    const QStringList anteriores = dobradas(frases_de(tabela_anterior(), chave));
-    const QStringList seguintes = dobradas(frases_de(tabela_seguinte(), chave));
-    if (anteriores.isEmpty() && seguintes.isEmpty())
+    const EntradasCabeca entradas = entradas_de(servicos::minusculas_ascii(palavra));
+    if (entradas.anterior == nullptr && entradas.seguinte == nullptr)
         return false; // most words head no entry
+    // Folding keeps the spaces, so the folded phrases give the word counts too.
+    const QStringList anteriores = dobradas(frases_de(entradas.anterior));
+    const QStringList seguintes = dobradas(frases_de(entradas.seguinte));
 
     QString texto = linha.toString();
     texto.replace(u'|', u' ');
