@@ -63,9 +63,7 @@ QString formatar_posicao(qint64 n)
 {
     const QString padrao = servicos::descodificar_literal(textos::txt_padrao_posicao);
     const qsizetype digitos = std::max<qsizetype>(padrao.count(u'0'), 1);
-    QString numero = QString::number(n < 0 ? -n : n);
-    if (numero.size() < digitos)
-        numero.prepend(QString(digitos - numero.size(), u'0'));
+    const QString numero = QString::number(n < 0 ? -n : n).rightJustified(digitos, u'0');
     return n < 0 ? u"-"_s + numero : numero;
 }
 
@@ -192,7 +190,7 @@ void ListaErros::substituir_chaves(QStringList chaves)
 
 void ListaErros::ordenar_chaves()
 {
-    QStringList chaves = chaves_;
+    QStringList chaves = std::move(chaves_);
     chaves.sort(Qt::CaseInsensitive);
     substituir_chaves(std::move(chaves));
 }

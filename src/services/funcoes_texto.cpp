@@ -223,7 +223,13 @@ qsizetype posicao_com_pausa(QStringView sub, QStringView texto, qsizetype inicio
     if (sub.isEmpty() || inicio < 1 || inicio > texto.size()) {
         return 0;
     }
-    return texto.indexOf(sub, inicio - 1) + 1;
+    // The quick search of the first unit passes over most texts at once; no occurrence starts
+    // before it.
+    const qsizetype primeiro = texto.indexOf(sub.front(), inicio - 1);
+    if (primeiro < 0) {
+        return 0;
+    }
+    return texto.indexOf(sub, primeiro) + 1;
 }
 
 bool esta_na_lista(const QStringList& lista, QStringView texto)
