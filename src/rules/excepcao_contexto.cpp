@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -231,6 +232,23 @@ bool contexto_na_lista(const QString& contexto, const QStringList& frases_dobrad
            servicos::esta_na_lista(frases_dobradas, servicos::minusculas_acentos(contexto));
 }
 
+// True when the `n` words of context, for some phrase's word count n, form one of the phrases.
+// The context depends on the count alone, so each count is tried once.
+bool algum_contexto(const QStringList& frases_dobradas,
+                    const std::function<QString(qsizetype n)>& contexto)
+{
+    QList<qsizetype> tentadas;
+    for (const QString& frase : frases_dobradas) {
+        const qsizetype n = numero_palavras(frase);
+        if (tentadas.contains(n))
+            continue;
+        tentadas.append(n);
+        if (contexto_na_lista(contexto(n), frases_dobradas))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QStringList contexto_anterior(QStringView palavra)
@@ -306,18 +324,12 @@ bool excepcao_contexto(QStringView palavra, QStringView linha, qsizetype posicao
     texto =
         servicos::limpar_pontuacao(servicos::minusculas_locale(texto), servicos::Pontuacao::limpar);
 
-    for (const QString& frase : anteriores) {
-        if (contexto_na_lista(palavras_anteriores(texto, posicao, numero_palavras(frase)),
-                              anteriores))
-            return true;
-    }
-
+    if (algum_contexto(anteriores,
+                       [&](qsizetype n) { return palavras_anteriores(texto, posicao, n); }))
+        return true;
     const qsizetype depois = posicao + palavra.size();
-    for (const QString& frase : seguintes) {
-        if (contexto_na_lista(palavras_seguintes(texto, depois, numero_palavras(frase)), seguintes))
-            return true;
-    }
-    return false;
+    return algum_contexto(seguintes,
+                          [&](qsizetype n) { return palavras_seguintes(texto, depois, n); });
 }
 
 bool palavra_isenta(QStringView palavra)
