@@ -77,38 +77,40 @@ std::vector<QString> IndiceRegras::textos_unicos(std::span<const regras::TlstLeg
 
 std::vector<OcorrenciaRegra> IndiceRegras::ocorrencias(const servicos::FormasPesquisa& formas) const
 {
-    // Occurrences of each search text per form, in order; only the texts found are touched.
-    struct Achados {
-        std::array<std::vector<qsizetype>, numero_formas> por_forma;
+    // Every hit of a search text, form after form, each form's in order.
+    struct Achado {
+        int id;
+        int forma;
+        qsizetype inicio;
     };
 
-    std::unordered_map<int, Achados> achados;
+    std::vector<Achado> achados;
     const auto ordem = formas_por_ordem(formas);
     for (int f = 0; f < numero_formas; ++f) {
         automato_.procurar(*ordem[static_cast<std::size_t>(f)], [&](int id, qsizetype inicio) {
-            achados[id].por_forma[static_cast<std::size_t>(f)].push_back(inicio);
+            achados.push_back({id, f, inicio});
         });
     }
     if (achados.empty())
         return {};
+    const auto por_id = [](const Achado& a, const Achado& b) { return a.id < b.id; };
+    std::stable_sort(achados.begin(), achados.end(), por_id);
 
     std::vector<int> regras_achadas;
-    for (const auto& [id, _] : achados) {
-        const auto& r = regras_por_texto_[static_cast<std::size_t>(id)];
+    for (auto it = achados.begin(); it != achados.end();
+         it = std::upper_bound(it, achados.end(), *it, por_id)) {
+        const auto& r = regras_por_texto_[static_cast<std::size_t>(it->id)];
         regras_achadas.insert(regras_achadas.end(), r.begin(), r.end());
     }
     std::sort(regras_achadas.begin(), regras_achadas.end());
 
     std::vector<OcorrenciaRegra> resultado;
     for (const int r : regras_achadas) {
-        const Achados& a = achados.at(texto_da_regra_[static_cast<std::size_t>(r)]);
-        for (const auto& posicoes : a.por_forma) {
-            if (posicoes.empty())
-                continue;
-            for (const qsizetype inicio : posicoes)
-                resultado.push_back({r, inicio + 1});
-            break;
-        }
+        const Achado chave{texto_da_regra_[static_cast<std::size_t>(r)], 0, 0};
+        const auto [de, ate] = std::equal_range(achados.begin(), achados.end(), chave, por_id);
+        // Only the first form that holds the text counts.
+        for (auto it = de; it != ate && it->forma == de->forma; ++it)
+            resultado.push_back({r, it->inicio + 1});
     }
     return resultado;
 }
