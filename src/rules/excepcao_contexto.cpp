@@ -6,9 +6,10 @@
 #include "textos/proclise.h"
 #include "textos/regras.h"
 
-#include <QHash>
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -163,7 +164,7 @@ struct EntradasCabeca {
     const EntradaContexto* seguinte = nullptr;
 };
 
-using IndiceCabecas = QHash<QString, EntradasCabeca>;
+using IndiceCabecas = std::unordered_map<QString, EntradasCabeca, servicos::HashTexto>;
 
 constexpr char chave_indice = 0; // names the index kept in a decoding scope
 
@@ -201,7 +202,8 @@ QStringList frases_de(const EntradaContexto* entrada)
 EntradasCabeca entradas_de(const QString& palavra)
 {
     const auto indice = indice_cabecas();
-    return indice->value(palavra);
+    const auto encontrada = indice->find(palavra);
+    return encontrada == indice->end() ? EntradasCabeca{} : encontrada->second;
 }
 
 // Every character up to the space goes at both ends, control characters included.
@@ -216,14 +218,18 @@ QString aparar(QStringView texto)
     return texto.sliced(inicio, fim - inicio).toString();
 }
 
-// The phrases through minusculas_acentos, folded once for the whole search.
-QStringList dobradas(const QStringList& frases)
+// An entry's phrases through minusculas_acentos, folded once per decoding scope; none without
+// an entry.
+std::shared_ptr<const QStringList> dobradas(const EntradaContexto* entrada)
 {
-    QStringList resultado;
-    resultado.reserve(frases.size());
-    for (const QString& frase : frases)
-        resultado.append(servicos::minusculas_acentos(frase));
-    return resultado;
+    if (entrada == nullptr)
+        return std::make_shared<const QStringList>();
+    return servicos::derivado_no_escopo<QStringList>(entrada, [entrada] {
+        QStringList resultado;
+        for (const QString& frase : frases_de(entrada))
+            resultado.append(servicos::minusculas_acentos(frase));
+        return resultado;
+    });
 }
 
 bool contexto_na_lista(const QString& contexto, const QStringList& frases_dobradas)
@@ -316,19 +322,19 @@ bool excepcao_contexto(QStringView palavra, QStringView linha, qsizetype posicao
     if (entradas.anterior == nullptr && entradas.seguinte == nullptr)
         return false; // most words head no entry
     // Folding keeps the spaces, so the folded phrases give the word counts too.
-    const QStringList anteriores = dobradas(frases_de(entradas.anterior));
-    const QStringList seguintes = dobradas(frases_de(entradas.seguinte));
+    const auto anteriores = dobradas(entradas.anterior);
+    const auto seguintes = dobradas(entradas.seguinte);
 
     QString texto = linha.toString();
     texto.replace(u'|', u' ');
     texto =
         servicos::limpar_pontuacao(servicos::minusculas_locale(texto), servicos::Pontuacao::limpar);
 
-    if (algum_contexto(anteriores,
+    if (algum_contexto(*anteriores,
                        [&](qsizetype n) { return palavras_anteriores(texto, posicao, n); }))
         return true;
     const qsizetype depois = posicao + palavra.size();
-    return algum_contexto(seguintes,
+    return algum_contexto(*seguintes,
                           [&](qsizetype n) { return palavras_seguintes(texto, depois, n); });
 }
 

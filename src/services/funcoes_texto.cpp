@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <algorithm>
+#include <cstdint>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -460,6 +461,17 @@ qsizetype procurar_na_lista(QStringView texto, const QStringList& lista, qsizety
 void forcar_erro()
 {
     throw CargaAbandonada();
+}
+
+std::size_t HashTexto::operator()(QStringView texto) const noexcept
+{
+    constexpr std::uint64_t base = 14695981039346656037ULL;
+    constexpr std::uint64_t primo = 1099511628211ULL;
+    std::uint64_t h = base;
+    for (const QChar c : texto) {
+        h = (h ^ c.unicode()) * primo;
+    }
+    return static_cast<std::size_t>(h);
 }
 
 } // namespace servicos
