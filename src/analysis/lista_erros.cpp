@@ -14,7 +14,9 @@ namespace analise {
 
 namespace {
 
-constexpr char chave_separadores = 0; // names the separators kept in a decoding scope
+// Name what is kept in a decoding scope.
+constexpr char chave_separadores = 0;
+constexpr char chave_digitos = 0;
 
 // The line of a key: the number between the line and position separators (-1: none).
 int linha_da_chave(const QString& chave)
@@ -61,8 +63,11 @@ QString formatar_posicao(const QString& texto)
 
 QString formatar_posicao(qint64 n)
 {
-    const QString padrao = servicos::descodificar_literal(textos::txt_padrao_posicao);
-    const qsizetype digitos = std::max<qsizetype>(padrao.count(u'0'), 1);
+    // The pattern's digit count, worked out once per decoding scope.
+    const qsizetype digitos = *servicos::derivado_no_escopo<qsizetype>(&chave_digitos, [] {
+        const QString padrao = servicos::descodificar_literal(textos::txt_padrao_posicao);
+        return std::max<qsizetype>(padrao.count(u'0'), 1);
+    });
     const QString numero = QString::number(n < 0 ? -n : n).rightJustified(digitos, u'0');
     return n < 0 ? u"-"_s + numero : numero;
 }
