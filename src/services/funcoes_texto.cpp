@@ -37,6 +37,19 @@ constexpr CodigoPercentagem codigos_reservados[] = {
     {u'[', u"%5B"}, {u']', u"%5D"}, {u'.', u"%2E"},
 };
 
+constexpr bool sem_ascii(QStringView tabela)
+{
+    for (qsizetype i = 0; i < tabela.size(); ++i) {
+        if (tabela[i].unicode() < 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// trocar_caracteres passes ASCII units over: its tables must hold none.
+static_assert(sem_ascii(maiusculas_acentuadas) && sem_ascii(com_acento));
+
 // Maps each unit through a table of single characters; units not in `de` stay. The tables hold
 // accented letters only, so ASCII units are passed over without a search.
 QString trocar_caracteres(QString texto, QStringView de, QStringView para)
