@@ -17,7 +17,7 @@ constexpr qint64 milissegundos_por_segundo = 1000;
 
 void contar_palavras(ContagemVeredicto& contagem, const QString& palavra, const QString& mensagem)
 {
-    // The type first: most findings are of neither counted type, and hashing the word costs more.
+    // The type first: comparing it costs less than hashing the word, and two types only count.
     int* contador = nullptr;
     if (mensagem == servicos::descodificar_literal(textos::txt_tipo_idioma_diferente))
         contador = &contagem.contagem_a;
