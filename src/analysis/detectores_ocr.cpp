@@ -62,15 +62,22 @@ void reportar_zero_por_o(const EntradaDetector& e, RelatorErros& relator)
     }
 }
 
-/// Each character that stands somewhere between two spaces, once.
-QString sozinhos(QStringView t)
+/// The bit of a small letter a-z.
+quint32 bit_letra(char16_t c)
 {
-    QString encontrados;
+    return quint32{1} << (c - u'a');
+}
+
+/// The small letters a-z that stand somewhere between two spaces, one bit each.
+quint32 letras_sozinhas(QStringView t)
+{
+    quint32 letras = 0;
     for (qsizetype i = 1; i + 1 < t.size(); ++i) {
-        if (t[i - 1] == u' ' && t[i + 1] == u' ' && !encontrados.contains(t[i]))
-            encontrados += t[i];
+        const char16_t c = t[i].unicode();
+        if (c >= u'a' && c <= u'z' && t[i - 1] == u' ' && t[i + 1] == u' ')
+            letras |= bit_letra(c);
     }
-    return encontrados;
+    return letras;
 }
 
 bool pontuacao_de_sequencia(QChar c)
@@ -140,16 +147,15 @@ void detectar_OCR_erros(const EntradaDetector& e, RelatorErros& relator)
         {u",:"_s, u":"_s},
         {apoio::texto(textos::txt_ocr_reticencias), reticencias},
     };
-    const QString tipo_pares = apoio::texto(textos::txt_tipo_ocr_pares);
     for (const auto& [padrao, sugestao] : pares)
         for (qsizetype p = servicos::posicao_com_pausa(padrao, w, 1); p > 0;
              p = servicos::posicao_com_pausa(padrao, w, p + 1))
-            apoio::reportar(e.nr_linha, relator, p, tipo_pares, padrao, sugestao);
+            apoio::reportar(e.nr_linha, relator, p, apoio::texto(textos::txt_tipo_ocr_pares),
+                            padrao, sugestao);
 
     w.replace(u':', u' ');
 
     // Punctuation runs, extended over the "." and "," that follow them.
-    const QString tipo_sequencias = apoio::texto(textos::txt_tipo_ocr_sequencias);
     for (const QStringView padrao : {u"?.", u"!.", u"!,", u".,", u"\u00A4", u"\u00A5", u"\u00BF"}) {
         const bool tira_pontos = padrao == u"?." || padrao == u"!.";
         for (qsizetype q = servicos::posicao_com_pausa(padrao, w, 1); q > 0;) {
@@ -160,7 +166,8 @@ void detectar_OCR_erros(const EntradaDetector& e, RelatorErros& relator)
             if (!sequencia.contains(reticencias)) {
                 const QString sugestao =
                     tira_pontos ? servicos::substituir_exacto(sequencia, u".", u"") : QString();
-                apoio::reportar(e.nr_linha, relator, q, tipo_sequencias, sequencia, sugestao);
+                apoio::reportar(e.nr_linha, relator, q,
+                                apoio::texto(textos::txt_tipo_ocr_sequencias), sequencia, sugestao);
             }
             // From the first character after the run, so a run that repeats at once is found.
             q = servicos::posicao_com_pausa(padrao, w, fim);
@@ -183,13 +190,12 @@ void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
     QString t = e.texto;
     t.replace(u',', u' ');
     t = QChar(u' ') % servicos::minusculas_locale(t) % QChar(u' ');
-    const QString tipo = apoio::texto(textos::txt_tipo_letra_isolada);
 
     // "d" first, with the full stops in place ("d." is no lone letter), then the rest.
     const auto procurar = [&](QStringView letras) {
-        const QString sos = sozinhos(t);
+        const quint32 sozinhas = letras_sozinhas(t);
         for (const QChar letra : letras) {
-            if (!sos.contains(letra))
+            if ((sozinhas & bit_letra(letra.unicode())) == 0)
                 continue;
             const char16_t unidades[] = {u' ', letra.unicode(), u' '};
             const QStringView procura(unidades, 3);
@@ -198,7 +204,8 @@ void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
                 const QString erro(letra);
                 if (regras::excepcao_contexto(erro, e.texto, p))
                     continue;
-                apoio::reportar(e.nr_linha, relator, p, tipo, erro, {});
+                apoio::reportar(e.nr_linha, relator, p,
+                                apoio::texto(textos::txt_tipo_letra_isolada), erro, {});
             }
         }
     };
@@ -216,7 +223,6 @@ void detectar_letras_maiusculas_meio(const EntradaDetector& e, RelatorErros& rel
     t.replace(u'\'', u' ');
     // Folded once (length kept): a word with no capital after its first letter is passed over.
     const QString dobrado = servicos::minusculas_acentos(t);
-    const QString tipo = apoio::texto(textos::txt_tipo_maiusculas_meio);
 
     qsizetype inicio = 1;
     for (const QStringView palavra : QStringView(t).tokenize(u' ')) {
@@ -246,7 +252,8 @@ void detectar_letras_maiusculas_meio(const EntradaDetector& e, RelatorErros& rel
         QString sugestao = e.pares_maiusculas.sugestao(w);
         if (sugestao.isEmpty())
             sugestao = servicos::minusculas_acentos(w);
-        apoio::reportar(e.nr_linha, relator, posicao, tipo, w, sugestao);
+        apoio::reportar(e.nr_linha, relator, posicao,
+                        apoio::texto(textos::txt_tipo_maiusculas_meio), w, sugestao);
     }
 }
 
