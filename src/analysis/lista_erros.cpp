@@ -19,11 +19,10 @@ constexpr char chave_separadores = 0;
 constexpr char chave_digitos = 0;
 
 // The line of a key: the number between the line and position separators (-1: none).
-int linha_da_chave(const QString& chave)
+int linha_da_chave(const QString& chave, const SeparadoresChave& separadores)
 {
-    const auto separadores = separadores_chave();
-    const QString& sep_linha = separadores->linha;
-    const QString& sep_posicao = separadores->posicao;
+    const QString& sep_linha = separadores.linha;
+    const QString& sep_posicao = separadores.posicao;
     if (!chave.startsWith(sep_linha))
         return -1;
     const qsizetype fim = chave.indexOf(sep_posicao, sep_linha.size());
@@ -180,17 +179,13 @@ void ListaErros::substituir_linhas(QList<Tlinhas_erro> linhas)
     linhas_ = std::move(linhas);
 }
 
-void ListaErros::indexar(qsizetype indice)
-{
-    chaves_por_linha_[linha_da_chave(chaves_.at(indice))].append(indice);
-}
-
 void ListaErros::substituir_chaves(QStringList chaves)
 {
     chaves_ = std::move(chaves);
     chaves_por_linha_.clear();
+    const auto separadores = separadores_chave();
     for (qsizetype i = 0; i < chaves_.size(); ++i)
-        indexar(i);
+        chaves_por_linha_[linha_da_chave(chaves_.at(i), *separadores)].append(i);
 }
 
 void ListaErros::ordenar_chaves()

@@ -106,7 +106,6 @@ class ListaErros : public RelatorErros {
     [[nodiscard]] bool filtrado(int linha, const QString& linha_txt, int posicao,
                                 const QString& posicao_txt, const QString& erro,
                                 const QString& sugestao) const;
-    void indexar(qsizetype indice);
     [[nodiscard]] QString texto_encontrado(int linha, int posicao, qsizetype comprimento) const;
 
     QStringList legendas_texto_;
