@@ -3,8 +3,6 @@
 #include "analysis/filtros_ocorrencia.h"
 #include "analysis/lista_erros.h"
 #include "analysis/relator_erros.h"
-#include "services/morvanti_scrambler.h"
-#include "textos/analise.h"
 
 #include <algorithm>
 #include <array>
@@ -53,63 +51,66 @@ std::vector<OcorrenciaRegra> ocorrencias_literais(std::span<const regras::TlstLe
 }
 
 IndiceRegras::IndiceRegras(std::span<const regras::TlstLegendas> regras)
-    : automato_([&] {
-          std::vector<QString> textos;
-          std::unordered_map<QString, int> ids;
-          for (const auto& regra : regras) {
-              const QString procura = texto_pesquisa(regra.erro);
-              if (ids.emplace(procura, static_cast<int>(textos.size())).second)
-                  textos.push_back(procura);
-          }
-          return textos;
-      }())
+    : automato_(textos_unicos(regras, regras_por_texto_, texto_da_regra_))
 {
+}
+
+std::vector<QString> IndiceRegras::textos_unicos(std::span<const regras::TlstLegendas> regras,
+                                                 std::vector<std::vector<int>>& regras_por_texto,
+                                                 std::vector<int>& texto_da_regra)
+{
+    std::vector<QString> textos;
     std::unordered_map<QString, int> ids;
-    texto_da_regra_.reserve(regras.size());
+    texto_da_regra.reserve(regras.size());
     for (std::size_t r = 0; r < regras.size(); ++r) {
-        const QString procura = texto_pesquisa(regras[r].erro);
-        const auto [it, novo] = ids.emplace(procura, static_cast<int>(regras_por_texto_.size()));
-        if (novo)
-            regras_por_texto_.emplace_back();
-        regras_por_texto_[static_cast<std::size_t>(it->second)].push_back(static_cast<int>(r));
-        texto_da_regra_.push_back(it->second);
+        QString procura = texto_pesquisa(regras[r].erro);
+        const auto [it, novo] = ids.try_emplace(procura, static_cast<int>(textos.size()));
+        if (novo) {
+            textos.push_back(std::move(procura));
+            regras_por_texto.emplace_back();
+        }
+        regras_por_texto[static_cast<std::size_t>(it->second)].push_back(static_cast<int>(r));
+        texto_da_regra.push_back(it->second);
     }
+    return textos;
 }
 
 std::vector<OcorrenciaRegra> IndiceRegras::ocorrencias(const servicos::FormasPesquisa& formas) const
 {
-    // Occurrences of each search text per form, in order; only the texts found are touched.
-    struct Achados {
-        std::array<std::vector<qsizetype>, numero_formas> por_forma;
+    // Every hit of a search text, form after form, each form's in order.
+    struct Achado {
+        int id;
+        int forma;
+        qsizetype inicio;
     };
 
-    std::unordered_map<int, Achados> achados;
+    std::vector<Achado> achados;
     const auto ordem = formas_por_ordem(formas);
     for (int f = 0; f < numero_formas; ++f) {
         automato_.procurar(*ordem[static_cast<std::size_t>(f)], [&](int id, qsizetype inicio) {
-            achados[id].por_forma[static_cast<std::size_t>(f)].push_back(inicio);
+            achados.push_back({id, f, inicio});
         });
     }
     if (achados.empty())
         return {};
+    const auto por_id = [](const Achado& a, const Achado& b) { return a.id < b.id; };
+    std::stable_sort(achados.begin(), achados.end(), por_id);
 
     std::vector<int> regras_achadas;
-    for (const auto& [id, _] : achados) {
-        const auto& r = regras_por_texto_[static_cast<std::size_t>(id)];
+    for (auto it = achados.begin(); it != achados.end();
+         it = std::upper_bound(it, achados.end(), *it, por_id)) {
+        const auto& r = regras_por_texto_[static_cast<std::size_t>(it->id)];
         regras_achadas.insert(regras_achadas.end(), r.begin(), r.end());
     }
     std::sort(regras_achadas.begin(), regras_achadas.end());
 
     std::vector<OcorrenciaRegra> resultado;
     for (const int r : regras_achadas) {
-        const Achados& a = achados.at(texto_da_regra_[static_cast<std::size_t>(r)]);
-        for (const auto& posicoes : a.por_forma) {
-            if (posicoes.empty())
-                continue;
-            for (const qsizetype inicio : posicoes)
-                resultado.push_back({r, inicio + 1});
-            break;
-        }
+        const Achado chave{texto_da_regra_[static_cast<std::size_t>(r)], 0, 0};
+        const auto [de, ate] = std::equal_range(achados.begin(), achados.end(), chave, por_id);
+        // Only the first form that holds the text counts.
+        for (auto it = de; it != ate && it->forma == de->forma; ++it)
+            resultado.push_back({r, it->inicio + 1});
     }
     return resultado;
 }
@@ -125,10 +126,9 @@ void tratar_ocorrencias(std::span<const regras::TlstLegendas> regras,
                         const std::vector<OcorrenciaRegra>& ocorrencias,
                         const SubtituloRegras& legenda, EstadoRegras& estado, RelatorErros& relator)
 {
-    const QString sep_linha = servicos::descodificar_literal(textos::txt_sep_linha);
-    const QString sep_posicao = servicos::descodificar_literal(textos::txt_sep_posicao);
-    const QString sep_tipo = servicos::descodificar_literal(textos::txt_sep_tipo);
-    const QString sep_sugestao = servicos::descodificar_literal(textos::txt_sep_sugestao);
+    if (ocorrencias.empty())
+        return;
+    const auto sep = separadores_chave();
 
     int regra_anterior = -1;
     QString tipo;
@@ -148,10 +148,10 @@ void tratar_ocorrencias(std::span<const regras::TlstLegendas> regras,
                                    regra.sugestao);
 
         if (estado.guardar_linhas) {
-            QString linha = sep_linha + legenda.texto_linha + sep_posicao +
-                            formatar_posicao(o.posicao) + sep_tipo + tipo + regra.erro;
+            QString linha = sep->linha + legenda.texto_linha + sep->posicao +
+                            formatar_posicao(o.posicao) + sep->tipo + tipo + regra.erro;
             if (!regra.sugestao.isEmpty())
-                linha += sep_sugestao + regra.sugestao;
+                linha += sep->sugestao + regra.sugestao;
             estado.linhas_resultado.append(linha);
         }
         ++estado.ocorrencias;

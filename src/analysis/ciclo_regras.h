@@ -39,9 +39,15 @@ class IndiceRegras {
     ocorrencias(const servicos::FormasPesquisa& formas) const;
 
   private:
-    servicos::AutomatoTextos automato_;
+    /// The distinct search texts, in the order of their first rule; fills the two maps.
+    static std::vector<QString> textos_unicos(std::span<const regras::TlstLegendas> regras,
+                                              std::vector<std::vector<int>>& regras_por_texto,
+                                              std::vector<int>& texto_da_regra);
+
+    // The maps come first: the automaton's initialiser fills them.
     std::vector<std::vector<int>> regras_por_texto_; ///< search text id -> rule indexes, ascending
     std::vector<int> texto_da_regra_;                ///< rule index -> search text id
+    servicos::AutomatoTextos automato_;
 };
 
 /// The type text of a rule as reported: a space appended unless it already ends in ": ".

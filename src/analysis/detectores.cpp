@@ -30,10 +30,11 @@ const QList<Detector>& detectores_por_legenda()
 
 QString sem_marcas(const QString& texto, const OpcoesAnalise& opcoes)
 {
+    // Most subtitles hold no marks: they keep their text without a copy.
     QString t = texto;
-    if (opcoes.ignorar_chavetas)
+    if (opcoes.ignorar_chavetas && t.contains(u'{'))
         t = servicos::remover_entre_marcas(t, u"{", u"}", servicos::ModoMarcas::espacos);
-    if (opcoes.ignorar_tags)
+    if (opcoes.ignorar_tags && t.contains(u'<'))
         t = servicos::remover_entre_marcas(t, u"<", u">", servicos::ModoMarcas::espacos);
     return t;
 }

@@ -12,6 +12,8 @@
 #include "textos/servicos.h"
 
 #include <QRegularExpression>
+#include <QStringBuilder>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -48,6 +50,8 @@ void reportar_zero_por_o(const EntradaDetector& e, RelatorErros& relator)
                                         u"graus"_s,    u"euros"_s,  u"horas"_s, u"minutos"_s,
                                         u"segundos"_s, u"pontos"_s, u"golos"_s, u"anos"_s,
                                         u"metros"_s,   u"km"_s,     u"vezes"_s, u"dias"_s};
+    if (!e.texto.contains(u'0'))
+        return;
     QString t = e.texto;
     t.replace(u'|', u'\n');
     for (auto it = zero.globalMatch(t); it.hasNext();) {
@@ -56,6 +60,24 @@ void reportar_zero_por_o(const EntradaDetector& e, RelatorErros& relator)
             apoio::reportar(e.nr_linha, relator, m.capturedStart(1) + 1,
                             apoio::texto(textos::txt_tipo_ocr_letra), u"0"_s, u"O"_s);
     }
+}
+
+/// The bit of a small letter a-z.
+quint32 bit_letra(char16_t c)
+{
+    return quint32{1} << (c - u'a');
+}
+
+/// The small letters a-z that stand somewhere between two spaces, one bit each.
+quint32 letras_sozinhas(QStringView t)
+{
+    quint32 letras = 0;
+    for (qsizetype i = 1; i + 1 < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'a' && c <= u'z' && t[i - 1] == u' ' && t[i + 1] == u' ')
+            letras |= bit_letra(c);
+    }
+    return letras;
 }
 
 bool pontuacao_de_sequencia(QChar c)
@@ -109,10 +131,12 @@ void detectar_OCR_erros(const EntradaDetector& e, RelatorErros& relator)
     reportar_zero_por_o(e, relator);
     QString w = e.texto;
     w.replace(u'|', u' ');
-    w = servicos::substituir(w, apoio::texto(textos::txt_sinal_03),
-                             apoio::texto(textos::txt_troca_a));
-    w = servicos::substituir(w, apoio::texto(textos::txt_sinal_04),
-                             apoio::texto(textos::txt_troca_b));
+    for (const auto& [sinal, troca] : {std::pair{textos::txt_sinal_03, textos::txt_troca_a},
+                                       std::pair{textos::txt_sinal_04, textos::txt_troca_b}}) {
+        const QString de = apoio::texto(sinal);
+        if (servicos::pode_ocorrer(w, de))
+            w = servicos::substituir(w, de, apoio::texto(troca));
+    }
 
     // Wrong punctuation pairs; overlapping hits count ("---" holds "--" twice).
     const QString reticencias = apoio::texto(textos::txt_reticencias);
@@ -123,16 +147,15 @@ void detectar_OCR_erros(const EntradaDetector& e, RelatorErros& relator)
         {u",:"_s, u":"_s},
         {apoio::texto(textos::txt_ocr_reticencias), reticencias},
     };
-    const QString tipo_pares = apoio::texto(textos::txt_tipo_ocr_pares);
     for (const auto& [padrao, sugestao] : pares)
         for (qsizetype p = servicos::posicao_com_pausa(padrao, w, 1); p > 0;
              p = servicos::posicao_com_pausa(padrao, w, p + 1))
-            apoio::reportar(e.nr_linha, relator, p, tipo_pares, padrao, sugestao);
+            apoio::reportar(e.nr_linha, relator, p, apoio::texto(textos::txt_tipo_ocr_pares),
+                            padrao, sugestao);
 
     w.replace(u':', u' ');
 
     // Punctuation runs, extended over the "." and "," that follow them.
-    const QString tipo_sequencias = apoio::texto(textos::txt_tipo_ocr_sequencias);
     for (const QStringView padrao : {u"?.", u"!.", u"!,", u".,", u"\u00A4", u"\u00A5", u"\u00BF"}) {
         const bool tira_pontos = padrao == u"?." || padrao == u"!.";
         for (qsizetype q = servicos::posicao_com_pausa(padrao, w, 1); q > 0;) {
@@ -143,7 +166,8 @@ void detectar_OCR_erros(const EntradaDetector& e, RelatorErros& relator)
             if (!sequencia.contains(reticencias)) {
                 const QString sugestao =
                     tira_pontos ? servicos::substituir_exacto(sequencia, u".", u"") : QString();
-                apoio::reportar(e.nr_linha, relator, q, tipo_sequencias, sequencia, sugestao);
+                apoio::reportar(e.nr_linha, relator, q,
+                                apoio::texto(textos::txt_tipo_ocr_sequencias), sequencia, sugestao);
             }
             // From the first character after the run, so a run that repeats at once is found.
             q = servicos::posicao_com_pausa(padrao, w, fim);
@@ -165,12 +189,14 @@ void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
 {
     QString t = e.texto;
     t.replace(u',', u' ');
-    t = u' ' + servicos::minusculas_locale(t) + u' ';
-    const QString tipo = apoio::texto(textos::txt_tipo_letra_isolada);
+    t = QChar(u' ') % servicos::minusculas_locale(t) % QChar(u' ');
 
     // "d" first, with the full stops in place ("d." is no lone letter), then the rest.
     const auto procurar = [&](QStringView letras) {
+        const quint32 sozinhas = letras_sozinhas(t);
         for (const QChar letra : letras) {
+            if ((sozinhas & bit_letra(letra.unicode())) == 0)
+                continue;
             const char16_t unidades[] = {u' ', letra.unicode(), u' '};
             const QStringView procura(unidades, 3);
             for (qsizetype p = servicos::posicao_com_pausa(procura, t, 1); p > 0;
@@ -178,7 +204,8 @@ void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
                 const QString erro(letra);
                 if (regras::excepcao_contexto(erro, e.texto, p))
                     continue;
-                apoio::reportar(e.nr_linha, relator, p, tipo, erro, {});
+                apoio::reportar(e.nr_linha, relator, p,
+                                apoio::texto(textos::txt_tipo_letra_isolada), erro, {});
             }
         }
     };
@@ -191,14 +218,20 @@ void detectar_letras_maiusculas_meio(const EntradaDetector& e, RelatorErros& rel
 {
     QString t = servicos::limpar_pontuacao(e.texto, servicos::Pontuacao::limpar, e.origem);
     const QString marca = apoio::texto(textos::txt_marca_maiusculas);
-    t = servicos::substituir(t, marca, QString(marca.size(), u' '));
+    if (servicos::pode_ocorrer(t, marca))
+        t = servicos::substituir(t, marca, QString(marca.size(), u' '));
     t.replace(u'\'', u' ');
-    const QString tipo = apoio::texto(textos::txt_tipo_maiusculas_meio);
+    // Folded once (length kept): a word with no capital after its first letter is passed over.
+    const QString dobrado = servicos::minusculas_acentos(t);
 
     qsizetype inicio = 1;
-    for (const QString& w : servicos::separar_texto(t, u" ")) {
+    for (const QStringView palavra : QStringView(t).tokenize(u' ')) {
         const qsizetype posicao = inicio;
-        inicio += w.size() + 1;
+        inicio += palavra.size() + 1;
+        if (palavra.size() < 2 ||
+            QStringView(dobrado).sliced(posicao, palavra.size() - 1) == palavra.sliced(1))
+            continue;
+        const QString w = palavra.toString();
         QString v = w;
         // A compound such as "Guarda-Chuva" or "Trás-os-Montes" is tested with a small
         // letter after each hyphen.
@@ -219,7 +252,8 @@ void detectar_letras_maiusculas_meio(const EntradaDetector& e, RelatorErros& rel
         QString sugestao = e.pares_maiusculas.sugestao(w);
         if (sugestao.isEmpty())
             sugestao = servicos::minusculas_acentos(w);
-        apoio::reportar(e.nr_linha, relator, posicao, tipo, w, sugestao);
+        apoio::reportar(e.nr_linha, relator, posicao,
+                        apoio::texto(textos::txt_tipo_maiusculas_meio), w, sugestao);
     }
 }
 

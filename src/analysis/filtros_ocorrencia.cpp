@@ -28,7 +28,9 @@ constexpr FiltroRegra tabela_regras[] = {
 
 constexpr FiltroLista tabela_lista[] = {
     {"palavra ignorada",
-     [](const AchadoLista& a) { return a.palavras_ignoradas.contains(a.erro); }},
+     [](const AchadoLista& a) {
+         return !a.palavras_ignoradas.isEmpty() && a.palavras_ignoradas.contains(a.erro);
+     }},
     {"erro ignorado",
      [](const AchadoLista& a) {
          return regras::erro_ignorado(a.erros_ignorados, a.linha, a.posicao, a.erro);
@@ -36,7 +38,7 @@ constexpr FiltroLista tabela_lista[] = {
     // A word in capitals is not reported for a suggestion that differs only in case.
     {"maiusculas com a mesma sugestao",
      [](const AchadoLista& a) {
-         return a.encontrado == servicos::maiusculas_ascii(a.encontrado) &&
+         return servicos::e_maiusculas(a.encontrado) &&
                 servicos::minusculas_ascii(a.encontrado) == servicos::minusculas_ascii(a.sugestao);
      }},
     {"igual a sugestao", [](const AchadoLista& a) { return a.encontrado == a.sugestao; }},
@@ -46,11 +48,11 @@ constexpr FiltroLista tabela_lista[] = {
 
 bool difere_so_maiuscula(const QString& ocorrencia, const QString& sugestao)
 {
-    if (ocorrencia.isEmpty() || sugestao.isEmpty())
+    // The cheap tests first; lower-casing keeps the length.
+    if (ocorrencia.isEmpty() || ocorrencia.size() != sugestao.size() ||
+        ocorrencia.front() == sugestao.front())
         return false;
     if (servicos::minusculas_ascii(ocorrencia) != servicos::minusculas_ascii(sugestao))
-        return false;
-    if (ocorrencia.front() == sugestao.front())
         return false;
     if (servicos::minusculas_ascii(ocorrencia.first(1)) != sugestao.first(1))
         return false;

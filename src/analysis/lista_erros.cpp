@@ -4,6 +4,7 @@
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 #include <utility>
 
@@ -13,11 +14,15 @@ namespace analise {
 
 namespace {
 
+// Name what is kept in a decoding scope.
+constexpr char chave_separadores = 0;
+constexpr char chave_digitos = 0;
+
 // The line of a key: the number between the line and position separators (-1: none).
-int linha_da_chave(const QString& chave)
+int linha_da_chave(const QString& chave, const SeparadoresChave& separadores)
 {
-    const QString sep_linha = servicos::descodificar_literal(textos::txt_sep_linha);
-    const QString sep_posicao = servicos::descodificar_literal(textos::txt_sep_posicao);
+    const QString& sep_linha = separadores.linha;
+    const QString& sep_posicao = separadores.posicao;
     if (!chave.startsWith(sep_linha))
         return -1;
     const qsizetype fim = chave.indexOf(sep_posicao, sep_linha.size());
@@ -29,6 +34,17 @@ int linha_da_chave(const QString& chave)
 }
 
 } // namespace
+
+std::shared_ptr<const SeparadoresChave> separadores_chave()
+{
+    return servicos::derivado_no_escopo<SeparadoresChave>(&chave_separadores, [] {
+        using servicos::descodificar_literal;
+        return SeparadoresChave{descodificar_literal(textos::txt_sep_linha),
+                                descodificar_literal(textos::txt_sep_posicao),
+                                descodificar_literal(textos::txt_sep_tipo),
+                                descodificar_literal(textos::txt_sep_sugestao)};
+    });
+}
 
 QString zeros_esquerda(const QString& texto, const QString& total_legendas_txt)
 {
@@ -46,19 +62,19 @@ QString formatar_posicao(const QString& texto)
 
 QString formatar_posicao(qint64 n)
 {
-    const QString padrao = servicos::descodificar_literal(textos::txt_padrao_posicao);
-    const qsizetype digitos = std::max<qsizetype>(padrao.count(u'0'), 1);
-    QString numero = QString::number(n < 0 ? -n : n);
-    if (numero.size() < digitos)
-        numero.prepend(QString(digitos - numero.size(), u'0'));
+    // The pattern's digit count, worked out once per decoding scope.
+    const qsizetype digitos = *servicos::derivado_no_escopo<qsizetype>(&chave_digitos, [] {
+        const QString padrao = servicos::descodificar_literal(textos::txt_padrao_posicao);
+        return std::max<qsizetype>(padrao.count(u'0'), 1);
+    });
+    const QString numero = QString::number(n < 0 ? -n : n).rightJustified(digitos, u'0');
     return n < 0 ? u"-"_s + numero : numero;
 }
 
 QString inicio_chave(const QString& linha, const QString& posicao)
 {
-    return servicos::descodificar_literal(textos::txt_sep_linha) + linha +
-           servicos::descodificar_literal(textos::txt_sep_posicao) + posicao +
-           servicos::descodificar_literal(textos::txt_sep_tipo);
+    const auto sep = separadores_chave();
+    return sep->linha % linha % sep->posicao % posicao % sep->tipo;
 }
 
 QString texto_linha(int n, const QString& total_legendas_txt)
@@ -74,10 +90,11 @@ QString chave_erro(int n, int posicao, const QString& total_legendas_txt)
 QString chave_completa(const QString& linha, const QString& posicao, const QString& tipo,
                        const QString& erro, const QString& sugestao)
 {
-    QString chave = inicio_chave(linha, posicao) + tipo;
-    if (!erro.isEmpty())
-        chave += erro + servicos::descodificar_literal(textos::txt_sep_sugestao) + sugestao;
-    return chave;
+    const auto sep = separadores_chave();
+    if (erro.isEmpty())
+        return sep->linha % linha % sep->posicao % posicao % sep->tipo % tipo;
+    return sep->linha % linha % sep->posicao % posicao % sep->tipo % tipo % erro % sep->sugestao %
+           sugestao;
 }
 
 bool existe_na_lista(const QString& valor, const QStringList& lista)
@@ -162,22 +179,18 @@ void ListaErros::substituir_linhas(QList<Tlinhas_erro> linhas)
     linhas_ = std::move(linhas);
 }
 
-void ListaErros::indexar(qsizetype indice)
-{
-    chaves_por_linha_[linha_da_chave(chaves_.at(indice))].append(indice);
-}
-
 void ListaErros::substituir_chaves(QStringList chaves)
 {
     chaves_ = std::move(chaves);
     chaves_por_linha_.clear();
+    const auto separadores = separadores_chave();
     for (qsizetype i = 0; i < chaves_.size(); ++i)
-        indexar(i);
+        chaves_por_linha_[linha_da_chave(chaves_.at(i), *separadores)].append(i);
 }
 
 void ListaErros::ordenar_chaves()
 {
-    QStringList chaves = chaves_;
+    QStringList chaves = std::move(chaves_);
     chaves.sort(Qt::CaseInsensitive);
     substituir_chaves(std::move(chaves));
 }

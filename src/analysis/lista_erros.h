@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <memory>
 
 namespace analise {
 
@@ -22,6 +23,17 @@ struct Tlinhas_erro {
 
     bool operator==(const Tlinhas_erro&) const = default;
 };
+
+/// The separators between the parts of a key.
+struct SeparadoresChave {
+    QString linha;
+    QString posicao;
+    QString tipo;
+    QString sugestao;
+};
+
+/// The key separators, deciphered once while a decoding scope lives (a run), else at each call.
+[[nodiscard]] std::shared_ptr<const SeparadoresChave> separadores_chave();
 
 /// texto left-padded with "0" to the length of total_legendas_txt.
 [[nodiscard]] QString zeros_esquerda(const QString& texto, const QString& total_legendas_txt);
@@ -94,7 +106,6 @@ class ListaErros : public RelatorErros {
     [[nodiscard]] bool filtrado(int linha, const QString& linha_txt, int posicao,
                                 const QString& posicao_txt, const QString& erro,
                                 const QString& sugestao) const;
-    void indexar(qsizetype indice);
     [[nodiscard]] QString texto_encontrado(int linha, int posicao, qsizetype comprimento) const;
 
     QStringList legendas_texto_;

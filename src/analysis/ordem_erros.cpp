@@ -54,26 +54,33 @@ void ordenar_lista_erros(QList<Tlinhas_erro>& linhas)
 
 void TratarSugestoes(QList<Tlinhas_erro>& linhas)
 {
-    for (qsizetype i = linhas.size() - 1; i >= 1; --i) {
-        Tlinhas_erro& anterior = linhas[i - 1];
-        const Tlinhas_erro& posterior = linhas.at(i);
-        if (anterior.linha != posterior.linha || anterior.posicao != posterior.posicao)
-            continue;
-        if (anterior.palavra_erro != posterior.palavra_erro) {
-            // The longer error wins; on a tie the earlier row stays.
-            if (anterior.palavra_erro.size() < posterior.palavra_erro.size())
-                linhas.removeAt(i - 1);
-            else
-                linhas.removeAt(i);
-            continue;
+    // Each run of rows at one line and position folds, from its last row back to its first,
+    // into one row: of two errors the longer wins (on a tie the earlier row), and rows of one
+    // error join their suggestions. Built anew: removing rows in place is quadratic.
+    QList<Tlinhas_erro> tratadas;
+    tratadas.reserve(linhas.size());
+    for (qsizetype fim = linhas.size(); fim > 0;) {
+        qsizetype inicio = fim - 1;
+        Tlinhas_erro posterior = std::move(linhas[inicio]);
+        while (inicio > 0 && linhas.at(inicio - 1).linha == posterior.linha &&
+               linhas.at(inicio - 1).posicao == posterior.posicao) {
+            Tlinhas_erro& anterior = linhas[--inicio];
+            if (anterior.palavra_erro != posterior.palavra_erro) {
+                if (anterior.palavra_erro.size() >= posterior.palavra_erro.size())
+                    posterior = std::move(anterior);
+                continue;
+            }
+            const QString& r = posterior.sugestao;
+            if (!r.isEmpty() && r != anterior.sugestao)
+                anterior.sugestao =
+                    anterior.sugestao.isEmpty() ? r : anterior.sugestao + u", "_s + r;
+            posterior = std::move(anterior);
         }
-        QString s = anterior.sugestao;
-        const QString& r = posterior.sugestao;
-        if (!r.isEmpty() && r != s)
-            s = s.isEmpty() ? r : s + u", "_s + r;
-        anterior.sugestao = s;
-        linhas.removeAt(i);
+        tratadas.append(std::move(posterior));
+        fim = inicio;
     }
+    std::reverse(tratadas.begin(), tratadas.end());
+    linhas = std::move(tratadas);
 }
 
 void tratar_lista_erros(QList<Tlinhas_erro>& linhas)

@@ -17,16 +17,16 @@ constexpr qint64 milissegundos_por_segundo = 1000;
 
 void contar_palavras(ContagemVeredicto& contagem, const QString& palavra, const QString& mensagem)
 {
-    if (contagem.palavras_contadas.contains(palavra))
+    // The type first: comparing it costs less than hashing the word, and two types only count.
+    int* contador = nullptr;
+    if (mensagem == servicos::descodificar_literal(textos::txt_tipo_idioma_diferente))
+        contador = &contagem.contagem_a;
+    else if (mensagem == servicos::descodificar_literal(textos::txt_tipo_palavra_brasileira))
+        contador = &contagem.contagem_b;
+    if (contador == nullptr || contagem.palavras_contadas.contains(palavra))
         return;
-    if (mensagem == servicos::descodificar_literal(textos::txt_tipo_idioma_diferente)) {
-        contagem.palavras_contadas.insert(palavra);
-        ++contagem.contagem_a;
-    }
-    else if (mensagem == servicos::descodificar_literal(textos::txt_tipo_palavra_brasileira)) {
-        contagem.palavras_contadas.insert(palavra);
-        ++contagem.contagem_b;
-    }
+    contagem.palavras_contadas.insert(palavra);
+    ++*contador;
 }
 
 Veredicto calcular_veredicto(int contagem_a, int contagem_b, qint64 ocorrencias)

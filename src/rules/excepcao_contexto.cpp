@@ -7,6 +7,9 @@
 #include "textos/regras.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -155,18 +158,52 @@ const std::vector<EntradaContexto>& tabela_seguinte()
     return tabela;
 }
 
-// The phrases of the first entry whose head word equals the word exactly.
-QStringList frases_de(const std::vector<EntradaContexto>& tabela, QStringView palavra)
+// A head word's first entry in each table (nullptr: none there).
+struct EntradasCabeca {
+    const EntradaContexto* anterior = nullptr;
+    const EntradaContexto* seguinte = nullptr;
+};
+
+using IndiceCabecas = std::unordered_map<QString, EntradasCabeca, servicos::HashTexto>;
+
+constexpr char chave_indice = 0; // names the index kept in a decoding scope
+
+// Every head word of both tables, deciphered once per decoding scope.
+std::shared_ptr<const IndiceCabecas> indice_cabecas()
+{
+    return servicos::derivado_no_escopo<IndiceCabecas>(&chave_indice, [] {
+        IndiceCabecas indice;
+        for (const EntradaContexto& entrada : tabela_anterior()) {
+            EntradasCabeca& cabeca = indice[servicos::descodificar_literal(entrada.cabeca)];
+            if (cabeca.anterior == nullptr)
+                cabeca.anterior = &entrada;
+        }
+        for (const EntradaContexto& entrada : tabela_seguinte()) {
+            EntradasCabeca& cabeca = indice[servicos::descodificar_literal(entrada.cabeca)];
+            if (cabeca.seguinte == nullptr)
+                cabeca.seguinte = &entrada;
+        }
+        return indice;
+    });
+}
+
+// The phrases of an entry, deciphered; none without one.
+QStringList frases_de(const EntradaContexto* entrada)
 {
     QStringList frases;
-    for (const EntradaContexto& entrada : tabela) {
-        if (servicos::descodificar_literal(entrada.cabeca) != palavra)
-            continue;
-        for (const char16_t* frase : entrada.frases)
+    if (entrada != nullptr) {
+        for (const char16_t* frase : entrada->frases)
             frases.append(servicos::descodificar_literal(frase));
-        break;
     }
     return frases;
+}
+
+// The head word's entries; both nullptr when it heads none.
+EntradasCabeca entradas_de(const QString& palavra)
+{
+    const auto indice = indice_cabecas();
+    const auto encontrada = indice->find(palavra);
+    return encontrada == indice->end() ? EntradasCabeca{} : encontrada->second;
 }
 
 // Every character up to the space goes at both ends, control characters included.
@@ -181,14 +218,18 @@ QString aparar(QStringView texto)
     return texto.sliced(inicio, fim - inicio).toString();
 }
 
-// The phrases through minusculas_acentos, folded once for the whole search.
-QStringList dobradas(const QStringList& frases)
+// An entry's phrases through minusculas_acentos, folded once per decoding scope; none without
+// an entry.
+std::shared_ptr<const QStringList> dobradas(const EntradaContexto* entrada)
 {
-    QStringList resultado;
-    resultado.reserve(frases.size());
-    for (const QString& frase : frases)
-        resultado.append(servicos::minusculas_acentos(frase));
-    return resultado;
+    if (entrada == nullptr)
+        return std::make_shared<const QStringList>();
+    return servicos::derivado_no_escopo<QStringList>(entrada, [entrada] {
+        QStringList resultado;
+        for (const QString& frase : frases_de(entrada))
+            resultado.append(servicos::minusculas_acentos(frase));
+        return resultado;
+    });
 }
 
 bool contexto_na_lista(const QString& contexto, const QStringList& frases_dobradas)
@@ -197,16 +238,33 @@ bool contexto_na_lista(const QString& contexto, const QStringList& frases_dobrad
            servicos::esta_na_lista(frases_dobradas, servicos::minusculas_acentos(contexto));
 }
 
+// True when the `n` words of context, for some phrase's word count n, form one of the phrases.
+// The context depends on the count alone, so each count is tried once.
+bool algum_contexto(const QStringList& frases_dobradas,
+                    const std::function<QString(qsizetype n)>& contexto)
+{
+    QList<qsizetype> tentadas;
+    for (const QString& frase : frases_dobradas) {
+        const qsizetype n = numero_palavras(frase);
+        if (tentadas.contains(n))
+            continue;
+        tentadas.append(n);
+        if (contexto_na_lista(contexto(n), frases_dobradas))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QStringList contexto_anterior(QStringView palavra)
 {
-    return frases_de(tabela_anterior(), palavra);
+    return frases_de(entradas_de(palavra.toString()).anterior);
 }
 
 QStringList contexto_seguinte(QStringView palavra)
 {
-    return frases_de(tabela_seguinte(), palavra);
+    return frases_de(entradas_de(palavra.toString()).seguinte);
 }
 
 QString limpar_aspas_virgulas(QStringView texto)
@@ -260,27 +318,24 @@ QString palavras_seguintes(QStringView texto, qsizetype posicao, qsizetype n)
 
 bool excepcao_contexto(QStringView palavra, QStringView linha, qsizetype posicao)
 {
-    const QString chave = servicos::minusculas_ascii(palavra);
+    const EntradasCabeca entradas = entradas_de(servicos::minusculas_ascii(palavra));
+    if (entradas.anterior == nullptr && entradas.seguinte == nullptr)
+        return false; // most words head no entry
+    // Folding keeps the spaces, so the folded phrases give the word counts too.
+    const auto anteriores = dobradas(entradas.anterior);
+    const auto seguintes = dobradas(entradas.seguinte);
+
     QString texto = linha.toString();
     texto.replace(u'|', u' ');
     texto =
         servicos::limpar_pontuacao(servicos::minusculas_locale(texto), servicos::Pontuacao::limpar);
 
-    // Folding keeps the spaces, so the folded phrases give the word counts too.
-    const QStringList anteriores = dobradas(contexto_anterior(chave));
-    for (const QString& frase : anteriores) {
-        if (contexto_na_lista(palavras_anteriores(texto, posicao, numero_palavras(frase)),
-                              anteriores))
-            return true;
-    }
-
-    const QStringList seguintes = dobradas(contexto_seguinte(chave));
+    if (algum_contexto(*anteriores,
+                       [&](qsizetype n) { return palavras_anteriores(texto, posicao, n); }))
+        return true;
     const qsizetype depois = posicao + palavra.size();
-    for (const QString& frase : seguintes) {
-        if (contexto_na_lista(palavras_seguintes(texto, depois, numero_palavras(frase)), seguintes))
-            return true;
-    }
-    return false;
+    return algum_contexto(*seguintes,
+                          [&](qsizetype n) { return palavras_seguintes(texto, depois, n); });
 }
 
 bool palavra_isenta(QStringView palavra)

@@ -6,6 +6,13 @@
 
 namespace servicos {
 
+namespace {
+
+// Up to this many edges a node's children are found by a plain scan; past it, by a table.
+constexpr int max_arestas_percorridas = 8;
+
+} // namespace
+
 AutomatoTextos::AutomatoTextos(const std::vector<QString>& textos) : nos_(1)
 {
     std::size_t unidades = 1;
@@ -72,6 +79,19 @@ AutomatoTextos::AutomatoTextos(const std::vector<QString>& textos) : nos_(1)
                   [](const Aresta& a, const Aresta& b) { return a.c < b.c; });
     }
 
+    for (No& n : nos_) {
+        if (n.fim_arestas - n.arestas <= max_arestas_percorridas)
+            continue;
+        n.denso = static_cast<int>(densos_.size());
+        auto& linha = densos_.emplace_back();
+        linha.fill(-1);
+        for (int k = n.arestas; k < n.fim_arestas; ++k) {
+            const Aresta& a = arestas_[static_cast<std::size_t>(k)];
+            if (a.c < linha.size())
+                linha[a.c] = a.destino;
+        }
+    }
+
     std::deque<int> fila;
     for (const Aresta& a : arestas_de(0)) {
         nos_[a.destino].falha = 0;
@@ -100,10 +120,12 @@ std::span<const AutomatoTextos::Aresta> AutomatoTextos::arestas_de(int no) const
 int AutomatoTextos::filho(int no, char16_t c) const
 {
     const No& n = nos_[static_cast<std::size_t>(no)];
+    if (n.denso >= 0 && c < raiz_.size())
+        return densos_[static_cast<std::size_t>(n.denso)][c];
     const Aresta* de = arestas_.data() + n.arestas;
     const Aresta* ate = arestas_.data() + n.fim_arestas;
     // Most nodes past the first levels have one or two edges: a plain scan is the quicker.
-    if (ate - de <= 8) {
+    if (ate - de <= max_arestas_percorridas) {
         for (; de != ate && de->c <= c; ++de) {
             if (de->c == c)
                 return de->destino;

@@ -38,6 +38,7 @@ class AutomatoTextos {
         int falha = 0;
         int saida = -1;          ///< id of the text that ends here
         int saida_seguinte = -1; ///< next node on the failure chain with a saida
+        int denso = -1;          ///< its row in densos_, for a node with many edges
     };
 
     [[nodiscard]] std::span<const Aresta> arestas_de(int no) const;
@@ -48,6 +49,9 @@ class AutomatoTextos {
     std::vector<No> nos_;
     std::vector<Aresta> arestas_;
     std::array<int, 256> raiz_{}; ///< the root's step for the units below 256 (0: stay)
+    /// Children by unit below 256 (-1: none) of the nodes with many edges: the searches pass
+    /// through them at almost every unit.
+    std::vector<std::array<int, 256>> densos_;
     std::vector<qsizetype> comprimentos_;
     std::vector<int> primeiro_igual_; ///< per id, the id that owns its node (itself if first)
 };

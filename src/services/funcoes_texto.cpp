@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <algorithm>
+#include <cstdint>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,10 +37,27 @@ constexpr CodigoPercentagem codigos_reservados[] = {
     {u'[', u"%5B"}, {u']', u"%5D"}, {u'.', u"%2E"},
 };
 
-// Maps each unit through a table of single characters; units not in `de` stay.
+constexpr bool sem_ascii(QStringView tabela)
+{
+    for (qsizetype i = 0; i < tabela.size(); ++i) {
+        if (tabela[i].unicode() < 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// trocar_caracteres passes ASCII units over: its tables must hold none.
+static_assert(sem_ascii(maiusculas_acentuadas) && sem_ascii(com_acento));
+
+// Maps each unit through a table of single characters; units not in `de` stay. The tables hold
+// accented letters only, so ASCII units are passed over without a search.
 QString trocar_caracteres(QString texto, QStringView de, QStringView para)
 {
     for (QChar& c : texto) {
+        if (c.unicode() < 0x80) {
+            continue;
+        }
         const qsizetype i = de.indexOf(c);
         if (i >= 0) {
             c = para[i];
@@ -91,7 +109,15 @@ QString minusculas_locale(QStringView texto)
 {
     QString r = texto.toString();
     for (QChar& c : r) {
-        c = c.toLower();
+        // ASCII inline: the analysis lowers every subtitle several times.
+        if (c.unicode() < 0x80) {
+            if (c >= u'A' && c <= u'Z') {
+                c = QChar(c.unicode() + (u'a' - u'A'));
+            }
+        }
+        else {
+            c = c.toLower();
+        }
     }
     return r;
 }
@@ -221,7 +247,13 @@ qsizetype posicao_com_pausa(QStringView sub, QStringView texto, qsizetype inicio
     if (sub.isEmpty() || inicio < 1 || inicio > texto.size()) {
         return 0;
     }
-    return texto.indexOf(sub, inicio - 1) + 1;
+    // The quick search of the first unit passes over most texts at once; no occurrence starts
+    // before it.
+    const qsizetype primeiro = texto.indexOf(sub.front(), inicio - 1);
+    if (primeiro < 0) {
+        return 0;
+    }
+    return texto.indexOf(sub, primeiro) + 1;
 }
 
 bool esta_na_lista(const QStringList& lista, QStringView texto)
@@ -440,6 +472,17 @@ qsizetype procurar_na_lista(QStringView texto, const QStringList& lista, qsizety
 void forcar_erro()
 {
     throw CargaAbandonada();
+}
+
+std::size_t HashTexto::operator()(QStringView texto) const noexcept
+{
+    constexpr std::uint64_t base = 14695981039346656037ULL;
+    constexpr std::uint64_t primo = 1099511628211ULL;
+    std::uint64_t h = base;
+    for (const QChar c : texto) {
+        h = (h ^ c.unicode()) * primo;
+    }
+    return static_cast<std::size_t>(h);
 }
 
 } // namespace servicos

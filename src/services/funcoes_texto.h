@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstddef>
 #include <exception>
 
 namespace servicos {
@@ -219,5 +220,12 @@ class CargaAbandonada : public std::exception {
 
 /// Throws CargaAbandonada.
 [[noreturn]] void forcar_erro();
+
+/// A quick unseeded hash of a text's units (FNV-1a), for tables of built-in texts that the hot
+/// loops probe: Qt's seeded string hash costs more than such a look-up. Not for tables whose
+/// keys come from outside input.
+struct HashTexto {
+    [[nodiscard]] std::size_t operator()(QStringView texto) const noexcept;
+};
 
 } // namespace servicos

@@ -130,6 +130,11 @@ EscopoDescodificacao::~EscopoDescodificacao()
     }
 }
 
+std::shared_ptr<const void>* EscopoDescodificacao::lugar_derivado(const void* chave)
+{
+    return escopo_activo == nullptr ? nullptr : &escopo_activo->derivados_[chave];
+}
+
 QString descodificar_literal(QStringView cifra)
 {
     if (escopo_activo == nullptr) {

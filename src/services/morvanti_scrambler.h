@@ -5,6 +5,7 @@
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
+#include <memory>
 
 namespace servicos {
 
@@ -32,6 +33,10 @@ class EscopoDescodificacao {
     EscopoDescodificacao(const EscopoDescodificacao&) = delete;
     EscopoDescodificacao& operator=(const EscopoDescodificacao&) = delete;
 
+    /// The slot of the plain data kept under `chave` in the scope active on this thread;
+    /// nullptr when there is none.
+    [[nodiscard]] static std::shared_ptr<const void>* lugar_derivado(const void* chave);
+
   private:
     friend QString descodificar_literal(QStringView cifra);
 
@@ -43,6 +48,23 @@ class EscopoDescodificacao {
     };
 
     QHash<const QChar*, Decifrado> textos_;
+    QHash<const void*, std::shared_ptr<const void>> derivados_;
 };
+
+/// Plain data that `construir` makes from built-in texts (an index over a table of them), made
+/// once while a scope lives on this thread and dropped with it; made afresh without a scope.
+/// `chave` is an address of the caller's own, such as the table's.
+template <class T, class F>
+[[nodiscard]] std::shared_ptr<const T> derivado_no_escopo(const void* chave, F construir)
+{
+    const std::shared_ptr<const void>* lugar = EscopoDescodificacao::lugar_derivado(chave);
+    if (lugar != nullptr && *lugar)
+        return std::static_pointer_cast<const T>(*lugar);
+    auto feito = std::make_shared<const T>(construir());
+    // Looked up again: construir may have kept data of its own and moved the slots.
+    if (lugar != nullptr)
+        *EscopoDescodificacao::lugar_derivado(chave) = feito;
+    return feito;
+}
 
 } // namespace servicos

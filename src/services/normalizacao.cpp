@@ -5,6 +5,7 @@
 #include "textos/servicos.h"
 
 #include <QByteArray>
+#include <QStringBuilder>
 #include <QUrl>
 #include <algorithm>
 #include <array>
@@ -73,7 +74,7 @@ void em_branco(QString& texto, std::initializer_list<char16_t> sinais)
 
 QString minusculas_com_espacos(QStringView texto)
 {
-    return u' ' + minusculas_locale(texto) + u' ';
+    return QChar(u' ') % minusculas_locale(texto) % QChar(u' ');
 }
 
 // limpar_pontuacao's steps with their tokens deciphered once per run. A step runs only when
@@ -286,7 +287,7 @@ FormasPesquisa formas_pesquisa(QStringView texto, OrigemTexto origem)
     FormasPesquisa formas;
     formas.a = minusculas_com_espacos(limpo);
     formas.a.replace(u'\'', u' ');
-    formas.b = u' ' + limpo + u' ';
+    formas.b = QChar(u' ') % limpo % QChar(u' ');
     formas.c = minusculas_com_espacos(limpar_pontuacao(texto, Pontuacao::manter, origem));
     return formas;
 }
@@ -302,14 +303,15 @@ bool e_variante_maiusculas(QStringView ocorrencia, QStringView sugestao)
     if (sugestao.isEmpty()) {
         return false;
     }
-    bool na_lista = false;
-    for (const char16_t* palavra : variantes_maiusculas) {
-        if (descodificar_literal(palavra).contains(sugestao)) {
-            na_lista = true;
-            break;
+    const auto palavras = derivado_no_escopo<QStringList>(&variantes_maiusculas, [] {
+        QStringList lista;
+        for (const char16_t* palavra : variantes_maiusculas) {
+            lista.append(descodificar_literal(palavra));
         }
-    }
-    if (!na_lista) {
+        return lista;
+    });
+    if (std::none_of(palavras->begin(), palavras->end(),
+                     [sugestao](const QString& palavra) { return palavra.contains(sugestao); })) {
         return false;
     }
     QString maiusculas = maiusculas_ascii(sugestao);

@@ -198,4 +198,29 @@ TEST(Cifra, EscopoDeDescodificacao)
     EXPECT_EQ(servicos::descodificar_literal(b), u"segundos"_s);
 }
 
+// Data made from built-in texts is made once per scope (an inner scope shares the outer one's)
+// and goes with it; without a scope it is made at each call.
+TEST(Cifra, DerivadoNoEscopo)
+{
+    const int chave = 0;
+    int feitos = 0;
+    const auto fazer = [&feitos] {
+        ++feitos;
+        return QString::number(feitos);
+    };
+    EXPECT_EQ(*servicos::derivado_no_escopo<QString>(&chave, fazer), u"1"_s);
+    EXPECT_EQ(*servicos::derivado_no_escopo<QString>(&chave, fazer), u"2"_s);
+    {
+        const servicos::EscopoDescodificacao escopo;
+        EXPECT_EQ(*servicos::derivado_no_escopo<QString>(&chave, fazer), u"3"_s);
+        {
+            const servicos::EscopoDescodificacao interior;
+            EXPECT_EQ(*servicos::derivado_no_escopo<QString>(&chave, fazer), u"3"_s);
+        }
+        EXPECT_EQ(*servicos::derivado_no_escopo<QString>(&chave, fazer), u"3"_s);
+    }
+    const servicos::EscopoDescodificacao seguinte;
+    EXPECT_EQ(*servicos::derivado_no_escopo<QString>(&chave, fazer), u"4"_s);
+}
+
 } // namespace
