@@ -47,6 +47,9 @@ QString sem_nul_final(const QString& texto)
            (texto[fim - 1] == QChar(0) || texto[fim - 1] == u'\r' || texto[fim - 1] == u'\n')) {
         --fim;
     }
+    if (!QStringView(texto).sliced(fim).contains(QChar(0))) {
+        return texto;
+    }
     return texto.left(fim) + texto.mid(fim).remove(QChar(0));
 }
 
@@ -119,7 +122,10 @@ QStringList normalizar_legenda(const QString& texto)
     t.replace(u'\u201D', u'"');
     t.replace(u'\u00A0', u' ');
     t.replace(u'\u00B0', u'\u00BA');
-    t.replace(QString(u'\u2026'), descodificar_literal(textos::txt_reticencias));
+    // Looked for first, as most texts have none: the search for one unit is the fast one.
+    if (t.contains(u'\u2026')) {
+        t.replace(u'\u2026', descodificar_literal(textos::txt_reticencias));
+    }
     t.replace(u'\u2013', u'-');
     return servicos::dividir_linhas(t);
 }
@@ -148,7 +154,7 @@ servicos::Resultado<Documento> carregar_legenda(QByteArrayView dados, const QStr
         return erro(ErroAbertura::binario, descodificar_literal(textos::txt_msg_ficheiro_binario));
     }
     doc.codificacao_legenda = lido.codificacao;
-    const QStringList linhas = normalizar_legenda(lido.texto);
+    QStringList linhas = normalizar_legenda(lido.texto);
 
     const QString tipo = GetSubtitleType(linhas);
     const QString extensao = servicos::maiusculas_locale(doc.formato_legenda);
@@ -166,7 +172,7 @@ servicos::Resultado<Documento> carregar_legenda(QByteArrayView dados, const QStr
     const OpcoesLeitura leitura_opcoes{.modo_avancado = opcoes.modo_avancado,
                                        .acumular_texto = true};
     const LeituraLegendas leitura = doc.formato == FormatoLegenda::srt
-                                        ? analisar_srt(linhas, doc, leitura_opcoes)
+                                        ? analisar_srt(std::move(linhas), doc, leitura_opcoes)
                                         : analisar_sub(linhas, doc, leitura_opcoes);
     if (leitura.estado != LeituraLegendas::Estado::lida) {
         return erro_leitura(leitura);

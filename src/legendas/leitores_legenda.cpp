@@ -57,11 +57,10 @@ QString sem_linha_vazia(QString texto, const QString& linha_vazia)
     return texto;
 }
 
-/// The text before its last "|"; "" when it has none.
-QString cortar_ultima_juncao(const QString& texto)
+/// Cuts the text at its last "|"; "" when it has none.
+void cortar_ultima_juncao(QString& texto)
 {
-    const qsizetype p = texto.lastIndexOf(u'|');
-    return p < 0 ? QString() : texto.left(p);
+    texto.truncate(std::max<qsizetype>(texto.lastIndexOf(u'|'), 0));
 }
 
 /// The run-time's integer syntax: optional sign, decimal digits, or hex after "$" or "0x".
@@ -144,9 +143,14 @@ QString linha_sniffer(const QStringList& lista, qsizetype& i)
 
 } // namespace
 
-QString juntar_linha_texto(const QString& texto, const QString& linha)
+QString juntar_linha_texto(QString texto, const QString& linha)
 {
-    return texto.isEmpty() ? linha : texto + u'|' + linha;
+    // Appended in place: a text moved in keeps its room for the next line.
+    if (!texto.isEmpty()) {
+        texto += u'|';
+    }
+    texto += linha;
+    return texto;
 }
 
 QString linha_ou_vazio(const QStringList& lista, qsizetype n)
@@ -216,14 +220,11 @@ QStringList verificar_formato_legenda(qsizetype nr, const QString& inicio, const
     return {QString(), bloco_srt(QString::number(nr) + u' ' + m, inicio, final_, d)};
 }
 
-LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
-                             const OpcoesLeitura& opcoes)
+LeituraLegendas analisar_srt(QStringList linhas, Documento& doc, const OpcoesLeitura& opcoes)
 {
     const QString sep_tempo = descodificar_literal(textos::txt_sep_tempo);
     const QString apos_inicio = descodificar_literal(textos::txt_apos_inicio);
     const QString linha_vazia = descodificar_literal(textos::txt_linha_vazia);
-
-    QStringList linhas = lstLegenda;
 
     // Trailing blank lines go, except one after a final time line: it is that entry's text. A
     // line of blanks counts as blank, as the text lines lose their leading blanks.
@@ -252,6 +253,10 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
     QString numero;
     QString tempo;
     QString texto;
+    std::optional<AcumuladorTextoLegenda> acumulador;
+    if (opcoes.acumular_texto) {
+        acumulador.emplace(doc);
+    }
 
     const auto guardar = [&]() {
         const qsizetype p_inicio = tempo.indexOf(apos_inicio);
@@ -261,9 +266,13 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
             return false;
         }
         const QString final_ = tempo.mid(p_sep + sep_tempo.size());
-        const QString limpo = servicos::espacar_travessoes(sem_linha_vazia(texto, linha_vazia));
-        if (opcoes.acumular_texto) {
-            acumular_texto_legenda(doc, limpo);
+        QString limpo = sem_linha_vazia(texto, linha_vazia);
+        // Only a line that starts with "-" changes.
+        if (limpo.contains(u'-')) {
+            limpo = servicos::espacar_travessoes(limpo);
+        }
+        if (acumulador) {
+            acumulador->acrescentar(limpo);
         }
         // The placeholder of a text blank line is the reader's own: it never leaves it.
         doc.legendas_numero.append(sem_linha_vazia(numero, linha_vazia));
@@ -282,6 +291,9 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
         return true;
     };
     const auto recusar = [&]() {
+        if (acumulador) {
+            acumulador->concluir();
+        }
         leitura.estado = LeituraLegendas::Estado::entrada_invalida;
         leitura.entrada = nr;
         return leitura;
@@ -313,9 +325,9 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
         if (linha_tempo) {
             // The next entry's time line: its number line (and the blank separator, when
             // there is one) were taken as text.
-            texto = cortar_ultima_juncao(texto);
+            cortar_ultima_juncao(texto);
             if (i - 2 > indice_tempo && linhas[i - 2].isEmpty()) {
-                texto = cortar_ultima_juncao(texto);
+                cortar_ultima_juncao(texto);
             }
             while (texto.endsWith(u'|')) {
                 texto.chop(1);
@@ -327,7 +339,7 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
             continue;
         }
         // A "|" typed in a line is not the join of two lines.
-        texto = juntar_linha_texto(texto, QString(aparada).replace(u'|', barra_literal));
+        texto = juntar_linha_texto(std::move(texto), QString(aparada).replace(u'|', barra_literal));
         if (i == linhas.size() - 1 && !guardar()) {
             return recusar();
         }
@@ -335,6 +347,9 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
     // A file that ends on its time line keeps that entry, with an empty text.
     if (estado == Estado::texto && !guardar()) {
         return recusar();
+    }
+    if (acumulador) {
+        acumulador->concluir();
     }
     if (leitura.entradas < minimo_entradas) {
         leitura.estado = LeituraLegendas::Estado::poucas_entradas;
@@ -346,6 +361,10 @@ LeituraLegendas analisar_sub(const QStringList& lstLegenda, Documento& doc,
                              const OpcoesLeitura& opcoes)
 {
     LeituraLegendas leitura;
+    std::optional<AcumuladorTextoLegenda> acumulador;
+    if (opcoes.acumular_texto) {
+        acumulador.emplace(doc);
+    }
     for (const QString& bruta : lstLegenda) {
         // Leading blanks before "{" do not hide an entry.
         const QString linha = aparar_brancos_esquerda(bruta).toString();
@@ -359,13 +378,16 @@ LeituraLegendas analisar_sub(const QStringList& lstLegenda, Documento& doc,
         const QString final_ = resto.left(fecho_final + 1);
         const QString texto = resto.mid(fecho_final + 1);
         ++leitura.entradas;
-        if (opcoes.acumular_texto) {
-            acumular_texto_legenda(doc, texto);
+        if (acumulador) {
+            acumulador->acrescentar(texto);
         }
         doc.legendas_numero.append(QString::number(leitura.entradas));
         doc.legendas_inicio.append(inicio);
         doc.legendas_final.append(final_);
         doc.legendas_texto.append(texto);
+    }
+    if (acumulador) {
+        acumulador->concluir();
     }
     if (leitura.entradas < minimo_entradas) {
         leitura.estado = LeituraLegendas::Estado::poucas_entradas;

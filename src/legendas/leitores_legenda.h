@@ -11,7 +11,8 @@ namespace analise {
 /// How a reader runs.
 struct OpcoesLeitura {
     bool modo_avancado = false; ///< run the layout checks on every SubRip entry
-    bool acumular_texto = true; ///< feed acumular_texto_legenda (the loader always does)
+    bool acumular_texto =
+        true; ///< build texto_legenda with AcumuladorTextoLegenda (the loader always does)
 };
 
 /// What a reader made of the lines.
@@ -29,7 +30,7 @@ struct LeituraLegendas {
 };
 
 /// Reads SubRip lines into `doc`, appending to its columns (the caller passes a fresh one).
-[[nodiscard]] LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
+[[nodiscard]] LeituraLegendas analisar_srt(QStringList linhas, Documento& doc,
                                            const OpcoesLeitura& opcoes);
 
 /// Reads MicroDVD lines into `doc`: one entry per line beginning (after blanks) with "{".
@@ -71,7 +72,7 @@ enum class LayoutLegenda {
                                 const QString& final_, const QString& texto);
 
 /// text + "|" + line, or the line alone when the text is empty.
-[[nodiscard]] QString juntar_linha_texto(const QString& texto, const QString& linha);
+[[nodiscard]] QString juntar_linha_texto(QString texto, const QString& linha);
 
 /// Item n of the list, or "" past its end.
 [[nodiscard]] QString linha_ou_vazio(const QStringList& lista, qsizetype n);

@@ -9,6 +9,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -33,6 +35,9 @@ constexpr QByteArrayView marcas_utf8[] = {
 };
 static_assert(std::size(marcas_utf8) == 50);
 
+/// The high bit of every byte of a 64-bit word.
+constexpr std::uint64_t ascii_alto = 0x8080808080808080;
+
 // Validates UTF-8 strictly; tells whether a multi-byte sequence was seen.
 bool validar_utf8(QByteArrayView dados, bool& tem_multibyte)
 {
@@ -40,6 +45,15 @@ bool validar_utf8(QByteArrayView dados, bool& tem_multibyte)
     const auto n = dados.size();
     qsizetype i = 0;
     while (i < n) {
+        // Eight ASCII bytes at a time: most of a subtitle is ASCII.
+        if (i + 8 <= n) {
+            std::uint64_t oito = 0;
+            std::memcpy(&oito, dados.data() + i, sizeof oito);
+            if ((oito & ascii_alto) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const auto b = static_cast<unsigned char>(dados[i]);
         if (b < 0x80) {
             ++i;
