@@ -69,6 +69,17 @@ bool documento_binario(const Documento& doc)
     return controlos * 100 > total * controlos_binario_percentagem;
 }
 
+/// True when no unit is U+0300 or above: every character below it is composed already and
+/// none joins the one before it, so the text is its own NFC.
+bool ja_composto(QStringView texto)
+{
+    char16_t maior = 0;
+    for (const QChar c : texto) {
+        maior = std::max(maior, c.unicode());
+    }
+    return maior < 0x300;
+}
+
 servicos::Resultado<Documento> erro_leitura(const LeituraLegendas& leitura)
 {
     if (leitura.estado == LeituraLegendas::Estado::entrada_invalida) {
@@ -117,7 +128,7 @@ servicos::TextoLido descodificar_legenda(QByteArrayView dados)
 QStringList normalizar_legenda(const QString& texto)
 {
     // Decomposed accents (NFD) are composed, as the rules and detectors look for them.
-    QString t = texto.normalized(QString::NormalizationForm_C);
+    QString t = ja_composto(texto) ? texto : texto.normalized(QString::NormalizationForm_C);
     t.replace(u'\u201C', u'"');
     t.replace(u'\u201D', u'"');
     t.replace(u'\u00A0', u' ');

@@ -8,6 +8,7 @@
 
 #include <limits>
 #include <optional>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -237,10 +238,17 @@ LeituraLegendas analisar_srt(QStringList linhas, Documento& doc, const OpcoesLei
     }
     linhas.resize(manter);
 
+    // Each line is tested once: the reading steps back over lines it has seen. The placeholder
+    // below stands only for blank lines, and neither is a time line.
+    std::vector<bool> linhas_tempo(static_cast<std::size_t>(linhas.size()));
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        linhas_tempo[static_cast<std::size_t>(i)] = e_linha_tempo(linhas[i]);
+    }
+    const auto e_tempo = [&](qsizetype i) { return linhas_tempo[static_cast<std::size_t>(i)]; };
+
     // A blank line that is not the separator before an entry is part of the text.
     for (qsizetype i = 0; i + 2 < linhas.size() - 1; ++i) {
-        if (linhas[i].isEmpty() && !servicos::e_digito(linhas[i + 1]) &&
-            !e_linha_tempo(linhas[i + 2])) {
+        if (linhas[i].isEmpty() && !servicos::e_digito(linhas[i + 1]) && !e_tempo(i + 2)) {
             linhas[i] = linha_vazia;
         }
     }
@@ -307,7 +315,7 @@ LeituraLegendas analisar_srt(QStringList linhas, Documento& doc, const OpcoesLei
             continue;
         }
         const QString aparada = aparar_esquerda(linha);
-        const bool linha_tempo = e_linha_tempo(aparada);
+        const bool linha_tempo = e_tempo(i);
         // A line read again after a step back is named once.
         auto& ilegiveis = doc.linhas_tempo_ilegiveis;
         if (!linha_tempo && parece_linha_tempo(aparada) &&
