@@ -259,7 +259,7 @@ LeituraLegendas analisar_srt(QStringList linhas, Documento& doc, const OpcoesLei
     qsizetype nr = 1;
     qsizetype indice_tempo = -1;
     QString numero;
-    QString tempo;
+    QStringView tempo; ///< in `linhas`, which no longer change
     QString texto;
     std::optional<AcumuladorTextoLegenda> acumulador;
     if (opcoes.acumular_texto) {
@@ -268,12 +268,12 @@ LeituraLegendas analisar_srt(QStringList linhas, Documento& doc, const OpcoesLei
 
     const auto guardar = [&]() {
         const qsizetype p_inicio = tempo.indexOf(apos_inicio);
-        const QString inicio = p_inicio < 0 ? QString() : tempo.left(p_inicio);
+        const QString inicio = p_inicio < 0 ? QString() : tempo.first(p_inicio).toString();
         const qsizetype p_sep = tempo.indexOf(sep_tempo);
         if (p_sep < 0) {
             return false;
         }
-        const QString final_ = tempo.mid(p_sep + sep_tempo.size());
+        const QString final_ = tempo.sliced(p_sep + sep_tempo.size()).toString();
         QString limpo = sem_linha_vazia(texto, linha_vazia);
         // Only a line that starts with "-" changes.
         if (limpo.contains(u'-')) {
@@ -293,7 +293,7 @@ LeituraLegendas analisar_srt(QStringList linhas, Documento& doc, const OpcoesLei
         ++nr;
         ++leitura.entradas;
         numero.clear();
-        tempo.clear();
+        tempo = {};
         texto.clear();
         estado = Estado::numero;
         return true;
@@ -324,7 +324,7 @@ LeituraLegendas analisar_srt(QStringList linhas, Documento& doc, const OpcoesLei
         }
         if (estado == Estado::tempo) {
             if (linha_tempo) {
-                tempo = aparar_brancos(aparada).toString();
+                tempo = aparar_brancos(linha);
                 indice_tempo = i;
                 estado = Estado::texto;
             }
