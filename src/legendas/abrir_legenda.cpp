@@ -125,7 +125,7 @@ servicos::TextoLido descodificar_legenda(QByteArrayView dados)
     return servicos::descodificar_ansi(dados);
 }
 
-QStringList normalizar_legenda(const QString& texto)
+QString normalizar_legenda(const QString& texto)
 {
     // Decomposed accents (NFD) are composed, as the rules and detectors look for them.
     QString t = ja_composto(texto) ? texto : texto.normalized(QString::NormalizationForm_C);
@@ -138,7 +138,7 @@ QStringList normalizar_legenda(const QString& texto)
         t.replace(u'\u2026', descodificar_literal(textos::txt_reticencias));
     }
     t.replace(u'\u2013', u'-');
-    return servicos::dividir_linhas(t);
+    return t;
 }
 
 servicos::Resultado<Documento> carregar_legenda(QByteArrayView dados, const QString& ficheiro,
@@ -165,7 +165,9 @@ servicos::Resultado<Documento> carregar_legenda(QByteArrayView dados, const QStr
         return erro(ErroAbertura::binario, descodificar_literal(textos::txt_msg_ficheiro_binario));
     }
     doc.codificacao_legenda = lido.codificacao;
-    QStringList linhas = normalizar_legenda(lido.texto);
+    const QString texto = normalizar_legenda(lido.texto);
+    VistasLinhas linhas;
+    servicos::percorrer_linhas(texto, [&linhas](QStringView linha) { linhas.append(linha); });
 
     const QString tipo = GetSubtitleType(linhas);
     const QString extensao = servicos::maiusculas_locale(doc.formato_legenda);

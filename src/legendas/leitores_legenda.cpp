@@ -33,14 +33,8 @@ bool e_branco(QChar c)
     return c.unicode() <= 0x20;
 }
 
-/// The line without its leading blanks; the line itself (no copy) when it has none.
-QString aparar_esquerda(const QString& linha)
-{
-    return linha.mid(linha.size() - aparar_brancos_esquerda(linha).size());
-}
-
 /// A line of blanks and control characters only (what the readers drop at the line starts).
-bool linha_em_branco(const QString& linha)
+bool linha_em_branco(QStringView linha)
 {
     return std::all_of(linha.cbegin(), linha.cend(), e_branco);
 }
@@ -129,7 +123,7 @@ bool comeca_por_quadros(QStringView linha)
 
 /// Next line for the sniffer from `i` on: the first non-blank one, or the next-to-last line
 /// whatever it holds; "" at the end of the list.
-QString linha_sniffer(const QStringList& lista, qsizetype& i)
+QString linha_sniffer(const VistasLinhas& lista, qsizetype& i)
 {
     while (i < lista.size()) {
         const QString linha = aparar_brancos(lista[i]).toString();
@@ -144,7 +138,7 @@ QString linha_sniffer(const QStringList& lista, qsizetype& i)
 
 } // namespace
 
-QString juntar_linha_texto(QString texto, const QString& linha)
+QString juntar_linha_texto(QString texto, QStringView linha)
 {
     // Appended in place: a text moved in keeps its room for the next line.
     if (!texto.isEmpty()) {
@@ -221,7 +215,12 @@ QStringList verificar_formato_legenda(qsizetype nr, const QString& inicio, const
     return {QString(), bloco_srt(QString::number(nr) + u' ' + m, inicio, final_, d)};
 }
 
-LeituraLegendas analisar_srt(QStringList linhas, Documento& doc, const OpcoesLeitura& opcoes)
+LeituraLegendas analisar_srt(const QStringList& linhas, Documento& doc, const OpcoesLeitura& opcoes)
+{
+    return analisar_srt(VistasLinhas(linhas.cbegin(), linhas.cend()), doc, opcoes);
+}
+
+LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLeitura& opcoes)
 {
     const QString sep_tempo = descodificar_literal(textos::txt_sep_tempo);
     const QString apos_inicio = descodificar_literal(textos::txt_apos_inicio);
@@ -258,8 +257,8 @@ LeituraLegendas analisar_srt(QStringList linhas, Documento& doc, const OpcoesLei
     LeituraLegendas leitura;
     qsizetype nr = 1;
     qsizetype indice_tempo = -1;
-    QString numero;
-    QStringView tempo; ///< in `linhas`, which no longer change
+    QStringView numero;
+    QStringView tempo;
     QString texto;
     std::optional<AcumuladorTextoLegenda> acumulador;
     if (opcoes.acumular_texto) {
@@ -283,7 +282,7 @@ LeituraLegendas analisar_srt(QStringList linhas, Documento& doc, const OpcoesLei
             acumulador->acrescentar(limpo);
         }
         // The placeholder of a text blank line is the reader's own: it never leaves it.
-        doc.legendas_numero.append(sem_linha_vazia(numero, linha_vazia));
+        doc.legendas_numero.append(sem_linha_vazia(numero.toString(), linha_vazia));
         doc.legendas_inicio.append(inicio);
         doc.legendas_final.append(final_);
         doc.legendas_texto.append(limpo);
@@ -292,7 +291,7 @@ LeituraLegendas analisar_srt(QStringList linhas, Documento& doc, const OpcoesLei
         }
         ++nr;
         ++leitura.entradas;
-        numero.clear();
+        numero = {};
         tempo = {};
         texto.clear();
         estado = Estado::numero;
@@ -308,13 +307,13 @@ LeituraLegendas analisar_srt(QStringList linhas, Documento& doc, const OpcoesLei
     };
 
     for (qsizetype i = 0; i < linhas.size(); ++i) {
-        const QString& linha = linhas[i];
+        const QStringView linha = linhas[i];
         if (estado == Estado::numero) {
             numero = linha;
             estado = Estado::tempo;
             continue;
         }
-        const QString aparada = aparar_esquerda(linha);
+        const QStringView aparada = aparar_brancos_esquerda(linha);
         const bool linha_tempo = e_tempo(i);
         // A line read again after a step back is named once.
         auto& ilegiveis = doc.linhas_tempo_ilegiveis;
@@ -347,7 +346,10 @@ LeituraLegendas analisar_srt(QStringList linhas, Documento& doc, const OpcoesLei
             continue;
         }
         // A "|" typed in a line is not the join of two lines.
-        texto = juntar_linha_texto(std::move(texto), QString(aparada).replace(u'|', barra_literal));
+        texto = aparada.contains(u'|')
+                    ? juntar_linha_texto(std::move(texto),
+                                         aparada.toString().replace(u'|', barra_literal))
+                    : juntar_linha_texto(std::move(texto), aparada);
         if (i == linhas.size() - 1 && !guardar()) {
             return recusar();
         }
@@ -365,7 +367,12 @@ LeituraLegendas analisar_srt(QStringList linhas, Documento& doc, const OpcoesLei
     return leitura;
 }
 
-LeituraLegendas analisar_sub(const QStringList& lstLegenda, Documento& doc,
+LeituraLegendas analisar_sub(const QStringList& linhas, Documento& doc, const OpcoesLeitura& opcoes)
+{
+    return analisar_sub(VistasLinhas(linhas.cbegin(), linhas.cend()), doc, opcoes);
+}
+
+LeituraLegendas analisar_sub(const VistasLinhas& lstLegenda, Documento& doc,
                              const OpcoesLeitura& opcoes)
 {
     LeituraLegendas leitura;
@@ -373,7 +380,7 @@ LeituraLegendas analisar_sub(const QStringList& lstLegenda, Documento& doc,
     if (opcoes.acumular_texto) {
         acumulador.emplace(doc);
     }
-    for (const QString& bruta : lstLegenda) {
+    for (const QStringView bruta : lstLegenda) {
         // Leading blanks before "{" do not hide an entry.
         const QString linha = aparar_brancos_esquerda(bruta).toString();
         if (!linha.startsWith(u'{')) {
@@ -403,7 +410,7 @@ LeituraLegendas analisar_sub(const QStringList& lstLegenda, Documento& doc,
     return leitura;
 }
 
-LayoutLegenda reconhecer_layout(const QStringList& linhas)
+LayoutLegenda reconhecer_layout(const VistasLinhas& linhas)
 {
     qsizetype i = 0;
     const QString l1 = linha_sniffer(linhas, i);
@@ -463,6 +470,11 @@ LayoutLegenda reconhecer_layout(const QStringList& linhas)
 }
 
 QString GetSubtitleType(const QStringList& Lista)
+{
+    return GetSubtitleType(VistasLinhas(Lista.cbegin(), Lista.cend()));
+}
+
+QString GetSubtitleType(const VistasLinhas& Lista)
 {
     switch (reconhecer_layout(Lista)) {
     case LayoutLegenda::subrip:
