@@ -47,6 +47,7 @@ QString sem_nul_final(const QString& texto)
            (texto[fim - 1] == QChar(0) || texto[fim - 1] == u'\r' || texto[fim - 1] == u'\n')) {
         --fim;
     }
+    // Nothing to take out: the text itself, not a copy.
     if (!QStringView(texto).sliced(fim).contains(QChar(0))) {
         return texto;
     }

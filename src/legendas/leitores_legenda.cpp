@@ -6,6 +6,7 @@
 #include "services/normalizacao.h"
 #include "textos/legendas.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <vector>
