@@ -47,6 +47,10 @@ QString sem_nul_final(const QString& texto)
            (texto[fim - 1] == QChar(0) || texto[fim - 1] == u'\r' || texto[fim - 1] == u'\n')) {
         --fim;
     }
+    // Nothing to take out: the text itself, not a copy.
+    if (!QStringView(texto).sliced(fim).contains(QChar(0))) {
+        return texto;
+    }
     return texto.left(fim) + texto.mid(fim).remove(QChar(0));
 }
 
@@ -64,6 +68,17 @@ bool documento_binario(const Documento& doc)
         }
     }
     return controlos * 100 > total * controlos_binario_percentagem;
+}
+
+/// True when no unit is U+0300 or above: every character below it is composed already and
+/// none joins the one before it, so the text is its own NFC.
+bool ja_composto(QStringView texto)
+{
+    char16_t maior = 0;
+    for (const QChar c : texto) {
+        maior = std::max(maior, c.unicode());
+    }
+    return maior < 0x300;
 }
 
 servicos::Resultado<Documento> erro_leitura(const LeituraLegendas& leitura)
@@ -111,17 +126,20 @@ servicos::TextoLido descodificar_legenda(QByteArrayView dados)
     return servicos::descodificar_ansi(dados);
 }
 
-QStringList normalizar_legenda(const QString& texto)
+QString normalizar_legenda(const QString& texto)
 {
     // Decomposed accents (NFD) are composed, as the rules and detectors look for them.
-    QString t = texto.normalized(QString::NormalizationForm_C);
+    QString t = ja_composto(texto) ? texto : texto.normalized(QString::NormalizationForm_C);
     t.replace(u'\u201C', u'"');
     t.replace(u'\u201D', u'"');
     t.replace(u'\u00A0', u' ');
     t.replace(u'\u00B0', u'\u00BA');
-    t.replace(QString(u'\u2026'), descodificar_literal(textos::txt_reticencias));
+    // Looked for first, as most texts have none: the search for one unit is the fast one.
+    if (t.contains(u'\u2026')) {
+        t.replace(u'\u2026', descodificar_literal(textos::txt_reticencias));
+    }
     t.replace(u'\u2013', u'-');
-    return servicos::dividir_linhas(t);
+    return t;
 }
 
 servicos::Resultado<Documento> carregar_legenda(QByteArrayView dados, const QString& ficheiro,
@@ -148,7 +166,9 @@ servicos::Resultado<Documento> carregar_legenda(QByteArrayView dados, const QStr
         return erro(ErroAbertura::binario, descodificar_literal(textos::txt_msg_ficheiro_binario));
     }
     doc.codificacao_legenda = lido.codificacao;
-    const QStringList linhas = normalizar_legenda(lido.texto);
+    const QString texto = normalizar_legenda(lido.texto);
+    VistasLinhas linhas;
+    servicos::percorrer_linhas(texto, [&linhas](QStringView linha) { linhas.append(linha); });
 
     const QString tipo = GetSubtitleType(linhas);
     const QString extensao = servicos::maiusculas_locale(doc.formato_legenda);
@@ -166,7 +186,7 @@ servicos::Resultado<Documento> carregar_legenda(QByteArrayView dados, const QStr
     const OpcoesLeitura leitura_opcoes{.modo_avancado = opcoes.modo_avancado,
                                        .acumular_texto = true};
     const LeituraLegendas leitura = doc.formato == FormatoLegenda::srt
-                                        ? analisar_srt(linhas, doc, leitura_opcoes)
+                                        ? analisar_srt(std::move(linhas), doc, leitura_opcoes)
                                         : analisar_sub(linhas, doc, leitura_opcoes);
     if (leitura.estado != LeituraLegendas::Estado::lida) {
         return erro_leitura(leitura);

@@ -47,9 +47,9 @@ enum class TipoAbertura {
 /// passes and the bytes decode strictly, else by byte-order mark, else Windows-1252.
 [[nodiscard]] servicos::TextoLido descodificar_legenda(QByteArrayView dados);
 
-/// The text's lines, accents composed (NFC), with curly double quotes, no-break spaces, degree
-/// signs, ellipses and en dashes replaced.
-[[nodiscard]] QStringList normalizar_legenda(const QString& texto);
+/// The text with accents composed (NFC), and curly double quotes, no-break spaces, degree signs,
+/// ellipses and en dashes replaced.
+[[nodiscard]] QString normalizar_legenda(const QString& texto);
 
 /// A new document from the bytes of the file `ficheiro` (its extension names the format).
 [[nodiscard]] servicos::Resultado<Documento>

@@ -60,22 +60,34 @@ servicos::OrigemTexto origem_texto(const Documento& doc)
                                                                   : servicos::OrigemTexto::ansi;
 }
 
-void acumular_texto_legenda(Documento& doc, const QString& texto)
+AcumuladorTextoLegenda::AcumuladorTextoLegenda(Documento& doc)
+    : doc_(doc),
+      inicio_(doc.texto_legenda_bruto.size()), retirar_{descodificar_literal(textos::txt_retirar_1),
+                                                        descodificar_literal(textos::txt_retirar_2),
+                                                        descodificar_literal(textos::txt_retirar_3)}
 {
+}
+
+void AcumuladorTextoLegenda::acrescentar(const QString& texto)
+{
+    // Entry by entry: a token with a space could span two entries.
     QString t = texto;
-    for (const char16_t* retirar :
-         {textos::txt_retirar_1, textos::txt_retirar_2, textos::txt_retirar_3}) {
-        const QString marca = descodificar_literal(retirar);
+    for (const QString& marca : retirar_) {
         if (servicos::pode_ocorrer(t, marca))
             t = servicos::substituir(t, marca, {});
     }
-    t = servicos::minusculas_locale(t);
-    // Appended piece by piece: no whole new string per entry.
-    doc.texto_legenda += u' ';
-    doc.texto_legenda +=
-        servicos::limpar_pontuacao(t, servicos::Pontuacao::limpar, origem_texto(doc));
-    doc.texto_legenda_bruto += u' ';
-    doc.texto_legenda_bruto += t;
+    doc_.texto_legenda_bruto += u' ';
+    doc_.texto_legenda_bruto += t;
+}
+
+void AcumuladorTextoLegenda::concluir()
+{
+    QString& bruto = doc_.texto_legenda_bruto;
+    const QString minusculas = servicos::minusculas_locale(QStringView(bruto).sliced(inicio_));
+    bruto.truncate(inicio_);
+    bruto += minusculas;
+    doc_.texto_legenda += servicos::limpar_pontuacao(
+        QStringView(bruto).sliced(inicio_), servicos::Pontuacao::limpar, origem_texto(doc_));
 }
 
 } // namespace analise

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <array>
 
 namespace analise {
 
@@ -67,7 +68,23 @@ struct Documento {
 /// How the search forms treat the document's text: a UTF-8 file also blanks "?".
 [[nodiscard]] servicos::OrigemTexto origem_texto(const Documento& doc);
 
-/// Appends one entry's text to texto_legenda and texto_legenda_bruto (tokens removed, lower case).
-void acumular_texto_legenda(Documento& doc, const QString& texto);
+/// Builds texto_legenda_bruto entry by entry (tokens removed, lower case) and texto_legenda from
+/// it (punctuation blanked) when the reading ends. The tokens are deciphered once per reading;
+/// no blanked sign or token holds a space, so the blanking runs once over the whole text.
+class AcumuladorTextoLegenda {
+  public:
+    explicit AcumuladorTextoLegenda(Documento& doc);
+
+    /// Appends " " and one entry's text without its tokens.
+    void acrescentar(const QString& texto);
+
+    /// Lowers what was appended and appends its blanked form to texto_legenda; call it once.
+    void concluir();
+
+  private:
+    Documento& doc_;
+    qsizetype inicio_; ///< where this reading's text starts in texto_legenda_bruto
+    std::array<QString, 3> retirar_;
+};
 
 } // namespace analise

@@ -6,8 +6,10 @@
 #include "services/normalizacao.h"
 #include "textos/legendas.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,14 +34,8 @@ bool e_branco(QChar c)
     return c.unicode() <= 0x20;
 }
 
-/// The line without its leading blanks; the line itself (no copy) when it has none.
-QString aparar_esquerda(const QString& linha)
-{
-    return linha.mid(linha.size() - aparar_brancos_esquerda(linha).size());
-}
-
 /// A line of blanks and control characters only (what the readers drop at the line starts).
-bool linha_em_branco(const QString& linha)
+bool linha_em_branco(QStringView linha)
 {
     return std::all_of(linha.cbegin(), linha.cend(), e_branco);
 }
@@ -57,11 +53,10 @@ QString sem_linha_vazia(QString texto, const QString& linha_vazia)
     return texto;
 }
 
-/// The text before its last "|"; "" when it has none.
-QString cortar_ultima_juncao(const QString& texto)
+/// Cuts the text at its last "|"; "" when it has none.
+void cortar_ultima_juncao(QString& texto)
 {
-    const qsizetype p = texto.lastIndexOf(u'|');
-    return p < 0 ? QString() : texto.left(p);
+    texto.truncate(std::max<qsizetype>(texto.lastIndexOf(u'|'), 0));
 }
 
 /// The run-time's integer syntax: optional sign, decimal digits, or hex after "$" or "0x".
@@ -129,7 +124,7 @@ bool comeca_por_quadros(QStringView linha)
 
 /// Next line for the sniffer from `i` on: the first non-blank one, or the next-to-last line
 /// whatever it holds; "" at the end of the list.
-QString linha_sniffer(const QStringList& lista, qsizetype& i)
+QString linha_sniffer(const VistasLinhas& lista, qsizetype& i)
 {
     while (i < lista.size()) {
         const QString linha = aparar_brancos(lista[i]).toString();
@@ -144,9 +139,14 @@ QString linha_sniffer(const QStringList& lista, qsizetype& i)
 
 } // namespace
 
-QString juntar_linha_texto(const QString& texto, const QString& linha)
+QString juntar_linha_texto(QString texto, QStringView linha)
 {
-    return texto.isEmpty() ? linha : texto + u'|' + linha;
+    // Appended in place: a text moved in keeps its room for the next line.
+    if (!texto.isEmpty()) {
+        texto += u'|';
+    }
+    texto += linha;
+    return texto;
 }
 
 QString linha_ou_vazio(const QStringList& lista, qsizetype n)
@@ -216,14 +216,16 @@ QStringList verificar_formato_legenda(qsizetype nr, const QString& inicio, const
     return {QString(), bloco_srt(QString::number(nr) + u' ' + m, inicio, final_, d)};
 }
 
-LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
-                             const OpcoesLeitura& opcoes)
+LeituraLegendas analisar_srt(const QStringList& linhas, Documento& doc, const OpcoesLeitura& opcoes)
+{
+    return analisar_srt(VistasLinhas(linhas.cbegin(), linhas.cend()), doc, opcoes);
+}
+
+LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLeitura& opcoes)
 {
     const QString sep_tempo = descodificar_literal(textos::txt_sep_tempo);
     const QString apos_inicio = descodificar_literal(textos::txt_apos_inicio);
     const QString linha_vazia = descodificar_literal(textos::txt_linha_vazia);
-
-    QStringList linhas = lstLegenda;
 
     // Trailing blank lines go, except one after a final time line: it is that entry's text. A
     // line of blanks counts as blank, as the text lines lose their leading blanks.
@@ -236,10 +238,17 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
     }
     linhas.resize(manter);
 
+    // Each line is tested once: the reading steps back over lines it has seen. The placeholder
+    // below stands only for blank lines, and neither is a time line.
+    std::vector<bool> linhas_tempo(static_cast<std::size_t>(linhas.size()));
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        linhas_tempo[static_cast<std::size_t>(i)] = e_linha_tempo(linhas[i]);
+    }
+    const auto e_tempo = [&](qsizetype i) { return linhas_tempo[static_cast<std::size_t>(i)]; };
+
     // A blank line that is not the separator before an entry is part of the text.
     for (qsizetype i = 0; i + 2 < linhas.size() - 1; ++i) {
-        if (linhas[i].isEmpty() && !servicos::e_digito(linhas[i + 1]) &&
-            !e_linha_tempo(linhas[i + 2])) {
+        if (linhas[i].isEmpty() && !servicos::e_digito(linhas[i + 1]) && !e_tempo(i + 2)) {
             linhas[i] = linha_vazia;
         }
     }
@@ -249,24 +258,32 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
     LeituraLegendas leitura;
     qsizetype nr = 1;
     qsizetype indice_tempo = -1;
-    QString numero;
-    QString tempo;
+    QStringView numero;
+    QStringView tempo;
     QString texto;
+    std::optional<AcumuladorTextoLegenda> acumulador;
+    if (opcoes.acumular_texto) {
+        acumulador.emplace(doc);
+    }
 
     const auto guardar = [&]() {
         const qsizetype p_inicio = tempo.indexOf(apos_inicio);
-        const QString inicio = p_inicio < 0 ? QString() : tempo.left(p_inicio);
+        const QString inicio = p_inicio < 0 ? QString() : tempo.first(p_inicio).toString();
         const qsizetype p_sep = tempo.indexOf(sep_tempo);
         if (p_sep < 0) {
             return false;
         }
-        const QString final_ = tempo.mid(p_sep + sep_tempo.size());
-        const QString limpo = servicos::espacar_travessoes(sem_linha_vazia(texto, linha_vazia));
-        if (opcoes.acumular_texto) {
-            acumular_texto_legenda(doc, limpo);
+        const QString final_ = tempo.sliced(p_sep + sep_tempo.size()).toString();
+        QString limpo = sem_linha_vazia(texto, linha_vazia);
+        // Only a line that starts with "-" changes.
+        if (limpo.contains(u'-')) {
+            limpo = servicos::espacar_travessoes(limpo);
+        }
+        if (acumulador) {
+            acumulador->acrescentar(limpo);
         }
         // The placeholder of a text blank line is the reader's own: it never leaves it.
-        doc.legendas_numero.append(sem_linha_vazia(numero, linha_vazia));
+        doc.legendas_numero.append(sem_linha_vazia(numero.toString(), linha_vazia));
         doc.legendas_inicio.append(inicio);
         doc.legendas_final.append(final_);
         doc.legendas_texto.append(limpo);
@@ -275,27 +292,30 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
         }
         ++nr;
         ++leitura.entradas;
-        numero.clear();
-        tempo.clear();
+        numero = {};
+        tempo = {};
         texto.clear();
         estado = Estado::numero;
         return true;
     };
     const auto recusar = [&]() {
+        if (acumulador) {
+            acumulador->concluir();
+        }
         leitura.estado = LeituraLegendas::Estado::entrada_invalida;
         leitura.entrada = nr;
         return leitura;
     };
 
     for (qsizetype i = 0; i < linhas.size(); ++i) {
-        const QString& linha = linhas[i];
+        const QStringView linha = linhas[i];
         if (estado == Estado::numero) {
             numero = linha;
             estado = Estado::tempo;
             continue;
         }
-        const QString aparada = aparar_esquerda(linha);
-        const bool linha_tempo = e_linha_tempo(aparada);
+        const QStringView aparada = aparar_brancos_esquerda(linha);
+        const bool linha_tempo = e_tempo(i);
         // A line read again after a step back is named once.
         auto& ilegiveis = doc.linhas_tempo_ilegiveis;
         if (!linha_tempo && parece_linha_tempo(aparada) &&
@@ -304,7 +324,7 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
         }
         if (estado == Estado::tempo) {
             if (linha_tempo) {
-                tempo = aparar_brancos(aparada).toString();
+                tempo = aparar_brancos(linha);
                 indice_tempo = i;
                 estado = Estado::texto;
             }
@@ -313,9 +333,9 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
         if (linha_tempo) {
             // The next entry's time line: its number line (and the blank separator, when
             // there is one) were taken as text.
-            texto = cortar_ultima_juncao(texto);
+            cortar_ultima_juncao(texto);
             if (i - 2 > indice_tempo && linhas[i - 2].isEmpty()) {
-                texto = cortar_ultima_juncao(texto);
+                cortar_ultima_juncao(texto);
             }
             while (texto.endsWith(u'|')) {
                 texto.chop(1);
@@ -327,7 +347,10 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
             continue;
         }
         // A "|" typed in a line is not the join of two lines.
-        texto = juntar_linha_texto(texto, QString(aparada).replace(u'|', barra_literal));
+        texto = aparada.contains(u'|')
+                    ? juntar_linha_texto(std::move(texto),
+                                         aparada.toString().replace(u'|', barra_literal))
+                    : juntar_linha_texto(std::move(texto), aparada);
         if (i == linhas.size() - 1 && !guardar()) {
             return recusar();
         }
@@ -336,17 +359,29 @@ LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
     if (estado == Estado::texto && !guardar()) {
         return recusar();
     }
+    if (acumulador) {
+        acumulador->concluir();
+    }
     if (leitura.entradas < minimo_entradas) {
         leitura.estado = LeituraLegendas::Estado::poucas_entradas;
     }
     return leitura;
 }
 
-LeituraLegendas analisar_sub(const QStringList& lstLegenda, Documento& doc,
+LeituraLegendas analisar_sub(const QStringList& linhas, Documento& doc, const OpcoesLeitura& opcoes)
+{
+    return analisar_sub(VistasLinhas(linhas.cbegin(), linhas.cend()), doc, opcoes);
+}
+
+LeituraLegendas analisar_sub(const VistasLinhas& lstLegenda, Documento& doc,
                              const OpcoesLeitura& opcoes)
 {
     LeituraLegendas leitura;
-    for (const QString& bruta : lstLegenda) {
+    std::optional<AcumuladorTextoLegenda> acumulador;
+    if (opcoes.acumular_texto) {
+        acumulador.emplace(doc);
+    }
+    for (const QStringView bruta : lstLegenda) {
         // Leading blanks before "{" do not hide an entry.
         const QString linha = aparar_brancos_esquerda(bruta).toString();
         if (!linha.startsWith(u'{')) {
@@ -359,13 +394,16 @@ LeituraLegendas analisar_sub(const QStringList& lstLegenda, Documento& doc,
         const QString final_ = resto.left(fecho_final + 1);
         const QString texto = resto.mid(fecho_final + 1);
         ++leitura.entradas;
-        if (opcoes.acumular_texto) {
-            acumular_texto_legenda(doc, texto);
+        if (acumulador) {
+            acumulador->acrescentar(texto);
         }
         doc.legendas_numero.append(QString::number(leitura.entradas));
         doc.legendas_inicio.append(inicio);
         doc.legendas_final.append(final_);
         doc.legendas_texto.append(texto);
+    }
+    if (acumulador) {
+        acumulador->concluir();
     }
     if (leitura.entradas < minimo_entradas) {
         leitura.estado = LeituraLegendas::Estado::poucas_entradas;
@@ -373,7 +411,7 @@ LeituraLegendas analisar_sub(const QStringList& lstLegenda, Documento& doc,
     return leitura;
 }
 
-LayoutLegenda reconhecer_layout(const QStringList& linhas)
+LayoutLegenda reconhecer_layout(const VistasLinhas& linhas)
 {
     qsizetype i = 0;
     const QString l1 = linha_sniffer(linhas, i);
@@ -433,6 +471,11 @@ LayoutLegenda reconhecer_layout(const QStringList& linhas)
 }
 
 QString GetSubtitleType(const QStringList& Lista)
+{
+    return GetSubtitleType(VistasLinhas(Lista.cbegin(), Lista.cend()));
+}
+
+QString GetSubtitleType(const VistasLinhas& Lista)
 {
     switch (reconhecer_layout(Lista)) {
     case LayoutLegenda::subrip:

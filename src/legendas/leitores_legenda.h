@@ -11,7 +11,8 @@ namespace analise {
 /// How a reader runs.
 struct OpcoesLeitura {
     bool modo_avancado = false; ///< run the layout checks on every SubRip entry
-    bool acumular_texto = true; ///< feed acumular_texto_legenda (the loader always does)
+    bool acumular_texto =
+        true; ///< build texto_legenda with AcumuladorTextoLegenda (the loader always does)
 };
 
 /// What a reader made of the lines.
@@ -28,12 +29,20 @@ struct LeituraLegendas {
     bool operator==(const LeituraLegendas&) const = default;
 };
 
+/// Lines of a text as views of it: the readers store copies of what they keep, so the lines of
+/// a file are not copied one by one first.
+using VistasLinhas = QList<QStringView>;
+
 /// Reads SubRip lines into `doc`, appending to its columns (the caller passes a fresh one).
-[[nodiscard]] LeituraLegendas analisar_srt(const QStringList& lstLegenda, Documento& doc,
+[[nodiscard]] LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc,
+                                           const OpcoesLeitura& opcoes);
+[[nodiscard]] LeituraLegendas analisar_srt(const QStringList& linhas, Documento& doc,
                                            const OpcoesLeitura& opcoes);
 
 /// Reads MicroDVD lines into `doc`: one entry per line beginning (after blanks) with "{".
-[[nodiscard]] LeituraLegendas analisar_sub(const QStringList& lstLegenda, Documento& doc,
+[[nodiscard]] LeituraLegendas analisar_sub(const VistasLinhas& lstLegenda, Documento& doc,
+                                           const OpcoesLeitura& opcoes);
+[[nodiscard]] LeituraLegendas analisar_sub(const QStringList& linhas, Documento& doc,
                                            const OpcoesLeitura& opcoes);
 
 /// Layouts the sniffer tells apart by the first line L1 and the second L2 (non-blank lines); the
@@ -57,9 +66,10 @@ enum class LayoutLegenda {
 };
 
 /// The layout of the lines from their first two non-blank lines; the last matching test wins.
-[[nodiscard]] LayoutLegenda reconhecer_layout(const QStringList& linhas);
+[[nodiscard]] LayoutLegenda reconhecer_layout(const VistasLinhas& linhas);
 
 /// Format of the lines from their first two non-blank lines: txt_tipo_srt, txt_tipo_sub or "".
+[[nodiscard]] QString GetSubtitleType(const VistasLinhas& Lista);
 [[nodiscard]] QString GetSubtitleType(const QStringList& Lista);
 
 /// Layout findings of one SubRip entry: empty, or an empty item and its bloco_srt.
@@ -71,7 +81,7 @@ enum class LayoutLegenda {
                                 const QString& final_, const QString& texto);
 
 /// text + "|" + line, or the line alone when the text is empty.
-[[nodiscard]] QString juntar_linha_texto(const QString& texto, const QString& linha);
+[[nodiscard]] QString juntar_linha_texto(QString texto, QStringView linha);
 
 /// Item n of the list, or "" past its end.
 [[nodiscard]] QString linha_ou_vazio(const QStringList& lista, qsizetype n);

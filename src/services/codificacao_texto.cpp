@@ -9,6 +9,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -33,6 +35,9 @@ constexpr QByteArrayView marcas_utf8[] = {
 };
 static_assert(std::size(marcas_utf8) == 50);
 
+/// The high bit of every byte of a 64-bit word.
+constexpr std::uint64_t ascii_alto = 0x8080808080808080;
+
 // Validates UTF-8 strictly; tells whether a multi-byte sequence was seen.
 bool validar_utf8(QByteArrayView dados, bool& tem_multibyte)
 {
@@ -40,6 +45,15 @@ bool validar_utf8(QByteArrayView dados, bool& tem_multibyte)
     const auto n = dados.size();
     qsizetype i = 0;
     while (i < n) {
+        // Eight ASCII bytes at a time: most of a subtitle is ASCII.
+        if (i + 8 <= n) {
+            std::uint64_t oito = 0;
+            std::memcpy(&oito, dados.data() + i, sizeof oito);
+            if ((oito & ascii_alto) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const auto b = static_cast<unsigned char>(dados[i]);
         if (b < 0x80) {
             ++i;
@@ -85,9 +99,34 @@ bool validar_utf8(QByteArrayView dados, bool& tem_multibyte)
     return true;
 }
 
-/// texto_das_linhas(dividir_linhas(texto)) in one pass, without a string per line.
-QString normalizar_linhas(QStringView texto)
+/// True when the text ends with CR LF and nothing else breaks a line in it: it is its own
+/// normalizar_linhas.
+bool so_cr_lf(QStringView texto)
 {
+    if (!texto.endsWith(u"\r\n")) {
+        return false;
+    }
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = texto[i].unicode();
+        if (c > u'\r') {
+            continue;
+        }
+        if ((c == u'\r' && (i + 1 == n || texto[i + 1] != u'\n')) ||
+            (c == u'\n' && (i == 0 || texto[i - 1] != u'\r'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// texto_das_linhas(dividir_linhas(texto)) in one pass, without a string per line; the text
+/// itself when its lines already end with CR LF.
+QString normalizar_linhas(QString texto)
+{
+    if (so_cr_lf(texto)) {
+        return texto;
+    }
     QString linhas;
     linhas.reserve(texto.size() + 2);
     percorrer_linhas(texto, [&linhas](QStringView linha) {
@@ -254,7 +293,7 @@ bool guardar_texto_utf8(const QString& ficheiro, QStringView texto)
 
 QByteArray bytes_texto(QStringView texto, Codificacao codificacao)
 {
-    return codificar(normalizar_linhas(texto), codificacao);
+    return codificar(normalizar_linhas(texto.toString()), codificacao);
 }
 
 Resultado<qint64> guardar_texto_codificado(const QString& ficheiro, QStringView texto,

@@ -240,6 +240,7 @@ TEST(CarregarLegenda, FicheirosDoMundoReal)
          u"a"_s},
         {"NUL no meio", srt_cinco(u"a\u0000b"_s), QString()},
         {"acentos decompostos", srt_cinco(u"Ma\u0303e, cafe\u0301"_s), u"Mãe, café"_s},
+        {"composto sem acento combinado", srt_cinco(u"1 \u212B"_s), u"1 \u00C5"_s},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

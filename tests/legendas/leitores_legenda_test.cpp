@@ -1,6 +1,7 @@
 #include "legendas/documento.h"
 #include "legendas/leitores_legenda.h"
 #include "services/morvanti_scrambler.h"
+#include "services/normalizacao.h"
 #include "textos/legendas.h"
 
 #include <QStringList>
@@ -227,6 +228,30 @@ TEST(AnalisarSrt, TextoParaAsRegras)
                   .estado,
               Estado::lida);
     EXPECT_EQ(sem.texto_legenda, QString());
+}
+
+TEST(AnalisarSrt, TextoParaAsRegrasComoLegendaALegenda)
+{
+    // Blanked signs and tokens at the entries' edges, and a removed token split over two entries:
+    // the blanking of the whole text is that of each entry.
+    const QStringList textos = {u"\\N"_s,      u"<br>A,"_s,      u"\\h\u2019"_s,
+                                u"Legendas"_s, u"de #x\u00ab"_s, u"(\u201c/"_s};
+    const QStringList brutos = {u"\\n"_s,      u"<br>a,"_s,     u"\\h\u2019"_s,
+                                u"legendas"_s, u"de x\u00ab"_s, u"(\u201c/"_s};
+    QStringList linhas;
+    for (qsizetype i = 0; i < textos.size(); ++i) {
+        linhas << QString::number(i + 1) << tempo1 << textos[i] << QString();
+    }
+    Documento doc;
+    ASSERT_EQ(analise::analisar_srt(linhas, doc, {}).estado, Estado::lida);
+    QString bruto;
+    QString limpo;
+    for (const QString& texto : brutos) {
+        bruto += u' ' + texto;
+        limpo += u' ' + servicos::limpar_pontuacao(texto, servicos::Pontuacao::limpar);
+    }
+    EXPECT_EQ(doc.texto_legenda_bruto, bruto);
+    EXPECT_EQ(doc.texto_legenda, limpo);
 }
 
 TEST(VerificarFormatoLegenda, LinhasLongasEOutrosAvisos)
