@@ -25,19 +25,26 @@ QString enumerador(const QString& nome)
     return nome.startsWith(u"regras_"_s) ? nome.mid(7) : nome;
 }
 
-// The keys of the runs that spread over the lower-case error from end to end, as many as a row
-// holds: the error itself when it is no longer than a run.
+// The keys of runs that spread over the lower-case error from end to end, as many as a row
+// holds, of the longer length or, for a shorter error, of the shorter; an error shorter than both
+// has none.
 std::array<std::uint32_t, regras::chaves_por_regra> chaves_erro(const QString& erro)
 {
     const QString minusculas = servicos::minusculas_locale(erro);
-    constexpr qsizetype k = regras::comprimento_grama;
     constexpr qsizetype m = regras::chaves_por_regra;
     std::array<std::uint32_t, m> chaves{};
-    const qsizetype folga = std::max<qsizetype>(0, minusculas.size() - k);
+    const qsizetype k = minusculas.size() >= regras::comprimento_grama
+                            ? regras::comprimento_grama
+                            : regras::comprimento_grama_curto;
+    if (minusculas.size() < k) {
+        chaves.fill(regras::sem_chave);
+        return chaves;
+    }
+    const qsizetype folga = minusculas.size() - k;
     for (qsizetype j = 0; j < m; ++j) {
         const qsizetype inicio = folga * j / (m - 1);
-        chaves[static_cast<std::size_t>(j)] = regras::chave_grama(
-            QStringView(minusculas).mid(inicio, std::min(k, minusculas.size())));
+        chaves[static_cast<std::size_t>(j)] =
+            regras::chave_grama(QStringView(minusculas).mid(inicio, k));
     }
     return chaves;
 }

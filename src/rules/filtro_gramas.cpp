@@ -1,6 +1,7 @@
 #include "rules/filtro_gramas.h"
 
 #include <algorithm>
+#include <array>
 
 namespace regras {
 
@@ -16,27 +17,104 @@ FiltroGramas::FiltroGramas(const TextoDocumento& documento)
 void FiltroGramas::acrescentar(QStringView texto, QStringView ja_visto)
 {
     const char16_t* unidades = texto.utf16();
-    const qsizetype n = texto.size();
-    // The first unit at or after i where texto differs from ja_visto (n when none): runs that
-    // end before it are ja_visto's, already in the set.
-    qsizetype diferenca = n;
-    for (qsizetype i = n - 1; i >= 0; --i) {
-        if (ja_visto.isEmpty() || ja_visto[i] != texto[i]) {
-            diferenca = i;
+    ChaveRolante<comprimento_grama_curto> curta;
+    ChaveRolante<comprimento_grama> longa;
+    // The last unit up to here where texto differs from ja_visto: runs that end before a
+    // difference reaches them are ja_visto's, already in the set.
+    qsizetype diferenca = -1;
+    for (qsizetype fim = 0; fim < texto.size(); ++fim) {
+        if (ja_visto.isEmpty() || ja_visto[fim] != texto[fim]) {
+            diferenca = fim;
         }
-        const qsizetype fim = std::min(n, i + comprimento_grama);
-        if (diferenca >= fim) {
-            continue;
+        curta.avancar(unidades, fim);
+        longa.avancar(unidades, fim);
+        if (fim >= comprimento_grama_curto - 1 && diferenca > fim - comprimento_grama_curto) {
+            marcar(curta.chave());
         }
-        std::uint32_t chave = semente_grama;
-        for (qsizetype j = i; j < fim; ++j) {
-            chave = estender_grama(chave, unidades[j]);
-            if (j >= diferenca) {
-                const std::uint32_t b = indice(chave);
-                bits_[b / 64] |= std::uint64_t{1} << (b % 64);
-            }
+        if (fim >= comprimento_grama - 1 && diferenca > fim - comprimento_grama) {
+            marcar(longa.chave());
         }
     }
+}
+
+namespace {
+
+// A text is found by the key of its first run of comprimento_grama units, or of
+// comprimento_grama_curto, or by its own key when it is shorter: runs of these lengths.
+constexpr std::array<qsizetype, 5> comprimentos_ancora = {1, 2, 3, comprimento_grama_curto,
+                                                          comprimento_grama};
+
+std::size_t ancora_de(qsizetype tamanho)
+{
+    std::size_t a = comprimentos_ancora.size() - 1;
+    while (comprimentos_ancora[a] > tamanho) {
+        --a;
+    }
+    return a;
+}
+
+struct Ancora {
+    std::uint32_t chave;
+    std::uint32_t indice;
+
+    bool operator<(const Ancora& outra) const { return chave < outra.chave; }
+};
+
+} // namespace
+
+std::vector<bool> textos_presentes(const std::vector<QString>& textos, QStringView texto)
+{
+    std::vector<bool> presente(textos.size(), false);
+    // The texts by anchor length and key; a small set of the keys turns most runs away at once.
+    std::array<std::vector<Ancora>, comprimentos_ancora.size()> ancoras;
+    std::vector<std::uint64_t> vistas(1024, 0);
+    const auto bit = [](std::uint32_t chave) { return (chave * 0x9E3779B1u) >> (32 - 16); };
+    for (std::size_t i = 0; i < textos.size(); ++i) {
+        const QString& t = textos[i];
+        if (t.isEmpty()) {
+            presente[i] = true;
+            continue;
+        }
+        const std::size_t a = ancora_de(t.size());
+        const std::uint32_t chave = chave_grama(QStringView(t).first(comprimentos_ancora[a]));
+        ancoras[a].push_back({chave, static_cast<std::uint32_t>(i)});
+        vistas[bit(chave) / 64] |= std::uint64_t{1} << (bit(chave) % 64);
+    }
+    for (auto& lista : ancoras) {
+        std::sort(lista.begin(), lista.end());
+    }
+    const auto verificar = [&](std::size_t a, std::uint32_t chave, qsizetype fim) {
+        const qsizetype inicio = fim + 1 - comprimentos_ancora[a];
+        if (inicio < 0 || ancoras[a].empty() ||
+            (vistas[bit(chave) / 64] >> (bit(chave) % 64) & 1u) == 0) {
+            return;
+        }
+        auto [de, ate] = std::equal_range(ancoras[a].begin(), ancoras[a].end(), Ancora{chave, 0});
+        for (; de != ate; ++de) {
+            if (!presente[de->indice] && texto.sliced(inicio).startsWith(textos[de->indice])) {
+                presente[de->indice] = true;
+            }
+        }
+    };
+    const char16_t* unidades = texto.utf16();
+    ChaveRolante<1> um;
+    ChaveRolante<2> dois;
+    ChaveRolante<3> tres;
+    ChaveRolante<comprimento_grama_curto> curta;
+    ChaveRolante<comprimento_grama> longa;
+    for (qsizetype fim = 0; fim < texto.size(); ++fim) {
+        um.avancar(unidades, fim);
+        dois.avancar(unidades, fim);
+        tres.avancar(unidades, fim);
+        curta.avancar(unidades, fim);
+        longa.avancar(unidades, fim);
+        verificar(0, um.chave(), fim);
+        verificar(1, dois.chave(), fim);
+        verificar(2, tres.chave(), fim);
+        verificar(3, curta.chave(), fim);
+        verificar(4, longa.chave(), fim);
+    }
+    return presente;
 }
 
 } // namespace regras

@@ -1,6 +1,7 @@
 #pragma once
 // Every short run of characters of a document, as a set of their keys: a rule whose error lacks
 // one of its keyed runs in the document cannot be admitted, so it is left without deciphering.
+// And the search, by the same rolled keys, of which errors occur in the document.
 
 #include "rules/gramas.h"
 #include "rules/tabela_regras.h"
@@ -14,7 +15,7 @@ namespace regras {
 
 class FiltroGramas {
   public:
-    /// The runs of 1 to comprimento_grama units of both document texts.
+    /// The runs of comprimento_grama_curto and comprimento_grama units of both document texts.
     explicit FiltroGramas(const TextoDocumento& documento);
 
     /// False when a run keyed in `chaves` is surely absent: no text holding those runs occurs in
@@ -26,7 +27,7 @@ class FiltroGramas {
     }
 
   private:
-    static constexpr int bits_indice = 22;
+    static constexpr int bits_indice = 20;
 
     [[nodiscard]] static std::uint32_t indice(std::uint32_t chave)
     {
@@ -35,6 +36,9 @@ class FiltroGramas {
 
     [[nodiscard]] bool tem(std::uint32_t chave) const
     {
+        if (chave == sem_chave) {
+            return true;
+        }
         const std::uint32_t i = indice(chave);
         return (bits_[i / 64] >> (i % 64) & 1u) != 0;
     }
@@ -43,7 +47,18 @@ class FiltroGramas {
     /// empty, or as long as texto).
     void acrescentar(QStringView texto, QStringView ja_visto);
 
+    void marcar(std::uint32_t chave)
+    {
+        const std::uint32_t i = indice(chave);
+        bits_[i / 64] |= std::uint64_t{1} << (i % 64);
+    }
+
     std::vector<std::uint64_t> bits_;
 };
+
+/// Per text, whether it occurs in `texto` (an empty text occurs in every text), found by its
+/// first run's key rolled along `texto` and then compared whole.
+[[nodiscard]] std::vector<bool> textos_presentes(const std::vector<QString>& textos,
+                                                 QStringView texto);
 
 } // namespace regras

@@ -1,6 +1,6 @@
 #include "rules/tabela_regras.h"
 
-#include "services/automato_textos.h"
+#include "rules/filtro_gramas.h"
 #include "services/funcoes_texto.h"
 
 #include <QSet>
@@ -38,8 +38,7 @@ std::optional<QSet<QChar>> unidades_alteradas(const TextoDocumento& documento)
     return alteradas;
 }
 
-// Relevance of every offer by one automaton over the distinct lower-case errors, run once over
-// each document text.
+// Relevance of every offer, by one search for all the offers over each document text.
 std::vector<bool> relevancia_indexada(const TextoDocumento& documento,
                                       const QList<TlstLegendas>& ofertas)
 {
@@ -48,29 +47,30 @@ std::vector<bool> relevancia_indexada(const TextoDocumento& documento,
         return !alteradas || std::any_of(erro.begin(), erro.end(),
                                          [&alteradas](QChar c) { return alteradas->contains(c); });
     };
-    // Per offer 2i: " e " (whole word; empty when the substring test decides), 2i+1: e
-    // (substring); equal texts share one node of the automaton, so repeated errors cost no more.
-    std::vector<QString> padroes;
-    padroes.reserve(static_cast<std::size_t>(ofertas.size()) * 2);
+    // Per offer: " e " (whole word; empty when the substring test decides) and e (substring).
+    std::vector<QString> palavras;
+    std::vector<QString> substrings;
+    palavras.reserve(static_cast<std::size_t>(ofertas.size()));
+    substrings.reserve(static_cast<std::size_t>(ofertas.size()));
     for (const TlstLegendas& oferta : ofertas) {
         const QString minusculas =
             oferta.erro.isEmpty() ? QString() : servicos::minusculas_locale(oferta.erro);
-        padroes.push_back(minusculas.isEmpty() || !pede_palavra(minusculas)
-                              ? QString()
-                              : u' ' + minusculas + u' ');
-        padroes.push_back(minusculas);
+        palavras.push_back(minusculas.isEmpty() || !pede_palavra(minusculas)
+                               ? QString()
+                               : u' ' + minusculas + u' ');
+        substrings.push_back(minusculas);
     }
-    const servicos::AutomatoTextos automato(padroes);
     // Most errors hold no blanked unit: then the word form needs no pass of its own.
-    const bool ha_palavras = std::any_of(padroes.begin(), padroes.end(),
-                                         [](const QString& p) { return p.startsWith(u' '); });
-    const std::vector<bool> em_palavras = ha_palavras ? automato.presentes(documento.texto_legenda)
-                                                      : std::vector<bool>(padroes.size(), false);
-    const std::vector<bool> em_bruto = automato.presentes(documento.texto_legenda_bruto);
+    const bool ha_palavras = std::any_of(palavras.begin(), palavras.end(),
+                                         [](const QString& p) { return !p.isEmpty(); });
+    const std::vector<bool> em_palavras = ha_palavras
+                                              ? textos_presentes(palavras, documento.texto_legenda)
+                                              : std::vector<bool>(palavras.size(), false);
+    const std::vector<bool> em_bruto = textos_presentes(substrings, documento.texto_legenda_bruto);
     std::vector<bool> relevante(static_cast<std::size_t>(ofertas.size()), false);
     for (std::size_t i = 0; i < relevante.size(); ++i) {
-        relevante[i] = !padroes[2 * i + 1].isEmpty() &&
-                       ((!padroes[2 * i].isEmpty() && em_palavras[2 * i]) || em_bruto[2 * i + 1]);
+        relevante[i] =
+            !substrings[i].isEmpty() && ((!palavras[i].isEmpty() && em_palavras[i]) || em_bruto[i]);
     }
     return relevante;
 }
