@@ -2,6 +2,7 @@
 
 #include "analysis/editor_sugestoes.h"
 #include "services/ficheiros.h"
+#include "services/morvanti_scrambler.h"
 
 #include <cstdio>
 #include <utility>
@@ -58,6 +59,8 @@ regras::Categorias categorias_das_caixas(const EstadoCaixas& c)
 
 analise::OpcoesSilenciosas opcoes_linha_comandos(const QString& caminho_programa)
 {
+    // Reading and writing the settings name the same keys: each is deciphered once.
+    const servicos::EscopoDescodificacao chaves_do_ini;
     const QString ficheiro_ini = caminho_definicoes(caminho_programa);
     Definicoes d = ler_ini(ficheiro_ini);
     d.perfil = perfil_rapida;
