@@ -245,6 +245,12 @@ LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLe
         linhas_tempo[static_cast<std::size_t>(i)] = e_linha_tempo(linhas[i]);
     }
     const auto e_tempo = [&](qsizetype i) { return linhas_tempo[static_cast<std::size_t>(i)]; };
+    // Each entry takes one time line: the columns grow once.
+    const auto entradas = static_cast<qsizetype>(std::ranges::count(linhas_tempo, true));
+    for (QStringList* coluna :
+         {&doc.legendas_numero, &doc.legendas_inicio, &doc.legendas_final, &doc.legendas_texto}) {
+        coluna->reserve(coluna->size() + entradas);
+    }
 
     // A blank line that is not the separator before an entry is part of the text.
     for (qsizetype i = 0; i + 2 < linhas.size() - 1; ++i) {

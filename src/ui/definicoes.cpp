@@ -189,7 +189,11 @@ QString caminho_definicoes(const QString& programa)
 
 Definicoes ler_ini(const QString& ficheiro, const Definicoes& actual)
 {
-    const servicos::FicheiroIni ini = servicos::FicheiroIni::abrir(ficheiro);
+    return ler_ini(servicos::FicheiroIni::abrir(ficheiro), actual);
+}
+
+Definicoes ler_ini(const servicos::FicheiroIni& ini, const Definicoes& actual)
+{
     const QString seccao = seccao_definicoes();
     Definicoes d = actual;
     for (const Linha& l : tabela) {
@@ -208,6 +212,11 @@ Definicoes ler_ini(const QString& ficheiro, const Definicoes& actual)
 servicos::Resultado<bool> guardar_ini(const QString& ficheiro, const Definicoes& d)
 {
     servicos::FicheiroIni ini = servicos::FicheiroIni::abrir(ficheiro);
+    return guardar_ini(ini, d);
+}
+
+servicos::Resultado<bool> guardar_ini(servicos::FicheiroIni& ini, const Definicoes& d)
+{
     const QString seccao = seccao_definicoes();
     ini.escrever(seccao, servicos::descodificar_literal(textos::txt_chave_fixa_1),
                  servicos::descodificar_literal(textos::txt_valor_fixo_1));

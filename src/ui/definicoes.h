@@ -6,6 +6,10 @@
 
 #include <QString>
 
+namespace servicos {
+class FicheiroIni;
+}
+
 namespace ui {
 
 /// Everything the settings file holds, with the defaults of a fresh start.
@@ -47,9 +51,17 @@ struct Definicoes {
 /// gives the default; the dictionary box is read only in the advanced mode.
 [[nodiscard]] Definicoes ler_ini(const QString& ficheiro, const Definicoes& actual = {});
 
+/// ler_ini from a settings file already open.
+[[nodiscard]] Definicoes ler_ini(const servicos::FicheiroIni& ini, const Definicoes& actual = {});
+
 /// Writes the two fixed pairs, the profile and the other keys in the writing order (guardar_ini);
 /// keys already in the file and not written by the program stay as they were.
 [[nodiscard]] servicos::Resultado<bool> guardar_ini(const QString& ficheiro, const Definicoes& d);
+
+/// guardar_ini into a settings file already open (a read from it and a write through it open
+/// the file once).
+[[nodiscard]] servicos::Resultado<bool> guardar_ini(servicos::FicheiroIni& ini,
+                                                    const Definicoes& d);
 
 /// The keys as guardar_ini writes them, in its order (tests and the options frame use it).
 [[nodiscard]] QStringList chaves_escritas();

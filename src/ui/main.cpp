@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <malloc.h>
 #include <unistd.h>
@@ -58,8 +59,12 @@ int main(int argc, char* argv[])
         const QCoreApplication aplicacao(argc, argv);
         QStringList argumentos = QCoreApplication::arguments();
         argumentos.removeFirst();
-        return analise::correr_linha_comandos_silenciosa(
+        const int saida = analise::correr_linha_comandos_silenciosa(
             argumentos, ui::opcoes_linha_comandos(QCoreApplication::applicationFilePath()));
+        // The result and settings files are written and closed: the process ends here, without
+        // freeing memory or tearing Qt down.
+        std::fflush(nullptr);
+        std::_Exit(saida);
     }
     catch (const std::exception& e) {
         std::fprintf(stderr, "vendrolix: %s\n", e.what());
