@@ -80,6 +80,17 @@ quint32 letras_sozinhas(QStringView t)
     return letras;
 }
 
+/// True when a unit that minusculas_acentos lowers follows a unit that is no space: the only
+/// place a capital past a word's first letter can stand once the text is cleaned, as cleaning
+/// only turns units into spaces, apostrophes and hyphens.
+bool maiuscula_depois_de_letra(QStringView t)
+{
+    for (qsizetype i = 1; i < t.size(); ++i)
+        if (t[i - 1] != u' ' && servicos::minusculas_acentos_muda(t[i]))
+            return true;
+    return false;
+}
+
 bool pontuacao_de_sequencia(QChar c)
 {
     return c == u'.' || c == u',';
@@ -216,6 +227,8 @@ void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
 
 void detectar_letras_maiusculas_meio(const EntradaDetector& e, RelatorErros& relator)
 {
+    if (!maiuscula_depois_de_letra(e.texto))
+        return;
     QString t = servicos::limpar_pontuacao(e.texto, servicos::Pontuacao::limpar, e.origem);
     const QString marca = apoio::texto(textos::txt_marca_maiusculas);
     if (servicos::pode_ocorrer(t, marca))

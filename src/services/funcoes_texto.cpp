@@ -141,6 +141,11 @@ QString minusculas_acentos(QStringView texto)
     return trocar_caracteres(minusculas_ascii(texto), maiusculas_acentuadas, minusculas_acentuadas);
 }
 
+bool minusculas_acentos_muda(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c.unicode() >= 0x80 && maiusculas_acentuadas.contains(c));
+}
+
 QString remover_acentos(QStringView texto)
 {
     return trocar_caracteres(texto.toString(), com_acento, sem_acento);

@@ -33,6 +33,9 @@ namespace servicos {
 /// kept.
 [[nodiscard]] QString minusculas_acentos(QStringView texto);
 
+/// True when minusculas_acentos lowers c.
+[[nodiscard]] bool minusculas_acentos_muda(QChar c);
+
 /// The 44 accented letters replaced by plain ones, case kept (Ô, Î, Ñ untouched); length kept.
 [[nodiscard]] QString remover_acentos(QStringView texto);
 
