@@ -109,15 +109,7 @@ QString minusculas_locale(QStringView texto)
 {
     QString r = texto.toString();
     for (QChar& c : r) {
-        // ASCII inline: the analysis lowers every subtitle several times.
-        if (c.unicode() < 0x80) {
-            if (c >= u'A' && c <= u'Z') {
-                c = QChar(c.unicode() + (u'a' - u'A'));
-            }
-        }
-        else {
-            c = c.toLower();
-        }
+        c = minuscula_locale(c);
     }
     return r;
 }

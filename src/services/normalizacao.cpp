@@ -75,7 +75,14 @@ void em_branco(QString& texto, std::initializer_list<char16_t> sinais)
 
 QString minusculas_com_espacos(QStringView texto)
 {
-    return QChar(u' ') % minusculas_locale(texto) % QChar(u' ');
+    QString r(texto.size() + 2, Qt::Uninitialized);
+    QChar* c = r.data();
+    *c++ = u' ';
+    for (const QChar u : texto) {
+        *c++ = minuscula_locale(u);
+    }
+    *c = u' ';
+    return r;
 }
 
 // limpar_pontuacao's steps with their tokens deciphered once per run. A step runs only when
