@@ -68,16 +68,32 @@ quint32 bit_letra(char16_t c)
     return quint32{1} << (c - u'a');
 }
 
-/// The small letters a-z that stand somewhere between two spaces, one bit each.
-quint32 letras_sozinhas(QStringView t)
+/// The small letters a-z that stand somewhere between two spaces in " " + the lowered text +
+/// " ", the units of `espacos` read as spaces; one bit each. Worked out on the text as it is.
+quint32 letras_sozinhas(QStringView texto, QStringView espacos)
 {
+    const auto unidade = [&](qsizetype i) {
+        if (i < 1 || i > texto.size())
+            return u' ';
+        const QChar c = texto[i - 1];
+        return espacos.contains(c) ? u' ' : servicos::minuscula_locale(c).unicode();
+    };
     quint32 letras = 0;
-    for (qsizetype i = 1; i + 1 < t.size(); ++i) {
-        const char16_t c = t[i].unicode();
-        if (c >= u'a' && c <= u'z' && t[i - 1] == u' ' && t[i + 1] == u' ')
+    for (qsizetype i = 1; i <= texto.size(); ++i) {
+        const char16_t c = unidade(i);
+        if (c >= u'a' && c <= u'z' && unidade(i - 1) == u' ' && unidade(i + 1) == u' ')
             letras |= bit_letra(c);
     }
     return letras;
+}
+
+/// The bits of the letters of `letras`.
+quint32 bits_letras(QStringView letras)
+{
+    quint32 bits = 0;
+    for (const QChar c : letras)
+        bits |= bit_letra(c.unicode());
+    return bits;
 }
 
 /// True when a unit that minusculas_acentos lowers follows a unit that is no space: the only
@@ -198,13 +214,19 @@ void detectar_aspas_repetidas(const EntradaDetector& e, RelatorErros& relator)
 
 void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
 {
+    // "d" first, with the full stops in place ("d." is no lone letter), then the rest.
+    constexpr QStringView primeira = u"d";
+    constexpr QStringView restantes = u"bcfghijklmnpqrstuvwxyz";
+    const quint32 sozinhas_primeira = letras_sozinhas(e.texto, u",") & bits_letras(primeira);
+    const quint32 sozinhas_restantes = letras_sozinhas(e.texto, u",.") & bits_letras(restantes);
+    if (sozinhas_primeira == 0 && sozinhas_restantes == 0)
+        return;
+
     QString t = e.texto;
     t.replace(u',', u' ');
     t = QChar(u' ') % servicos::minusculas_locale(t) % QChar(u' ');
 
-    // "d" first, with the full stops in place ("d." is no lone letter), then the rest.
-    const auto procurar = [&](QStringView letras) {
-        const quint32 sozinhas = letras_sozinhas(t);
+    const auto procurar = [&](QStringView letras, quint32 sozinhas) {
         for (const QChar letra : letras) {
             if ((sozinhas & bit_letra(letra.unicode())) == 0)
                 continue;
@@ -220,9 +242,9 @@ void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
             }
         }
     };
-    procurar(u"d");
+    procurar(primeira, sozinhas_primeira);
     t.replace(u'.', u' ');
-    procurar(u"bcfghijklmnpqrstuvwxyz");
+    procurar(restantes, sozinhas_restantes);
 }
 
 void detectar_letras_maiusculas_meio(const EntradaDetector& e, RelatorErros& relator)
