@@ -13,6 +13,8 @@
 
 #include <QRegularExpression>
 #include <QStringBuilder>
+#include <algorithm>
+#include <bitset>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,12 +31,38 @@ EntradaDetector com_texto(const EntradaDetector& e, QString texto)
     return {std::move(texto), e.nr_linha, e.opcoes, e.pares_maiusculas, e.origem};
 }
 
+/// The ASCII units that occur in a text, so that the searches for patterns the text cannot hold
+/// are passed over.
+class UnidadesAscii {
+  public:
+    explicit UnidadesAscii(QStringView texto)
+    {
+        for (const QChar c : texto)
+            if (c.unicode() < unidades_.size())
+                unidades_.set(c.unicode());
+    }
+
+    /// posicao_com_pausa(padrao, texto, 1) in that text: 0 at once when some ASCII unit of
+    /// padrao is not in it.
+    [[nodiscard]] qsizetype primeira_posicao(QStringView padrao, QStringView texto) const
+    {
+        const bool pode_conter = std::all_of(padrao.begin(), padrao.end(), [this](QChar c) {
+            return c.unicode() >= unidades_.size() || unidades_.test(c.unicode());
+        });
+        return pode_conter ? servicos::posicao_com_pausa(padrao, texto, 1) : 0;
+    }
+
+  private:
+    std::bitset<128> unidades_;
+};
+
 /// Every occurrence of padrao (overlapping ones too) that has no "-" before it.
-void reportar_sem_hifen_antes(const EntradaDetector& e, RelatorErros& relator,
-                              const QString& padrao, const QString& tipo, const QString& sugestao)
+void reportar_sem_hifen_antes(const EntradaDetector& e, const UnidadesAscii& unidades,
+                              RelatorErros& relator, const QString& padrao, const QString& tipo,
+                              const QString& sugestao)
 {
     const QStringView t = e.texto;
-    for (qsizetype p = servicos::posicao_com_pausa(padrao, t, 1); p > 0;
+    for (qsizetype p = unidades.primeira_posicao(padrao, t); p > 0;
          p = servicos::posicao_com_pausa(padrao, t, p + 1))
         if (apoio::anterior(t, p) != u'-')
             apoio::reportar(e.nr_linha, relator, p, tipo, padrao, sugestao);
@@ -127,17 +155,18 @@ void corrigir_apostrofes(const EntradaDetector& e, RelatorErros& relator)
 void detectar_pontos_finais(const EntradaDetector& e, RelatorErros& relator)
 {
     const QString tipo = apoio::texto(textos::txt_tipo_espaco_pontuacao);
-    reportar_sem_hifen_antes(e, relator, u" ."_s, tipo, u"."_s);
-    reportar_sem_hifen_antes(e, relator, u" ,"_s, tipo, u","_s);
-    reportar_sem_hifen_antes(e, relator, u" !"_s, tipo, u"!"_s);
-    reportar_sem_hifen_antes(e, relator, u" ?"_s, tipo, u"?"_s);
+    const UnidadesAscii unidades(e.texto);
+    reportar_sem_hifen_antes(e, unidades, relator, u" ."_s, tipo, u"."_s);
+    reportar_sem_hifen_antes(e, unidades, relator, u" ,"_s, tipo, u","_s);
+    reportar_sem_hifen_antes(e, unidades, relator, u" !"_s, tipo, u"!"_s);
+    reportar_sem_hifen_antes(e, unidades, relator, u" ?"_s, tipo, u"?"_s);
 }
 
 void detectar_marca_traducao(const QString& marca, const QString& sugestao,
                              const EntradaDetector& e, RelatorErros& relator)
 {
-    reportar_sem_hifen_antes(e, relator, marca, apoio::texto(textos::txt_tipo_marca_traducao),
-                             sugestao);
+    reportar_sem_hifen_antes(e, UnidadesAscii(e.texto), relator, marca,
+                             apoio::texto(textos::txt_tipo_marca_traducao), sugestao);
 }
 
 void detectar_virgula_inicial(const EntradaDetector& e, RelatorErros& relator)
@@ -174,8 +203,8 @@ void detectar_OCR_erros(const EntradaDetector& e, RelatorErros& relator)
         {u",:"_s, u":"_s},
         {apoio::texto(textos::txt_ocr_reticencias), reticencias},
     };
-    for (const auto& [padrao, sugestao] : pares)
-        for (qsizetype p = servicos::posicao_com_pausa(padrao, w, 1); p > 0;
+    for (const UnidadesAscii unidades(w); const auto& [padrao, sugestao] : pares)
+        for (qsizetype p = unidades.primeira_posicao(padrao, w); p > 0;
              p = servicos::posicao_com_pausa(padrao, w, p + 1))
             apoio::reportar(e.nr_linha, relator, p, apoio::texto(textos::txt_tipo_ocr_pares),
                             padrao, sugestao);
@@ -183,9 +212,10 @@ void detectar_OCR_erros(const EntradaDetector& e, RelatorErros& relator)
     w.replace(u':', u' ');
 
     // Punctuation runs, extended over the "." and "," that follow them.
-    for (const QStringView padrao : {u"?.", u"!.", u"!,", u".,", u"\u00A4", u"\u00A5", u"\u00BF"}) {
+    for (const UnidadesAscii unidades(w);
+         const QStringView padrao : {u"?.", u"!.", u"!,", u".,", u"\u00A4", u"\u00A5", u"\u00BF"}) {
         const bool tira_pontos = padrao == u"?." || padrao == u"!.";
-        for (qsizetype q = servicos::posicao_com_pausa(padrao, w, 1); q > 0;) {
+        for (qsizetype q = unidades.primeira_posicao(padrao, w); q > 0;) {
             qsizetype fim = q + 1;
             while (pontuacao_de_sequencia(em(w, fim)))
                 ++fim;
