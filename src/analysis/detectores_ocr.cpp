@@ -97,20 +97,24 @@ quint32 bit_letra(char16_t c)
 }
 
 /// The small letters a-z that stand somewhere between two spaces in " " + the lowered text +
-/// " ", the units of `espacos` read as spaces; one bit each. Worked out on the text as it is.
-quint32 letras_sozinhas(QStringView texto, QStringView espacos)
+/// " ", with "," (and "." when asked) read as spaces; one bit each. Worked out on the text as
+/// it is, in one pass.
+quint32 letras_sozinhas(QStringView texto, bool pontos_como_espacos)
 {
-    const auto unidade = [&](qsizetype i) {
-        if (i < 1 || i > texto.size())
+    const auto unidade = [pontos_como_espacos](QChar c) {
+        if (c == u',' || (pontos_como_espacos && c == u'.'))
             return u' ';
-        const QChar c = texto[i - 1];
-        return espacos.contains(c) ? u' ' : servicos::minuscula_locale(c).unicode();
+        return servicos::minuscula_locale(c).unicode();
     };
     quint32 letras = 0;
-    for (qsizetype i = 1; i <= texto.size(); ++i) {
-        const char16_t c = unidade(i);
-        if (c >= u'a' && c <= u'z' && unidade(i - 1) == u' ' && unidade(i + 1) == u' ')
-            letras |= bit_letra(c);
+    char16_t antes = u' ';
+    char16_t actual = texto.isEmpty() ? u' ' : unidade(texto.front());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t depois = i + 1 < texto.size() ? unidade(texto[i + 1]) : u' ';
+        if (actual >= u'a' && actual <= u'z' && antes == u' ' && depois == u' ')
+            letras |= bit_letra(actual);
+        antes = actual;
+        actual = depois;
     }
     return letras;
 }
@@ -247,8 +251,8 @@ void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
     // "d" first, with the full stops in place ("d." is no lone letter), then the rest.
     constexpr QStringView primeira = u"d";
     constexpr QStringView restantes = u"bcfghijklmnpqrstuvwxyz";
-    const quint32 sozinhas_primeira = letras_sozinhas(e.texto, u",") & bits_letras(primeira);
-    const quint32 sozinhas_restantes = letras_sozinhas(e.texto, u",.") & bits_letras(restantes);
+    const quint32 sozinhas_primeira = letras_sozinhas(e.texto, false) & bits_letras(primeira);
+    const quint32 sozinhas_restantes = letras_sozinhas(e.texto, true) & bits_letras(restantes);
     if (sozinhas_primeira == 0 && sozinhas_restantes == 0)
         return;
 
