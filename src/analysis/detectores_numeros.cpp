@@ -190,6 +190,8 @@ void procurar_numeros_misturados_com_letras(const EntradaDetector& e, RelatorErr
 void detectar_percentagens(const EntradaDetector& e, RelatorErros& relator)
 {
     const QStringView t = e.texto;
+    if (!t.contains(u'%'))
+        return;
     apoio::reportar_repeticoes(e, relator, u'%',
                                apoio::texto(textos::txt_tipo_acentos_percentagens));
     // A space before a percent sign.

@@ -148,6 +148,9 @@ bool pontuacao_de_sequencia(QChar c)
 
 void corrigir_apostrofes(const EntradaDetector& e, RelatorErros& relator)
 {
+    const auto apostrofe = [](QChar c) { return c == u'\'' || c == u'`' || c == QChar(0x00B4); };
+    if (std::none_of(e.texto.cbegin(), e.texto.cend(), apostrofe))
+        return;
     QString trabalho = e.texto;
     trabalho.replace(u'`', u'\'').replace(QChar(0x00B4), u'\'');
     const QString tipo = apoio::texto(textos::txt_tipo_apostrofes);
