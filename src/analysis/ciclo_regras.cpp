@@ -4,6 +4,7 @@
 #include "analysis/lista_erros.h"
 #include "analysis/relator_erros.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 #include <array>
 #include <unordered_map>
@@ -148,11 +149,10 @@ void tratar_ocorrencias(std::span<const regras::TlstLegendas> regras,
                                    regra.sugestao);
 
         if (estado.guardar_linhas) {
-            QString linha = sep->linha + legenda.texto_linha + sep->posicao +
-                            formatar_posicao(o.posicao) + sep->tipo + tipo + regra.erro;
-            if (!regra.sugestao.isEmpty())
-                linha += sep->sugestao + regra.sugestao;
-            estado.linhas_resultado.append(linha);
+            const QString inicio = sep->linha % legenda.texto_linha % sep->posicao %
+                                   formatar_posicao(o.posicao) % sep->tipo % tipo % regra.erro;
+            estado.linhas_resultado.append(
+                regra.sugestao.isEmpty() ? inicio : inicio % sep->sugestao % regra.sugestao);
         }
         ++estado.ocorrencias;
         if (filtro != EfeitoFiltro::desculpar)

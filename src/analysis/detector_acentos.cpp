@@ -8,6 +8,8 @@
 #include "services/funcoes_texto.h"
 #include "textos/analise.h"
 
+#include <algorithm>
+
 namespace analise {
 
 namespace {
@@ -47,13 +49,19 @@ void procurar_acentos(const EntradaDetector& e, RelatorErros& relator)
         whitelist_acentos(l);
         return l;
     }();
+    // Lowering keeps ASCII as it is: a text with none of the letters once lowered is passed over.
+    constexpr QStringView letras = u"àèìòùäöë";
+    if (std::none_of(e.texto.cbegin(), e.texto.cend(), [letras](QChar c) {
+            return c.unicode() >= 0x80 && letras.contains(servicos::minuscula_locale(c));
+        }))
+        return;
     const QString t = servicos::minusculas_locale(e.texto);
     const QString tipo = apoio::texto(textos::txt_tipo_acentos_percentagens);
     // "ì" and "ù" have no replacement.
     const QStringView trocas[][2] = {{u"à", u"á"}, {u"è", u"é"}, {u"ò", u"ó"},
                                      {u"ä", u"ã"}, {u"ö", u"õ"}, {u"ë", u"e"}};
 
-    for (const QChar letra : QStringView(u"àèìòùäöë")) {
+    for (const QChar letra : letras) {
         const QStringView procura(&letra, 1);
         for (qsizetype a = servicos::posicao_com_pausa(procura, t, 1); a > 0;
              a = servicos::posicao_com_pausa(procura, t, a + 1)) {

@@ -8,6 +8,7 @@
 #include "textos/analise.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -156,6 +157,9 @@ void detectar_espacos_em_branco(const EntradaDetector& e, RelatorErros& relator)
 
 void procurar_numeros_misturados_com_letras(const EntradaDetector& e, RelatorErros& relator)
 {
+    // Cleaning the punctuation adds no digit: a text with none has nothing to report.
+    if (std::none_of(e.texto.cbegin(), e.texto.cend(), e_algarismo))
+        return;
     const QString t = servicos::limpar_pontuacao(e.texto, servicos::Pontuacao::manter, e.origem);
     const QString tipo = apoio::texto(textos::txt_tipo_numeros_letras);
     for (char16_t d = u'0'; d <= u'9'; ++d) {
@@ -186,6 +190,8 @@ void procurar_numeros_misturados_com_letras(const EntradaDetector& e, RelatorErr
 void detectar_percentagens(const EntradaDetector& e, RelatorErros& relator)
 {
     const QStringView t = e.texto;
+    if (!t.contains(u'%'))
+        return;
     apoio::reportar_repeticoes(e, relator, u'%',
                                apoio::texto(textos::txt_tipo_acentos_percentagens));
     // A space before a percent sign.

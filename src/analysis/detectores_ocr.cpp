@@ -13,6 +13,8 @@
 
 #include <QRegularExpression>
 #include <QStringBuilder>
+#include <algorithm>
+#include <bitset>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,12 +31,38 @@ EntradaDetector com_texto(const EntradaDetector& e, QString texto)
     return {std::move(texto), e.nr_linha, e.opcoes, e.pares_maiusculas, e.origem};
 }
 
+/// The ASCII units that occur in a text, so that the searches for patterns the text cannot hold
+/// are passed over.
+class UnidadesAscii {
+  public:
+    explicit UnidadesAscii(QStringView texto)
+    {
+        for (const QChar c : texto)
+            if (c.unicode() < unidades_.size())
+                unidades_.set(c.unicode());
+    }
+
+    /// posicao_com_pausa(padrao, texto, 1) in that text: 0 at once when some ASCII unit of
+    /// padrao is not in it.
+    [[nodiscard]] qsizetype primeira_posicao(QStringView padrao, QStringView texto) const
+    {
+        const bool pode_conter = std::all_of(padrao.begin(), padrao.end(), [this](QChar c) {
+            return c.unicode() >= unidades_.size() || unidades_.test(c.unicode());
+        });
+        return pode_conter ? servicos::posicao_com_pausa(padrao, texto, 1) : 0;
+    }
+
+  private:
+    std::bitset<128> unidades_;
+};
+
 /// Every occurrence of padrao (overlapping ones too) that has no "-" before it.
-void reportar_sem_hifen_antes(const EntradaDetector& e, RelatorErros& relator,
-                              const QString& padrao, const QString& tipo, const QString& sugestao)
+void reportar_sem_hifen_antes(const EntradaDetector& e, const UnidadesAscii& unidades,
+                              RelatorErros& relator, const QString& padrao, const QString& tipo,
+                              const QString& sugestao)
 {
     const QStringView t = e.texto;
-    for (qsizetype p = servicos::posicao_com_pausa(padrao, t, 1); p > 0;
+    for (qsizetype p = unidades.primeira_posicao(padrao, t); p > 0;
          p = servicos::posicao_com_pausa(padrao, t, p + 1))
         if (apoio::anterior(t, p) != u'-')
             apoio::reportar(e.nr_linha, relator, p, tipo, padrao, sugestao);
@@ -68,16 +96,47 @@ quint32 bit_letra(char16_t c)
     return quint32{1} << (c - u'a');
 }
 
-/// The small letters a-z that stand somewhere between two spaces, one bit each.
-quint32 letras_sozinhas(QStringView t)
+/// The small letters a-z that stand somewhere between two spaces in " " + the lowered text +
+/// " ", with "," (and "." when asked) read as spaces; one bit each. Worked out on the text as
+/// it is, in one pass.
+quint32 letras_sozinhas(QStringView texto, bool pontos_como_espacos)
 {
+    const auto unidade = [pontos_como_espacos](QChar c) {
+        if (c == u',' || (pontos_como_espacos && c == u'.'))
+            return u' ';
+        return servicos::minuscula_locale(c).unicode();
+    };
     quint32 letras = 0;
-    for (qsizetype i = 1; i + 1 < t.size(); ++i) {
-        const char16_t c = t[i].unicode();
-        if (c >= u'a' && c <= u'z' && t[i - 1] == u' ' && t[i + 1] == u' ')
-            letras |= bit_letra(c);
+    char16_t antes = u' ';
+    char16_t actual = texto.isEmpty() ? u' ' : unidade(texto.front());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t depois = i + 1 < texto.size() ? unidade(texto[i + 1]) : u' ';
+        if (actual >= u'a' && actual <= u'z' && antes == u' ' && depois == u' ')
+            letras |= bit_letra(actual);
+        antes = actual;
+        actual = depois;
     }
     return letras;
+}
+
+/// The bits of the letters of `letras`.
+quint32 bits_letras(QStringView letras)
+{
+    quint32 bits = 0;
+    for (const QChar c : letras)
+        bits |= bit_letra(c.unicode());
+    return bits;
+}
+
+/// True when a unit that minusculas_acentos lowers follows a unit that is no space: the only
+/// place a capital past a word's first letter can stand once the text is cleaned, as cleaning
+/// only turns units into spaces, apostrophes and hyphens.
+bool maiuscula_depois_de_letra(QStringView t)
+{
+    for (qsizetype i = 1; i < t.size(); ++i)
+        if (t[i - 1] != u' ' && servicos::minusculas_acentos_muda(t[i]))
+            return true;
+    return false;
 }
 
 bool pontuacao_de_sequencia(QChar c)
@@ -89,6 +148,9 @@ bool pontuacao_de_sequencia(QChar c)
 
 void corrigir_apostrofes(const EntradaDetector& e, RelatorErros& relator)
 {
+    const auto apostrofe = [](QChar c) { return c == u'\'' || c == u'`' || c == QChar(0x00B4); };
+    if (std::none_of(e.texto.cbegin(), e.texto.cend(), apostrofe))
+        return;
     QString trabalho = e.texto;
     trabalho.replace(u'`', u'\'').replace(QChar(0x00B4), u'\'');
     const QString tipo = apoio::texto(textos::txt_tipo_apostrofes);
@@ -100,17 +162,18 @@ void corrigir_apostrofes(const EntradaDetector& e, RelatorErros& relator)
 void detectar_pontos_finais(const EntradaDetector& e, RelatorErros& relator)
 {
     const QString tipo = apoio::texto(textos::txt_tipo_espaco_pontuacao);
-    reportar_sem_hifen_antes(e, relator, u" ."_s, tipo, u"."_s);
-    reportar_sem_hifen_antes(e, relator, u" ,"_s, tipo, u","_s);
-    reportar_sem_hifen_antes(e, relator, u" !"_s, tipo, u"!"_s);
-    reportar_sem_hifen_antes(e, relator, u" ?"_s, tipo, u"?"_s);
+    const UnidadesAscii unidades(e.texto);
+    reportar_sem_hifen_antes(e, unidades, relator, u" ."_s, tipo, u"."_s);
+    reportar_sem_hifen_antes(e, unidades, relator, u" ,"_s, tipo, u","_s);
+    reportar_sem_hifen_antes(e, unidades, relator, u" !"_s, tipo, u"!"_s);
+    reportar_sem_hifen_antes(e, unidades, relator, u" ?"_s, tipo, u"?"_s);
 }
 
 void detectar_marca_traducao(const QString& marca, const QString& sugestao,
                              const EntradaDetector& e, RelatorErros& relator)
 {
-    reportar_sem_hifen_antes(e, relator, marca, apoio::texto(textos::txt_tipo_marca_traducao),
-                             sugestao);
+    reportar_sem_hifen_antes(e, UnidadesAscii(e.texto), relator, marca,
+                             apoio::texto(textos::txt_tipo_marca_traducao), sugestao);
 }
 
 void detectar_virgula_inicial(const EntradaDetector& e, RelatorErros& relator)
@@ -147,8 +210,8 @@ void detectar_OCR_erros(const EntradaDetector& e, RelatorErros& relator)
         {u",:"_s, u":"_s},
         {apoio::texto(textos::txt_ocr_reticencias), reticencias},
     };
-    for (const auto& [padrao, sugestao] : pares)
-        for (qsizetype p = servicos::posicao_com_pausa(padrao, w, 1); p > 0;
+    for (const UnidadesAscii unidades(w); const auto& [padrao, sugestao] : pares)
+        for (qsizetype p = unidades.primeira_posicao(padrao, w); p > 0;
              p = servicos::posicao_com_pausa(padrao, w, p + 1))
             apoio::reportar(e.nr_linha, relator, p, apoio::texto(textos::txt_tipo_ocr_pares),
                             padrao, sugestao);
@@ -156,9 +219,10 @@ void detectar_OCR_erros(const EntradaDetector& e, RelatorErros& relator)
     w.replace(u':', u' ');
 
     // Punctuation runs, extended over the "." and "," that follow them.
-    for (const QStringView padrao : {u"?.", u"!.", u"!,", u".,", u"\u00A4", u"\u00A5", u"\u00BF"}) {
+    for (const UnidadesAscii unidades(w);
+         const QStringView padrao : {u"?.", u"!.", u"!,", u".,", u"\u00A4", u"\u00A5", u"\u00BF"}) {
         const bool tira_pontos = padrao == u"?." || padrao == u"!.";
-        for (qsizetype q = servicos::posicao_com_pausa(padrao, w, 1); q > 0;) {
+        for (qsizetype q = unidades.primeira_posicao(padrao, w); q > 0;) {
             qsizetype fim = q + 1;
             while (pontuacao_de_sequencia(em(w, fim)))
                 ++fim;
@@ -187,13 +251,19 @@ void detectar_aspas_repetidas(const EntradaDetector& e, RelatorErros& relator)
 
 void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
 {
+    // "d" first, with the full stops in place ("d." is no lone letter), then the rest.
+    constexpr QStringView primeira = u"d";
+    constexpr QStringView restantes = u"bcfghijklmnpqrstuvwxyz";
+    const quint32 sozinhas_primeira = letras_sozinhas(e.texto, false) & bits_letras(primeira);
+    const quint32 sozinhas_restantes = letras_sozinhas(e.texto, true) & bits_letras(restantes);
+    if (sozinhas_primeira == 0 && sozinhas_restantes == 0)
+        return;
+
     QString t = e.texto;
     t.replace(u',', u' ');
     t = QChar(u' ') % servicos::minusculas_locale(t) % QChar(u' ');
 
-    // "d" first, with the full stops in place ("d." is no lone letter), then the rest.
-    const auto procurar = [&](QStringView letras) {
-        const quint32 sozinhas = letras_sozinhas(t);
+    const auto procurar = [&](QStringView letras, quint32 sozinhas) {
         for (const QChar letra : letras) {
             if ((sozinhas & bit_letra(letra.unicode())) == 0)
                 continue;
@@ -209,13 +279,15 @@ void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
             }
         }
     };
-    procurar(u"d");
+    procurar(primeira, sozinhas_primeira);
     t.replace(u'.', u' ');
-    procurar(u"bcfghijklmnpqrstuvwxyz");
+    procurar(restantes, sozinhas_restantes);
 }
 
 void detectar_letras_maiusculas_meio(const EntradaDetector& e, RelatorErros& relator)
 {
+    if (!maiuscula_depois_de_letra(e.texto))
+        return;
     QString t = servicos::limpar_pontuacao(e.texto, servicos::Pontuacao::limpar, e.origem);
     const QString marca = apoio::texto(textos::txt_marca_maiusculas);
     if (servicos::pode_ocorrer(t, marca))

@@ -33,6 +33,18 @@ int linha_da_chave(const QString& chave, const SeparadoresChave& separadores)
     return ok ? linha : -1;
 }
 
+// QString::compare(b, Qt::CaseInsensitive) < 0, the order of
+// QStringList::sort(Qt::CaseInsensitive): the keys share long beginnings, so the units before the
+// first that differs are passed over unfolded and the comparison starts at that unit's code point.
+bool antes_sem_caixa(const QString& a, const QString& b)
+{
+    const qsizetype comum = std::min(a.size(), b.size());
+    qsizetype i = std::mismatch(a.cbegin(), a.cbegin() + comum, b.cbegin()).first - a.cbegin();
+    if (i > 0 && a.at(i - 1).isHighSurrogate())
+        --i;
+    return QStringView(a).sliced(i).compare(QStringView(b).sliced(i), Qt::CaseInsensitive) < 0;
+}
+
 } // namespace
 
 std::shared_ptr<const SeparadoresChave> separadores_chave()
@@ -191,7 +203,8 @@ void ListaErros::substituir_chaves(QStringList chaves)
 void ListaErros::ordenar_chaves()
 {
     QStringList chaves = std::move(chaves_);
-    chaves.sort(Qt::CaseInsensitive);
+    // QStringList::sort's own algorithm: keys equal but for case come out in its order.
+    std::sort(chaves.begin(), chaves.end(), antes_sem_caixa);
     substituir_chaves(std::move(chaves));
 }
 

@@ -23,10 +23,13 @@ void contar_palavras(ContagemVeredicto& contagem, const QString& palavra, const 
         contador = &contagem.contagem_a;
     else if (mensagem == servicos::descodificar_literal(textos::txt_tipo_palavra_brasileira))
         contador = &contagem.contagem_b;
-    if (contador == nullptr || contagem.palavras_contadas.contains(palavra))
+    if (contador == nullptr)
         return;
+    // One hash of the word: a word already counted leaves the set as it was.
+    const qsizetype contadas = contagem.palavras_contadas.size();
     contagem.palavras_contadas.insert(palavra);
-    ++*contador;
+    if (contagem.palavras_contadas.size() != contadas)
+        ++*contador;
 }
 
 Veredicto calcular_veredicto(int contagem_a, int contagem_b, qint64 ocorrencias)

@@ -117,7 +117,8 @@ std::span<const AutomatoTextos::Aresta> AutomatoTextos::arestas_de(int no) const
                                        static_cast<std::size_t>(n.fim_arestas - n.arestas));
 }
 
-int AutomatoTextos::filho(int no, char16_t c) const
+// Inline, as avancar: the searches take these steps at every unit.
+inline int AutomatoTextos::filho(int no, char16_t c) const
 {
     const No& n = nos_[static_cast<std::size_t>(no)];
     if (n.denso >= 0 && c < raiz_.size())
@@ -137,7 +138,7 @@ int AutomatoTextos::filho(int no, char16_t c) const
     return it != ate && it->c == c ? it->destino : -1;
 }
 
-int AutomatoTextos::avancar(int no, char16_t c) const
+inline int AutomatoTextos::avancar(int no, char16_t c) const
 {
     for (; no != 0; no = nos_[no].falha) {
         const int destino = filho(no, c);

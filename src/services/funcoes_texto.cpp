@@ -109,15 +109,7 @@ QString minusculas_locale(QStringView texto)
 {
     QString r = texto.toString();
     for (QChar& c : r) {
-        // ASCII inline: the analysis lowers every subtitle several times.
-        if (c.unicode() < 0x80) {
-            if (c >= u'A' && c <= u'Z') {
-                c = QChar(c.unicode() + (u'a' - u'A'));
-            }
-        }
-        else {
-            c = c.toLower();
-        }
+        c = minuscula_locale(c);
     }
     return r;
 }
@@ -139,6 +131,11 @@ bool e_maiusculas(QStringView texto)
 QString minusculas_acentos(QStringView texto)
 {
     return trocar_caracteres(minusculas_ascii(texto), maiusculas_acentuadas, minusculas_acentuadas);
+}
+
+bool minusculas_acentos_muda(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c.unicode() >= 0x80 && maiusculas_acentuadas.contains(c));
 }
 
 QString remover_acentos(QStringView texto)

@@ -20,7 +20,16 @@ namespace servicos {
 /// a-z to A-Z, nothing else (UpperCase).
 [[nodiscard]] QString maiusculas_ascii(QStringView texto);
 
-/// Each UTF-16 unit through QChar::toLower (AnsiLowerCase); length kept.
+/// One UTF-16 unit through QChar::toLower (AnsiLowerCase); ASCII inline, as the analysis lowers
+/// every subtitle several times.
+[[nodiscard]] inline QChar minuscula_locale(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
+    return c.toLower();
+}
+
+/// Each UTF-16 unit through minuscula_locale; length kept.
 [[nodiscard]] QString minusculas_locale(QStringView texto);
 
 /// Each UTF-16 unit through QChar::toUpper (AnsiUpperCase); length kept.
@@ -32,6 +41,9 @@ namespace servicos {
 /// ASCII lower case, then the 22 accented capitals of Portuguese lowered (not Î, Û, Å); length
 /// kept.
 [[nodiscard]] QString minusculas_acentos(QStringView texto);
+
+/// True when minusculas_acentos lowers c.
+[[nodiscard]] bool minusculas_acentos_muda(QChar c);
 
 /// The 44 accented letters replaced by plain ones, case kept (Ô, Î, Ñ untouched); length kept.
 [[nodiscard]] QString remover_acentos(QStringView texto);

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QStringBuilder>
 #include <QUrl>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -74,7 +75,14 @@ void em_branco(QString& texto, std::initializer_list<char16_t> sinais)
 
 QString minusculas_com_espacos(QStringView texto)
 {
-    return QChar(u' ') % minusculas_locale(texto) % QChar(u' ');
+    QString r(texto.size() + 2, Qt::Uninitialized);
+    QChar* c = r.data();
+    *c++ = u' ';
+    for (const QChar u : texto) {
+        *c++ = minuscula_locale(u);
+    }
+    *c = u' ';
+    return r;
 }
 
 // limpar_pontuacao's steps with their tokens deciphered once per run. A step runs only when
@@ -110,6 +118,24 @@ class PlanoPontuacao {
             presentes |= bit(c.unicode());
         }
         QString t = texto.toString();
+        // Blanking steps in a row share one pass, made before the next token step reads the
+        // text: they only turn signs into spaces, and none of them blanks a space.
+        QVarLengthArray<const Passo*, 8> a_branco;
+        std::uint64_t gatilhos_a_branco = 0;
+        const auto branquear = [&] {
+            if (a_branco.isEmpty()) {
+                return;
+            }
+            for (QChar& c : t) {
+                if ((bit(c.unicode()) & gatilhos_a_branco) != 0 &&
+                    std::any_of(a_branco.cbegin(), a_branco.cend(),
+                                [c](const Passo* p) { return p->em_branco.contains(c); })) {
+                    c = u' ';
+                }
+            }
+            a_branco.clear();
+            gatilhos_a_branco = 0;
+        };
         for (const Passo& passo : passos_) {
             if ((passo.condicao == Condicao::limpar && pontuacao != Pontuacao::limpar) ||
                 (passo.condicao == Condicao::utf8 && origem != OrigemTexto::utf8) ||
@@ -117,20 +143,20 @@ class PlanoPontuacao {
                 continue;
             }
             if (passo.sinal.isEmpty()) {
-                for (QChar& c : t) {
-                    if ((bit(c.unicode()) & passo.gatilhos) != 0 && passo.em_branco.contains(c)) {
-                        c = u' ';
-                    }
-                }
+                a_branco.append(&passo);
+                gatilhos_a_branco |= passo.gatilhos;
                 presentes |= bit(u' ');
+                continue;
             }
-            else if (pode_ocorrer(t, passo.sinal)) {
+            branquear();
+            if (pode_ocorrer(t, passo.sinal)) {
                 t = substituir(t, passo.sinal, passo.troca);
                 for (const QChar c : passo.troca) {
                     presentes |= bit(c.unicode());
                 }
             }
         }
+        branquear();
         return t;
     }
 

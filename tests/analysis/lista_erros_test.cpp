@@ -181,6 +181,23 @@ TEST(ListaErros, IndiceSobreviveAOrdenarESubstituir)
     EXPECT_TRUE(lista.linhas().isEmpty());
 }
 
+// Keys equal but for case come out as QStringList::sort puts them; capitals past the basic
+// plane and accented ones fold too.
+TEST(ListaErros, OrdenarChavesComoOrdenacaoSemCaixa)
+{
+    const QStringList erros{u"Casa"_s, u"casa"_s, u"CASA"_s, u"cása"_s, u"CÁSA"_s,
+                            u"𐐀a"_s,   u"𐐨a"_s,   u"𐐨B"_s,   u"ca"_s};
+    analise::ListaErros lista;
+    lista.definir_documento(QStringList(12, u"x"_s), u"12"_s);
+    for (int i = 0; i < 60; ++i)
+        lista.adicionar_erro(i % 12 + 1, i % 2 + 1, u"T: "_s, erros.at(i % erros.size()),
+                             erros.at(i * 7 % erros.size()));
+    QStringList esperadas = lista.chaves_erros();
+    esperadas.sort(Qt::CaseInsensitive);
+    lista.ordenar_chaves();
+    EXPECT_EQ(lista.chaves_erros(), esperadas);
+}
+
 TEST(ListaErros, ExisteNaLista)
 {
     const QStringList lista{u"casa"_s, u"Lar"_s, QString()};
