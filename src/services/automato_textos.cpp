@@ -28,11 +28,9 @@ AutomatoTextos::AutomatoTextos(const std::vector<QString>& textos) : nos_(1)
     unidade.reserve(unidades);
     nos_.reserve(unidades);
     comprimentos_.reserve(textos.size());
-    primeiro_igual_.resize(textos.size(), -1);
     for (std::size_t id = 0; id < textos.size(); ++id) {
         const QString& texto = textos[id];
         comprimentos_.push_back(texto.size());
-        primeiro_igual_[id] = static_cast<int>(id);
         if (texto.isEmpty())
             continue;
         int no = 0;
@@ -66,7 +64,6 @@ AutomatoTextos::AutomatoTextos(const std::vector<QString>& textos) : nos_(1)
         // Equal texts share one node: the first id keeps it, callers map ids themselves.
         if (nos_[no].saida < 0)
             nos_[no].saida = static_cast<int>(id);
-        primeiro_igual_[id] = nos_[no].saida;
     }
 
     arestas_.reserve(nos_.size() - 1);
@@ -164,28 +161,6 @@ void AutomatoTextos::procurar(QStringView texto,
             encontrado(id, i + 1 - comprimentos_[static_cast<std::size_t>(id)]);
         }
     }
-}
-
-std::vector<bool> AutomatoTextos::presentes(QStringView texto) const
-{
-    std::vector<bool> encontrado(comprimentos_.size(), false);
-    // A node whose output chain was walked once need not be walked again.
-    std::vector<bool> no_visto(nos_.size(), false);
-    int no = 0;
-    for (const QChar qc : texto) {
-        no = avancar(no, qc.unicode());
-        for (int s = nos_[no].saida >= 0 ? no : nos_[no].saida_seguinte;
-             s >= 0 && !no_visto[static_cast<std::size_t>(s)]; s = nos_[s].saida_seguinte) {
-            no_visto[static_cast<std::size_t>(s)] = true;
-            encontrado[static_cast<std::size_t>(nos_[s].saida)] = true;
-        }
-    }
-    std::vector<bool> resultado(comprimentos_.size(), false);
-    for (std::size_t id = 0; id < comprimentos_.size(); ++id) {
-        resultado[id] =
-            comprimentos_[id] == 0 || encontrado[static_cast<std::size_t>(primeiro_igual_[id])];
-    }
-    return resultado;
 }
 
 } // namespace servicos

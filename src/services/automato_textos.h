@@ -22,10 +22,6 @@ class AutomatoTextos {
     void procurar(QStringView texto,
                   const std::function<void(int id, qsizetype inicio)>& encontrado) const;
 
-    /// Per id, true when that text occurs in texto; an empty text occurs in every text and
-    /// equal texts get the same answer, as QString::contains has it.
-    [[nodiscard]] std::vector<bool> presentes(QStringView texto) const;
-
   private:
     struct Aresta {
         char16_t c;
@@ -53,7 +49,6 @@ class AutomatoTextos {
     /// through them at almost every unit.
     std::vector<std::array<int, 256>> densos_;
     std::vector<qsizetype> comprimentos_;
-    std::vector<int> primeiro_igual_; ///< per id, the id that owns its node (itself if first)
 };
 
 } // namespace servicos

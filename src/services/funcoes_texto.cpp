@@ -71,16 +71,6 @@ bool e_delimitador(QChar c)
     return delimitadores_palavra.contains(c);
 }
 
-/// The unit in upper case, as maiusculas_locale maps it (ASCII without the table).
-char16_t maiuscula(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u < 0x80) {
-        return u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u;
-    }
-    return c.toUpper().unicode();
-}
-
 } // namespace
 
 QString minusculas_ascii(QStringView texto)
@@ -118,7 +108,7 @@ QString maiusculas_locale(QStringView texto)
 {
     QString r = texto.toString();
     for (QChar& c : r) {
-        c = c.toUpper();
+        c = maiuscula_locale(c);
     }
     return r;
 }
@@ -351,7 +341,7 @@ bool pode_ocorrer(QStringView texto, QStringView de)
     // are those of `de`. Looked for in place, with no upper-cased copy.
     const auto ocorre_em = [&](qsizetype i) {
         for (qsizetype k = 1; k < de.size(); ++k) {
-            if (maiuscula(texto[i + k]) != maiuscula(de[k])) {
+            if (maiuscula_locale(texto[i + k]) != maiuscula_locale(de[k])) {
                 return false;
             }
         }
@@ -369,9 +359,9 @@ bool pode_ocorrer(QStringView texto, QStringView de)
         }
         return false;
     }
-    const char16_t maior = maiuscula(primeiro);
+    const QChar maior = maiuscula_locale(primeiro);
     for (qsizetype i = 0; i <= ultimo; ++i) {
-        if (maiuscula(texto[i]) == maior && ocorre_em(i)) {
+        if (maiuscula_locale(texto[i]) == maior && ocorre_em(i)) {
             return true;
         }
     }

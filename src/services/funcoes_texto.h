@@ -29,10 +29,18 @@ namespace servicos {
     return c.toLower();
 }
 
+/// One UTF-16 unit through QChar::toUpper (AnsiUpperCase); ASCII inline.
+[[nodiscard]] inline QChar maiuscula_locale(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return c >= u'a' && c <= u'z' ? QChar(c.unicode() - (u'a' - u'A')) : c;
+    return c.toUpper();
+}
+
 /// Each UTF-16 unit through minuscula_locale; length kept.
 [[nodiscard]] QString minusculas_locale(QStringView texto);
 
-/// Each UTF-16 unit through QChar::toUpper (AnsiUpperCase); length kept.
+/// Each UTF-16 unit through maiuscula_locale; length kept.
 [[nodiscard]] QString maiusculas_locale(QStringView texto);
 
 /// True when the text holds none of a-z ("É", "é", digits and "" give true).

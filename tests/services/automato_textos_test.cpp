@@ -32,14 +32,11 @@ TEST(AutomatoTextos, IgualAPesquisaSimples)
             }
             const servicos::AutomatoTextos automato(padroes);
 
-            const std::vector<bool> presentes = automato.presentes(texto);
             std::multimap<int, qsizetype> achados;
             automato.procurar(texto,
                               [&](int id, qsizetype inicio) { achados.emplace(id, inicio); });
             for (std::size_t i = 0; i < padroes.size(); ++i) {
                 const QString& p = padroes[i];
-                ASSERT_EQ(presentes[i], texto.contains(p))
-                    << qPrintable(texto) << " / " << qPrintable(p);
                 // procurar reports each distinct non-empty text under its first id, every
                 // occurrence.
                 const auto primeiro =
