@@ -67,11 +67,11 @@ servicos::Resultado<qint64> gravar_ficheiro_resultado(const QString& ficheiro,
     QStringList linhas = resultado.linhas_resultado;
     linhas.append(resultado.texto_rotulo);
     const QString texto = servicos::texto_das_linhas(linhas);
-    // Windows-1252 only once every character was found to fit: the save need not look again.
-    if (servicos::cabe_em_ansi(texto))
-        return servicos::guardar_texto_codificado(ficheiro, texto, servicos::Codificacao::ansi,
-                                                  servicos::PerdasAnsi::aceitar);
-    return servicos::guardar_texto_codificado(ficheiro, texto, servicos::Codificacao::utf8);
+    const auto codificacao =
+        servicos::cabe_em_ansi(texto) ? servicos::Codificacao::ansi : servicos::Codificacao::utf8;
+    // The next run writes it again: replaced at once, not forced to disk.
+    return servicos::guardar_ficheiro_transitorio(ficheiro,
+                                                  servicos::bytes_texto(texto, codificacao));
 }
 
 ResultadoSilencioso executar_silencioso(const QString& ficheiro, const OpcoesSilenciosas& opcoes)

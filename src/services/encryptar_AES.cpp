@@ -7,39 +7,14 @@
 #define OPENSSL_SUPPRESS_DEPRECATED
 
 #include <algorithm>
-#include <memory>
 #include <openssl/aes.h>
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
 
 namespace servicos {
 
 namespace {
 
-constexpr int bloco_bytes = 16;
-constexpr int material_chave_bytes = 32;
 constexpr QByteArrayView marca{config::marca_integridade};
-
-using CifraBuscada = std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)>;
-
-// Fetched once: an implicit fetch at every init costs more than the deciphering itself.
-const EVP_CIPHER* cifra_aes(qsizetype comprimento_chave)
-{
-    static const CifraBuscada aes_128(EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr),
-                                      EVP_CIPHER_free);
-    static const CifraBuscada aes_192(EVP_CIPHER_fetch(nullptr, "AES-192-CBC", nullptr),
-                                      EVP_CIPHER_free);
-    static const CifraBuscada aes_256(EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr),
-                                      EVP_CIPHER_free);
-    switch (bits_chave_aes(comprimento_chave)) {
-    case 128:
-        return aes_128.get();
-    case 192:
-        return aes_192.get();
-    default:
-        return aes_256.get();
-    }
-}
 
 QByteArray trocar(QByteArray texto, const char (&de)[4], const char (&para)[4])
 {
@@ -53,11 +28,11 @@ QByteArray trocar(QByteArray texto, const char (&de)[4], const char (&para)[4])
 
 QByteArray aplicar_aes(QByteArrayView dados, QByteArrayView chave, bool cifrar)
 {
-    if (dados.size() % bloco_bytes != 0) {
+    if (dados.size() % aes_bloco_bytes != 0) {
         return {};
     }
-    QByteArray material = preencher_nulos(chave, material_chave_bytes);
-    unsigned char iv[bloco_bytes] = {};
+    QByteArray material = preencher_nulos(chave, aes_material_chave_bytes);
+    unsigned char iv[aes_bloco_bytes] = {};
     QByteArray saida(dados.size(), Qt::Uninitialized);
     AES_KEY chave_aes;
     const auto* chave_bytes = reinterpret_cast<const unsigned char*>(material.constData());
@@ -73,34 +48,6 @@ QByteArray aplicar_aes(QByteArrayView dados, QByteArrayView chave, bool cifrar)
     OPENSSL_cleanse(&chave_aes, sizeof chave_aes);
     OPENSSL_cleanse(material.data(), static_cast<std::size_t>(material.size()));
     return ok ? saida : QByteArray();
-}
-
-QByteArray aplicar_aes_referencia(QByteArrayView dados, QByteArrayView chave, bool cifrar)
-{
-    QByteArray material = preencher_nulos(chave, material_chave_bytes);
-    const unsigned char iv[bloco_bytes] = {};
-    QByteArray saida(dados.size() + bloco_bytes, Qt::Uninitialized);
-    int escritos = 0;
-    int finais = 0;
-
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
-                                                                              EVP_CIPHER_CTX_free);
-    const auto* chave_bytes = reinterpret_cast<const unsigned char*>(material.constData());
-    auto* destino = reinterpret_cast<unsigned char*>(saida.data());
-    const auto* origem = reinterpret_cast<const unsigned char*>(dados.data());
-    const bool ok = ctx &&
-                    EVP_CipherInit_ex(ctx.get(), cifra_aes(chave.size()), nullptr, chave_bytes, iv,
-                                      cifrar ? 1 : 0) == 1 &&
-                    EVP_CIPHER_CTX_set_padding(ctx.get(), 0) == 1 &&
-                    EVP_CipherUpdate(ctx.get(), destino, &escritos, origem,
-                                     static_cast<int>(dados.size())) == 1 &&
-                    EVP_CipherFinal_ex(ctx.get(), destino + escritos, &finais) == 1;
-    OPENSSL_cleanse(material.data(), static_cast<std::size_t>(material.size()));
-    if (!ok) {
-        return {};
-    }
-    saida.truncate(escritos + finais);
-    return saida;
 }
 
 int bits_chave_aes(qsizetype comprimento_chave)
@@ -160,7 +107,7 @@ QByteArray encryptar(QByteArrayView texto, QByteArrayView chave)
 {
     QByteArray claro = texto.toByteArray();
     claro.append(marca);
-    claro = preencher_nulos(claro, bloco_bytes);
+    claro = preencher_nulos(claro, aes_bloco_bytes);
     return mapa_base64_codificar(aplicar_aes(claro, chave, true).toBase64());
 }
 
@@ -168,7 +115,7 @@ QByteArray desencryptar(QByteArrayView cifra, QByteArrayView chave, Apostrofos a
 {
     const auto base64 = QByteArray::fromBase64Encoding(mapa_base64_descodificar(cifra),
                                                        QByteArray::AbortOnBase64DecodingErrors);
-    if (!base64 || base64.decoded.isEmpty() || base64.decoded.size() % bloco_bytes != 0) {
+    if (!base64 || base64.decoded.isEmpty() || base64.decoded.size() % aes_bloco_bytes != 0) {
         return {};
     }
     const QByteArray claro = tirar_nulos_finais(aplicar_aes(base64.decoded, chave, false));

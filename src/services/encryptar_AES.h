@@ -8,6 +8,10 @@ namespace servicos {
 
 enum class Apostrofos { Colapsar, Manter };
 
+/// The AES block, and the length the key text is padded to with nulls.
+inline constexpr int aes_bloco_bytes = 16;
+inline constexpr int aes_material_chave_bytes = 32;
+
 /// Enciphers 8-bit text with the key text; the result uses A-Z a-z 0-9 . ! ? only.
 [[nodiscard]] QByteArray encryptar(QByteArrayView texto, QByteArrayView chave);
 

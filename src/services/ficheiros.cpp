@@ -9,7 +9,10 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,6 +141,26 @@ Resultado<qint64> guardar_ficheiro(const QString& ficheiro, QByteArrayView dados
         return erro_de(ErroFicheiro::escrever, f.errorString());
     }
     return qint64{dados.size()};
+}
+
+Resultado<qint64> guardar_ficheiro_transitorio(const QString& ficheiro, QByteArrayView dados)
+{
+    QFile f(ficheiro + u'.' + QString::number(QCoreApplication::applicationPid()) + u".tmp"_s);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        return erro_de(ErroFicheiro::escrever, f.errorString());
+    }
+    const bool escrito = f.write(dados.data(), dados.size()) == dados.size() && f.flush();
+    QString mensagem = f.errorString();
+    f.close();
+    if (escrito && ::rename(QFile::encodeName(f.fileName()).constData(),
+                            QFile::encodeName(ficheiro).constData()) == 0) {
+        return qint64{dados.size()};
+    }
+    if (escrito) {
+        mensagem = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    f.remove();
+    return erro_de(ErroFicheiro::escrever, mensagem);
 }
 
 // ---- Folders, sizes, resources ------------------------------------------------------------

@@ -41,6 +41,12 @@ inline constexpr qint64 limite_leitura_bytes = qint64{64} * 1024 * 1024;
 /// Replaces the file atomically with `dados`; fails leaving the old file whole.
 [[nodiscard]] Resultado<qint64> guardar_ficheiro(const QString& ficheiro, QByteArrayView dados);
 
+/// Replaces the file with `dados` at once for its readers (a new file renamed over it), without
+/// forcing it to disk: for output that the next run writes again, never for the user's files.
+/// Fails leaving the old file whole.
+[[nodiscard]] Resultado<qint64> guardar_ficheiro_transitorio(const QString& ficheiro,
+                                                             QByteArrayView dados);
+
 // ---- Folders, sizes, resources ------------------------------------------------------------
 
 /// Folder of the executable (or the one set by definir_pasta_programa), ending in "/".

@@ -1,5 +1,6 @@
 #include "services/zip_morvanti.h"
 
+#include "services/biblioteca_zip.h"
 #include "services/codificacao_texto.h"
 #include "services/config_cifra.h"
 #include "services/encryptar_AES.h"
@@ -12,7 +13,6 @@
 #include <QLockFile>
 #include <functional>
 #include <memory>
-#include <zip.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,7 +31,7 @@ static_assert(std::size(config::zip_posicoes_marcas) == 4, "4 marker positions")
 // ---- libzip -------------------------------------------------------------------------------
 
 struct DescartarZip {
-    void operator()(zip_t* z) const { zip_discard(z); }
+    void operator()(zip_t* z) const { biblioteca_zip()->zip_discard(z); }
 };
 
 using Zip = std::unique_ptr<zip_t, DescartarZip>;
@@ -45,30 +45,33 @@ Resultado<QString> ler_cifrado(const QString& zip, const QString& entrada)
 {
     if (!QFileInfo::exists(zip))
         return QString();
+    const BibliotecaZip* lz = biblioteca_zip();
+    if (lz == nullptr)
+        return erro_de(ErroZip::abrir, erro_biblioteca_zip());
     int codigo_zip = 0;
-    const Zip z(zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY, &codigo_zip));
+    const Zip z(lz->zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY, &codigo_zip));
     if (!z)
         return erro_de(ErroZip::abrir);
-    const zip_int64_t indice = zip_name_locate(z.get(), entrada.toUtf8().constData(), 0);
+    const zip_int64_t indice = lz->zip_name_locate(z.get(), entrada.toUtf8().constData(), 0);
     if (indice < 0)
         return QString();
 
     const QString senha = derivar_senha_zip(entrada);
-    zip_file_t* f = zip_fopen_index_encrypted(z.get(), static_cast<zip_uint64_t>(indice), 0,
-                                              senha.toLatin1().constData());
+    zip_file_t* f = lz->zip_fopen_index_encrypted(z.get(), static_cast<zip_uint64_t>(indice), 0,
+                                                  senha.toLatin1().constData());
     if (!f)
-        return erro_de(ErroZip::senha, QString::fromUtf8(zip_strerror(z.get())));
+        return erro_de(ErroZip::senha, QString::fromUtf8(lz->zip_strerror(z.get())));
     QByteArray cifra;
     QByteArray bloco(tamanho_bloco_leitura, Qt::Uninitialized);
     zip_int64_t n = 0;
-    while ((n = zip_fread(f, bloco.data(), static_cast<zip_uint64_t>(bloco.size()))) > 0) {
+    while ((n = lz->zip_fread(f, bloco.data(), static_cast<zip_uint64_t>(bloco.size()))) > 0) {
         if (cifra.size() + n > limite_entrada_bytes) {
             n = -1;
             break;
         }
         cifra.append(bloco.constData(), static_cast<qsizetype>(n));
     }
-    zip_fclose(f);
+    lz->zip_fclose(f);
     if (n < 0)
         return erro_de(ErroZip::senha);
 
@@ -187,24 +190,27 @@ bool zip_gravar_entrada(const QString& zip, const QString& entrada, QByteArrayVi
     const QByteArray dados = conteudo.toByteArray();
     const QByteArray senha_z = senha.toByteArray();
     const QByteArray nome = entrada.toUtf8();
+    const BibliotecaZip* lz = biblioteca_zip();
+    if (lz == nullptr)
+        return false;
     int codigo_zip = 0;
-    Zip z(zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE, &codigo_zip));
+    Zip z(lz->zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE, &codigo_zip));
     if (!z || nome.isEmpty())
         return false;
-    zip_source_t* fonte =
-        zip_source_buffer(z.get(), dados.constData(), static_cast<zip_uint64_t>(dados.size()), 0);
+    zip_source_t* fonte = lz->zip_source_buffer(z.get(), dados.constData(),
+                                                static_cast<zip_uint64_t>(dados.size()), 0);
     if (!fonte)
         return false;
     const zip_int64_t indice =
-        zip_file_add(z.get(), nome.constData(), fonte, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        lz->zip_file_add(z.get(), nome.constData(), fonte, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
     if (indice < 0) {
-        zip_source_free(fonte);
+        lz->zip_source_free(fonte);
         return false;
     }
-    if (zip_file_set_encryption(z.get(), static_cast<zip_uint64_t>(indice), ZIP_EM_TRAD_PKWARE,
-                                senha_z.constData()) != 0)
+    if (lz->zip_file_set_encryption(z.get(), static_cast<zip_uint64_t>(indice), ZIP_EM_TRAD_PKWARE,
+                                    senha_z.constData()) != 0)
         return false;
-    if (zip_close(z.get()) != 0)
+    if (lz->zip_close(z.get()) != 0)
         return false;
     (void)z.release(); // closed
     return true;

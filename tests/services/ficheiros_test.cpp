@@ -5,6 +5,7 @@
 #include "services/funcoes_texto.h"
 #include "services/processos.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -199,6 +200,25 @@ TEST_F(Ficheiros, GuardarTexto)
     }
     EXPECT_FALSE(guardar_texto_ansi(caminho(u"sem/pasta.srt"_s), u"x"));
     EXPECT_FALSE(guardar_texto_utf8(caminho(u"sem/pasta.srt"_s), u"x"));
+}
+
+// Output that the next run writes again: replaced whole, no temporary file left, and a failed
+// write leaves the old file as it was.
+TEST_F(Ficheiros, GuardarTransitorio)
+{
+    const QString f = escrever(u"res.txt"_s, "antigo, e mais longo"_ba);
+    ASSERT_TRUE(guardar_ficheiro_transitorio(f, "novo"_ba).ok());
+    EXPECT_EQ(ler(f), "novo"_ba);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{u"res.txt"_s});
+
+    // A folder in the way of the new file: nothing replaced.
+    ASSERT_TRUE(
+        QDir(dir_.path()).mkdir(u"res.txt.%1.tmp"_s.arg(QCoreApplication::applicationPid())));
+    const auto falhado = guardar_ficheiro_transitorio(f, "outro"_ba);
+    EXPECT_FALSE(falhado.ok());
+    EXPECT_EQ(falhado.erro().codigo, static_cast<int>(ErroFicheiro::escrever));
+    EXPECT_EQ(ler(f), "novo"_ba);
+    EXPECT_FALSE(guardar_ficheiro_transitorio(caminho(u"sem/pasta.txt"_s), "x"_ba).ok());
 }
 
 TEST_F(Ficheiros, GuardarNaCodificacaoLidaEDetectarPerdas)
