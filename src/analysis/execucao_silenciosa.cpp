@@ -109,9 +109,8 @@ ResultadoSilencioso executar_silencioso(const QString& ficheiro, const OpcoesSil
         motor.definir_relogio(opcoes.relogio);
         preparacao.instantaneo.inicio_analise = opcoes.relogio();
     }
-    if (!motor.iniciar(std::move(preparacao.instantaneo)))
-        return {SaidaSilenciosa::analise_falhada, u"A análise não arrancou."_s};
-    motor.esperar();
+    // Nothing else to do meanwhile: the run goes on this thread.
+    motor.executar_aqui(std::move(preparacao.instantaneo));
     if (dono.resultado().saida != SaidaSilenciosa::concluida)
         servicos::apagar_ficheiro(resultado_ficheiro);
     return dono.resultado();

@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <malloc.h>
 #include <unistd.h>
 #include <vector>
 
@@ -54,8 +53,6 @@ int main(int argc, char* argv[])
     try {
         if (!analise::e_linha_comandos_silenciosa(argumentos_linha(argc, argv)))
             return abrir_janela(argc, argv);
-        // The run's thread allocates in the main arena too: a smaller peak.
-        mallopt(M_ARENA_MAX, 1);
         const QCoreApplication aplicacao(argc, argv);
         QStringList argumentos = QCoreApplication::arguments();
         argumentos.removeFirst();
