@@ -145,8 +145,9 @@ Resultado<qint64> guardar_ficheiro(const QString& ficheiro, QByteArrayView dados
 
 Resultado<qint64> guardar_ficheiro_transitorio(const QString& ficheiro, QByteArrayView dados)
 {
+    // Named after this process: one left there by an ended process is written over.
     QFile f(ficheiro + u'.' + QString::number(QCoreApplication::applicationPid()) + u".tmp"_s);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return erro_de(ErroFicheiro::escrever, f.errorString());
     }
     const bool escrito = f.write(dados.data(), dados.size()) == dados.size() && f.flush();
