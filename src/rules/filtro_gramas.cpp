@@ -40,8 +40,9 @@ void FiltroGramas::acrescentar(QStringView texto, QStringView ja_visto)
 namespace {
 
 // A text is found by the key of its first run of comprimento_grama units, or of
-// comprimento_grama_curto, or by its own key when it is shorter: runs of these lengths.
-constexpr std::array<qsizetype, 5> comprimentos_ancora = {1, 2, 3, comprimento_grama_curto,
+// comprimento_grama_curto, or of two units, or by its own key when it is one unit: runs of these
+// lengths. A length costs a pass over the document; few texts are three units long.
+constexpr std::array<qsizetype, 4> comprimentos_ancora = {1, 2, comprimento_grama_curto,
                                                           comprimento_grama};
 
 std::size_t ancora_de(qsizetype tamanho)
@@ -59,6 +60,19 @@ struct Ancora {
 
     bool operator<(const Ancora& outra) const { return chave < outra.chave; }
 };
+
+// Calls visitar(key, start) for every run of n units of texto, its key rolled along.
+template <qsizetype n, typename F> void percorrer_chaves(QStringView texto, F&& visitar)
+{
+    const char16_t* unidades = texto.utf16();
+    ChaveRolante<n> chave;
+    for (qsizetype fim = 0; fim < texto.size(); ++fim) {
+        chave.avancar(unidades, fim);
+        if (fim >= n - 1) {
+            visitar(chave.chave(), fim + 1 - n);
+        }
+    }
+}
 
 } // namespace
 
@@ -83,37 +97,30 @@ std::vector<bool> textos_presentes(const std::vector<QString>& textos, QStringVi
     for (auto& lista : ancoras) {
         std::sort(lista.begin(), lista.end());
     }
-    const auto verificar = [&](std::size_t a, std::uint32_t chave, qsizetype fim) {
-        const qsizetype inicio = fim + 1 - comprimentos_ancora[a];
-        if (inicio < 0 || ancoras[a].empty() ||
-            (vistas[bit(chave) / 64] >> (bit(chave) % 64) & 1u) == 0) {
-            return;
-        }
-        auto [de, ate] = std::equal_range(ancoras[a].begin(), ancoras[a].end(), Ancora{chave, 0});
-        for (; de != ate; ++de) {
-            if (!presente[de->indice] && texto.sliced(inicio).startsWith(textos[de->indice])) {
-                presente[de->indice] = true;
+    // One pass per anchor length in use, each with its rolled key alone.
+    const auto verificar = [&](std::size_t a) {
+        return [&, a](std::uint32_t chave, qsizetype inicio) {
+            if ((vistas[bit(chave) / 64] >> (bit(chave) % 64) & 1u) == 0) {
+                return;
             }
+            auto [de, ate] =
+                std::equal_range(ancoras[a].begin(), ancoras[a].end(), Ancora{chave, 0});
+            for (; de != ate; ++de) {
+                if (!presente[de->indice] && texto.sliced(inicio).startsWith(textos[de->indice])) {
+                    presente[de->indice] = true;
+                }
+            }
+        };
+    };
+    const auto procurar = [&]<qsizetype n>(std::size_t a) {
+        if (!ancoras[a].empty()) {
+            percorrer_chaves<n>(texto, verificar(a));
         }
     };
-    const char16_t* unidades = texto.utf16();
-    ChaveRolante<1> um;
-    ChaveRolante<2> dois;
-    ChaveRolante<3> tres;
-    ChaveRolante<comprimento_grama_curto> curta;
-    ChaveRolante<comprimento_grama> longa;
-    for (qsizetype fim = 0; fim < texto.size(); ++fim) {
-        um.avancar(unidades, fim);
-        dois.avancar(unidades, fim);
-        tres.avancar(unidades, fim);
-        curta.avancar(unidades, fim);
-        longa.avancar(unidades, fim);
-        verificar(0, um.chave(), fim);
-        verificar(1, dois.chave(), fim);
-        verificar(2, tres.chave(), fim);
-        verificar(3, curta.chave(), fim);
-        verificar(4, longa.chave(), fim);
-    }
+    procurar.template operator()<1>(0);
+    procurar.template operator()<2>(1);
+    procurar.template operator()<comprimento_grama_curto>(2);
+    procurar.template operator()<comprimento_grama>(3);
     return presente;
 }
 

@@ -66,4 +66,33 @@ TEST(TextosPresentes, IgualAContainsEmTextosAleatorios)
     }
 }
 
+// Texts of one class of lengths only: the passes of the other anchor lengths are left out.
+TEST(TextosPresentes, IgualAContainsComUmaSoClasseDeComprimentos)
+{
+    QRandomGenerator gerador(78);
+    const QString letras = u"ab -"_s;
+    const auto aleatorio = [&](int tamanho) {
+        QString t;
+        for (int i = 0; i < tamanho; ++i) {
+            t += letras[static_cast<qsizetype>(gerador.bounded(letras.size()))];
+        }
+        return t;
+    };
+    const std::pair<int, int> classes[] = {{1, 1}, {2, 3}, {3, 3}, {4, 7}, {8, 12}};
+    for (const auto& [menor, maior] : classes) {
+        for (int volta = 0; volta < 20; ++volta) {
+            const QString texto = aleatorio(120);
+            std::vector<QString> casos;
+            for (int i = 0; i < 30; ++i) {
+                casos.push_back(aleatorio(gerador.bounded(menor, maior + 1)));
+            }
+            const std::vector<bool> presentes = textos_presentes(casos, texto);
+            for (std::size_t i = 0; i < casos.size(); ++i) {
+                ASSERT_EQ(presentes[i], QStringView(texto).contains(casos[i]))
+                    << qPrintable(casos[i]) << " in " << qPrintable(texto);
+            }
+        }
+    }
+}
+
 } // namespace
