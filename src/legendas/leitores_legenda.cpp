@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -40,18 +41,33 @@ bool linha_em_branco(QStringView linha)
     return std::all_of(linha.cbegin(), linha.cend(), e_branco);
 }
 
-/// The text without the reader's blank-line placeholder, in any case. A placeholder that begins
-/// with a caseless character (none other folds to it) is only looked for where that one is.
-QString sem_linha_vazia(QString texto, const QString& linha_vazia)
-{
-    const QChar primeiro = linha_vazia.isEmpty() ? QChar() : linha_vazia.front();
-    const bool sem_caixa = primeiro.toCaseFolded() == primeiro && primeiro.toUpper() == primeiro &&
-                           primeiro.toLower() == primeiro;
-    if (!sem_caixa || texto.contains(primeiro)) {
-        texto.remove(linha_vazia, Qt::CaseInsensitive);
+/// The reader's blank-line placeholder, taken out of texts in any case. One that begins with a
+/// caseless character (none other folds to it) is only looked for where that one is.
+class LinhaVazia {
+  public:
+    explicit LinhaVazia(QString marca) : marca_(std::move(marca))
+    {
+        const QChar primeiro = marca_.isEmpty() ? QChar() : marca_.front();
+        if (primeiro.toCaseFolded() == primeiro && primeiro.toUpper() == primeiro &&
+            primeiro.toLower() == primeiro) {
+            primeiro_sem_caixa_ = primeiro;
+        }
     }
-    return texto;
-}
+
+    [[nodiscard]] const QString& marca() const { return marca_; }
+
+    [[nodiscard]] QString retirada(QString texto) const
+    {
+        if (!primeiro_sem_caixa_ || texto.contains(*primeiro_sem_caixa_)) {
+            texto.remove(marca_, Qt::CaseInsensitive);
+        }
+        return texto;
+    }
+
+  private:
+    QString marca_;
+    std::optional<QChar> primeiro_sem_caixa_;
+};
 
 /// Cuts the text at its last "|"; "" when it has none.
 void cortar_ultima_juncao(QString& texto)
@@ -225,7 +241,7 @@ LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLe
 {
     const QString sep_tempo = descodificar_literal(textos::txt_sep_tempo);
     const QString apos_inicio = descodificar_literal(textos::txt_apos_inicio);
-    const QString linha_vazia = descodificar_literal(textos::txt_linha_vazia);
+    const LinhaVazia linha_vazia(descodificar_literal(textos::txt_linha_vazia));
 
     // Trailing blank lines go, except one after a final time line: it is that entry's text. A
     // line of blanks counts as blank, as the text lines lose their leading blanks.
@@ -255,7 +271,7 @@ LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLe
     // A blank line that is not the separator before an entry is part of the text.
     for (qsizetype i = 0; i + 2 < linhas.size() - 1; ++i) {
         if (linhas[i].isEmpty() && !servicos::e_digito(linhas[i + 1]) && !e_tempo(i + 2)) {
-            linhas[i] = linha_vazia;
+            linhas[i] = linha_vazia.marca();
         }
     }
 
@@ -280,7 +296,8 @@ LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLe
             return false;
         }
         const QString final_ = tempo.sliced(p_sep + sep_tempo.size()).toString();
-        QString limpo = sem_linha_vazia(texto, linha_vazia);
+        // A copy of its own size: `texto` keeps its room for the next entry.
+        QString limpo = linha_vazia.retirada(QStringView(texto).toString());
         // Only a line that starts with "-" changes.
         if (limpo.contains(u'-')) {
             limpo = servicos::espacar_travessoes(limpo);
@@ -289,7 +306,7 @@ LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLe
             acumulador->acrescentar(limpo);
         }
         // The placeholder of a text blank line is the reader's own: it never leaves it.
-        doc.legendas_numero.append(sem_linha_vazia(numero.toString(), linha_vazia));
+        doc.legendas_numero.append(linha_vazia.retirada(numero.toString()));
         doc.legendas_inicio.append(inicio);
         doc.legendas_final.append(final_);
         doc.legendas_texto.append(limpo);
@@ -300,7 +317,7 @@ LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLe
         ++leitura.entradas;
         numero = {};
         tempo = {};
-        texto.clear();
+        texto.truncate(0);
         estado = Estado::numero;
         return true;
     };
