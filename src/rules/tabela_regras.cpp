@@ -181,6 +181,24 @@ void TabelaRegras::adicionar_par_maiusculas(const QString& erro, const QString& 
     }
 }
 
+void TabelaRegras::adicionar_pares_maiusculas(const ParesMaiusculas& pares)
+{
+    std::vector<QString> minusculas;
+    minusculas.reserve(static_cast<std::size_t>(pares.erros.size()));
+    for (const QString& erro : pares.erros) {
+        minusculas.push_back(servicos::minusculas_locale(erro));
+    }
+    const bool todas = opcoes_.testFlag(OpcaoTabela::aceitar_todas_regras);
+    const std::vector<bool> presentes =
+        todas ? std::vector<bool>() : textos_presentes(minusculas, documento_.texto_legenda_bruto);
+    for (qsizetype i = 0; i < pares.erros.size(); ++i) {
+        if (todas || presentes[static_cast<std::size_t>(i)]) {
+            pares_maiusculas_.erros.append(pares.erros[i]);
+            pares_maiusculas_.sugestoes.append(pares.sugestoes[i]);
+        }
+    }
+}
+
 void TabelaRegras::limpar_pares_maiusculas()
 {
     pares_maiusculas_ = {};
