@@ -183,9 +183,16 @@ QStringList verificar_formato_legenda(qsizetype nr, const QString& inicio, const
     using servicos::ModoMarcas;
     using servicos::remover_entre_marcas;
     QString t = texto;
-    t.replace(u'|', u"\r\n"_s);
-    t = remover_entre_marcas(t, u"<", u">", ModoMarcas::remover);
-    t.replace(u"\r\n"_s, u"|"_s);
+    // Spans of tags are taken out across lines; with no "<" the round trip through CR LF only
+    // turns the CR LF pairs the text may have into "|".
+    if (t.contains(u'<')) {
+        t.replace(u'|', u"\r\n"_s);
+        t = remover_entre_marcas(t, u"<", u">", ModoMarcas::remover);
+        t.replace(u"\r\n"_s, u"|"_s);
+    }
+    else if (t.contains(u'\r')) {
+        t.replace(u"\r\n"_s, u"|"_s);
+    }
     t = aparar_brancos(t).toString();
     QString d = t;
     d.replace(u'|', u"\r\n"_s);
@@ -207,8 +214,13 @@ QStringList verificar_formato_legenda(qsizetype nr, const QString& inicio, const
     for (const QString& linha : linhas) {
         QString vista = linha;
         if (!linha.endsWith(u'-')) {
-            vista = remover_entre_marcas(linha, u"{", u"}", ModoMarcas::remover);
-            vista = remover_entre_marcas(vista, u"<", u">", ModoMarcas::remover);
+            // Without its opening sign a span is not there to take out.
+            if (vista.contains(u'{')) {
+                vista = remover_entre_marcas(vista, u"{", u"}", ModoMarcas::remover);
+            }
+            if (vista.contains(u'<')) {
+                vista = remover_entre_marcas(vista, u"<", u">", ModoMarcas::remover);
+            }
             if (vista.size() > maximo_caracteres_linha) {
                 m += descodificar_literal(textos::txt_msg_linha_longa);
             }
