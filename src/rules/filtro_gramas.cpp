@@ -86,9 +86,8 @@ void FiltroGramas::acrescentar(QStringView texto, QStringView ja_visto)
 namespace {
 
 // A text is found by the key of its first run of comprimento_grama units, or of
-// comprimento_grama_curto, or of two units, or by its own key when it is one unit: runs of these
-// lengths. A length costs a pass over the document; few texts are three units long.
-constexpr std::array<qsizetype, 4> comprimentos_ancora = {1, 2, comprimento_grama_curto,
+// comprimento_grama_curto, or by its own key when it is shorter: runs of these lengths.
+constexpr std::array<qsizetype, 5> comprimentos_ancora = {1, 2, 3, comprimento_grama_curto,
                                                           comprimento_grama};
 
 std::size_t ancora_de(qsizetype tamanho)
@@ -152,8 +151,9 @@ std::vector<bool> textos_presentes(const std::vector<QString>& textos, QStringVi
     };
     procurar.template operator()<1>(0);
     procurar.template operator()<2>(1);
-    procurar.template operator()<comprimento_grama_curto>(2);
-    procurar.template operator()<comprimento_grama>(3);
+    procurar.template operator()<3>(2);
+    procurar.template operator()<comprimento_grama_curto>(3);
+    procurar.template operator()<comprimento_grama>(4);
     return presente;
 }
 
