@@ -210,16 +210,20 @@ QStringList verificar_formato_legenda(qsizetype nr, const QString& inicio, const
     if (d.contains(u'\u2014')) {
         m += descodificar_literal(textos::txt_msg_travessao);
     }
-    const QStringList linhas = servicos::separar_texto(t, u"|");
-    for (const QString& linha : linhas) {
-        QString vista = linha;
+    // The lines as views of t; a line is copied only when tag spans are taken out of it (without
+    // its opening sign a span is not there).
+    const QList<QStringView> linhas = QStringView(t).split(u'|');
+    for (const QStringView linha : linhas) {
+        QString sem_marcas;
+        QStringView vista = linha;
         if (!linha.endsWith(u'-')) {
-            // Without its opening sign a span is not there to take out.
             if (vista.contains(u'{')) {
-                vista = remover_entre_marcas(vista, u"{", u"}", ModoMarcas::remover);
+                sem_marcas = remover_entre_marcas(vista, u"{", u"}", ModoMarcas::remover);
+                vista = sem_marcas;
             }
             if (vista.contains(u'<')) {
-                vista = remover_entre_marcas(vista, u"<", u">", ModoMarcas::remover);
+                sem_marcas = remover_entre_marcas(vista, u"<", u">", ModoMarcas::remover);
+                vista = sem_marcas;
             }
             if (vista.size() > maximo_caracteres_linha) {
                 m += descodificar_literal(textos::txt_msg_linha_longa);
