@@ -144,16 +144,21 @@ std::vector<bool> textos_presentes(const std::vector<QString>& textos, QStringVi
             }
         };
     };
-    const auto procurar = [&]<qsizetype n>(std::size_t a) {
-        if (!ancoras[a].empty()) {
-            percorrer_chaves<n>(texto, verificar(a));
-        }
-    };
-    procurar.template operator()<1>(0);
-    procurar.template operator()<2>(1);
-    procurar.template operator()<3>(2);
-    procurar.template operator()<comprimento_grama_curto>(3);
-    procurar.template operator()<comprimento_grama>(4);
+    if (!ancoras[0].empty()) {
+        percorrer_chaves<1>(texto, verificar(0));
+    }
+    if (!ancoras[1].empty()) {
+        percorrer_chaves<2>(texto, verificar(1));
+    }
+    if (!ancoras[2].empty()) {
+        percorrer_chaves<3>(texto, verificar(2));
+    }
+    if (!ancoras[3].empty()) {
+        percorrer_chaves<comprimento_grama_curto>(texto, verificar(3));
+    }
+    if (!ancoras[4].empty()) {
+        percorrer_chaves<comprimento_grama>(texto, verificar(4));
+    }
     return presente;
 }
 
