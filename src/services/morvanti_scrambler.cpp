@@ -9,9 +9,6 @@
 #include <cstring>
 #include <openssl/aes.h>
 #include <optional>
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 namespace servicos {
 
@@ -22,114 +19,16 @@ thread_local EscopoDescodificacao* escopo_activo = nullptr;
 constexpr int bloco = 16;
 constexpr qsizetype maximo_rapido = 512; // longer ciphers take the plain road
 
-#if defined(__x86_64__)
-// The AES S-box on each byte of a key word, by AESKEYGENASSIST.
-[[gnu::target("aes")]] std::uint32_t sub_word(std::uint32_t palavra)
+// The built-in key's decryption schedule, prepared once: the key is in the program anyway.
+const AES_KEY& chave_embutida()
 {
-    const __m128i todas = _mm_set1_epi32(static_cast<int>(palavra));
-    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_aeskeygenassist_si128(todas, 0)));
-}
-
-// Round keys for the processor's AES instructions, in decryption order (the middle ones through
-// InvMixColumns).
-struct ChavesAesni {
-    static constexpr int maximo_rondas = 14;
-    int rondas = 0;
-    __m128i decifrar[maximo_rondas + 1];
-};
-
-// The key (16, 24 or 32 bytes) expanded as FIPS-197 does it.
-[[gnu::target("aes")]] ChavesAesni expandir_chave_aesni(const unsigned char* chave, int bits)
-{
-    const int nk = bits / 32;
-    ChavesAesni chaves;
-    chaves.rondas = nk + 6;
-    const int rondas = chaves.rondas;
-    std::uint32_t w[4 * (ChavesAesni::maximo_rondas + 1)] = {}; // little-endian: byte 0 lowest
-    std::memcpy(w, chave, static_cast<std::size_t>(nk) * 4);
-    std::uint32_t rcon = 1;
-    for (int i = nk; i < 4 * (rondas + 1); ++i) {
-        std::uint32_t t = w[i - 1];
-        if (i % nk == 0) {
-            t = sub_word((t >> 8) | (t << 24)) ^ rcon;
-            rcon = (rcon << 1) ^ ((rcon & 0x80) != 0 ? 0x11b : 0);
-        }
-        else if (nk > 6 && i % nk == 4) {
-            t = sub_word(t);
-        }
-        w[i] = w[i - nk] ^ t;
-    }
-    const auto ronda = [&w](int r) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + 4 * r));
-    };
-    chaves.decifrar[0] = ronda(rondas);
-    for (int r = 1; r < rondas; ++r) {
-        chaves.decifrar[r] = _mm_aesimc_si128(ronda(rondas - r));
-    }
-    chaves.decifrar[rondas] = ronda(0);
-    return chaves;
-}
-
-// CBC decryption with a zero IV by the processor's AES instructions.
-[[gnu::target("aes")]] void decifrar_cbc_aesni(const ChavesAesni& chaves,
-                                               const unsigned char* entrada, unsigned char* saida,
-                                               qsizetype tamanho)
-{
-    __m128i anterior = _mm_setzero_si128();
-    for (qsizetype i = 0; i < tamanho; i += bloco) {
-        const __m128i cifrado = _mm_loadu_si128(reinterpret_cast<const __m128i*>(entrada + i));
-        __m128i x = _mm_xor_si128(cifrado, chaves.decifrar[0]);
-        for (int r = 1; r < chaves.rondas; ++r) {
-            x = _mm_aesdec_si128(x, chaves.decifrar[r]);
-        }
-        x = _mm_aesdeclast_si128(x, chaves.decifrar[chaves.rondas]);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(saida + i), _mm_xor_si128(x, anterior));
-        anterior = cifrado;
-    }
-}
-#endif
-
-// The built-in key's decryption schedule, prepared once: the key is in the program anyway. The
-// processor's AES instructions serve when it has them.
-class ChaveEmbutida {
-  public:
-    ChaveEmbutida()
-    {
+    static const AES_KEY chave = [] {
+        AES_KEY k;
         const QByteArray material = preencher_nulos(config::chave_textos, 32);
-        const auto* bytes = reinterpret_cast<const unsigned char*>(material.constData());
-        const int bits = bits_chave_aes(qsizetype(std::strlen(config::chave_textos)));
-        AES_set_decrypt_key(bytes, bits, &biblioteca_);
-#if defined(__x86_64__)
-        if (__builtin_cpu_supports("aes")) {
-            aesni_ = expandir_chave_aesni(bytes, bits);
-        }
-#endif
-    }
-
-    /// CBC decryption with a zero IV of whole blocks.
-    void decifrar_cbc(const unsigned char* entrada, unsigned char* saida, qsizetype tamanho) const
-    {
-#if defined(__x86_64__)
-        if (aesni_.rondas > 0) {
-            decifrar_cbc_aesni(aesni_, entrada, saida, tamanho);
-            return;
-        }
-#endif
-        unsigned char iv[bloco] = {};
-        AES_cbc_encrypt(entrada, saida, static_cast<std::size_t>(tamanho), &biblioteca_, iv,
-                        AES_DECRYPT);
-    }
-
-  private:
-    AES_KEY biblioteca_;
-#if defined(__x86_64__)
-    ChavesAesni aesni_;
-#endif
-};
-
-const ChaveEmbutida& chave_embutida()
-{
-    static const ChaveEmbutida chave;
+        AES_set_decrypt_key(reinterpret_cast<const unsigned char*>(material.constData()),
+                            bits_chave_aes(qsizetype(std::strlen(config::chave_textos))), &k);
+        return k;
+    }();
     return chave;
 }
 
@@ -181,7 +80,9 @@ template <typename Vista> std::optional<QString> decifrar_rapido(Vista cifra)
         return std::nullopt;
 
     std::array<unsigned char, maximo_rapido> claro;
-    chave_embutida().decifrar_cbc(bytes.data(), claro.data(), tamanho);
+    unsigned char iv[bloco] = {};
+    AES_cbc_encrypt(bytes.data(), claro.data(), static_cast<std::size_t>(tamanho),
+                    &chave_embutida(), iv, AES_DECRYPT);
     qsizetype fim = tamanho;
     while (fim > 0 && claro[static_cast<std::size_t>(fim - 1)] == 0)
         --fim;
