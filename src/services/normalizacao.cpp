@@ -7,12 +7,11 @@
 #include <QByteArray>
 #include <QStringBuilder>
 #include <QUrl>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -86,10 +85,10 @@ QString minusculas_com_espacos(QStringView texto)
     return r;
 }
 
-// limpar_pontuacao's steps with their tokens deciphered once per run. Each run of steps that
-// turn one caseless unit into one unit (the blanked signs, the one-sign pairs) is one map of
-// units, composed in their order for each pair of options: one pass over the text does them
-// all. The other tokens are replaced as the reference replaces them, after the map before them.
+// limpar_pontuacao's steps with their tokens deciphered once per run. A step runs only when
+// the text may hold its trigger (a blanked sign or a token's first unit): one scan finds which
+// triggers occur, and a step's replacement adds its own units, so a skipped step is one the
+// reference would find nothing for.
 class PlanoPontuacao {
   public:
     PlanoPontuacao()
@@ -108,50 +107,56 @@ class PlanoPontuacao {
         em_branco_se(Condicao::sempre, {u'/'});
         for (const char16_t* marca : marcas) {
             const QString token = descodificar_literal(marca);
-            passos_.push_back({Condicao::sempre, {}, token, QString(token.size(), u' ')});
-        }
-        for (const Pontuacao pontuacao : {Pontuacao::limpar, Pontuacao::manter}) {
-            for (const OrigemTexto origem : {OrigemTexto::ansi, OrigemTexto::utf8}) {
-                compilar(pontuacao, origem);
-            }
+            troca_se(token, QString(token.size(), u' '));
         }
     }
 
     QString aplicar(QStringView texto, Pontuacao pontuacao, OrigemTexto origem) const
     {
-        const std::vector<Etapa>& etapas = etapas_[indice(pontuacao, origem)];
+        std::uint64_t presentes = 0;
+        for (const QChar c : texto) {
+            presentes |= bit(c.unicode());
+        }
         QString t = texto.toString();
-        // The units the text may hold: a token whose caseless first unit is not among them is
-        // not looked for.
-        Presenca presentes;
-        if (!etapas.empty() && !etapas.front().mapa) {
-            for (const QChar c : std::as_const(t)) {
-                presentes.marcar(c.unicode());
+        // Blanking steps in a row share one pass, made before the next token step reads the
+        // text: they only turn signs into spaces, and none of them blanks a space.
+        QVarLengthArray<const Passo*, 8> a_branco;
+        std::uint64_t gatilhos_a_branco = 0;
+        const auto branquear = [&] {
+            if (a_branco.isEmpty()) {
+                return;
             }
-        }
-        for (const Etapa& etapa : etapas) {
-            if (etapa.mapa) {
-                presentes = {};
-                const Mapa& mapa = *etapa.mapa;
-                char16_t* c = reinterpret_cast<char16_t*>(t.data());
-                const qsizetype n = t.size();
-                for (qsizetype i = 0; i < n; ++i) {
-                    const char16_t u = mapa(c[i]);
-                    c[i] = u;
-                    presentes.marcar(u);
-                }
-                continue;
-            }
-            if (etapa.disparo && !presentes.pode_ter(*etapa.disparo)) {
-                continue;
-            }
-            if (pode_ocorrer(t, etapa.sinal)) {
-                t = substituir(t, etapa.sinal, etapa.troca);
-                for (const QChar c : etapa.troca) {
-                    presentes.marcar(c.unicode());
+            for (QChar& c : t) {
+                if ((bit(c.unicode()) & gatilhos_a_branco) != 0 &&
+                    std::any_of(a_branco.cbegin(), a_branco.cend(),
+                                [c](const Passo* p) { return p->em_branco.contains(c); })) {
+                    c = u' ';
                 }
             }
+            a_branco.clear();
+            gatilhos_a_branco = 0;
+        };
+        for (const Passo& passo : passos_) {
+            if ((passo.condicao == Condicao::limpar && pontuacao != Pontuacao::limpar) ||
+                (passo.condicao == Condicao::utf8 && origem != OrigemTexto::utf8) ||
+                (passo.gatilhos & presentes) == 0) {
+                continue;
+            }
+            if (passo.sinal.isEmpty()) {
+                a_branco.append(&passo);
+                gatilhos_a_branco |= passo.gatilhos;
+                presentes |= bit(u' ');
+                continue;
+            }
+            branquear();
+            if (pode_ocorrer(t, passo.sinal)) {
+                t = substituir(t, passo.sinal, passo.troca);
+                for (const QChar c : passo.troca) {
+                    presentes |= bit(c.unicode());
+                }
+            }
         }
+        branquear();
         return t;
     }
 
@@ -162,143 +167,83 @@ class PlanoPontuacao {
         utf8,   ///< only for a UTF-8 file
     };
 
-    // A blanking step (empty sinal) or a token replacement (an empty token changes nothing).
+    // A blanking step (empty sinal) or a token replacement. gatilhos: its triggers' bits (every
+    // bit for a token whose first unit has case: it always runs); past 63 triggers they share
+    // the last bit, so a bit says "may occur" and em_branco decides.
     struct Passo {
         Condicao condicao;
+        std::uint64_t gatilhos;
         QString em_branco;
         QString sinal;
         QString troca;
-
-        // One caseless unit into one unit, or a blanking: a change of single units.
-        [[nodiscard]] bool por_unidade() const
-        {
-            if (sinal.isEmpty()) {
-                return true;
-            }
-            const QChar c = sinal.front();
-            return sinal.size() == 1 && troca.size() == 1 && c.toUpper() == c && c.toLower() == c;
-        }
-
-        [[nodiscard]] char16_t aplicar(char16_t c) const
-        {
-            if (sinal.isEmpty()) {
-                return QStringView(em_branco).contains(QChar(c)) ? u' ' : c;
-            }
-            return c == sinal.front() ? troca.front().unicode() : c;
-        }
     };
 
-    // What a run of single-unit steps makes of each unit.
-    struct Mapa {
-        std::array<char16_t, 256> latinos;                 ///< U+0000..U+00FF
-        std::vector<std::pair<char16_t, char16_t>> outros; ///< the units past them the steps name
+    static constexpr std::uint64_t todos = ~std::uint64_t{0};
 
-        char16_t operator()(char16_t c) const
-        {
-            if (c < latinos.size()) {
-                return latinos[c];
-            }
-            for (const auto& [de, para] : outros) {
-                if (de == c) {
-                    return para;
-                }
-            }
-            return c;
-        }
-    };
-
-    struct Etapa {
-        std::shared_ptr<const Mapa> mapa; ///< null: a token replacement
-        QString sinal;
-        QString troca;
-        std::optional<char16_t> disparo; ///< the token's first unit, when it has no case
-    };
-
-    // The units a text may hold, by their low byte: false says a unit is surely absent.
-    struct Presenca {
-        std::array<bool, 256> bytes{};
-
-        void marcar(char16_t c) { bytes[c & 0xFF] = true; }
-
-        [[nodiscard]] bool pode_ter(char16_t c) const { return bytes[c & 0xFF]; }
-    };
-
-    static std::size_t indice(Pontuacao pontuacao, OrigemTexto origem)
+    std::uint64_t bit(char16_t c) const
     {
-        return (pontuacao == Pontuacao::limpar ? 0 : 2) + (origem == OrigemTexto::utf8 ? 1 : 0);
+        if (c < latinos_.size()) {
+            return latinos_[c];
+        }
+        for (const auto& [unidade, b] : outros_) {
+            if (unidade == c) {
+                return b;
+            }
+        }
+        return 0;
     }
 
-    void compilar(Pontuacao pontuacao, OrigemTexto origem)
+    std::uint64_t registar(char16_t c)
     {
-        std::vector<Etapa>& etapas = etapas_[indice(pontuacao, origem)];
-        std::vector<const Passo*> seguidos;
-        const auto fechar_mapa = [&] {
-            if (seguidos.empty()) {
-                return;
+        if (bit(c) == 0) {
+            const std::uint64_t b = std::uint64_t{1} << std::min(numero_gatilhos_++, 63);
+            if (c < latinos_.size()) {
+                latinos_[c] = b;
             }
-            // Only the units the steps name can change; each goes through the steps in order.
-            auto mapa = std::make_shared<Mapa>();
-            for (std::size_t c = 0; c < mapa->latinos.size(); ++c) {
-                mapa->latinos[c] = static_cast<char16_t>(c);
+            else {
+                outros_.emplace_back(c, b);
             }
-            for (const Passo* passo : seguidos) {
-                const QString& de = passo->sinal.isEmpty() ? passo->em_branco : passo->sinal;
-                for (const QChar c : de) {
-                    char16_t para = c.unicode();
-                    for (const Passo* seguinte : seguidos) {
-                        para = seguinte->aplicar(para);
-                    }
-                    if (c.unicode() < mapa->latinos.size()) {
-                        mapa->latinos[c.unicode()] = para;
-                    }
-                    else {
-                        mapa->outros.emplace_back(c.unicode(), para);
-                    }
-                }
-            }
-            etapas.push_back({std::move(mapa), {}, {}, {}});
-            seguidos.clear();
-        };
-        for (const Passo& passo : passos_) {
-            if ((passo.condicao == Condicao::limpar && pontuacao != Pontuacao::limpar) ||
-                (passo.condicao == Condicao::utf8 && origem != OrigemTexto::utf8)) {
-                continue;
-            }
-            if (passo.por_unidade()) {
-                seguidos.push_back(&passo);
-                continue;
-            }
-            fechar_mapa();
-            const QChar primeiro = passo.sinal.front();
-            const bool sem_caixa = primeiro.toUpper() == primeiro && primeiro.toLower() == primeiro;
-            etapas.push_back({nullptr, passo.sinal, passo.troca,
-                              sem_caixa ? std::optional(primeiro.unicode()) : std::nullopt});
         }
-        fechar_mapa();
+        return bit(c);
     }
 
     void em_branco_se(Condicao condicao, std::initializer_list<char16_t> sinais)
     {
+        std::uint64_t gatilhos = 0;
         QString em_branco;
         for (const char16_t c : sinais) {
+            gatilhos |= registar(c);
             em_branco += QChar(c);
         }
-        passos_.push_back({condicao, em_branco, {}, {}});
+        passos_.push_back({condicao, gatilhos, em_branco, {}, {}});
+    }
+
+    void troca_se(const QString& sinal, const QString& troca)
+    {
+        if (sinal.isEmpty()) {
+            return; // substituir changes nothing
+        }
+        const QChar primeiro = sinal.front();
+        const bool sem_caixa = primeiro.toUpper() == primeiro && primeiro.toLower() == primeiro;
+        for (const QChar c : troca) {
+            registar(c.unicode());
+        }
+        passos_.push_back(
+            {Condicao::sempre, sem_caixa ? registar(primeiro.unicode()) : todos, {}, sinal, troca});
     }
 
     void pares_se(std::initializer_list<int> numeros)
     {
         for (const int n : numeros) {
             const ParTroca& par = pares[static_cast<std::size_t>(n - 1)];
-            passos_.push_back({Condicao::sempre,
-                               {},
-                               descodificar_literal(par.sinal),
-                               descodificar_literal(par.troca)});
+            troca_se(descodificar_literal(par.sinal), descodificar_literal(par.troca));
         }
     }
 
+    int numero_gatilhos_ = 0;
+    std::array<std::uint64_t, 256> latinos_{};               ///< trigger bits of U+0000..U+00FF
+    std::vector<std::pair<char16_t, std::uint64_t>> outros_; ///< and of the few units past them
     std::vector<Passo> passos_;
-    std::array<std::vector<Etapa>, 4> etapas_; ///< by indice
 };
 
 } // namespace
