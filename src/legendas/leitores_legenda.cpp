@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -40,18 +41,33 @@ bool linha_em_branco(QStringView linha)
     return std::all_of(linha.cbegin(), linha.cend(), e_branco);
 }
 
-/// The text without the reader's blank-line placeholder, in any case. A placeholder that begins
-/// with a caseless character (none other folds to it) is only looked for where that one is.
-QString sem_linha_vazia(QString texto, const QString& linha_vazia)
-{
-    const QChar primeiro = linha_vazia.isEmpty() ? QChar() : linha_vazia.front();
-    const bool sem_caixa = primeiro.toCaseFolded() == primeiro && primeiro.toUpper() == primeiro &&
-                           primeiro.toLower() == primeiro;
-    if (!sem_caixa || texto.contains(primeiro)) {
-        texto.remove(linha_vazia, Qt::CaseInsensitive);
+/// The reader's blank-line placeholder, taken out of texts in any case. One that begins with a
+/// caseless character (none other folds to it) is only looked for where that one is.
+class LinhaVazia {
+  public:
+    explicit LinhaVazia(QString marca) : marca_(std::move(marca))
+    {
+        const QChar primeiro = marca_.isEmpty() ? QChar() : marca_.front();
+        if (primeiro.toCaseFolded() == primeiro && primeiro.toUpper() == primeiro &&
+            primeiro.toLower() == primeiro) {
+            primeiro_sem_caixa_ = primeiro;
+        }
     }
-    return texto;
-}
+
+    [[nodiscard]] const QString& marca() const { return marca_; }
+
+    [[nodiscard]] QString retirada(QString texto) const
+    {
+        if (!primeiro_sem_caixa_ || texto.contains(*primeiro_sem_caixa_)) {
+            texto.remove(marca_, Qt::CaseInsensitive);
+        }
+        return texto;
+    }
+
+  private:
+    QString marca_;
+    std::optional<QChar> primeiro_sem_caixa_;
+};
 
 /// Cuts the text at its last "|"; "" when it has none.
 void cortar_ultima_juncao(QString& texto)
@@ -167,9 +183,16 @@ QStringList verificar_formato_legenda(qsizetype nr, const QString& inicio, const
     using servicos::ModoMarcas;
     using servicos::remover_entre_marcas;
     QString t = texto;
-    t.replace(u'|', u"\r\n"_s);
-    t = remover_entre_marcas(t, u"<", u">", ModoMarcas::remover);
-    t.replace(u"\r\n"_s, u"|"_s);
+    // Spans of tags are taken out across lines; with no "<" the round trip through CR LF only
+    // turns the CR LF pairs the text may have into "|".
+    if (t.contains(u'<')) {
+        t.replace(u'|', u"\r\n"_s);
+        t = remover_entre_marcas(t, u"<", u">", ModoMarcas::remover);
+        t.replace(u"\r\n"_s, u"|"_s);
+    }
+    else if (t.contains(u'\r')) {
+        t.replace(u"\r\n"_s, u"|"_s);
+    }
     t = aparar_brancos(t).toString();
     QString d = t;
     d.replace(u'|', u"\r\n"_s);
@@ -187,12 +210,21 @@ QStringList verificar_formato_legenda(qsizetype nr, const QString& inicio, const
     if (d.contains(u'\u2014')) {
         m += descodificar_literal(textos::txt_msg_travessao);
     }
-    const QStringList linhas = servicos::separar_texto(t, u"|");
-    for (const QString& linha : linhas) {
-        QString vista = linha;
+    // The lines as views of t; a line is copied only when tag spans are taken out of it (without
+    // its opening sign a span is not there).
+    const QList<QStringView> linhas = QStringView(t).split(u'|');
+    for (const QStringView linha : linhas) {
+        QString sem_marcas;
+        QStringView vista = linha;
         if (!linha.endsWith(u'-')) {
-            vista = remover_entre_marcas(linha, u"{", u"}", ModoMarcas::remover);
-            vista = remover_entre_marcas(vista, u"<", u">", ModoMarcas::remover);
+            if (vista.contains(u'{')) {
+                sem_marcas = remover_entre_marcas(vista, u"{", u"}", ModoMarcas::remover);
+                vista = sem_marcas;
+            }
+            if (vista.contains(u'<')) {
+                sem_marcas = remover_entre_marcas(vista, u"<", u">", ModoMarcas::remover);
+                vista = sem_marcas;
+            }
             if (vista.size() > maximo_caracteres_linha) {
                 m += descodificar_literal(textos::txt_msg_linha_longa);
             }
@@ -225,7 +257,7 @@ LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLe
 {
     const QString sep_tempo = descodificar_literal(textos::txt_sep_tempo);
     const QString apos_inicio = descodificar_literal(textos::txt_apos_inicio);
-    const QString linha_vazia = descodificar_literal(textos::txt_linha_vazia);
+    const LinhaVazia linha_vazia(descodificar_literal(textos::txt_linha_vazia));
 
     // Trailing blank lines go, except one after a final time line: it is that entry's text. A
     // line of blanks counts as blank, as the text lines lose their leading blanks.
@@ -255,7 +287,7 @@ LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLe
     // A blank line that is not the separator before an entry is part of the text.
     for (qsizetype i = 0; i + 2 < linhas.size() - 1; ++i) {
         if (linhas[i].isEmpty() && !servicos::e_digito(linhas[i + 1]) && !e_tempo(i + 2)) {
-            linhas[i] = linha_vazia;
+            linhas[i] = linha_vazia.marca();
         }
     }
 
@@ -280,7 +312,8 @@ LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLe
             return false;
         }
         const QString final_ = tempo.sliced(p_sep + sep_tempo.size()).toString();
-        QString limpo = sem_linha_vazia(texto, linha_vazia);
+        // A copy of its own size: `texto` keeps its room for the next entry.
+        QString limpo = linha_vazia.retirada(QStringView(texto).toString());
         // Only a line that starts with "-" changes.
         if (limpo.contains(u'-')) {
             limpo = servicos::espacar_travessoes(limpo);
@@ -289,7 +322,7 @@ LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLe
             acumulador->acrescentar(limpo);
         }
         // The placeholder of a text blank line is the reader's own: it never leaves it.
-        doc.legendas_numero.append(sem_linha_vazia(numero.toString(), linha_vazia));
+        doc.legendas_numero.append(linha_vazia.retirada(numero.toString()));
         doc.legendas_inicio.append(inicio);
         doc.legendas_final.append(final_);
         doc.legendas_texto.append(limpo);
@@ -300,7 +333,7 @@ LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLe
         ++leitura.entradas;
         numero = {};
         tempo = {};
-        texto.clear();
+        texto.truncate(0);
         estado = Estado::numero;
         return true;
     };

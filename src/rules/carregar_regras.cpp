@@ -125,9 +125,12 @@ ResultadoCarga carregar_regras_em(TabelaRegras& tabela, const EntradaCarga& entr
             }
             if (passo.categoria == Categoria::erros_ocr) {
                 tabela.limpar_pares_maiusculas();
+                ParesMaiusculas ocr;
                 for (const ParMaiusculas& par : pares_maiusculas_ocr()) {
-                    tabela.adicionar_par_maiusculas(par.erro, par.sugestao);
+                    ocr.erros.append(par.erro);
+                    ocr.sugestoes.append(par.sugestao);
                 }
+                tabela.adicionar_pares_maiusculas(ocr);
             }
         }
         if (entrada.categorias.testFlag(Categoria::traducao_auto)) {

@@ -5,17 +5,63 @@
 
 namespace regras {
 
+namespace {
+
+// Calls visitar(key, start) for every run of n units of texto, its key rolled along.
+template <qsizetype n, typename F> void percorrer_chaves(QStringView texto, F&& visitar)
+{
+    const char16_t* unidades = texto.utf16();
+    ChaveRolante<n> chave;
+    for (qsizetype fim = 0; fim < texto.size(); ++fim) {
+        chave.avancar(unidades, fim);
+        if (fim >= n - 1) {
+            visitar(chave.chave(), fim + 1 - n);
+        }
+    }
+}
+
+} // namespace
+
 FiltroGramas::FiltroGramas(const TextoDocumento& documento)
     : bits_((std::size_t{1} << bits_indice) / 64, 0)
 {
-    const QString& palavras = documento.texto_legenda;
-    const QString& bruto = documento.texto_legenda_bruto;
+    const QStringView palavras = documento.texto_legenda;
+    const QStringView bruto = documento.texto_legenda_bruto;
     acrescentar(bruto, {});
-    acrescentar(palavras, palavras.size() == bruto.size() ? QStringView(bruto) : QStringView());
+    if (palavras.size() != bruto.size()) {
+        acrescentar(palavras, {});
+        return;
+    }
+    // The word form is the raw one with punctuation blanked in place: each of its own runs holds
+    // a blanked place, so only the stretches within a run's length of those places are rolled.
+    constexpr qsizetype alcance = comprimento_grama - 1;
+    const qsizetype n = palavras.size();
+    const auto proxima_diferenca = [&](qsizetype i) {
+        while (i < n && palavras[i] == bruto[i]) {
+            ++i;
+        }
+        return i;
+    };
+    for (qsizetype d = proxima_diferenca(0); d < n;) {
+        const qsizetype inicio = std::max<qsizetype>(0, d - alcance);
+        qsizetype ultima = d;
+        for (d = proxima_diferenca(d + 1); d < n && d - ultima <= 2 * alcance;
+             d = proxima_diferenca(d + 1)) {
+            ultima = d;
+        }
+        const qsizetype tamanho = std::min(n, ultima + alcance + 1) - inicio;
+        acrescentar(palavras.sliced(inicio, tamanho), bruto.sliced(inicio, tamanho));
+    }
 }
 
 void FiltroGramas::acrescentar(QStringView texto, QStringView ja_visto)
 {
+    if (ja_visto.isEmpty()) {
+        const auto marcar_chave = [this](std::uint32_t chave, qsizetype) { marcar(chave); };
+        percorrer_chaves<comprimento_grama_curto>(texto, marcar_chave);
+        percorrer_chaves<comprimento_grama>(texto, marcar_chave);
+        return;
+    }
     const char16_t* unidades = texto.utf16();
     ChaveRolante<comprimento_grama_curto> curta;
     ChaveRolante<comprimento_grama> longa;
@@ -23,7 +69,7 @@ void FiltroGramas::acrescentar(QStringView texto, QStringView ja_visto)
     // difference reaches them are ja_visto's, already in the set.
     qsizetype diferenca = -1;
     for (qsizetype fim = 0; fim < texto.size(); ++fim) {
-        if (ja_visto.isEmpty() || ja_visto[fim] != texto[fim]) {
+        if (ja_visto[fim] != texto[fim]) {
             diferenca = fim;
         }
         curta.avancar(unidades, fim);
@@ -83,36 +129,35 @@ std::vector<bool> textos_presentes(const std::vector<QString>& textos, QStringVi
     for (auto& lista : ancoras) {
         std::sort(lista.begin(), lista.end());
     }
-    const auto verificar = [&](std::size_t a, std::uint32_t chave, qsizetype fim) {
-        const qsizetype inicio = fim + 1 - comprimentos_ancora[a];
-        if (inicio < 0 || ancoras[a].empty() ||
-            (vistas[bit(chave) / 64] >> (bit(chave) % 64) & 1u) == 0) {
-            return;
-        }
-        auto [de, ate] = std::equal_range(ancoras[a].begin(), ancoras[a].end(), Ancora{chave, 0});
-        for (; de != ate; ++de) {
-            if (!presente[de->indice] && texto.sliced(inicio).startsWith(textos[de->indice])) {
-                presente[de->indice] = true;
+    // One pass per anchor length in use, each with its rolled key alone.
+    const auto verificar = [&](std::size_t a) {
+        return [&, a](std::uint32_t chave, qsizetype inicio) {
+            if ((vistas[bit(chave) / 64] >> (bit(chave) % 64) & 1u) == 0) {
+                return;
             }
-        }
+            auto [de, ate] =
+                std::equal_range(ancoras[a].begin(), ancoras[a].end(), Ancora{chave, 0});
+            for (; de != ate; ++de) {
+                if (!presente[de->indice] && texto.sliced(inicio).startsWith(textos[de->indice])) {
+                    presente[de->indice] = true;
+                }
+            }
+        };
     };
-    const char16_t* unidades = texto.utf16();
-    ChaveRolante<1> um;
-    ChaveRolante<2> dois;
-    ChaveRolante<3> tres;
-    ChaveRolante<comprimento_grama_curto> curta;
-    ChaveRolante<comprimento_grama> longa;
-    for (qsizetype fim = 0; fim < texto.size(); ++fim) {
-        um.avancar(unidades, fim);
-        dois.avancar(unidades, fim);
-        tres.avancar(unidades, fim);
-        curta.avancar(unidades, fim);
-        longa.avancar(unidades, fim);
-        verificar(0, um.chave(), fim);
-        verificar(1, dois.chave(), fim);
-        verificar(2, tres.chave(), fim);
-        verificar(3, curta.chave(), fim);
-        verificar(4, longa.chave(), fim);
+    if (!ancoras[0].empty()) {
+        percorrer_chaves<1>(texto, verificar(0));
+    }
+    if (!ancoras[1].empty()) {
+        percorrer_chaves<2>(texto, verificar(1));
+    }
+    if (!ancoras[2].empty()) {
+        percorrer_chaves<3>(texto, verificar(2));
+    }
+    if (!ancoras[3].empty()) {
+        percorrer_chaves<comprimento_grama_curto>(texto, verificar(3));
+    }
+    if (!ancoras[4].empty()) {
+        percorrer_chaves<comprimento_grama>(texto, verificar(4));
     }
     return presente;
 }

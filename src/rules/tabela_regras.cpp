@@ -22,17 +22,19 @@ QString chave_regra(const QString& erro, const QString& sugestao)
 // aligned (as the reader builds them: the first is the second with punctuation blanked in
 // place); nullopt when they are not. An error with none of these units that occurs whole in the
 // first occurs at the same place in the second, so the substring test alone decides for it.
-std::optional<QSet<QChar>> unidades_alteradas(const TextoDocumento& documento)
+std::optional<std::vector<QChar>> unidades_alteradas(const TextoDocumento& documento)
 {
     const QString& palavras = documento.texto_legenda;
     const QString& bruto = documento.texto_legenda_bruto;
     if (palavras.size() != bruto.size()) {
         return std::nullopt;
     }
-    QSet<QChar> alteradas;
+    // A handful at most (the blank): a list, each new one looked for in it.
+    std::vector<QChar> alteradas;
     for (qsizetype i = 0; i < palavras.size(); ++i) {
-        if (palavras[i] != bruto[i]) {
-            alteradas.insert(palavras[i]);
+        if (palavras[i] != bruto[i] &&
+            std::find(alteradas.begin(), alteradas.end(), palavras[i]) == alteradas.end()) {
+            alteradas.push_back(palavras[i]);
         }
     }
     return alteradas;
@@ -42,10 +44,11 @@ std::optional<QSet<QChar>> unidades_alteradas(const TextoDocumento& documento)
 std::vector<bool> relevancia_indexada(const TextoDocumento& documento,
                                       const QList<TlstLegendas>& ofertas)
 {
-    const std::optional<QSet<QChar>> alteradas = unidades_alteradas(documento);
+    const std::optional<std::vector<QChar>> alteradas = unidades_alteradas(documento);
     const auto pede_palavra = [&alteradas](const QString& erro) {
-        return !alteradas || std::any_of(erro.begin(), erro.end(),
-                                         [&alteradas](QChar c) { return alteradas->contains(c); });
+        return !alteradas || std::any_of(erro.begin(), erro.end(), [&alteradas](QChar c) {
+            return std::find(alteradas->begin(), alteradas->end(), c) != alteradas->end();
+        });
     };
     // Per offer: " e " (whole word; empty when the substring test decides) and e (substring).
     std::vector<QString> palavras;
@@ -175,6 +178,24 @@ void TabelaRegras::adicionar_par_maiusculas(const QString& erro, const QString& 
         opcoes_.testFlag(OpcaoTabela::aceitar_todas_regras)) {
         pares_maiusculas_.erros.append(erro);
         pares_maiusculas_.sugestoes.append(sugestao);
+    }
+}
+
+void TabelaRegras::adicionar_pares_maiusculas(const ParesMaiusculas& pares)
+{
+    std::vector<QString> minusculas;
+    minusculas.reserve(static_cast<std::size_t>(pares.erros.size()));
+    for (const QString& erro : pares.erros) {
+        minusculas.push_back(servicos::minusculas_locale(erro));
+    }
+    const bool todas = opcoes_.testFlag(OpcaoTabela::aceitar_todas_regras);
+    const std::vector<bool> presentes =
+        todas ? std::vector<bool>() : textos_presentes(minusculas, documento_.texto_legenda_bruto);
+    for (qsizetype i = 0; i < pares.erros.size(); ++i) {
+        if (todas || presentes[static_cast<std::size_t>(i)]) {
+            pares_maiusculas_.erros.append(pares.erros[i]);
+            pares_maiusculas_.sugestoes.append(pares.sugestoes[i]);
+        }
     }
 }
 

@@ -65,6 +65,10 @@ class TabelaRegras {
 
     /// Keeps a capital-letter pair when the document can hold its error.
     void adicionar_par_maiusculas(const QString& erro, const QString& sugestao);
+
+    /// The same as adicionar_par_maiusculas for each pair in order, with one search of the
+    /// document for all.
+    void adicionar_pares_maiusculas(const ParesMaiusculas& pares);
     void limpar_pares_maiusculas();
 
     [[nodiscard]] const QList<TlstLegendas>& regras() const { return regras_; }

@@ -41,27 +41,46 @@ TEST(TextosPresentes, IgualAContains)
     }
 }
 
-TEST(TextosPresentes, IgualAContainsEmTextosAleatorios)
+// One random text of `tamanho` units of `letras` and `casos` random texts of menor..maior units:
+// the search equals QStringView::contains for each.
+void comparar_com_contains(QRandomGenerator& gerador, const QString& letras, int tamanho, int casos,
+                           int menor, int maior)
 {
-    QRandomGenerator gerador(77);
-    const QString letras = u"abcã -"_s;
-    const auto aleatorio = [&](int tamanho) {
+    const auto aleatorio = [&](int n) {
         QString t;
-        for (int i = 0; i < tamanho; ++i) {
+        for (int i = 0; i < n; ++i) {
             t += letras[static_cast<qsizetype>(gerador.bounded(letras.size()))];
         }
         return t;
     };
+    const QString texto = aleatorio(tamanho);
+    std::vector<QString> procurados;
+    for (int i = 0; i < casos; ++i) {
+        procurados.push_back(aleatorio(gerador.bounded(menor, maior + 1)));
+    }
+    const std::vector<bool> presentes = textos_presentes(procurados, texto);
+    for (std::size_t i = 0; i < procurados.size(); ++i) {
+        ASSERT_EQ(presentes[i], QStringView(texto).contains(procurados[i]))
+            << qPrintable(procurados[i]) << " in " << qPrintable(texto);
+    }
+}
+
+TEST(TextosPresentes, IgualAContainsEmTextosAleatorios)
+{
+    QRandomGenerator gerador(77);
     for (int volta = 0; volta < 50; ++volta) {
-        const QString texto = aleatorio(200);
-        std::vector<QString> casos;
-        for (int i = 0; i < 60; ++i) {
-            casos.push_back(aleatorio(gerador.bounded(1, 12)));
-        }
-        const std::vector<bool> presentes = textos_presentes(casos, texto);
-        for (std::size_t i = 0; i < casos.size(); ++i) {
-            ASSERT_EQ(presentes[i], QStringView(texto).contains(casos[i]))
-                << qPrintable(casos[i]) << " in " << qPrintable(texto);
+        comparar_com_contains(gerador, u"abcã -"_s, 200, 60, 1, 11);
+    }
+}
+
+// Texts of one class of lengths only: the passes of the other anchor lengths are left out.
+TEST(TextosPresentes, IgualAContainsComUmaSoClasseDeComprimentos)
+{
+    QRandomGenerator gerador(78);
+    const std::pair<int, int> classes[] = {{1, 1}, {2, 3}, {3, 3}, {4, 7}, {8, 12}};
+    for (const auto& [menor, maior] : classes) {
+        for (int volta = 0; volta < 20; ++volta) {
+            comparar_com_contains(gerador, u"ab -"_s, 120, 30, menor, maior);
         }
     }
 }

@@ -110,6 +110,23 @@ TEST(TabelaRegras, ParesMaiusculas)
     EXPECT_EQ(tabela.pares_maiusculas().sugestao(u"fiiho"), QString());
 }
 
+// The pairs added at once are the ones added one by one, in order, in both modes.
+TEST(TabelaRegras, ParesMaiusculasDeUmaVezIgualAUmAUm)
+{
+    const ParesMaiusculas pares{{u"fiiho"_s, u"aiguém"_s, u"O"_s, u"IHO"_s, u"fiiho"_s},
+                                {u"filho"_s, u"alguém"_s, u"0"_s, u"lho"_s, u"filho"_s}};
+    for (const OpcoesTabela opcoes :
+         {OpcoesTabela(), OpcoesTabela(OpcaoTabela::aceitar_todas_regras)}) {
+        TabelaRegras um_a_um(documento({u"O fiIho"_s, u"o filho"_s}), opcoes);
+        for (qsizetype i = 0; i < pares.erros.size(); ++i) {
+            um_a_um.adicionar_par_maiusculas(pares.erros[i], pares.sugestoes[i]);
+        }
+        TabelaRegras de_uma_vez(documento({u"O fiIho"_s, u"o filho"_s}), opcoes);
+        de_uma_vez.adicionar_pares_maiusculas(pares);
+        EXPECT_EQ(de_uma_vez.pares_maiusculas(), um_a_um.pares_maiusculas());
+    }
+}
+
 // The indexed batch admission must equal the plain search, rule by rule, in every mode.
 TEST(TabelaRegras, LoteIgualAOfertasUmaAUma)
 {
