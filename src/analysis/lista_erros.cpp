@@ -60,9 +60,7 @@ std::shared_ptr<const SeparadoresChave> separadores_chave()
 
 QString zeros_esquerda(const QString& texto, const QString& total_legendas_txt)
 {
-    if (texto.size() >= total_legendas_txt.size())
-        return texto;
-    return QString(total_legendas_txt.size() - texto.size(), u'0') + texto;
+    return texto.rightJustified(total_legendas_txt.size(), u'0');
 }
 
 QString formatar_posicao(const QString& texto)

@@ -128,8 +128,9 @@ class PlanoPontuacao {
             }
             for (QChar& c : t) {
                 if ((bit(c.unicode()) & gatilhos_a_branco) != 0 &&
-                    std::any_of(a_branco.cbegin(), a_branco.cend(),
-                                [c](const Passo* p) { return p->em_branco.contains(c); })) {
+                    (bits_unicos() ||
+                     std::any_of(a_branco.cbegin(), a_branco.cend(),
+                                 [c](const Passo* p) { return p->em_branco.contains(c); }))) {
                     c = u' ';
                 }
             }
@@ -179,6 +180,10 @@ class PlanoPontuacao {
     };
 
     static constexpr std::uint64_t todos = ~std::uint64_t{0};
+    static constexpr int bits_gatilhos = 64;
+
+    // While every trigger has a bit of its own, a bit names its unit.
+    bool bits_unicos() const { return numero_gatilhos_ <= bits_gatilhos; }
 
     std::uint64_t bit(char16_t c) const
     {
@@ -196,7 +201,8 @@ class PlanoPontuacao {
     std::uint64_t registar(char16_t c)
     {
         if (bit(c) == 0) {
-            const std::uint64_t b = std::uint64_t{1} << std::min(numero_gatilhos_++, 63);
+            const std::uint64_t b = std::uint64_t{1}
+                                    << std::min(numero_gatilhos_++, bits_gatilhos - 1);
             if (c < latinos_.size()) {
                 latinos_[c] = b;
             }
@@ -326,7 +332,8 @@ bool par_excluido(QStringView ocorrencia, QStringView sugestao)
 
 bool e_variante_maiusculas(QStringView ocorrencia, QStringView sugestao)
 {
-    if (sugestao.isEmpty()) {
+    // The capitals below keep the suggestion's length and hold no a-z: a cheap test first.
+    if (sugestao.isEmpty() || ocorrencia.size() != sugestao.size() || !e_maiusculas(ocorrencia)) {
         return false;
     }
     const auto palavras = derivado_no_escopo<QStringList>(&variantes_maiusculas, [] {
