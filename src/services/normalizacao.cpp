@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -161,6 +162,45 @@ class PlanoPontuacao {
         return t;
     }
 
+    // The units (upper-cased) from which a place of the cleaned text may come to hold c, every
+    // step taken as if it ran; nullopt when a replacement changes the length, as then places
+    // move. A place keeps its unit, becomes a space or takes the unit of a replacement at its
+    // offset, so the set closes over the signs and token units that turn into its members.
+    std::optional<std::vector<char16_t>> origens(QChar c) const
+    {
+        std::vector<char16_t> resultado{maiuscula_locale(c).unicode()};
+        const auto contem = [&resultado](QChar u) {
+            return std::find(resultado.begin(), resultado.end(), maiuscula_locale(u).unicode()) !=
+                   resultado.end();
+        };
+        for (bool mudou = true; mudou;) {
+            mudou = false;
+            const auto juntar = [&](QChar u) {
+                if (!contem(u)) {
+                    resultado.push_back(maiuscula_locale(u).unicode());
+                    mudou = true;
+                }
+            };
+            for (const Passo& passo : passos_) {
+                if (passo.sinal.isEmpty()) {
+                    if (contem(u' ')) {
+                        std::for_each(passo.em_branco.cbegin(), passo.em_branco.cend(), juntar);
+                    }
+                    continue;
+                }
+                if (passo.troca.size() != passo.sinal.size()) {
+                    return std::nullopt;
+                }
+                for (qsizetype k = 0; k < passo.sinal.size(); ++k) {
+                    if (contem(passo.troca[k])) {
+                        juntar(passo.sinal[k]);
+                    }
+                }
+            }
+        }
+        return resultado;
+    }
+
   private:
     enum class Condicao {
         sempre,
@@ -252,6 +292,12 @@ class PlanoPontuacao {
     std::vector<Passo> passos_;
 };
 
+const PlanoPontuacao& plano_pontuacao()
+{
+    static const PlanoPontuacao plano;
+    return plano;
+}
+
 } // namespace
 
 QString substituir_interrogacao(QStringView texto)
@@ -293,8 +339,56 @@ QString limpar_pontuacao_referencia(QStringView texto, Pontuacao pontuacao, Orig
 
 QString limpar_pontuacao(QStringView texto, Pontuacao pontuacao, OrigemTexto origem)
 {
-    static const PlanoPontuacao plano;
-    return plano.aplicar(texto, pontuacao, origem);
+    return plano_pontuacao().aplicar(texto, pontuacao, origem);
+}
+
+OrigensLimpeza::OrigensLimpeza(QStringView procura)
+{
+    for (const QChar c : procura) {
+        auto origens = plano_pontuacao().origens(c);
+        if (!origens) {
+            sempre_ = true;
+            return;
+        }
+        Origens& o = origens_.emplace_back();
+        o.unidades = *std::move(origens);
+        for (char16_t u = 0; u < o.ascii.size(); ++u) {
+            o.ascii[u] = o.origem_geral(QChar(u));
+        }
+    }
+}
+
+// A unit counts as itself and as its lower case, so a text lowered before cleaning is answered
+// for on the text as it was.
+bool OrigensLimpeza::Origens::origem_geral(QChar u) const
+{
+    const auto tem = [this](QChar v) {
+        return std::find(unidades.begin(), unidades.end(), maiuscula_locale(v).unicode()) !=
+               unidades.end();
+    };
+    return tem(u) || tem(minuscula_locale(u));
+}
+
+bool OrigensLimpeza::pode_conter(QStringView texto) const
+{
+    if (sempre_ || origens_.empty()) {
+        return true;
+    }
+    const auto m = static_cast<qsizetype>(origens_.size());
+    const Origens& primeira = origens_.front();
+    for (qsizetype i = 0; i + m <= texto.size(); ++i) {
+        if (!primeira.origem(texto[i])) {
+            continue;
+        }
+        qsizetype k = 1;
+        while (k < m && origens_[static_cast<std::size_t>(k)].origem(texto[i + k])) {
+            ++k;
+        }
+        if (k == m) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QString limpar_pontuacao_excepto(QStringView texto, QStringView manter)

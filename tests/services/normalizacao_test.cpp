@@ -1,3 +1,4 @@
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"
 #include "textos/servicos.h"
@@ -125,6 +126,44 @@ TEST(Normalizacao, LimparPontuacaoIgualAReferencia)
                     << qPrintable(texto);
             }
         }
+    }
+}
+
+// A text that OrigensLimpeza rules out never holds the searched text once cleaned, as it is or
+// lowered first, whatever the options; and the test does rule texts out.
+TEST(Normalizacao, OrigensLimpezaNuncaExcluemUmAchado)
+{
+    QStringList pecas = {u"a"_s,  u"A"_s,  u"É"_s, u" "_s,  u"'"_s, u"-"_s, u"nH"_s, u"B"_s,
+                         u"R>"_s, u"\\"_s, u"<"_s, u"\""_s, u","_s, u"?"_s, u"."_s,  u"|"_s};
+    for (const char16_t* token :
+         {textos::txt_sinal_01, textos::txt_sinal_02, textos::txt_sinal_04, textos::txt_sinal_06,
+          textos::txt_sinal_08, textos::txt_sinal_11, textos::txt_sinal_13, textos::txt_marca_1,
+          textos::txt_marca_2, textos::txt_marca_3, textos::txt_marca_4}) {
+        pecas << d(token) << d(token).toUpper();
+    }
+    QRandomGenerator gerador(24);
+    for (const QString& procura : {u"--"_s, u"-"_s, u"'"_s, u"a-"_s, u"  "_s, u"b"_s}) {
+        const OrigensLimpeza origens(procura);
+        int excluidos = 0;
+        for (int volta = 0; volta < 2000; ++volta) {
+            QString texto;
+            for (int i = 0, n = static_cast<int>(gerador.bounded(10)); i < n; ++i) {
+                texto += pecas[static_cast<qsizetype>(gerador.bounded(pecas.size()))];
+            }
+            if (origens.pode_conter(texto)) {
+                continue;
+            }
+            ++excluidos;
+            for (const QString& entrada : {texto, minusculas_locale(texto)}) {
+                for (const auto pontuacao : {Pontuacao::limpar, Pontuacao::manter}) {
+                    for (const auto origem : {OrigemTexto::ansi, OrigemTexto::utf8}) {
+                        ASSERT_FALSE(limpar_pontuacao(entrada, pontuacao, origem).contains(procura))
+                            << qPrintable(procura) << " em " << qPrintable(texto);
+                    }
+                }
+            }
+        }
+        EXPECT_GT(excluidos, 0) << qPrintable(procura);
     }
 }
 
