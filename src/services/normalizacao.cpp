@@ -110,6 +110,30 @@ class PlanoPontuacao {
             const QString token = descodificar_literal(marca);
             troca_se(token, QString(token.size(), u' '));
         }
+        so_frase_difere_ = so_frase_difere();
+    }
+
+    /// aplicar(texto, Pontuacao::limpar, origem), given mantida = aplicar(texto,
+    /// Pontuacao::manter, origem): the sentence punctuation left in it blanked, when the plan
+    /// allows it (so_frase_difere), else the whole cleaning again.
+    QString limpar_de_mantida(QStringView texto, QString mantida, OrigemTexto origem) const
+    {
+        if (!so_frase_difere_) {
+            return aplicar(texto, Pontuacao::limpar, origem);
+        }
+        const auto da_frase = [this](QChar c) {
+            return (bit(c.unicode()) & gatilhos_frase_) != 0 &&
+                   (bits_unicos() || frase_.contains(c));
+        };
+        // Read-only until a sign is found: a text without one keeps its shared copy.
+        const qsizetype primeiro =
+            std::find_if(mantida.cbegin(), mantida.cend(), da_frase) - mantida.cbegin();
+        for (qsizetype i = primeiro; i < mantida.size(); ++i) {
+            if (da_frase(mantida.at(i))) {
+                mantida[i] = u' ';
+            }
+        }
+        return mantida;
     }
 
     QString aplicar(QStringView texto, Pontuacao pontuacao, OrigemTexto origem) const
@@ -286,6 +310,31 @@ class PlanoPontuacao {
         }
     }
 
+    // True when the two punctuation options differ only where the text holds sentence
+    // punctuation: no token holds a sentence sign or a space (so blanking those signs early or
+    // late changes no match) and no replacement yields a sentence sign.
+    bool so_frase_difere()
+    {
+        for (const Passo& passo : passos_) {
+            if (passo.condicao == Condicao::limpar) {
+                frase_ += passo.em_branco;
+                gatilhos_frase_ |= passo.gatilhos;
+            }
+        }
+        const auto na_frase = [this](QChar c) {
+            return std::any_of(frase_.cbegin(), frase_.cend(),
+                               [c](QChar f) { return maiuscula_locale(f) == maiuscula_locale(c); });
+        };
+        return std::none_of(passos_.cbegin(), passos_.cend(), [&](const Passo& passo) {
+            return std::any_of(passo.sinal.cbegin(), passo.sinal.cend(),
+                               [&](QChar c) { return na_frase(c) || c == u' '; }) ||
+                   std::any_of(passo.troca.cbegin(), passo.troca.cend(), na_frase);
+        });
+    }
+
+    QString frase_; ///< the signs blanked only with Pontuacao::limpar
+    std::uint64_t gatilhos_frase_ = 0;
+    bool so_frase_difere_ = false;
     int numero_gatilhos_ = 0;
     std::array<std::uint64_t, 256> latinos_{};               ///< trigger bits of U+0000..U+00FF
     std::vector<std::pair<char16_t, std::uint64_t>> outros_; ///< and of the few units past them
@@ -409,12 +458,14 @@ QString limpar_pontuacao_excepto(QStringView texto, QStringView manter)
 
 FormasPesquisa formas_pesquisa(QStringView texto, OrigemTexto origem)
 {
-    const QString limpo = limpar_pontuacao(texto, Pontuacao::limpar, origem);
+    const PlanoPontuacao& plano = plano_pontuacao();
+    const QString mantida = plano.aplicar(texto, Pontuacao::manter, origem);
+    const QString limpo = plano.limpar_de_mantida(texto, mantida, origem);
     FormasPesquisa formas;
     formas.a = minusculas_com_espacos(limpo);
     formas.a.replace(u'\'', u' ');
     formas.b = QChar(u' ') % limpo % QChar(u' ');
-    formas.c = minusculas_com_espacos(limpar_pontuacao(texto, Pontuacao::manter, origem));
+    formas.c = minusculas_com_espacos(mantida);
     return formas;
 }
 
