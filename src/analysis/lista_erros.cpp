@@ -1,11 +1,13 @@
 #include "analysis/lista_erros.h"
 
 #include "analysis/filtros_ocorrencia.h"
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 
 #include <QStringBuilder>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -42,7 +44,30 @@ bool antes_sem_caixa(const QString& a, const QString& b)
     qsizetype i = std::mismatch(a.cbegin(), a.cbegin() + comum, b.cbegin()).first - a.cbegin();
     if (i > 0 && a.at(i - 1).isHighSurrogate())
         --i;
+    // Two ASCII units fold to their small letters: when those differ they decide at once.
+    if (i < comum && a.at(i).unicode() < 0x80 && b.at(i).unicode() < 0x80) {
+        const QChar x = servicos::minuscula_locale(a.at(i));
+        const QChar y = servicos::minuscula_locale(b.at(i));
+        if (x != y)
+            return x < y;
+    }
     return QStringView(a).sliced(i).compare(QStringView(b).sliced(i), Qt::CaseInsensitive) < 0;
+}
+
+// n in decimal, left-padded with "0" to `largura` units, in one allocation.
+QString numero_com_zeros(quint64 n, qsizetype largura)
+{
+    std::array<char16_t, 20> digitos{};
+    qsizetype k = 0;
+    do {
+        digitos[static_cast<std::size_t>(k++)] = static_cast<char16_t>(u'0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    QString r(std::max(k, largura), u'0');
+    QChar* fim = r.data() + r.size();
+    for (qsizetype j = 0; j < k; ++j)
+        *--fim = QChar(digitos[static_cast<std::size_t>(j)]);
+    return r;
 }
 
 } // namespace
@@ -77,8 +102,9 @@ QString formatar_posicao(qint64 n)
         const QString padrao = servicos::descodificar_literal(textos::txt_padrao_posicao);
         return std::max<qsizetype>(padrao.count(u'0'), 1);
     });
-    const QString numero = QString::number(n < 0 ? -n : n).rightJustified(digitos, u'0');
-    return n < 0 ? u"-"_s + numero : numero;
+    if (n < 0)
+        return u"-"_s + QString::number(-n).rightJustified(digitos, u'0');
+    return numero_com_zeros(static_cast<quint64>(n), digitos);
 }
 
 QString inicio_chave(const QString& linha, const QString& posicao)
@@ -89,7 +115,9 @@ QString inicio_chave(const QString& linha, const QString& posicao)
 
 QString texto_linha(int n, const QString& total_legendas_txt)
 {
-    return zeros_esquerda(QString::number(n), total_legendas_txt);
+    if (n < 0)
+        return zeros_esquerda(QString::number(n), total_legendas_txt);
+    return numero_com_zeros(static_cast<quint64>(n), total_legendas_txt.size());
 }
 
 QString chave_erro(int n, int posicao, const QString& total_legendas_txt)
