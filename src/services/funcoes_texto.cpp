@@ -235,12 +235,20 @@ qsizetype posicao_com_pausa(QStringView sub, QStringView texto, qsizetype inicio
         return 0;
     }
     // The quick search of the first unit passes over most texts at once; no occurrence starts
-    // before it.
+    // before it. From there a plain scan: the texts are subtitles, and Qt's own search of a
+    // short text is a scan with more work per unit.
     const qsizetype primeiro = texto.indexOf(sub.front(), inicio - 1);
     if (primeiro < 0) {
         return 0;
     }
-    return texto.indexOf(sub, primeiro) + 1;
+    const QChar inicial = sub.front();
+    const QStringView resto = sub.sliced(1);
+    for (qsizetype i = primeiro; i + sub.size() <= texto.size(); ++i) {
+        if (texto[i] == inicial && std::equal(resto.begin(), resto.end(), texto.begin() + i + 1)) {
+            return i + 1;
+        }
+    }
+    return 0;
 }
 
 bool esta_na_lista(const QStringList& lista, QStringView texto)

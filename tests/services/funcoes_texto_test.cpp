@@ -1,5 +1,6 @@
 #include "services/funcoes_texto.h"
 
+#include <QRandomGenerator>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -146,6 +147,28 @@ TEST(FuncoesTexto, ProcurasEmTextoELista)
 
     EXPECT_EQ(juntar_lista({u"a"_s, u"b"_s}, u", "), u"a, b, "_s);
     EXPECT_EQ(juntar_lista({}, u", "), QString());
+}
+
+// The search equals Qt's on random texts and patterns, from every start.
+TEST(FuncoesTexto, PosicaoComPausaIgualAIndexOf)
+{
+    QRandomGenerator gerador(2024);
+    const auto aleatorio = [&gerador](int maximo) {
+        QString t;
+        for (int i = 0, n = static_cast<int>(gerador.bounded(maximo + 1)); i < n; ++i) {
+            t += QStringView(u"ab .\u00e9")[gerador.bounded(5)];
+        }
+        return t;
+    };
+    for (int volta = 0; volta < 2000; ++volta) {
+        const QString texto = aleatorio(30);
+        const QString sub = aleatorio(3);
+        for (qsizetype inicio = 1; inicio <= texto.size(); ++inicio) {
+            const qsizetype esperado = sub.isEmpty() ? 0 : texto.indexOf(sub, inicio - 1) + 1;
+            ASSERT_EQ(posicao_com_pausa(sub, texto, inicio), esperado)
+                << qPrintable(sub) << " em " << qPrintable(texto) << " desde " << inicio;
+        }
+    }
 }
 
 TEST(FuncoesTexto, TextoAleatorio)
