@@ -8,7 +8,9 @@
 #include <QStringBuilder>
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -228,10 +230,27 @@ void ListaErros::substituir_chaves(QStringList chaves)
 
 void ListaErros::ordenar_chaves()
 {
-    QStringList chaves = std::move(chaves_);
-    // QStringList::sort's own algorithm: keys equal but for case come out in its order.
-    std::sort(chaves.begin(), chaves.end(), antes_sem_caixa);
-    substituir_chaves(std::move(chaves));
+    // The line of each key, from the index: the sorted keys need not be read for it again.
+    std::vector<int> linha_da(static_cast<std::size_t>(chaves_.size()), -1);
+    for (auto it = chaves_por_linha_.cbegin(); it != chaves_por_linha_.cend(); ++it)
+        for (const qsizetype i : it.value())
+            linha_da[static_cast<std::size_t>(i)] = it.key();
+    // QStringList::sort's own algorithm: keys equal but for case come out in its order. Sorting
+    // their indexes takes the same steps, as only the comparisons steer it.
+    std::vector<qsizetype> ordem(linha_da.size());
+    std::iota(ordem.begin(), ordem.end(), qsizetype{0});
+    std::sort(ordem.begin(), ordem.end(), [this](qsizetype a, qsizetype b) {
+        return antes_sem_caixa(chaves_.at(a), chaves_.at(b));
+    });
+
+    QStringList chaves;
+    chaves.reserve(chaves_.size());
+    chaves_por_linha_.clear();
+    for (const qsizetype i : ordem) {
+        chaves_por_linha_[linha_da[static_cast<std::size_t>(i)]].append(chaves.size());
+        chaves.append(std::move(chaves_[i]));
+    }
+    chaves_ = std::move(chaves);
 }
 
 void ListaErros::limpar_chaves()
