@@ -7,6 +7,7 @@
 #include <QStringBuilder>
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <unordered_map>
 
 using namespace Qt::Literals::StringLiterals;
@@ -95,7 +96,10 @@ std::vector<OcorrenciaRegra> IndiceRegras::ocorrencias(const servicos::FormasPes
     if (achados.empty())
         return {};
     const auto por_id = [](const Achado& a, const Achado& b) { return a.id < b.id; };
-    std::stable_sort(achados.begin(), achados.end(), por_id);
+    // By id, each id's hits in the order found: form, then place (a text's hits come in order).
+    std::sort(achados.begin(), achados.end(), [](const Achado& a, const Achado& b) {
+        return std::tie(a.id, a.forma, a.inicio) < std::tie(b.id, b.forma, b.inicio);
+    });
 
     std::vector<int> regras_achadas;
     for (auto it = achados.begin(); it != achados.end();
@@ -149,10 +153,14 @@ void tratar_ocorrencias(std::span<const regras::TlstLegendas> regras,
                                    regra.sugestao);
 
         if (estado.guardar_linhas) {
-            const QString inicio = sep->linha % legenda.texto_linha % sep->posicao %
-                                   formatar_posicao(o.posicao) % sep->tipo % tipo % regra.erro;
-            estado.linhas_resultado.append(
-                regra.sugestao.isEmpty() ? inicio : inicio % sep->sugestao % regra.sugestao);
+            const QString posicao = formatar_posicao(o.posicao);
+            if (regra.sugestao.isEmpty())
+                estado.linhas_resultado.append(sep->linha % legenda.texto_linha % sep->posicao %
+                                               posicao % sep->tipo % tipo % regra.erro);
+            else
+                estado.linhas_resultado.append(sep->linha % legenda.texto_linha % sep->posicao %
+                                               posicao % sep->tipo % tipo % regra.erro %
+                                               sep->sugestao % regra.sugestao);
         }
         ++estado.ocorrencias;
         if (filtro != EfeitoFiltro::desculpar)
