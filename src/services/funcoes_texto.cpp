@@ -71,6 +71,28 @@ bool e_delimitador(QChar c)
     return delimitadores_palavra.contains(c);
 }
 
+// letras.contains(minusculas_ascii(texto)) without the lowered copy: letters that are all
+// distinct can hold the text only where they hold its first unit.
+bool trecho_do_alfabeto(QStringView texto, QStringView letras)
+{
+    const auto minuscula = [](QChar c) {
+        return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
+    };
+    if (texto.isEmpty()) {
+        return true;
+    }
+    const qsizetype inicio = letras.indexOf(minuscula(texto.front()));
+    if (inicio < 0 || inicio + texto.size() > letras.size()) {
+        return false;
+    }
+    for (qsizetype k = 1; k < texto.size(); ++k) {
+        if (minuscula(texto[k]) != letras[inicio + k]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QString minusculas_ascii(QStringView texto)
@@ -147,12 +169,12 @@ qsizetype contar_maiusculas(QStringView texto)
 
 bool e_letra(QStringView texto)
 {
-    return !texto.isEmpty() && alfabeto.contains(minusculas_ascii(texto));
+    return !texto.isEmpty() && trecho_do_alfabeto(texto, alfabeto);
 }
 
 bool e_letra_ou_dois_pontos(QStringView texto)
 {
-    return !texto.isEmpty() && alfabeto_dois_pontos.contains(minusculas_ascii(texto));
+    return !texto.isEmpty() && trecho_do_alfabeto(texto, alfabeto_dois_pontos);
 }
 
 bool so_digitos(QStringView texto)
@@ -413,7 +435,7 @@ QString remover_entre_marcas(QStringView texto, QStringView abre, QStringView fe
         }
         const qsizetype tamanho = j + fecha.size() - i;
         if (modo == ModoMarcas::espacos) {
-            r.replace(i, tamanho, QString(tamanho, u' '));
+            std::fill(r.begin() + i, r.begin() + i + tamanho, QChar(u' '));
             desde = i + tamanho;
         }
         else {

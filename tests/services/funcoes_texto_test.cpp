@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -147,6 +148,32 @@ TEST(FuncoesTexto, ProcurasEmTextoELista)
 
     EXPECT_EQ(juntar_lista({u"a"_s, u"b"_s}, u", "), u"a, b, "_s);
     EXPECT_EQ(juntar_lista({}, u", "), QString());
+}
+
+// The letter tests equal the lowered copy's search in the alphabet, for every text of up to
+// three units drawn from letters of both cases, ":" and a few others.
+TEST(FuncoesTexto, LetrasIguaisAProcuraNoAlfabeto)
+{
+    const QStringView unidades = u"aAbBcyYzZ:;1é";
+    std::vector<QString> textos{QString()};
+    for (int tamanho = 0; tamanho < 3; ++tamanho) {
+        const std::vector<QString> anteriores = textos;
+        for (const QString& t : anteriores) {
+            if (t.size() == tamanho) {
+                for (const QChar c : unidades) {
+                    textos.push_back(t + c);
+                }
+            }
+        }
+    }
+    for (const QString& t : textos) {
+        const QString menor = minusculas_ascii(t);
+        EXPECT_EQ(e_letra(t), !t.isEmpty() && u"abcdefghijklmnopqrstuvwxyz"_s.contains(menor))
+            << qPrintable(t);
+        EXPECT_EQ(e_letra_ou_dois_pontos(t),
+                  !t.isEmpty() && u"abcdefghijklmnopqrstuvwxyz:"_s.contains(menor))
+            << qPrintable(t);
+    }
 }
 
 // The search equals Qt's on random texts and patterns, from every start.
