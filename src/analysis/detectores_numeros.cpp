@@ -192,8 +192,7 @@ void detectar_percentagens(const EntradaDetector& e, RelatorErros& relator)
     const QStringView t = e.texto;
     if (!t.contains(u'%'))
         return;
-    apoio::reportar_repeticoes(e, relator, u'%',
-                               apoio::texto(textos::txt_tipo_acentos_percentagens));
+    apoio::reportar_repeticoes(e, relator, u'%', textos::txt_tipo_acentos_percentagens);
     // A space before a percent sign.
     const QString tipo_espaco = apoio::texto(textos::txt_tipo_espaco_percentagem);
     for (qsizetype p = servicos::posicao_com_pausa(u" %", t, 1); p > 0;

@@ -25,6 +25,17 @@ namespace {
 
 using apoio::em;
 
+/// The built-in texts the OCR detector searches for, deciphered once per run.
+struct TextosOcr {
+    std::pair<QString, QString> trocas[2]; ///< signs read as others first, and those others
+    QString travessao;
+    QString reticencias_ocr;
+    QString reticencias;
+};
+
+// Names what is kept in a decoding scope.
+constexpr char chave_textos_ocr = 0;
+
 /// The same subtitle with another working text.
 EntradaDetector com_texto(const EntradaDetector& e, QString texto)
 {
@@ -56,16 +67,17 @@ class UnidadesAscii {
     std::bitset<128> unidades_;
 };
 
-/// Every occurrence of padrao (overlapping ones too) that has no "-" before it.
+/// Every occurrence of padrao (overlapping ones too) that has no "-" before it; the type text
+/// (enciphered) is deciphered only for a report.
 void reportar_sem_hifen_antes(const EntradaDetector& e, const UnidadesAscii& unidades,
-                              RelatorErros& relator, const QString& padrao, const QString& tipo,
+                              RelatorErros& relator, const QString& padrao, const char16_t* tipo,
                               const QString& sugestao)
 {
     const QStringView t = e.texto;
     for (qsizetype p = unidades.primeira_posicao(padrao, t); p > 0;
          p = servicos::posicao_com_pausa(padrao, t, p + 1))
         if (apoio::anterior(t, p) != u'-')
-            apoio::reportar(e.nr_linha, relator, p, tipo, padrao, sugestao);
+            apoio::reportar(e.nr_linha, relator, p, apoio::texto(tipo), padrao, sugestao);
 }
 
 /// A lone "0" read for the article "O": at the start of a line or a sentence, before a word
@@ -161,7 +173,7 @@ void corrigir_apostrofes(const EntradaDetector& e, RelatorErros& relator)
 
 void detectar_pontos_finais(const EntradaDetector& e, RelatorErros& relator)
 {
-    const QString tipo = apoio::texto(textos::txt_tipo_espaco_pontuacao);
+    const char16_t* tipo = textos::txt_tipo_espaco_pontuacao;
     const UnidadesAscii unidades(e.texto);
     reportar_sem_hifen_antes(e, unidades, relator, u" ."_s, tipo, u"."_s);
     reportar_sem_hifen_antes(e, unidades, relator, u" ,"_s, tipo, u","_s);
@@ -173,7 +185,7 @@ void detectar_marca_traducao(const QString& marca, const QString& sugestao,
                              const EntradaDetector& e, RelatorErros& relator)
 {
     reportar_sem_hifen_antes(e, UnidadesAscii(e.texto), relator, marca,
-                             apoio::texto(textos::txt_tipo_marca_traducao), sugestao);
+                             textos::txt_tipo_marca_traducao, sugestao);
 }
 
 void detectar_virgula_inicial(const EntradaDetector& e, RelatorErros& relator)
@@ -192,23 +204,29 @@ void detectar_traducao_auto(const EntradaDetector& e, RelatorErros& relator)
 void detectar_OCR_erros(const EntradaDetector& e, RelatorErros& relator)
 {
     reportar_zero_por_o(e, relator);
+    const auto textos_ocr = servicos::derivado_no_escopo<TextosOcr>(&chave_textos_ocr, [] {
+        using apoio::texto;
+        return TextosOcr{{{texto(textos::txt_sinal_03), texto(textos::txt_troca_a)},
+                          {texto(textos::txt_sinal_04), texto(textos::txt_troca_b)}},
+                         texto(textos::txt_ocr_travessao),
+                         texto(textos::txt_ocr_reticencias),
+                         texto(textos::txt_reticencias)};
+    });
     QString w = e.texto;
     w.replace(u'|', u' ');
-    for (const auto& [sinal, troca] : {std::pair{textos::txt_sinal_03, textos::txt_troca_a},
-                                       std::pair{textos::txt_sinal_04, textos::txt_troca_b}}) {
-        const QString de = apoio::texto(sinal);
+    for (const auto& [de, troca] : textos_ocr->trocas) {
         if (servicos::pode_ocorrer(w, de))
-            w = servicos::substituir(w, de, apoio::texto(troca));
+            w = servicos::substituir(w, de, troca);
     }
 
     // Wrong punctuation pairs; overlapping hits count ("---" holds "--" twice).
-    const QString reticencias = apoio::texto(textos::txt_reticencias);
+    const QString& reticencias = textos_ocr->reticencias;
     const QString pares[][2] = {
-        {apoio::texto(textos::txt_ocr_travessao), u"-"_s},
+        {textos_ocr->travessao, u"-"_s},
         {u"--"_s, u"-"_s},
         {u".:"_s, u":"_s},
         {u",:"_s, u":"_s},
-        {apoio::texto(textos::txt_ocr_reticencias), reticencias},
+        {textos_ocr->reticencias_ocr, reticencias},
     };
     for (const UnidadesAscii unidades(w); const auto& [padrao, sugestao] : pares)
         for (qsizetype p = unidades.primeira_posicao(padrao, w); p > 0;
@@ -246,7 +264,7 @@ void detectar_OCR_erros(const EntradaDetector& e, RelatorErros& relator)
 
 void detectar_aspas_repetidas(const EntradaDetector& e, RelatorErros& relator)
 {
-    apoio::reportar_repeticoes(e, relator, u'"', apoio::texto(textos::txt_tipo_aspas_repetidas));
+    apoio::reportar_repeticoes(e, relator, u'"', textos::txt_tipo_aspas_repetidas);
 }
 
 void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
