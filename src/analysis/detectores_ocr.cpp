@@ -109,26 +109,35 @@ quint32 bit_letra(char16_t c)
 }
 
 /// The small letters a-z that stand somewhere between two spaces in " " + the lowered text +
-/// " ", with "," (and "." when asked) read as spaces; one bit each. Worked out on the text as
-/// it is, in one pass.
-quint32 letras_sozinhas(QStringView texto, bool pontos_como_espacos)
+/// " ", with "," read as a space; one bit each. Both readings of "." at once, in one pass over
+/// the text as it is: as itself (first) and as a space (second).
+std::pair<quint32, quint32> letras_sozinhas(QStringView texto)
 {
-    const auto unidade = [pontos_como_espacos](QChar c) {
-        if (c == u',' || (pontos_como_espacos && c == u'.'))
-            return u' ';
-        return servicos::minuscula_locale(c).unicode();
+    struct Unidade {
+        char16_t c;  ///< lowered, "," as a space
+        bool espaco; ///< a space when "." is one too
     };
-    quint32 letras = 0;
-    char16_t antes = u' ';
-    char16_t actual = texto.isEmpty() ? u' ' : unidade(texto.front());
+
+    const auto unidade = [](QChar c) {
+        const char16_t u = c == u',' ? u' ' : servicos::minuscula_locale(c).unicode();
+        return Unidade{u, u == u' ' || c == u'.'};
+    };
+    quint32 com_pontos = 0;
+    quint32 sem_pontos = 0;
+    Unidade antes{u' ', true};
+    Unidade actual = texto.isEmpty() ? antes : unidade(texto.front());
     for (qsizetype i = 0; i < texto.size(); ++i) {
-        const char16_t depois = i + 1 < texto.size() ? unidade(texto[i + 1]) : u' ';
-        if (actual >= u'a' && actual <= u'z' && antes == u' ' && depois == u' ')
-            letras |= bit_letra(actual);
+        const Unidade depois = i + 1 < texto.size() ? unidade(texto[i + 1]) : Unidade{u' ', true};
+        if (actual.c >= u'a' && actual.c <= u'z') {
+            if (antes.c == u' ' && depois.c == u' ')
+                com_pontos |= bit_letra(actual.c);
+            if (antes.espaco && depois.espaco)
+                sem_pontos |= bit_letra(actual.c);
+        }
         antes = actual;
         actual = depois;
     }
-    return letras;
+    return {com_pontos, sem_pontos};
 }
 
 /// The bits of the letters of `letras`.
@@ -272,8 +281,9 @@ void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
     // "d" first, with the full stops in place ("d." is no lone letter), then the rest.
     constexpr QStringView primeira = u"d";
     constexpr QStringView restantes = u"bcfghijklmnpqrstuvwxyz";
-    const quint32 sozinhas_primeira = letras_sozinhas(e.texto, false) & bits_letras(primeira);
-    const quint32 sozinhas_restantes = letras_sozinhas(e.texto, true) & bits_letras(restantes);
+    const auto [com_pontos, sem_pontos] = letras_sozinhas(e.texto);
+    const quint32 sozinhas_primeira = com_pontos & bits_letras(primeira);
+    const quint32 sozinhas_restantes = sem_pontos & bits_letras(restantes);
     if (sozinhas_primeira == 0 && sozinhas_restantes == 0)
         return;
 
