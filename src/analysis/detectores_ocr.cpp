@@ -42,19 +42,19 @@ EntradaDetector com_texto(const EntradaDetector& e, QString texto)
     return {std::move(texto), e.nr_linha, e.opcoes, e.pares_maiusculas, e.origem};
 }
 
-/// The ASCII units that occur in a text, so that the searches for patterns the text cannot hold
-/// are passed over.
-class UnidadesAscii {
+/// The ASCII and Latin-1 units that occur in a text, so that the searches for patterns the text
+/// cannot hold are passed over.
+class UnidadesLatin1 {
   public:
-    explicit UnidadesAscii(QStringView texto)
+    explicit UnidadesLatin1(QStringView texto)
     {
         for (const QChar c : texto)
             if (c.unicode() < unidades_.size())
                 unidades_.set(c.unicode());
     }
 
-    /// posicao_com_pausa(padrao, texto, 1) in that text: 0 at once when some ASCII unit of
-    /// padrao is not in it.
+    /// posicao_com_pausa(padrao, texto, 1) in that text: 0 at once when some ASCII or Latin-1
+    /// unit of padrao is not in it.
     [[nodiscard]] qsizetype primeira_posicao(QStringView padrao, QStringView texto) const
     {
         const bool pode_conter = std::all_of(padrao.begin(), padrao.end(), [this](QChar c) {
@@ -64,12 +64,12 @@ class UnidadesAscii {
     }
 
   private:
-    std::bitset<128> unidades_;
+    std::bitset<256> unidades_;
 };
 
 /// Every occurrence of padrao (overlapping ones too) that has no "-" before it; the type text
 /// (enciphered) is deciphered only for a report.
-void reportar_sem_hifen_antes(const EntradaDetector& e, const UnidadesAscii& unidades,
+void reportar_sem_hifen_antes(const EntradaDetector& e, const UnidadesLatin1& unidades,
                               RelatorErros& relator, const QString& padrao, const char16_t* tipo,
                               const QString& sugestao)
 {
@@ -183,7 +183,7 @@ void corrigir_apostrofes(const EntradaDetector& e, RelatorErros& relator)
 void detectar_pontos_finais(const EntradaDetector& e, RelatorErros& relator)
 {
     const char16_t* tipo = textos::txt_tipo_espaco_pontuacao;
-    const UnidadesAscii unidades(e.texto);
+    const UnidadesLatin1 unidades(e.texto);
     reportar_sem_hifen_antes(e, unidades, relator, u" ."_s, tipo, u"."_s);
     reportar_sem_hifen_antes(e, unidades, relator, u" ,"_s, tipo, u","_s);
     reportar_sem_hifen_antes(e, unidades, relator, u" !"_s, tipo, u"!"_s);
@@ -193,7 +193,7 @@ void detectar_pontos_finais(const EntradaDetector& e, RelatorErros& relator)
 void detectar_marca_traducao(const QString& marca, const QString& sugestao,
                              const EntradaDetector& e, RelatorErros& relator)
 {
-    reportar_sem_hifen_antes(e, UnidadesAscii(e.texto), relator, marca,
+    reportar_sem_hifen_antes(e, UnidadesLatin1(e.texto), relator, marca,
                              textos::txt_tipo_marca_traducao, sugestao);
 }
 
@@ -237,7 +237,7 @@ void detectar_OCR_erros(const EntradaDetector& e, RelatorErros& relator)
         {u",:"_s, u":"_s},
         {textos_ocr->reticencias_ocr, reticencias},
     };
-    for (const UnidadesAscii unidades(w); const auto& [padrao, sugestao] : pares)
+    for (const UnidadesLatin1 unidades(w); const auto& [padrao, sugestao] : pares)
         for (qsizetype p = unidades.primeira_posicao(padrao, w); p > 0;
              p = servicos::posicao_com_pausa(padrao, w, p + 1))
             apoio::reportar(e.nr_linha, relator, p, apoio::texto(textos::txt_tipo_ocr_pares),
@@ -246,7 +246,7 @@ void detectar_OCR_erros(const EntradaDetector& e, RelatorErros& relator)
     w.replace(u':', u' ');
 
     // Punctuation runs, extended over the "." and "," that follow them.
-    for (const UnidadesAscii unidades(w);
+    for (const UnidadesLatin1 unidades(w);
          const QStringView padrao : {u"?.", u"!.", u"!,", u".,", u"\u00A4", u"\u00A5", u"\u00BF"}) {
         const bool tira_pontos = padrao == u"?." || padrao == u"!.";
         for (qsizetype q = unidades.primeira_posicao(padrao, w); q > 0;) {
