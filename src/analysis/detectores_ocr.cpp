@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStringBuilder>
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <utility>
 
@@ -182,12 +183,31 @@ void corrigir_apostrofes(const EntradaDetector& e, RelatorErros& relator)
 
 void detectar_pontos_finais(const EntradaDetector& e, RelatorErros& relator)
 {
-    const char16_t* tipo = textos::txt_tipo_espaco_pontuacao;
-    const UnidadesLatin1 unidades(e.texto);
-    reportar_sem_hifen_antes(e, unidades, relator, u" ."_s, tipo, u"."_s);
-    reportar_sem_hifen_antes(e, unidades, relator, u" ,"_s, tipo, u","_s);
-    reportar_sem_hifen_antes(e, unidades, relator, u" !"_s, tipo, u"!"_s);
-    reportar_sem_hifen_antes(e, unidades, relator, u" ?"_s, tipo, u"?"_s);
+    // Most subtitles hold none of the four signs after a space: one pass says which occur.
+    constexpr std::array<char16_t, 4> sinais = {u'.', u',', u'!', u'?'};
+    const QStringView t = e.texto;
+    std::array<bool, sinais.size()> ocorre{};
+    bool algum = false;
+    for (qsizetype i = 0; i + 1 < t.size(); ++i) {
+        if (t[i] != u' ')
+            continue;
+        for (std::size_t k = 0; k < sinais.size(); ++k) {
+            if (t[i + 1] == sinais[k]) {
+                ocorre[k] = true;
+                algum = true;
+            }
+        }
+    }
+    if (!algum)
+        return;
+    const UnidadesLatin1 unidades(t);
+    for (std::size_t k = 0; k < sinais.size(); ++k) {
+        if (!ocorre[k])
+            continue;
+        const QString sinal(QChar(sinais[k]));
+        reportar_sem_hifen_antes(e, unidades, relator, u' ' + sinal,
+                                 textos::txt_tipo_espaco_pontuacao, sinal);
+    }
 }
 
 void detectar_marca_traducao(const QString& marca, const QString& sugestao,
