@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,7 +14,7 @@ namespace {
 constexpr QStringView alfabeto = u"abcdefghijklmnopqrstuvwxyz";
 constexpr QStringView alfabeto_dois_pontos = u"abcdefghijklmnopqrstuvwxyz:";
 constexpr QStringView letras_minusculas = u"abcdefghijklmnopqrstuvwxyzáàçôóòéè";
-constexpr QStringView delimitadores_palavra = u" !\"',.:;<>?|";
+constexpr std::u16string_view delimitadores_palavra = u" !\"',.:;<>?|";
 constexpr QStringView alfabeto_aleatorio = u"0123456789abcdefghijklmnopqrstuvwxyz";
 constexpr int tamanho_texto_aleatorio = 8;
 
@@ -68,7 +69,7 @@ QString trocar_caracteres(QString texto, QStringView de, QStringView para)
 
 bool e_delimitador(QChar c)
 {
-    return delimitadores_palavra.contains(c);
+    return delimitadores_palavra.find(c.unicode()) != std::u16string_view::npos;
 }
 
 // letras.contains(minusculas_ascii(texto)) without the lowered copy: letters that are all
@@ -233,22 +234,24 @@ PalavraNaPosicao palavra_na_posicao(QStringView texto, qsizetype posicao)
     if (posicao < 1 || posicao > texto.size()) {
         return {QString(), posicao};
     }
-    // Work text: one space on each side, so texto[k] (1-based) is trabalho[k] (0-based).
-    const QString trabalho = u' ' + texto.toString() + u' ';
+    // Read as " " + texto + " " (0-based there, so texto's 1-based k is index k), without the
+    // copy.
+    const qsizetype fim = texto.size() + 1;
+    const auto em = [&](qsizetype k) { return k >= 1 && k < fim ? texto[k - 1] : QChar(u' '); };
     qsizetype esquerda = posicao;
-    while (!e_delimitador(trabalho[esquerda])) {
+    while (!e_delimitador(em(esquerda))) {
         --esquerda;
     }
     qsizetype inicio = esquerda + 1;
-    if (inicio < trabalho.size() && trabalho[inicio] == u'-') {
+    if (inicio <= fim && em(inicio) == u'-') {
         ++inicio;
     }
     qsizetype direita = posicao + 1;
-    while (direita < trabalho.size() && !e_delimitador(trabalho[direita])) {
+    while (direita <= fim && !e_delimitador(em(direita))) {
         ++direita;
     }
     const qsizetype tamanho = std::max<qsizetype>(0, direita - inicio);
-    return {trabalho.mid(inicio, tamanho), inicio};
+    return {tamanho > 0 ? texto.sliced(inicio - 1, tamanho).toString() : QString(), inicio};
 }
 
 qsizetype posicao_com_pausa(QStringView sub, QStringView texto, qsizetype inicio)

@@ -128,6 +128,37 @@ TEST(FuncoesTexto, PalavraNaPosicao)
     }
 }
 
+// The word around a position equals the one found on a copy with a space at each end, on
+// random text of words, delimiters and dashes.
+TEST(FuncoesTexto, PalavraNaPosicaoIgualAReferencia)
+{
+    const auto referencia = [](QStringView texto, qsizetype posicao) -> PalavraNaPosicao {
+        if (posicao < 1 || posicao > texto.size())
+            return {QString(), posicao};
+        const QString trabalho = u' ' + texto.toString() + u' ';
+        const auto delimitador = [](QChar c) { return QStringView(u" !\"',.:;<>?|").contains(c); };
+        qsizetype esquerda = posicao;
+        while (!delimitador(trabalho[esquerda]))
+            --esquerda;
+        qsizetype inicio = esquerda + 1;
+        if (inicio < trabalho.size() && trabalho[inicio] == u'-')
+            ++inicio;
+        qsizetype direita = posicao + 1;
+        while (direita < trabalho.size() && !delimitador(trabalho[direita]))
+            ++direita;
+        return {trabalho.mid(inicio, std::max<qsizetype>(0, direita - inicio)), inicio};
+    };
+    QRandomGenerator gerador(99);
+    for (int volta = 0; volta < 3000; ++volta) {
+        QString texto;
+        for (int i = 0, n = static_cast<int>(gerador.bounded(10)); i < n; ++i)
+            texto += QStringView(u"ab -,.|é?")[gerador.bounded(9)];
+        for (qsizetype p = 0; p <= texto.size() + 1; ++p)
+            ASSERT_EQ(palavra_na_posicao(texto, p), referencia(texto, p))
+                << qPrintable(texto) << " @" << p;
+    }
+}
+
 TEST(FuncoesTexto, ProcurasEmTextoELista)
 {
     EXPECT_EQ(posicao_com_pausa(u"a", u"banana", 3), 4);
