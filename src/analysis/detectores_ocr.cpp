@@ -213,6 +213,9 @@ void detectar_pontos_finais(const EntradaDetector& e, RelatorErros& relator)
 void detectar_marca_traducao(const QString& marca, const QString& sugestao,
                              const EntradaDetector& e, RelatorErros& relator)
 {
+    // A text without the mark's first unit is passed over before the set of its units is made.
+    if (marca.isEmpty() || !e.texto.contains(marca.front()))
+        return;
     reportar_sem_hifen_antes(e, UnidadesLatin1(e.texto), relator, marca,
                              textos::txt_tipo_marca_traducao, sugestao);
 }
