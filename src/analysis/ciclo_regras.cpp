@@ -5,6 +5,7 @@
 #include "analysis/relator_erros.h"
 
 #include <QStringBuilder>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -103,7 +104,8 @@ std::vector<OcorrenciaRegra> IndiceRegras::ocorrencias(const servicos::FormasPes
         qsizetype inicio;
     };
 
-    std::vector<Achado> achados;
+    // A subtitle has few hits: they stay on the stack.
+    QVarLengthArray<Achado, 32> achados;
     const auto ordem = formas_por_ordem(formas);
     for (int f = 0; f < numero_formas; ++f) {
         automato_.procurar(*ordem[static_cast<std::size_t>(f)], [&](int id, qsizetype inicio) {
@@ -118,11 +120,11 @@ std::vector<OcorrenciaRegra> IndiceRegras::ocorrencias(const servicos::FormasPes
         return std::tie(a.id, a.forma, a.inicio) < std::tie(b.id, b.forma, b.inicio);
     });
 
-    std::vector<int> regras_achadas;
+    QVarLengthArray<int, 32> regras_achadas;
     for (auto it = achados.begin(); it != achados.end();
          it = std::upper_bound(it, achados.end(), *it, por_id)) {
         const auto r = regras_do_texto(it->id);
-        regras_achadas.insert(regras_achadas.end(), r.begin(), r.end());
+        regras_achadas.append(r.data(), static_cast<qsizetype>(r.size()));
     }
     std::sort(regras_achadas.begin(), regras_achadas.end());
 
