@@ -113,27 +113,35 @@ class PlanoPontuacao {
         so_frase_difere_ = so_frase_difere();
     }
 
-    /// aplicar(texto, Pontuacao::limpar, origem), given mantida = aplicar(texto,
-    /// Pontuacao::manter, origem): the sentence punctuation left in it blanked, when the plan
-    /// allows it (so_frase_difere), else the whole cleaning again.
-    QString limpar_de_mantida(QStringView texto, QString mantida, OrigemTexto origem) const
+    /// The three search forms. When the plan allows it (so_frase_difere) the text is cleaned
+    /// once, keeping the sentence punctuation: form C is that lowered, and forms B and A are that
+    /// and form C with the sentence signs blanked place by place (lowering keeps a space).
+    FormasPesquisa formas(QStringView texto, OrigemTexto origem) const
     {
-        if (!so_frase_difere_) {
-            return aplicar(texto, Pontuacao::limpar, origem);
-        }
-        const auto da_frase = [this](QChar c) {
-            return (bit(c.unicode()) & gatilhos_frase_) != 0 &&
-                   (bits_unicos() || frase_.contains(c));
-        };
-        // Read-only until a sign is found: a text without one keeps its shared copy.
-        const qsizetype primeiro =
-            std::find_if(mantida.cbegin(), mantida.cend(), da_frase) - mantida.cbegin();
-        for (qsizetype i = primeiro; i < mantida.size(); ++i) {
-            if (da_frase(mantida.at(i))) {
-                mantida[i] = u' ';
+        const QString mantida = aplicar(texto, Pontuacao::manter, origem);
+        FormasPesquisa f;
+        f.c = minusculas_com_espacos(mantida);
+        if (so_frase_difere_) {
+            f.b = QChar(u' ') % mantida % QChar(u' ');
+            f.a = f.c;
+            // Read-only until a sign is found: without one the forms keep their shared copies.
+            const qsizetype primeiro = std::find_if(mantida.cbegin(), mantida.cend(),
+                                                    [this](QChar c) { return da_frase(c); }) -
+                                       mantida.cbegin();
+            for (qsizetype i = primeiro; i < mantida.size(); ++i) {
+                if (da_frase(mantida.at(i))) {
+                    f.b[i + 1] = u' ';
+                    f.a[i + 1] = u' ';
+                }
             }
         }
-        return mantida;
+        else {
+            const QString limpo = aplicar(texto, Pontuacao::limpar, origem);
+            f.a = minusculas_com_espacos(limpo);
+            f.b = QChar(u' ') % limpo % QChar(u' ');
+        }
+        f.a.replace(u'\'', u' ');
+        return f;
     }
 
     QString aplicar(QStringView texto, Pontuacao pontuacao, OrigemTexto origem) const
@@ -332,6 +340,11 @@ class PlanoPontuacao {
         });
     }
 
+    bool da_frase(QChar c) const
+    {
+        return (bit(c.unicode()) & gatilhos_frase_) != 0 && (bits_unicos() || frase_.contains(c));
+    }
+
     QString frase_; ///< the signs blanked only with Pontuacao::limpar
     std::uint64_t gatilhos_frase_ = 0;
     bool so_frase_difere_ = false;
@@ -458,15 +471,7 @@ QString limpar_pontuacao_excepto(QStringView texto, QStringView manter)
 
 FormasPesquisa formas_pesquisa(QStringView texto, OrigemTexto origem)
 {
-    const PlanoPontuacao& plano = plano_pontuacao();
-    const QString mantida = plano.aplicar(texto, Pontuacao::manter, origem);
-    const QString limpo = plano.limpar_de_mantida(texto, mantida, origem);
-    FormasPesquisa formas;
-    formas.a = minusculas_com_espacos(limpo);
-    formas.a.replace(u'\'', u' ');
-    formas.b = QChar(u' ') % limpo % QChar(u' ');
-    formas.c = minusculas_com_espacos(mantida);
-    return formas;
+    return plano_pontuacao().formas(texto, origem);
 }
 
 bool par_excluido(QStringView ocorrencia, QStringView sugestao)
