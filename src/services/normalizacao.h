@@ -32,7 +32,7 @@ enum class OrigemTexto {
                                                   OrigemTexto origem = OrigemTexto::ansi);
 
 /// Which texts limpar_pontuacao cannot make hold `procura`, whatever its options: a quick test
-/// that spares the cleaning of a text whose result would not be searched with profit.
+/// that spares cleaning a text in which the search would find nothing.
 class OrigensLimpeza {
   public:
     explicit OrigensLimpeza(QStringView procura);
