@@ -5,9 +5,11 @@
 #include "analysis/relator_erros.h"
 
 #include <QStringBuilder>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <numeric>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -52,28 +54,45 @@ std::vector<OcorrenciaRegra> ocorrencias_literais(std::span<const regras::TlstLe
 }
 
 IndiceRegras::IndiceRegras(std::span<const regras::TlstLegendas> regras)
-    : automato_(textos_unicos(regras, regras_por_texto_, texto_da_regra_))
+    : automato_(textos_unicos(regras))
 {
 }
 
-std::vector<QString> IndiceRegras::textos_unicos(std::span<const regras::TlstLegendas> regras,
-                                                 std::vector<std::vector<int>>& regras_por_texto,
-                                                 std::vector<int>& texto_da_regra)
+std::vector<QString> IndiceRegras::textos_unicos(std::span<const regras::TlstLegendas> regras)
 {
+    // Rules with one search text come together when sorted by it; the stable sort keeps each
+    // group's rules ascending. Which id a text gets does not change the occurrences.
+    std::vector<QString> procuras;
+    procuras.reserve(regras.size());
+    for (const regras::TlstLegendas& regra : regras)
+        procuras.push_back(texto_pesquisa(regra.erro));
+    std::vector<int> ordem(regras.size());
+    std::iota(ordem.begin(), ordem.end(), 0);
+    std::stable_sort(ordem.begin(), ordem.end(), [&procuras](int a, int b) {
+        return procuras[static_cast<std::size_t>(a)] < procuras[static_cast<std::size_t>(b)];
+    });
+
     std::vector<QString> textos;
-    std::unordered_map<QString, int> ids;
-    texto_da_regra.reserve(regras.size());
-    for (std::size_t r = 0; r < regras.size(); ++r) {
-        QString procura = texto_pesquisa(regras[r].erro);
-        const auto [it, novo] = ids.try_emplace(procura, static_cast<int>(textos.size()));
-        if (novo) {
+    texto_da_regra_.resize(regras.size());
+    regras_por_texto_.reserve(regras.size());
+    for (const int r : ordem) {
+        QString& procura = procuras[static_cast<std::size_t>(r)];
+        if (textos.empty() || textos.back() != procura) {
+            inicio_do_texto_.push_back(static_cast<int>(regras_por_texto_.size()));
             textos.push_back(std::move(procura));
-            regras_por_texto.emplace_back();
         }
-        regras_por_texto[static_cast<std::size_t>(it->second)].push_back(static_cast<int>(r));
-        texto_da_regra.push_back(it->second);
+        texto_da_regra_[static_cast<std::size_t>(r)] = static_cast<int>(textos.size() - 1);
+        regras_por_texto_.push_back(r);
     }
+    inicio_do_texto_.push_back(static_cast<int>(regras_por_texto_.size()));
     return textos;
+}
+
+std::span<const int> IndiceRegras::regras_do_texto(int id) const
+{
+    const auto de = static_cast<std::size_t>(inicio_do_texto_[static_cast<std::size_t>(id)]);
+    const auto ate = static_cast<std::size_t>(inicio_do_texto_[static_cast<std::size_t>(id) + 1]);
+    return std::span(regras_por_texto_).subspan(de, ate - de);
 }
 
 std::vector<OcorrenciaRegra> IndiceRegras::ocorrencias(const servicos::FormasPesquisa& formas) const
@@ -85,7 +104,8 @@ std::vector<OcorrenciaRegra> IndiceRegras::ocorrencias(const servicos::FormasPes
         qsizetype inicio;
     };
 
-    std::vector<Achado> achados;
+    // A subtitle has few hits: they stay on the stack.
+    QVarLengthArray<Achado, 32> achados;
     const auto ordem = formas_por_ordem(formas);
     for (int f = 0; f < numero_formas; ++f) {
         automato_.procurar(*ordem[static_cast<std::size_t>(f)], [&](int id, qsizetype inicio) {
@@ -95,13 +115,16 @@ std::vector<OcorrenciaRegra> IndiceRegras::ocorrencias(const servicos::FormasPes
     if (achados.empty())
         return {};
     const auto por_id = [](const Achado& a, const Achado& b) { return a.id < b.id; };
-    std::stable_sort(achados.begin(), achados.end(), por_id);
+    // By id, each id's hits in the order found: form, then place (a text's hits come in order).
+    std::sort(achados.begin(), achados.end(), [](const Achado& a, const Achado& b) {
+        return std::tie(a.id, a.forma, a.inicio) < std::tie(b.id, b.forma, b.inicio);
+    });
 
-    std::vector<int> regras_achadas;
+    QVarLengthArray<int, 32> regras_achadas;
     for (auto it = achados.begin(); it != achados.end();
          it = std::upper_bound(it, achados.end(), *it, por_id)) {
-        const auto& r = regras_por_texto_[static_cast<std::size_t>(it->id)];
-        regras_achadas.insert(regras_achadas.end(), r.begin(), r.end());
+        const auto r = regras_do_texto(it->id);
+        regras_achadas.append(r.data(), static_cast<qsizetype>(r.size()));
     }
     std::sort(regras_achadas.begin(), regras_achadas.end());
 
@@ -149,10 +172,14 @@ void tratar_ocorrencias(std::span<const regras::TlstLegendas> regras,
                                    regra.sugestao);
 
         if (estado.guardar_linhas) {
-            const QString inicio = sep->linha % legenda.texto_linha % sep->posicao %
-                                   formatar_posicao(o.posicao) % sep->tipo % tipo % regra.erro;
-            estado.linhas_resultado.append(
-                regra.sugestao.isEmpty() ? inicio : inicio % sep->sugestao % regra.sugestao);
+            const QString posicao = formatar_posicao(o.posicao);
+            if (regra.sugestao.isEmpty())
+                estado.linhas_resultado.append(sep->linha % legenda.texto_linha % sep->posicao %
+                                               posicao % sep->tipo % tipo % regra.erro);
+            else
+                estado.linhas_resultado.append(sep->linha % legenda.texto_linha % sep->posicao %
+                                               posicao % sep->tipo % tipo % regra.erro %
+                                               sep->sugestao % regra.sugestao);
         }
         ++estado.ocorrencias;
         if (filtro != EfeitoFiltro::desculpar)

@@ -39,14 +39,16 @@ class IndiceRegras {
     ocorrencias(const servicos::FormasPesquisa& formas) const;
 
   private:
-    /// The distinct search texts, in the order of their first rule; fills the two maps.
-    static std::vector<QString> textos_unicos(std::span<const regras::TlstLegendas> regras,
-                                              std::vector<std::vector<int>>& regras_por_texto,
-                                              std::vector<int>& texto_da_regra);
+    /// The distinct search texts, in text order; fills the maps.
+    std::vector<QString> textos_unicos(std::span<const regras::TlstLegendas> regras);
+
+    /// The rule indexes of a search text, ascending.
+    [[nodiscard]] std::span<const int> regras_do_texto(int id) const;
 
     // The maps come first: the automaton's initialiser fills them.
-    std::vector<std::vector<int>> regras_por_texto_; ///< search text id -> rule indexes, ascending
-    std::vector<int> texto_da_regra_;                ///< rule index -> search text id
+    std::vector<int> texto_da_regra_;   ///< rule index -> search text id
+    std::vector<int> regras_por_texto_; ///< rule indexes grouped by text id, ascending in each
+    std::vector<int> inicio_do_texto_;  ///< text id -> its group's start, and the end at the back
     servicos::AutomatoTextos automato_;
 };
 

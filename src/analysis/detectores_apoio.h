@@ -56,16 +56,17 @@ inline void reportar(int nr_linha, RelatorErros& relator, qsizetype p, const QSt
     return p;
 }
 
-/// Each run of two or more c in the text, reported whole with a single c as the suggestion.
+/// Each run of two or more c in the text, reported whole with a single c as the suggestion;
+/// the type text (enciphered) is deciphered only for a report.
 inline void reportar_repeticoes(const EntradaDetector& e, RelatorErros& relator, QChar c,
-                                const QString& tipo)
+                                const char16_t* tipo)
 {
     const QStringView t = e.texto;
-    const QString par(2, c);
-    for (qsizetype p = servicos::posicao_com_pausa(par, t, 1); p > 0;) {
+    const QChar par[] = {c, c};
+    for (qsizetype p = servicos::posicao_com_pausa(QStringView(par, 2), t, 1); p > 0;) {
         const qsizetype fim = fim_da_sequencia(t, p, c);
-        reportar(e.nr_linha, relator, p, tipo, trecho(t, p, fim - p), QString(c));
-        p = servicos::posicao_com_pausa(par, t, fim + 1);
+        reportar(e.nr_linha, relator, p, texto(tipo), trecho(t, p, fim - p), QString(c));
+        p = servicos::posicao_com_pausa(QStringView(par, 2), t, fim + 1);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <bitset>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -162,7 +163,14 @@ void procurar_numeros_misturados_com_letras(const EntradaDetector& e, RelatorErr
         return;
     const QString t = servicos::limpar_pontuacao(e.texto, servicos::Pontuacao::manter, e.origem);
     const QString tipo = apoio::texto(textos::txt_tipo_numeros_letras);
+    // The digits the text holds, so that the searches for the others are passed over.
+    std::bitset<10> digitos;
+    for (const QChar c : t)
+        if (e_algarismo(c))
+            digitos.set(c.unicode() - u'0');
     for (char16_t d = u'0'; d <= u'9'; ++d) {
+        if (!digitos.test(d - u'0'))
+            continue;
         const QChar digito(d);
         for (qsizetype a = servicos::posicao_com_pausa(QStringView(&digito, 1), t, 1); a > 0;
              a = servicos::posicao_com_pausa(QStringView(&digito, 1), t, a + 1)) {
@@ -192,8 +200,7 @@ void detectar_percentagens(const EntradaDetector& e, RelatorErros& relator)
     const QStringView t = e.texto;
     if (!t.contains(u'%'))
         return;
-    apoio::reportar_repeticoes(e, relator, u'%',
-                               apoio::texto(textos::txt_tipo_acentos_percentagens));
+    apoio::reportar_repeticoes(e, relator, u'%', textos::txt_tipo_acentos_percentagens);
     // A space before a percent sign.
     const QString tipo_espaco = apoio::texto(textos::txt_tipo_espaco_percentagem);
     for (qsizetype p = servicos::posicao_com_pausa(u" %", t, 1); p > 0;

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStringBuilder>
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <utility>
 
@@ -25,25 +26,36 @@ namespace {
 
 using apoio::em;
 
+/// The built-in texts the OCR detector searches for, deciphered once per run.
+struct TextosOcr {
+    std::pair<QString, QString> trocas[2]; ///< signs read as others first, and those others
+    QString travessao;
+    QString reticencias_ocr;
+    QString reticencias;
+};
+
+// Names what is kept in a decoding scope.
+constexpr char chave_textos_ocr = 0;
+
 /// The same subtitle with another working text.
 EntradaDetector com_texto(const EntradaDetector& e, QString texto)
 {
     return {std::move(texto), e.nr_linha, e.opcoes, e.pares_maiusculas, e.origem};
 }
 
-/// The ASCII units that occur in a text, so that the searches for patterns the text cannot hold
-/// are passed over.
-class UnidadesAscii {
+/// The ASCII and Latin-1 units that occur in a text, so that the searches for patterns the text
+/// cannot hold are passed over.
+class UnidadesLatin1 {
   public:
-    explicit UnidadesAscii(QStringView texto)
+    explicit UnidadesLatin1(QStringView texto)
     {
         for (const QChar c : texto)
             if (c.unicode() < unidades_.size())
                 unidades_.set(c.unicode());
     }
 
-    /// posicao_com_pausa(padrao, texto, 1) in that text: 0 at once when some ASCII unit of
-    /// padrao is not in it.
+    /// posicao_com_pausa(padrao, texto, 1) in that text: 0 at once when some ASCII or Latin-1
+    /// unit of padrao is not in it.
     [[nodiscard]] qsizetype primeira_posicao(QStringView padrao, QStringView texto) const
     {
         const bool pode_conter = std::all_of(padrao.begin(), padrao.end(), [this](QChar c) {
@@ -53,19 +65,20 @@ class UnidadesAscii {
     }
 
   private:
-    std::bitset<128> unidades_;
+    std::bitset<256> unidades_;
 };
 
-/// Every occurrence of padrao (overlapping ones too) that has no "-" before it.
-void reportar_sem_hifen_antes(const EntradaDetector& e, const UnidadesAscii& unidades,
-                              RelatorErros& relator, const QString& padrao, const QString& tipo,
+/// Every occurrence of padrao (overlapping ones too) that has no "-" before it; the type text
+/// (enciphered) is deciphered only for a report.
+void reportar_sem_hifen_antes(const EntradaDetector& e, const UnidadesLatin1& unidades,
+                              RelatorErros& relator, const QString& padrao, const char16_t* tipo,
                               const QString& sugestao)
 {
     const QStringView t = e.texto;
     for (qsizetype p = unidades.primeira_posicao(padrao, t); p > 0;
          p = servicos::posicao_com_pausa(padrao, t, p + 1))
         if (apoio::anterior(t, p) != u'-')
-            apoio::reportar(e.nr_linha, relator, p, tipo, padrao, sugestao);
+            apoio::reportar(e.nr_linha, relator, p, apoio::texto(tipo), padrao, sugestao);
 }
 
 /// A lone "0" read for the article "O": at the start of a line or a sentence, before a word
@@ -97,26 +110,35 @@ quint32 bit_letra(char16_t c)
 }
 
 /// The small letters a-z that stand somewhere between two spaces in " " + the lowered text +
-/// " ", with "," (and "." when asked) read as spaces; one bit each. Worked out on the text as
-/// it is, in one pass.
-quint32 letras_sozinhas(QStringView texto, bool pontos_como_espacos)
+/// " ", with "," read as a space; one bit each. Both readings of "." at once, in one pass over
+/// the text as it is: as itself (first) and as a space (second).
+std::pair<quint32, quint32> letras_sozinhas(QStringView texto)
 {
-    const auto unidade = [pontos_como_espacos](QChar c) {
-        if (c == u',' || (pontos_como_espacos && c == u'.'))
-            return u' ';
-        return servicos::minuscula_locale(c).unicode();
+    struct Unidade {
+        char16_t c;  ///< lowered, "," as a space
+        bool espaco; ///< a space when "." is one too
     };
-    quint32 letras = 0;
-    char16_t antes = u' ';
-    char16_t actual = texto.isEmpty() ? u' ' : unidade(texto.front());
+
+    const auto unidade = [](QChar c) {
+        const char16_t u = c == u',' ? u' ' : servicos::minuscula_locale(c).unicode();
+        return Unidade{u, u == u' ' || c == u'.'};
+    };
+    quint32 com_pontos = 0;
+    quint32 sem_pontos = 0;
+    Unidade antes{u' ', true};
+    Unidade actual = texto.isEmpty() ? antes : unidade(texto.front());
     for (qsizetype i = 0; i < texto.size(); ++i) {
-        const char16_t depois = i + 1 < texto.size() ? unidade(texto[i + 1]) : u' ';
-        if (actual >= u'a' && actual <= u'z' && antes == u' ' && depois == u' ')
-            letras |= bit_letra(actual);
+        const Unidade depois = i + 1 < texto.size() ? unidade(texto[i + 1]) : Unidade{u' ', true};
+        if (actual.c >= u'a' && actual.c <= u'z') {
+            if (antes.c == u' ' && depois.c == u' ')
+                com_pontos |= bit_letra(actual.c);
+            if (antes.espaco && depois.espaco)
+                sem_pontos |= bit_letra(actual.c);
+        }
         antes = actual;
         actual = depois;
     }
-    return letras;
+    return {com_pontos, sem_pontos};
 }
 
 /// The bits of the letters of `letras`.
@@ -161,19 +183,41 @@ void corrigir_apostrofes(const EntradaDetector& e, RelatorErros& relator)
 
 void detectar_pontos_finais(const EntradaDetector& e, RelatorErros& relator)
 {
-    const QString tipo = apoio::texto(textos::txt_tipo_espaco_pontuacao);
-    const UnidadesAscii unidades(e.texto);
-    reportar_sem_hifen_antes(e, unidades, relator, u" ."_s, tipo, u"."_s);
-    reportar_sem_hifen_antes(e, unidades, relator, u" ,"_s, tipo, u","_s);
-    reportar_sem_hifen_antes(e, unidades, relator, u" !"_s, tipo, u"!"_s);
-    reportar_sem_hifen_antes(e, unidades, relator, u" ?"_s, tipo, u"?"_s);
+    // Most subtitles hold none of the four signs after a space: one pass says which occur.
+    constexpr std::array<char16_t, 4> sinais = {u'.', u',', u'!', u'?'};
+    const QStringView t = e.texto;
+    std::array<bool, sinais.size()> ocorre{};
+    bool algum = false;
+    for (qsizetype i = 0; i + 1 < t.size(); ++i) {
+        if (t[i] != u' ')
+            continue;
+        for (std::size_t k = 0; k < sinais.size(); ++k) {
+            if (t[i + 1] == sinais[k]) {
+                ocorre[k] = true;
+                algum = true;
+            }
+        }
+    }
+    if (!algum)
+        return;
+    const UnidadesLatin1 unidades(t);
+    for (std::size_t k = 0; k < sinais.size(); ++k) {
+        if (!ocorre[k])
+            continue;
+        const QString sinal(QChar(sinais[k]));
+        reportar_sem_hifen_antes(e, unidades, relator, u' ' + sinal,
+                                 textos::txt_tipo_espaco_pontuacao, sinal);
+    }
 }
 
 void detectar_marca_traducao(const QString& marca, const QString& sugestao,
                              const EntradaDetector& e, RelatorErros& relator)
 {
-    reportar_sem_hifen_antes(e, UnidadesAscii(e.texto), relator, marca,
-                             apoio::texto(textos::txt_tipo_marca_traducao), sugestao);
+    // A text without the mark's first unit is passed over before the set of its units is made.
+    if (marca.isEmpty() || !e.texto.contains(marca.front()))
+        return;
+    reportar_sem_hifen_antes(e, UnidadesLatin1(e.texto), relator, marca,
+                             textos::txt_tipo_marca_traducao, sugestao);
 }
 
 void detectar_virgula_inicial(const EntradaDetector& e, RelatorErros& relator)
@@ -192,25 +236,31 @@ void detectar_traducao_auto(const EntradaDetector& e, RelatorErros& relator)
 void detectar_OCR_erros(const EntradaDetector& e, RelatorErros& relator)
 {
     reportar_zero_por_o(e, relator);
+    const auto textos_ocr = servicos::derivado_no_escopo<TextosOcr>(&chave_textos_ocr, [] {
+        using apoio::texto;
+        return TextosOcr{{{texto(textos::txt_sinal_03), texto(textos::txt_troca_a)},
+                          {texto(textos::txt_sinal_04), texto(textos::txt_troca_b)}},
+                         texto(textos::txt_ocr_travessao),
+                         texto(textos::txt_ocr_reticencias),
+                         texto(textos::txt_reticencias)};
+    });
     QString w = e.texto;
     w.replace(u'|', u' ');
-    for (const auto& [sinal, troca] : {std::pair{textos::txt_sinal_03, textos::txt_troca_a},
-                                       std::pair{textos::txt_sinal_04, textos::txt_troca_b}}) {
-        const QString de = apoio::texto(sinal);
+    for (const auto& [de, troca] : textos_ocr->trocas) {
         if (servicos::pode_ocorrer(w, de))
-            w = servicos::substituir(w, de, apoio::texto(troca));
+            w = servicos::substituir(w, de, troca);
     }
 
     // Wrong punctuation pairs; overlapping hits count ("---" holds "--" twice).
-    const QString reticencias = apoio::texto(textos::txt_reticencias);
+    const QString& reticencias = textos_ocr->reticencias;
     const QString pares[][2] = {
-        {apoio::texto(textos::txt_ocr_travessao), u"-"_s},
+        {textos_ocr->travessao, u"-"_s},
         {u"--"_s, u"-"_s},
         {u".:"_s, u":"_s},
         {u",:"_s, u":"_s},
-        {apoio::texto(textos::txt_ocr_reticencias), reticencias},
+        {textos_ocr->reticencias_ocr, reticencias},
     };
-    for (const UnidadesAscii unidades(w); const auto& [padrao, sugestao] : pares)
+    for (const UnidadesLatin1 unidades(w); const auto& [padrao, sugestao] : pares)
         for (qsizetype p = unidades.primeira_posicao(padrao, w); p > 0;
              p = servicos::posicao_com_pausa(padrao, w, p + 1))
             apoio::reportar(e.nr_linha, relator, p, apoio::texto(textos::txt_tipo_ocr_pares),
@@ -219,7 +269,7 @@ void detectar_OCR_erros(const EntradaDetector& e, RelatorErros& relator)
     w.replace(u':', u' ');
 
     // Punctuation runs, extended over the "." and "," that follow them.
-    for (const UnidadesAscii unidades(w);
+    for (const UnidadesLatin1 unidades(w);
          const QStringView padrao : {u"?.", u"!.", u"!,", u".,", u"\u00A4", u"\u00A5", u"\u00BF"}) {
         const bool tira_pontos = padrao == u"?." || padrao == u"!.";
         for (qsizetype q = unidades.primeira_posicao(padrao, w); q > 0;) {
@@ -246,7 +296,7 @@ void detectar_OCR_erros(const EntradaDetector& e, RelatorErros& relator)
 
 void detectar_aspas_repetidas(const EntradaDetector& e, RelatorErros& relator)
 {
-    apoio::reportar_repeticoes(e, relator, u'"', apoio::texto(textos::txt_tipo_aspas_repetidas));
+    apoio::reportar_repeticoes(e, relator, u'"', textos::txt_tipo_aspas_repetidas);
 }
 
 void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
@@ -254,8 +304,9 @@ void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
     // "d" first, with the full stops in place ("d." is no lone letter), then the rest.
     constexpr QStringView primeira = u"d";
     constexpr QStringView restantes = u"bcfghijklmnpqrstuvwxyz";
-    const quint32 sozinhas_primeira = letras_sozinhas(e.texto, false) & bits_letras(primeira);
-    const quint32 sozinhas_restantes = letras_sozinhas(e.texto, true) & bits_letras(restantes);
+    const auto [com_pontos, sem_pontos] = letras_sozinhas(e.texto);
+    const quint32 sozinhas_primeira = com_pontos & bits_letras(primeira);
+    const quint32 sozinhas_restantes = sem_pontos & bits_letras(restantes);
     if (sozinhas_primeira == 0 && sozinhas_restantes == 0)
         return;
 

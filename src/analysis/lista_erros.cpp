@@ -1,12 +1,16 @@
 #include "analysis/lista_erros.h"
 
 #include "analysis/filtros_ocorrencia.h"
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 
 #include <QStringBuilder>
 #include <algorithm>
+#include <array>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -42,7 +46,30 @@ bool antes_sem_caixa(const QString& a, const QString& b)
     qsizetype i = std::mismatch(a.cbegin(), a.cbegin() + comum, b.cbegin()).first - a.cbegin();
     if (i > 0 && a.at(i - 1).isHighSurrogate())
         --i;
+    // Two ASCII units fold to their small letters: when those differ they decide at once.
+    if (i < comum && a.at(i).unicode() < 0x80 && b.at(i).unicode() < 0x80) {
+        const QChar x = servicos::minuscula_locale(a.at(i));
+        const QChar y = servicos::minuscula_locale(b.at(i));
+        if (x != y)
+            return x < y;
+    }
     return QStringView(a).sliced(i).compare(QStringView(b).sliced(i), Qt::CaseInsensitive) < 0;
+}
+
+// n in decimal, left-padded with "0" to `largura` units, in one allocation.
+QString numero_com_zeros(quint64 n, qsizetype largura)
+{
+    std::array<char16_t, 20> digitos{};
+    qsizetype k = 0;
+    do {
+        digitos[static_cast<std::size_t>(k++)] = static_cast<char16_t>(u'0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    QString r(std::max(k, largura), u'0');
+    QChar* fim = r.data() + r.size();
+    for (qsizetype j = 0; j < k; ++j)
+        *--fim = QChar(digitos[static_cast<std::size_t>(j)]);
+    return r;
 }
 
 } // namespace
@@ -60,9 +87,7 @@ std::shared_ptr<const SeparadoresChave> separadores_chave()
 
 QString zeros_esquerda(const QString& texto, const QString& total_legendas_txt)
 {
-    if (texto.size() >= total_legendas_txt.size())
-        return texto;
-    return QString(total_legendas_txt.size() - texto.size(), u'0') + texto;
+    return texto.rightJustified(total_legendas_txt.size(), u'0');
 }
 
 QString formatar_posicao(const QString& texto)
@@ -79,8 +104,9 @@ QString formatar_posicao(qint64 n)
         const QString padrao = servicos::descodificar_literal(textos::txt_padrao_posicao);
         return std::max<qsizetype>(padrao.count(u'0'), 1);
     });
-    const QString numero = QString::number(n < 0 ? -n : n).rightJustified(digitos, u'0');
-    return n < 0 ? u"-"_s + numero : numero;
+    if (n < 0)
+        return u"-"_s + QString::number(-n).rightJustified(digitos, u'0');
+    return numero_com_zeros(static_cast<quint64>(n), digitos);
 }
 
 QString inicio_chave(const QString& linha, const QString& posicao)
@@ -91,7 +117,9 @@ QString inicio_chave(const QString& linha, const QString& posicao)
 
 QString texto_linha(int n, const QString& total_legendas_txt)
 {
-    return zeros_esquerda(QString::number(n), total_legendas_txt);
+    if (n < 0)
+        return zeros_esquerda(QString::number(n), total_legendas_txt);
+    return numero_com_zeros(static_cast<quint64>(n), total_legendas_txt.size());
 }
 
 QString chave_erro(int n, int posicao, const QString& total_legendas_txt)
@@ -202,10 +230,27 @@ void ListaErros::substituir_chaves(QStringList chaves)
 
 void ListaErros::ordenar_chaves()
 {
-    QStringList chaves = std::move(chaves_);
-    // QStringList::sort's own algorithm: keys equal but for case come out in its order.
-    std::sort(chaves.begin(), chaves.end(), antes_sem_caixa);
-    substituir_chaves(std::move(chaves));
+    // The line of each key, from the index: the sorted keys need not be read for it again.
+    std::vector<int> linha_da(static_cast<std::size_t>(chaves_.size()), -1);
+    for (auto it = chaves_por_linha_.cbegin(); it != chaves_por_linha_.cend(); ++it)
+        for (const qsizetype i : it.value())
+            linha_da[static_cast<std::size_t>(i)] = it.key();
+    // QStringList::sort's own algorithm: keys equal but for case come out in its order. Sorting
+    // their indexes takes the same steps, as only the comparisons steer it.
+    std::vector<qsizetype> ordem(linha_da.size());
+    std::iota(ordem.begin(), ordem.end(), qsizetype{0});
+    std::sort(ordem.begin(), ordem.end(), [this](qsizetype a, qsizetype b) {
+        return antes_sem_caixa(chaves_.at(a), chaves_.at(b));
+    });
+
+    QStringList chaves;
+    chaves.reserve(chaves_.size());
+    chaves_por_linha_.clear();
+    for (const qsizetype i : ordem) {
+        chaves_por_linha_[linha_da[static_cast<std::size_t>(i)]].append(chaves.size());
+        chaves.append(std::move(chaves_[i]));
+    }
+    chaves_ = std::move(chaves);
 }
 
 void ListaErros::limpar_chaves()

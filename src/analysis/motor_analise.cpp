@@ -187,9 +187,11 @@ void MotorAnalise::executar(const InstantaneoAnalise& in)
                 continue;
             }
 
-            tratar_ocorrencias(regras, indice.ocorrencias(formas),
-                               {nr_linha, lista.texto_linha(nr_linha), guardada, t, formas}, estado,
-                               lista);
+            // Most subtitles hold no rule text: their line text is never built.
+            if (const auto ocorrencias = indice.ocorrencias(formas); !ocorrencias.empty())
+                tratar_ocorrencias(regras, ocorrencias,
+                                   {nr_linha, lista.texto_linha(nr_linha), guardada, t, formas},
+                                   estado, lista);
             std::optional<QString> sem_pontos; // built once, by the first detector that reads it
             for (const Detector& d : detectores_por_legenda()) {
                 if (!(in.opcoes.*d.gate))

@@ -1,6 +1,7 @@
 #include "analysis/ordem_erros.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,15 +42,27 @@ std::optional<qint64> chave_ordem(const Tlinhas_erro& linha)
 
 void ordenar_lista_erros(QList<Tlinhas_erro>& linhas)
 {
+    // Each row's key worked out once; a stable sort's result depends on the order alone.
+    struct Ordenavel {
+        std::optional<qint64> chave;
+        qsizetype indice;
+    };
+
     const qsizetype largura = largura_posicao();
-    std::stable_sort(linhas.begin(), linhas.end(),
-                     [largura](const Tlinhas_erro& a, const Tlinhas_erro& b) {
-                         const auto ca = chave(a, largura);
-                         const auto cb = chave(b, largura);
-                         if (!ca || !cb)
-                             return ca.has_value() && !cb.has_value();
-                         return *ca < *cb;
-                     });
+    std::vector<Ordenavel> ordem;
+    ordem.reserve(static_cast<std::size_t>(linhas.size()));
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        ordem.push_back({chave(linhas.at(i), largura), i});
+    std::stable_sort(ordem.begin(), ordem.end(), [](const Ordenavel& a, const Ordenavel& b) {
+        if (!a.chave || !b.chave)
+            return a.chave.has_value() && !b.chave.has_value();
+        return *a.chave < *b.chave;
+    });
+    QList<Tlinhas_erro> ordenadas;
+    ordenadas.reserve(linhas.size());
+    for (const Ordenavel& o : ordem)
+        ordenadas.append(std::move(linhas[o.indice]));
+    linhas = std::move(ordenadas);
 }
 
 void TratarSugestoes(QList<Tlinhas_erro>& linhas)

@@ -9,6 +9,9 @@
 #include "textos/analise.h"
 #include "textos/legendas.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace analise {
@@ -84,8 +87,16 @@ bool permite_forma_hifen(const QString& forma)
 void listar_travessoes(const EntradaOutrosErros& e, const QStringList& lista, RelatorErros& relator)
 {
     const QString tipo = apoio::texto(textos::txt_tipo_travessao);
+    std::vector<servicos::OrigensLimpeza> origens;
+    for (const QString& s : lista)
+        origens.emplace_back(s);
     for (qsizetype j = 0; j < e.legendas_texto.size(); ++j) {
         const int nr_linha = static_cast<int>(j + 1);
+        // Most subtitles cannot hold the texts once cleaned: they are not cleaned.
+        if (std::none_of(origens.begin(), origens.end(), [&](const servicos::OrigensLimpeza& o) {
+                return o.pode_conter(e.legendas_texto[j]);
+            }))
+            continue;
         const QString t = texto_procura(e.legendas_texto[j], e.origem);
         for (const QString& s : lista)
             for (qsizetype p = servicos::posicao_com_pausa(s, t, 1); p > 0;

@@ -15,13 +15,19 @@ constexpr qint64 milissegundos_por_segundo = 1000;
 
 } // namespace
 
+ContagemVeredicto::ContagemVeredicto()
+    : tipo_idioma_diferente(servicos::descodificar_literal(textos::txt_tipo_idioma_diferente)),
+      tipo_palavra_brasileira(servicos::descodificar_literal(textos::txt_tipo_palavra_brasileira))
+{
+}
+
 void contar_palavras(ContagemVeredicto& contagem, const QString& palavra, const QString& mensagem)
 {
     // The type first: comparing it costs less than hashing the word, and two types only count.
     int* contador = nullptr;
-    if (mensagem == servicos::descodificar_literal(textos::txt_tipo_idioma_diferente))
+    if (mensagem == contagem.tipo_idioma_diferente)
         contador = &contagem.contagem_a;
-    else if (mensagem == servicos::descodificar_literal(textos::txt_tipo_palavra_brasileira))
+    else if (mensagem == contagem.tipo_palavra_brasileira)
         contador = &contagem.contagem_b;
     if (contador == nullptr)
         return;

@@ -14,9 +14,14 @@ enum class CorResultado {
 
 /// Words counted for the verdict under the two counted type texts.
 struct ContagemVeredicto {
+    ContagemVeredicto();
+
     int contagem_a = 0; ///< distinct words of a different language
     int contagem_b = 0; ///< distinct Brazilian words
     QSet<QString> palavras_contadas;
+    // The two counted type texts, deciphered once for the count rather than at each word.
+    QString tipo_idioma_diferente;
+    QString tipo_palavra_brasileira;
 };
 
 /// Counts palavra once per run under the different-language or the Brazilian type text.

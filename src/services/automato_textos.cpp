@@ -105,6 +105,8 @@ AutomatoTextos::AutomatoTextos(const std::vector<QString>& textos) : nos_(1)
             fila.push_back(a.destino);
         }
     }
+    for (No& n : nos_)
+        n.primeira_saida = n.saida >= 0 ? static_cast<int>(&n - nos_.data()) : n.saida_seguinte;
 }
 
 std::span<const AutomatoTextos::Aresta> AutomatoTextos::arestas_de(int no) const
@@ -155,8 +157,7 @@ void AutomatoTextos::procurar(QStringView texto,
     int no = 0;
     for (qsizetype i = 0; i < texto.size(); ++i) {
         no = avancar(no, texto[i].unicode());
-        for (int s = nos_[no].saida >= 0 ? no : nos_[no].saida_seguinte; s >= 0;
-             s = nos_[s].saida_seguinte) {
+        for (int s = nos_[no].primeira_saida; s >= 0; s = nos_[s].saida_seguinte) {
             const int id = nos_[s].saida;
             encontrado(id, i + 1 - comprimentos_[static_cast<std::size_t>(id)]);
         }

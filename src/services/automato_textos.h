@@ -34,6 +34,7 @@ class AutomatoTextos {
         int falha = 0;
         int saida = -1;          ///< id of the text that ends here
         int saida_seguinte = -1; ///< next node on the failure chain with a saida
+        int primeira_saida = -1; ///< this node if it has a saida, else saida_seguinte
         int denso = -1;          ///< its row in densos_, for a node with many edges
     };
 

@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,7 +14,7 @@ namespace {
 constexpr QStringView alfabeto = u"abcdefghijklmnopqrstuvwxyz";
 constexpr QStringView alfabeto_dois_pontos = u"abcdefghijklmnopqrstuvwxyz:";
 constexpr QStringView letras_minusculas = u"abcdefghijklmnopqrstuvwxyzáàçôóòéè";
-constexpr QStringView delimitadores_palavra = u" !\"',.:;<>?|";
+constexpr std::u16string_view delimitadores_palavra = u" !\"',.:;<>?|";
 constexpr QStringView alfabeto_aleatorio = u"0123456789abcdefghijklmnopqrstuvwxyz";
 constexpr int tamanho_texto_aleatorio = 8;
 
@@ -68,7 +69,29 @@ QString trocar_caracteres(QString texto, QStringView de, QStringView para)
 
 bool e_delimitador(QChar c)
 {
-    return delimitadores_palavra.contains(c);
+    return delimitadores_palavra.find(c.unicode()) != std::u16string_view::npos;
+}
+
+// letras.contains(minusculas_ascii(texto)) without the lowered copy: letters that are all
+// distinct can hold the text only where they hold its first unit.
+bool trecho_do_alfabeto(QStringView texto, QStringView letras)
+{
+    const auto minuscula = [](QChar c) {
+        return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
+    };
+    if (texto.isEmpty()) {
+        return true;
+    }
+    const qsizetype inicio = letras.indexOf(minuscula(texto.front()));
+    if (inicio < 0 || inicio + texto.size() > letras.size()) {
+        return false;
+    }
+    for (qsizetype k = 1; k < texto.size(); ++k) {
+        if (minuscula(texto[k]) != letras[inicio + k]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -147,12 +170,12 @@ qsizetype contar_maiusculas(QStringView texto)
 
 bool e_letra(QStringView texto)
 {
-    return !texto.isEmpty() && alfabeto.contains(minusculas_ascii(texto));
+    return !texto.isEmpty() && trecho_do_alfabeto(texto, alfabeto);
 }
 
 bool e_letra_ou_dois_pontos(QStringView texto)
 {
-    return !texto.isEmpty() && alfabeto_dois_pontos.contains(minusculas_ascii(texto));
+    return !texto.isEmpty() && trecho_do_alfabeto(texto, alfabeto_dois_pontos);
 }
 
 bool so_digitos(QStringView texto)
@@ -211,22 +234,24 @@ PalavraNaPosicao palavra_na_posicao(QStringView texto, qsizetype posicao)
     if (posicao < 1 || posicao > texto.size()) {
         return {QString(), posicao};
     }
-    // Work text: one space on each side, so texto[k] (1-based) is trabalho[k] (0-based).
-    const QString trabalho = u' ' + texto.toString() + u' ';
+    // Read as " " + texto + " " (0-based there, so texto's 1-based k is index k), without the
+    // copy.
+    const qsizetype fim = texto.size() + 1;
+    const auto em = [&](qsizetype k) { return k >= 1 && k < fim ? texto[k - 1] : QChar(u' '); };
     qsizetype esquerda = posicao;
-    while (!e_delimitador(trabalho[esquerda])) {
+    while (!e_delimitador(em(esquerda))) {
         --esquerda;
     }
     qsizetype inicio = esquerda + 1;
-    if (inicio < trabalho.size() && trabalho[inicio] == u'-') {
+    if (inicio <= fim && em(inicio) == u'-') {
         ++inicio;
     }
     qsizetype direita = posicao + 1;
-    while (direita < trabalho.size() && !e_delimitador(trabalho[direita])) {
+    while (direita <= fim && !e_delimitador(em(direita))) {
         ++direita;
     }
     const qsizetype tamanho = std::max<qsizetype>(0, direita - inicio);
-    return {trabalho.mid(inicio, tamanho), inicio};
+    return {tamanho > 0 ? texto.sliced(inicio - 1, tamanho).toString() : QString(), inicio};
 }
 
 qsizetype posicao_com_pausa(QStringView sub, QStringView texto, qsizetype inicio)
@@ -235,12 +260,20 @@ qsizetype posicao_com_pausa(QStringView sub, QStringView texto, qsizetype inicio
         return 0;
     }
     // The quick search of the first unit passes over most texts at once; no occurrence starts
-    // before it.
+    // before it. From there a plain scan: the texts are subtitles, and Qt's own search of a
+    // short text is a scan with more work per unit.
     const qsizetype primeiro = texto.indexOf(sub.front(), inicio - 1);
     if (primeiro < 0) {
         return 0;
     }
-    return texto.indexOf(sub, primeiro) + 1;
+    const QChar inicial = sub.front();
+    const QStringView resto = sub.sliced(1);
+    for (qsizetype i = primeiro; i + sub.size() <= texto.size(); ++i) {
+        if (texto[i] == inicial && std::equal(resto.begin(), resto.end(), texto.begin() + i + 1)) {
+            return i + 1;
+        }
+    }
+    return 0;
 }
 
 bool esta_na_lista(const QStringList& lista, QStringView texto)
@@ -405,7 +438,7 @@ QString remover_entre_marcas(QStringView texto, QStringView abre, QStringView fe
         }
         const qsizetype tamanho = j + fecha.size() - i;
         if (modo == ModoMarcas::espacos) {
-            r.replace(i, tamanho, QString(tamanho, u' '));
+            std::fill(r.begin() + i, r.begin() + i + tamanho, QChar(u' '));
             desde = i + tamanho;
         }
         else {

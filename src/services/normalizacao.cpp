@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -109,6 +110,38 @@ class PlanoPontuacao {
             const QString token = descodificar_literal(marca);
             troca_se(token, QString(token.size(), u' '));
         }
+        so_frase_difere_ = so_frase_difere();
+    }
+
+    /// The three search forms. When the plan allows it (so_frase_difere) the text is cleaned
+    /// once, keeping the sentence punctuation: form C is that lowered, and forms B and A are that
+    /// and form C with the sentence signs blanked place by place (lowering keeps a space).
+    FormasPesquisa formas(QStringView texto, OrigemTexto origem) const
+    {
+        const QString mantida = aplicar(texto, Pontuacao::manter, origem);
+        FormasPesquisa f;
+        f.c = minusculas_com_espacos(mantida);
+        if (so_frase_difere_) {
+            f.b = QChar(u' ') % mantida % QChar(u' ');
+            f.a = f.c;
+            // Read-only until a sign is found: without one the forms keep their shared copies.
+            const qsizetype primeiro = std::find_if(mantida.cbegin(), mantida.cend(),
+                                                    [this](QChar c) { return da_frase(c); }) -
+                                       mantida.cbegin();
+            for (qsizetype i = primeiro; i < mantida.size(); ++i) {
+                if (da_frase(mantida.at(i))) {
+                    f.b[i + 1] = u' ';
+                    f.a[i + 1] = u' ';
+                }
+            }
+        }
+        else {
+            const QString limpo = aplicar(texto, Pontuacao::limpar, origem);
+            f.a = minusculas_com_espacos(limpo);
+            f.b = QChar(u' ') % limpo % QChar(u' ');
+        }
+        f.a.replace(u'\'', u' ');
+        return f;
     }
 
     QString aplicar(QStringView texto, Pontuacao pontuacao, OrigemTexto origem) const
@@ -128,8 +161,9 @@ class PlanoPontuacao {
             }
             for (QChar& c : t) {
                 if ((bit(c.unicode()) & gatilhos_a_branco) != 0 &&
-                    std::any_of(a_branco.cbegin(), a_branco.cend(),
-                                [c](const Passo* p) { return p->em_branco.contains(c); })) {
+                    (bits_unicos() ||
+                     std::any_of(a_branco.cbegin(), a_branco.cend(),
+                                 [c](const Passo* p) { return p->em_branco.contains(c); }))) {
                     c = u' ';
                 }
             }
@@ -160,6 +194,45 @@ class PlanoPontuacao {
         return t;
     }
 
+    // The units (upper-cased) from which a place of the cleaned text may come to hold c, every
+    // step taken as if it ran; nullopt when a replacement changes the length, as then places
+    // move. A place keeps its unit, becomes a space or takes the unit of a replacement at its
+    // offset, so the set closes over the signs and token units that turn into its members.
+    std::optional<std::vector<char16_t>> origens(QChar c) const
+    {
+        std::vector<char16_t> resultado{maiuscula_locale(c).unicode()};
+        const auto contem = [&resultado](QChar u) {
+            return std::find(resultado.begin(), resultado.end(), maiuscula_locale(u).unicode()) !=
+                   resultado.end();
+        };
+        for (bool mudou = true; mudou;) {
+            mudou = false;
+            const auto juntar = [&](QChar u) {
+                if (!contem(u)) {
+                    resultado.push_back(maiuscula_locale(u).unicode());
+                    mudou = true;
+                }
+            };
+            for (const Passo& passo : passos_) {
+                if (passo.sinal.isEmpty()) {
+                    if (contem(u' ')) {
+                        std::for_each(passo.em_branco.cbegin(), passo.em_branco.cend(), juntar);
+                    }
+                    continue;
+                }
+                if (passo.troca.size() != passo.sinal.size()) {
+                    return std::nullopt;
+                }
+                for (qsizetype k = 0; k < passo.sinal.size(); ++k) {
+                    if (contem(passo.troca[k])) {
+                        juntar(passo.sinal[k]);
+                    }
+                }
+            }
+        }
+        return resultado;
+    }
+
   private:
     enum class Condicao {
         sempre,
@@ -179,6 +252,10 @@ class PlanoPontuacao {
     };
 
     static constexpr std::uint64_t todos = ~std::uint64_t{0};
+    static constexpr int bits_gatilhos = 64;
+
+    // While every trigger has a bit of its own, a bit names its unit.
+    bool bits_unicos() const { return numero_gatilhos_ <= bits_gatilhos; }
 
     std::uint64_t bit(char16_t c) const
     {
@@ -196,7 +273,8 @@ class PlanoPontuacao {
     std::uint64_t registar(char16_t c)
     {
         if (bit(c) == 0) {
-            const std::uint64_t b = std::uint64_t{1} << std::min(numero_gatilhos_++, 63);
+            const std::uint64_t b = std::uint64_t{1}
+                                    << std::min(numero_gatilhos_++, bits_gatilhos - 1);
             if (c < latinos_.size()) {
                 latinos_[c] = b;
             }
@@ -240,11 +318,47 @@ class PlanoPontuacao {
         }
     }
 
+    // True when the two punctuation options differ only where the text holds sentence
+    // punctuation: no token holds a sentence sign or a space (so blanking those signs early or
+    // late changes no match) and no replacement yields a sentence sign.
+    bool so_frase_difere()
+    {
+        for (const Passo& passo : passos_) {
+            if (passo.condicao == Condicao::limpar) {
+                frase_ += passo.em_branco;
+                gatilhos_frase_ |= passo.gatilhos;
+            }
+        }
+        const auto na_frase = [this](QChar c) {
+            return std::any_of(frase_.cbegin(), frase_.cend(),
+                               [c](QChar f) { return maiuscula_locale(f) == maiuscula_locale(c); });
+        };
+        return std::none_of(passos_.cbegin(), passos_.cend(), [&](const Passo& passo) {
+            return std::any_of(passo.sinal.cbegin(), passo.sinal.cend(),
+                               [&](QChar c) { return na_frase(c) || c == u' '; }) ||
+                   std::any_of(passo.troca.cbegin(), passo.troca.cend(), na_frase);
+        });
+    }
+
+    bool da_frase(QChar c) const
+    {
+        return (bit(c.unicode()) & gatilhos_frase_) != 0 && (bits_unicos() || frase_.contains(c));
+    }
+
+    QString frase_; ///< the signs blanked only with Pontuacao::limpar
+    std::uint64_t gatilhos_frase_ = 0;
+    bool so_frase_difere_ = false;
     int numero_gatilhos_ = 0;
     std::array<std::uint64_t, 256> latinos_{};               ///< trigger bits of U+0000..U+00FF
     std::vector<std::pair<char16_t, std::uint64_t>> outros_; ///< and of the few units past them
     std::vector<Passo> passos_;
 };
+
+const PlanoPontuacao& plano_pontuacao()
+{
+    static const PlanoPontuacao plano;
+    return plano;
+}
 
 } // namespace
 
@@ -287,8 +401,56 @@ QString limpar_pontuacao_referencia(QStringView texto, Pontuacao pontuacao, Orig
 
 QString limpar_pontuacao(QStringView texto, Pontuacao pontuacao, OrigemTexto origem)
 {
-    static const PlanoPontuacao plano;
-    return plano.aplicar(texto, pontuacao, origem);
+    return plano_pontuacao().aplicar(texto, pontuacao, origem);
+}
+
+OrigensLimpeza::OrigensLimpeza(QStringView procura)
+{
+    for (const QChar c : procura) {
+        auto origens = plano_pontuacao().origens(c);
+        if (!origens) {
+            sempre_ = true;
+            return;
+        }
+        Origens& o = origens_.emplace_back();
+        o.unidades = *std::move(origens);
+        for (char16_t u = 0; u < o.ascii.size(); ++u) {
+            o.ascii[u] = o.origem_geral(QChar(u));
+        }
+    }
+}
+
+// A unit counts as itself and as its lower case, so a text lowered before cleaning is answered
+// for on the text as it was.
+bool OrigensLimpeza::Origens::origem_geral(QChar u) const
+{
+    const auto tem = [this](QChar v) {
+        return std::find(unidades.begin(), unidades.end(), maiuscula_locale(v).unicode()) !=
+               unidades.end();
+    };
+    return tem(u) || tem(minuscula_locale(u));
+}
+
+bool OrigensLimpeza::pode_conter(QStringView texto) const
+{
+    if (sempre_ || origens_.empty()) {
+        return true;
+    }
+    const auto m = static_cast<qsizetype>(origens_.size());
+    const Origens& primeira = origens_.front();
+    for (qsizetype i = 0; i + m <= texto.size(); ++i) {
+        if (!primeira.origem(texto[i])) {
+            continue;
+        }
+        qsizetype k = 1;
+        while (k < m && origens_[static_cast<std::size_t>(k)].origem(texto[i + k])) {
+            ++k;
+        }
+        if (k == m) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QString limpar_pontuacao_excepto(QStringView texto, QStringView manter)
@@ -309,13 +471,7 @@ QString limpar_pontuacao_excepto(QStringView texto, QStringView manter)
 
 FormasPesquisa formas_pesquisa(QStringView texto, OrigemTexto origem)
 {
-    const QString limpo = limpar_pontuacao(texto, Pontuacao::limpar, origem);
-    FormasPesquisa formas;
-    formas.a = minusculas_com_espacos(limpo);
-    formas.a.replace(u'\'', u' ');
-    formas.b = QChar(u' ') % limpo % QChar(u' ');
-    formas.c = minusculas_com_espacos(limpar_pontuacao(texto, Pontuacao::manter, origem));
-    return formas;
+    return plano_pontuacao().formas(texto, origem);
 }
 
 bool par_excluido(QStringView ocorrencia, QStringView sugestao)
@@ -326,7 +482,8 @@ bool par_excluido(QStringView ocorrencia, QStringView sugestao)
 
 bool e_variante_maiusculas(QStringView ocorrencia, QStringView sugestao)
 {
-    if (sugestao.isEmpty()) {
+    // The capitals below keep the suggestion's length and hold no a-z: a cheap test first.
+    if (sugestao.isEmpty() || ocorrencia.size() != sugestao.size() || !e_maiusculas(ocorrencia)) {
         return false;
     }
     const auto palavras = derivado_no_escopo<QStringList>(&variantes_maiusculas, [] {

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringView>
+#include <bitset>
+#include <vector>
 
 namespace servicos {
 
@@ -28,6 +30,33 @@ enum class OrigemTexto {
 /// tests hold the fast one to.
 [[nodiscard]] QString limpar_pontuacao_referencia(QStringView texto, Pontuacao pontuacao,
                                                   OrigemTexto origem = OrigemTexto::ansi);
+
+/// Which texts limpar_pontuacao cannot make hold `procura`, whatever its options: a quick test
+/// that spares cleaning a text in which the search would find nothing.
+class OrigensLimpeza {
+  public:
+    explicit OrigensLimpeza(QStringView procura);
+
+    /// False when no cleaning of `texto`, as it is or lowered unit by unit first, holds procura.
+    [[nodiscard]] bool pode_conter(QStringView texto) const;
+
+  private:
+    /// The units a place may hold to end up as one unit of procura.
+    struct Origens {
+        std::vector<char16_t> unidades; ///< upper-cased
+        std::bitset<128> ascii;         ///< origem_geral of each ASCII unit
+
+        [[nodiscard]] bool origem_geral(QChar u) const;
+
+        [[nodiscard]] bool origem(QChar u) const
+        {
+            return u.unicode() < ascii.size() ? ascii[u.unicode()] : origem_geral(u);
+        }
+    };
+
+    std::vector<Origens> origens_; ///< one per unit of procura
+    bool sempre_ = false;          ///< a replacement changes the length: no text can be ruled out
+};
 
 /// The twelve punctuation characters blanked unless they occur in `manter`; some token pairs.
 [[nodiscard]] QString limpar_pontuacao_excepto(QStringView texto, QStringView manter);

@@ -48,6 +48,27 @@ TEST(ListaErros, PosicaoTemLarguraFixaELeComoInteiro)
     }
 }
 
+// Line and position texts are the number padded with "0", as QString::number and
+// rightJustified would make them.
+TEST(ListaErros, NumerosComZerosComoOTextoDoNumero)
+{
+    const qsizetype digitos = std::max<qsizetype>(texto(textos::txt_padrao_posicao).count(u'0'), 1);
+    for (const qint64 n :
+         {0LL, 1LL, 9LL, 10LL, 99LL, 100LL, 12345LL, 2147483647LL, 9223372036854775807LL, -5LL}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(analise::formatar_posicao(n),
+                  n < 0 ? u"-"_s + QString::number(-n).rightJustified(digitos, u'0')
+                        : QString::number(n).rightJustified(digitos, u'0'));
+        if (n > 2147483647LL)
+            continue;
+        for (const QString& total : {QString(), u"9"_s, u"150"_s, u"12000"_s}) {
+            const int linha = static_cast<int>(n);
+            EXPECT_EQ(analise::texto_linha(linha, total),
+                      QString::number(linha).rightJustified(total.size(), u'0'));
+        }
+    }
+}
+
 TEST(ListaErros, SeparadoresNaoAparecemEmLinhasPosicoesNemTipos)
 {
     const QString seps[] = {texto(textos::txt_sep_linha), texto(textos::txt_sep_posicao),

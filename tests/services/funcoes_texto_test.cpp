@@ -1,7 +1,9 @@
 #include "services/funcoes_texto.h"
 
+#include <QRandomGenerator>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -126,6 +128,37 @@ TEST(FuncoesTexto, PalavraNaPosicao)
     }
 }
 
+// The word around a position equals the one found on a copy with a space at each end, on
+// random text of words, delimiters and dashes.
+TEST(FuncoesTexto, PalavraNaPosicaoIgualAReferencia)
+{
+    const auto referencia = [](QStringView texto, qsizetype posicao) -> PalavraNaPosicao {
+        if (posicao < 1 || posicao > texto.size())
+            return {QString(), posicao};
+        const QString trabalho = u' ' + texto.toString() + u' ';
+        const auto delimitador = [](QChar c) { return QStringView(u" !\"',.:;<>?|").contains(c); };
+        qsizetype esquerda = posicao;
+        while (!delimitador(trabalho[esquerda]))
+            --esquerda;
+        qsizetype inicio = esquerda + 1;
+        if (inicio < trabalho.size() && trabalho[inicio] == u'-')
+            ++inicio;
+        qsizetype direita = posicao + 1;
+        while (direita < trabalho.size() && !delimitador(trabalho[direita]))
+            ++direita;
+        return {trabalho.mid(inicio, std::max<qsizetype>(0, direita - inicio)), inicio};
+    };
+    QRandomGenerator gerador(99);
+    for (int volta = 0; volta < 3000; ++volta) {
+        QString texto;
+        for (int i = 0, n = static_cast<int>(gerador.bounded(10)); i < n; ++i)
+            texto += QStringView(u"ab -,.|é?")[gerador.bounded(9)];
+        for (qsizetype p = 0; p <= texto.size() + 1; ++p)
+            ASSERT_EQ(palavra_na_posicao(texto, p), referencia(texto, p))
+                << qPrintable(texto) << " @" << p;
+    }
+}
+
 TEST(FuncoesTexto, ProcurasEmTextoELista)
 {
     EXPECT_EQ(posicao_com_pausa(u"a", u"banana", 3), 4);
@@ -146,6 +179,54 @@ TEST(FuncoesTexto, ProcurasEmTextoELista)
 
     EXPECT_EQ(juntar_lista({u"a"_s, u"b"_s}, u", "), u"a, b, "_s);
     EXPECT_EQ(juntar_lista({}, u", "), QString());
+}
+
+// The letter tests equal the lowered copy's search in the alphabet, for every text of up to
+// three units drawn from letters of both cases, ":" and a few others.
+TEST(FuncoesTexto, LetrasIguaisAProcuraNoAlfabeto)
+{
+    const QStringView unidades = u"aAbBcyYzZ:;1é";
+    std::vector<QString> textos{QString()};
+    for (int tamanho = 0; tamanho < 3; ++tamanho) {
+        const std::vector<QString> anteriores = textos;
+        for (const QString& t : anteriores) {
+            if (t.size() == tamanho) {
+                for (const QChar c : unidades) {
+                    textos.push_back(t + c);
+                }
+            }
+        }
+    }
+    for (const QString& t : textos) {
+        const QString menor = minusculas_ascii(t);
+        EXPECT_EQ(e_letra(t), !t.isEmpty() && u"abcdefghijklmnopqrstuvwxyz"_s.contains(menor))
+            << qPrintable(t);
+        EXPECT_EQ(e_letra_ou_dois_pontos(t),
+                  !t.isEmpty() && u"abcdefghijklmnopqrstuvwxyz:"_s.contains(menor))
+            << qPrintable(t);
+    }
+}
+
+// The search equals Qt's on random texts and patterns, from every start.
+TEST(FuncoesTexto, PosicaoComPausaIgualAIndexOf)
+{
+    QRandomGenerator gerador(2024);
+    const auto aleatorio = [&gerador](int maximo) {
+        QString t;
+        for (int i = 0, n = static_cast<int>(gerador.bounded(maximo + 1)); i < n; ++i) {
+            t += QStringView(u"ab .\u00e9")[gerador.bounded(5)];
+        }
+        return t;
+    };
+    for (int volta = 0; volta < 2000; ++volta) {
+        const QString texto = aleatorio(30);
+        const QString sub = aleatorio(3);
+        for (qsizetype inicio = 1; inicio <= texto.size(); ++inicio) {
+            const qsizetype esperado = sub.isEmpty() ? 0 : texto.indexOf(sub, inicio - 1) + 1;
+            ASSERT_EQ(posicao_com_pausa(sub, texto, inicio), esperado)
+                << qPrintable(sub) << " em " << qPrintable(texto) << " desde " << inicio;
+        }
+    }
 }
 
 TEST(FuncoesTexto, TextoAleatorio)

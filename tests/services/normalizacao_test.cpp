@@ -1,3 +1,4 @@
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"
 #include "textos/servicos.h"
@@ -96,9 +97,9 @@ TEST(Normalizacao, TokensMantemComprimento)
     }
 }
 
-// The fast cleaning equals the step-by-step one on random text made of every sign, the tokens'
-// pieces in both cases and a few letters, so tokens occur whole, cut and side by side.
-TEST(Normalizacao, LimparPontuacaoIgualAReferencia)
+// Random text made of every sign, the tokens' pieces in both cases and a few letters, so tokens
+// occur whole, cut and side by side.
+QStringList pecas_limpeza()
 {
     QStringList pecas = {u"a"_s,  u"É"_s,  u" "_s, u"'"_s,  u"-"_s, u"nH"_s, u"B"_s,
                          u"R>"_s, u"\\"_s, u"<"_s, u"\""_s, u","_s, u"?"_s,  u"!"_s,
@@ -112,18 +113,78 @@ TEST(Normalizacao, LimparPontuacaoIgualAReferencia)
           textos::txt_marca_4}) {
         pecas << d(token) << d(token).toUpper();
     }
+    return pecas;
+}
+
+QString texto_de_pecas(QRandomGenerator& gerador, const QStringList& pecas)
+{
+    QString texto;
+    for (int i = 0, n = static_cast<int>(gerador.bounded(12)); i < n; ++i) {
+        texto += pecas[static_cast<qsizetype>(gerador.bounded(pecas.size()))];
+    }
+    return texto;
+}
+
+// The fast cleaning equals the step-by-step one.
+TEST(Normalizacao, LimparPontuacaoIgualAReferencia)
+{
+    const QStringList pecas = pecas_limpeza();
     QRandomGenerator gerador(77);
     for (int volta = 0; volta < 3000; ++volta) {
-        QString texto;
-        for (int i = 0, n = static_cast<int>(gerador.bounded(12)); i < n; ++i) {
-            texto += pecas[static_cast<qsizetype>(gerador.bounded(pecas.size()))];
-        }
+        const QString texto = texto_de_pecas(gerador, pecas);
         for (const auto pontuacao : {Pontuacao::limpar, Pontuacao::manter}) {
             for (const auto origem : {OrigemTexto::ansi, OrigemTexto::utf8}) {
                 ASSERT_EQ(limpar_pontuacao(texto, pontuacao, origem),
                           limpar_pontuacao_referencia(texto, pontuacao, origem))
                     << qPrintable(texto);
             }
+        }
+    }
+}
+
+// A text that OrigensLimpeza rules out never holds the searched text once cleaned, as it is or
+// lowered first, whatever the options; and the test does rule texts out.
+TEST(Normalizacao, OrigensLimpezaNuncaExcluemUmAchado)
+{
+    const QStringList pecas = pecas_limpeza();
+    QRandomGenerator gerador(24);
+    for (const QString& procura : {u"--"_s, u"-"_s, u"'"_s, u"a-"_s, u"  "_s, u"b"_s}) {
+        const OrigensLimpeza origens(procura);
+        int excluidos = 0;
+        for (int volta = 0; volta < 2000; ++volta) {
+            const QString texto = texto_de_pecas(gerador, pecas);
+            if (origens.pode_conter(texto)) {
+                continue;
+            }
+            ++excluidos;
+            for (const QString& entrada : {texto, minusculas_locale(texto)}) {
+                for (const auto pontuacao : {Pontuacao::limpar, Pontuacao::manter}) {
+                    for (const auto origem : {OrigemTexto::ansi, OrigemTexto::utf8}) {
+                        ASSERT_FALSE(limpar_pontuacao(entrada, pontuacao, origem).contains(procura))
+                            << qPrintable(procura) << " em " << qPrintable(texto);
+                    }
+                }
+            }
+        }
+        EXPECT_GT(excluidos, 0) << qPrintable(procura);
+    }
+}
+
+// The three forms, which clean a text once, equal the forms made from the step-by-step cleaning
+// with each punctuation option.
+TEST(Normalizacao, FormasDePesquisaIguaisAsDaReferencia)
+{
+    const QStringList pecas = pecas_limpeza();
+    QRandomGenerator gerador(78);
+    for (int volta = 0; volta < 3000; ++volta) {
+        const QString texto = texto_de_pecas(gerador, pecas);
+        for (const auto origem : {OrigemTexto::ansi, OrigemTexto::utf8}) {
+            const QString limpo = limpar_pontuacao_referencia(texto, Pontuacao::limpar, origem);
+            const QString mantido = limpar_pontuacao_referencia(texto, Pontuacao::manter, origem);
+            FormasPesquisa esperadas{u' ' + minusculas_locale(limpo) + u' ', u' ' + limpo + u' ',
+                                     u' ' + minusculas_locale(mantido) + u' '};
+            esperadas.a.replace(u'\'', u' ');
+            ASSERT_EQ(formas_pesquisa(texto, origem), esperadas) << qPrintable(texto);
         }
     }
 }
