@@ -7,7 +7,6 @@
 
 #include <QStringBuilder>
 #include <algorithm>
-#include <array>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -56,22 +55,6 @@ bool antes_sem_caixa(const QString& a, const QString& b)
     return QStringView(a).sliced(i).compare(QStringView(b).sliced(i), Qt::CaseInsensitive) < 0;
 }
 
-// n in decimal, left-padded with "0" to `largura` units, in one allocation.
-QString numero_com_zeros(quint64 n, qsizetype largura)
-{
-    std::array<char16_t, 20> digitos{};
-    qsizetype k = 0;
-    do {
-        digitos[static_cast<std::size_t>(k++)] = static_cast<char16_t>(u'0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-    QString r(std::max(k, largura), u'0');
-    QChar* fim = r.data() + r.size();
-    for (qsizetype j = 0; j < k; ++j)
-        *--fim = QChar(digitos[static_cast<std::size_t>(j)]);
-    return r;
-}
-
 } // namespace
 
 std::shared_ptr<const SeparadoresChave> separadores_chave()
@@ -104,9 +87,8 @@ QString formatar_posicao(qint64 n)
         const QString padrao = servicos::descodificar_literal(textos::txt_padrao_posicao);
         return std::max<qsizetype>(padrao.count(u'0'), 1);
     });
-    if (n < 0)
-        return u"-"_s + QString::number(-n).rightJustified(digitos, u'0');
-    return numero_com_zeros(static_cast<quint64>(n), digitos);
+    const QString numero = QString::number(n < 0 ? -n : n).rightJustified(digitos, u'0');
+    return n < 0 ? u"-"_s + numero : numero;
 }
 
 QString inicio_chave(const QString& linha, const QString& posicao)
@@ -117,9 +99,7 @@ QString inicio_chave(const QString& linha, const QString& posicao)
 
 QString texto_linha(int n, const QString& total_legendas_txt)
 {
-    if (n < 0)
-        return zeros_esquerda(QString::number(n), total_legendas_txt);
-    return numero_com_zeros(static_cast<quint64>(n), total_legendas_txt.size());
+    return zeros_esquerda(QString::number(n), total_legendas_txt);
 }
 
 QString chave_erro(int n, int posicao, const QString& total_legendas_txt)

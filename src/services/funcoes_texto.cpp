@@ -72,22 +72,24 @@ bool e_delimitador(QChar c)
     return delimitadores_palavra.find(c.unicode()) != std::u16string_view::npos;
 }
 
+QChar minuscula_ascii(QChar c)
+{
+    return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
+}
+
 // letras.contains(minusculas_ascii(texto)) without the lowered copy: letters that are all
 // distinct can hold the text only where they hold its first unit.
 bool trecho_do_alfabeto(QStringView texto, QStringView letras)
 {
-    const auto minuscula = [](QChar c) {
-        return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
-    };
     if (texto.isEmpty()) {
         return true;
     }
-    const qsizetype inicio = letras.indexOf(minuscula(texto.front()));
+    const qsizetype inicio = letras.indexOf(minuscula_ascii(texto.front()));
     if (inicio < 0 || inicio + texto.size() > letras.size()) {
         return false;
     }
     for (qsizetype k = 1; k < texto.size(); ++k) {
-        if (minuscula(texto[k]) != letras[inicio + k]) {
+        if (minuscula_ascii(texto[k]) != letras[inicio + k]) {
             return false;
         }
     }
@@ -100,9 +102,7 @@ QString minusculas_ascii(QStringView texto)
 {
     QString r = texto.toString();
     for (QChar& c : r) {
-        if (c >= u'A' && c <= u'Z') {
-            c = QChar(c.unicode() + (u'a' - u'A'));
-        }
+        c = minuscula_ascii(c);
     }
     return r;
 }

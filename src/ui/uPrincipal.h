@@ -191,6 +191,9 @@ class TfrmPrincipal : public QMainWindow,
     void preencher_lista_erros(const QList<analise::Tlinhas_erro>& linhas);
     void botao_examinar();
     void botao_parar();
+    /// The examine button's text, tip and image (enciphered built-in texts).
+    void mostrar_botao_exame(const char16_t* texto, const char16_t* dica_botao,
+                             const char16_t* imagem);
     void fim_bulk_update();
     void chkDetalhesClick();
     void cboPerfilChange(int indice);

@@ -41,21 +41,24 @@ bool TfrmPrincipal::analise_em_curso() const
 
 void TfrmPrincipal::botao_examinar()
 {
-    QPushButton* examinar = vista_.exame.cmdExaminar;
-    examinar->setText(descodificar_literal(textos::txt_botao_examinar));
-    dica(examinar, descodificar_literal(textos::txt_dica_examinar));
-    examinar->setIcon(carregar_bitmap_dll(arranque_.caminho_programa,
-                                          descodificar_literal(textos::txt_bmp_examinar)));
+    mostrar_botao_exame(textos::txt_botao_examinar, textos::txt_dica_examinar,
+                        textos::txt_bmp_examinar);
     vista_.exame.btnSeleccionar->setEnabled(true);
 }
 
 void TfrmPrincipal::botao_parar()
 {
+    mostrar_botao_exame(textos::txt_botao_parar, textos::txt_dica_parar, textos::txt_bmp_parar);
+}
+
+void TfrmPrincipal::mostrar_botao_exame(const char16_t* texto, const char16_t* dica_botao,
+                                        const char16_t* imagem)
+{
     QPushButton* examinar = vista_.exame.cmdExaminar;
-    examinar->setText(descodificar_literal(textos::txt_botao_parar));
-    dica(examinar, descodificar_literal(textos::txt_dica_parar));
-    examinar->setIcon(carregar_bitmap_dll(arranque_.caminho_programa,
-                                          descodificar_literal(textos::txt_bmp_parar)));
+    examinar->setText(descodificar_literal(texto));
+    dica(examinar, descodificar_literal(dica_botao));
+    examinar->setIcon(
+        carregar_bitmap_dll(arranque_.caminho_programa, descodificar_literal(imagem)));
 }
 
 void TfrmPrincipal::fim_bulk_update()
