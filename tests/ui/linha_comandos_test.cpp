@@ -77,8 +77,30 @@ TEST(LinhaComandosSilenciosa, BomFicheiroEscreveOResultado)
     // The same key lines and verdict; only the elapsed time may differ.
     const QByteArray sem_tempo = dourado.valor().left(dourado.valor().indexOf("Tempo gasto"));
     EXPECT_TRUE(obtido.valor().startsWith(sem_tempo)) << obtido.valor().toStdString();
-    // The first profile was applied and written beside the program.
-    EXPECT_TRUE(QFile::exists(programa.caminho(u"vendrolix.ini"_s)));
+}
+
+// The run examines with the first profile but leaves the user's settings as they were, byte for
+// byte; with no settings file it writes none.
+TEST(LinhaComandosSilenciosa, DefinicoesDoUtilizadorIntactas)
+{
+    const ProgramaSilencioso programa;
+    const QString ini = programa.caminho(u"vendrolix.ini"_s);
+    const auto s0 = programa.correr({fixture(u"silencioso_brasileiro.srt"_s), u"-q"_s});
+    EXPECT_EQ(s0.codigo, 0) << s0.erro.toStdString();
+    EXPECT_FALSE(QFile::exists(ini));
+
+    ui::Definicoes d;
+    d.perfil = 3;
+    d.caixas.marcar(ui::Caixa::chkCalao, !d.caixas[ui::Caixa::chkCalao]);
+    d.caixas.marcar(ui::Caixa::chkProfundo, true);
+    ASSERT_TRUE(ui::guardar_ini(ini, d).ok());
+    const auto antes = servicos::ler_ficheiro(ini);
+    ASSERT_TRUE(antes.ok());
+    const auto s = programa.correr({fixture(u"silencioso_brasileiro.srt"_s), u"-q"_s});
+    EXPECT_EQ(s.codigo, 0) << s.erro.toStdString();
+    const auto depois = servicos::ler_ficheiro(ini);
+    ASSERT_TRUE(depois.ok());
+    EXPECT_EQ(depois.valor(), antes.valor());
 }
 
 // The result file up to the elapsed time, which differs from run to run.
