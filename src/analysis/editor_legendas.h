@@ -180,7 +180,8 @@ class EditorLegendas {
     void remover_erros_palavra(const QString& palavra);
 
     // ---- The document, the selection and the add-word frame ----
-    /// Saves the document in its format and encoding; true when it was written.
+    /// Saves the document in its format and encoding (a copy out of an archive: beside the
+    /// archive, saying where); true when it was written.
     bool guardar();
     /// Deletes the selected subtitle (never the last one left).
     void apagar_legenda_seleccionada();
@@ -265,6 +266,9 @@ class EditorLegendas {
     void limpar_editor();
     /// A save refused in Windows-1252: true when the user takes UTF-8 with its mark instead.
     bool aceita_guardar_em_utf8();
+    /// Where a save writes: the document's file, or beside the archive it came from (asking
+    /// before a file there is replaced); nullopt when the user declined.
+    [[nodiscard]] std::optional<QString> destino_gravacao();
     /// The open error's row left the list: nothing is left to correct until one opens.
     void fechar_erro_se_removido();
 

@@ -7,6 +7,8 @@
 #include "textos/analise.h"
 #include "textos/gravacao_editor.h"
 
+#include <QFileInfo>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace analise {
@@ -57,12 +59,13 @@ bool EditorLegendas::guardar()
         avisos_.mostrar_mensagem(falhou);
         return false;
     }
-    auto r = guardar_legendas(linhas, documento_.ficheiro_legenda, documento_.codificacao_legenda,
-                              opcoes_.backup);
+    const std::optional<QString> destino = destino_gravacao();
+    if (!destino)
+        return false;
+    auto r = guardar_legendas(linhas, *destino, documento_.codificacao_legenda, opcoes_.backup);
     if (!r.ok() && servicos::e_erro(r.erro(), ErroGravacao::perdas_ansi) &&
         aceita_guardar_em_utf8()) {
-        r = guardar_legendas(linhas, documento_.ficheiro_legenda, servicos::Codificacao::utf8,
-                             opcoes_.backup);
+        r = guardar_legendas(linhas, *destino, servicos::Codificacao::utf8, opcoes_.backup);
         if (r.ok())
             documento_.codificacao_legenda = servicos::Codificacao::utf8; // and from now on
     }
@@ -72,9 +75,32 @@ bool EditorLegendas::guardar()
         vista_.actualizar(Mudanca::painel);
         return false;
     }
+    if (*destino != documento_.ficheiro_legenda) {
+        // From now on the document is that file: later saves go there without a question.
+        documento_.ficheiro_legenda = *destino;
+        documento_.arquivo_origem.clear();
+        documento_.entrada_origem.clear();
+        avisos_.mostrar_mensagem(descodificar_literal(textos::txt_msg_guardada_ao_lado) + *destino);
+    }
     guardado_mgs();
     vista_.actualizar(Mudanca::painel);
     return true;
+}
+
+std::optional<QString> EditorLegendas::destino_gravacao()
+{
+    if (documento_.arquivo_origem.isEmpty() || documento_.entrada_origem.isEmpty())
+        return documento_.ficheiro_legenda;
+    // A copy out of an archive lives in the private temp folder, which the user never sees: it
+    // goes beside the archive, under the entry's name.
+    const QString destino =
+        QFileInfo(documento_.arquivo_origem).absolutePath() + u'/' + documento_.entrada_origem;
+    const QFileInfo info(destino);
+    if ((info.exists() || info.isSymLink()) &&
+        !avisos_.perguntar(descodificar_literal(textos::txt_pergunta_substituir_ao_lado) + u"\n"_s +
+                           destino))
+        return std::nullopt;
+    return destino;
 }
 
 bool EditorLegendas::aceita_guardar_em_utf8()

@@ -2,6 +2,7 @@
 
 #include "analysis/motor_analise.h"
 #include "analysis/preparacao_analise.h"
+#include "legendas/abrir_arquivo.h"
 #include "legendas/abrir_legenda.h"
 #include "rules/erros_ignorados.h"
 #include "services/ansi.h"
@@ -9,6 +10,7 @@
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
+#include "services/tranca_ficheiro.h"
 #include "textos/analise.h"
 
 #include <cstdio>
@@ -35,7 +37,8 @@ class DonoSilencioso : public DonoAnalise {
         if (!gravado) {
             resultado_ = {SaidaSilenciosa::resultado_nao_gravado,
                           u"Não foi possível gravar "_s + ficheiro_resultado_ + u": "_s +
-                              gravado.erro().mensagem};
+                              gravado.erro().mensagem,
+                          {}};
         }
         gravou_ = gravado.ok();
     }
@@ -43,12 +46,12 @@ class DonoSilencioso : public DonoAnalise {
     void repor_apos_analise(const ReposicaoAnalise& reposicao) override
     {
         if (reposicao.fim == FimAnalise::falhada)
-            resultado_ = {SaidaSilenciosa::analise_falhada,
-                          u"A análise falhou: "_s + reposicao.motivo};
+            resultado_ = {
+                SaidaSilenciosa::analise_falhada, u"A análise falhou: "_s + reposicao.motivo, {}};
         else if (reposicao.fim == FimAnalise::parada)
-            resultado_ = {SaidaSilenciosa::analise_falhada, u"A análise foi interrompida."_s};
+            resultado_ = {SaidaSilenciosa::analise_falhada, u"A análise foi interrompida."_s, {}};
         else if (!gravou_ && resultado_.saida == SaidaSilenciosa::concluida)
-            resultado_ = {SaidaSilenciosa::resultado_nao_gravado, u"Sem resultado."_s};
+            resultado_ = {SaidaSilenciosa::resultado_nao_gravado, u"Sem resultado."_s, {}};
     }
 
     [[nodiscard]] const ResultadoSilencioso& resultado() const { return resultado_; }
@@ -58,6 +61,24 @@ class DonoSilencioso : public DonoAnalise {
     ResultadoSilencioso resultado_;
     bool gravou_ = false;
 };
+
+// The document to examine: a subtitle file, or the subtitle entry of a zip or rar archive, by
+// the road a drop takes. No one is there to pick an entry: the first is examined, and `aviso`
+// says so when there were several.
+servicos::Resultado<Documento> abrir_documento(const QString& ficheiro,
+                                               const OpcoesAbertura& abertura, QString& aviso)
+{
+    if (abrir_ficheiro(ficheiro) != TipoAbertura::arquivo)
+        return AbrirFicheiroLegenda(ficheiro, abertura);
+    const auto legenda = ler_legenda_arquivo(
+        ficheiro, abertura, [](const auto&) { return std::optional<qsizetype>(0); });
+    if (!legenda)
+        return legenda.erro();
+    if (legenda->legendas > 1)
+        aviso = ficheiro + u": o arquivo tem "_s + QString::number(legenda->legendas) +
+                u" legendas; foi examinada a primeira, "_s + legenda->entrada.nome + u'.';
+    return carregar_legenda(legenda->dados, legenda->entrada.ficheiro, abertura);
+}
 
 } // namespace
 
@@ -76,6 +97,13 @@ servicos::Resultado<qint64> gravar_ficheiro_resultado(const QString& ficheiro,
 
 ResultadoSilencioso executar_silencioso(const QString& ficheiro, const OpcoesSilenciosas& opcoes)
 {
+    // Every run writes the same result file: runs take turns, each for its whole run.
+    const auto tranca =
+        servicos::TrancaFicheiro::esperar(servicos::ficheiro_tranca(opcoes.pasta_programa));
+    if (!tranca)
+        return {SaidaSilenciosa::resultado_nao_gravado,
+                u"Não foi possível trancar "_s + tranca.erro().mensagem,
+                {}};
     const QString resultado_ficheiro =
         opcoes.pasta_programa + servicos::descodificar_literal(textos::txt_ficheiro_resultado);
     // A stale result would be read as this file's verdict.
@@ -83,12 +111,13 @@ ResultadoSilencioso executar_silencioso(const QString& ficheiro, const OpcoesSil
 
     OpcoesAbertura abertura;
     abertura.modo_avancado = opcoes.modo_avancado;
-    const auto aberto = AbrirFicheiroLegenda(ficheiro, abertura);
+    QString aviso;
+    const auto aberto = abrir_documento(ficheiro, abertura, aviso);
     if (!aberto) {
         QString motivo = aberto.erro().mensagem;
         if (motivo.isEmpty())
             motivo = u"O ficheiro não existe."_s;
-        return {SaidaSilenciosa::ficheiro_recusado, ficheiro + u": "_s + motivo};
+        return {SaidaSilenciosa::ficheiro_recusado, ficheiro + u": "_s + motivo, {}};
     }
     const Documento& documento = aberto.valor();
 
@@ -113,7 +142,9 @@ ResultadoSilencioso executar_silencioso(const QString& ficheiro, const OpcoesSil
     motor.executar_aqui(std::move(preparacao.instantaneo));
     if (dono.resultado().saida != SaidaSilenciosa::concluida)
         servicos::apagar_ficheiro(resultado_ficheiro);
-    return dono.resultado();
+    ResultadoSilencioso r = dono.resultado();
+    r.aviso = aviso;
+    return r;
 }
 
 bool e_linha_comandos_silenciosa(const QStringList& argumentos)
@@ -124,6 +155,8 @@ bool e_linha_comandos_silenciosa(const QStringList& argumentos)
 int correr_linha_comandos_silenciosa(const QStringList& argumentos, const OpcoesSilenciosas& opcoes)
 {
     const ResultadoSilencioso r = executar_silencioso(argumentos.value(0), opcoes);
+    if (!r.aviso.isEmpty())
+        std::fprintf(stderr, "vendrolix: %s\n", qPrintable(r.aviso));
     if (r.saida != SaidaSilenciosa::concluida)
         std::fprintf(stderr, "vendrolix: %s\n", qPrintable(r.mensagem));
     return static_cast<int>(r.saida);

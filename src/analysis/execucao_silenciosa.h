@@ -31,6 +31,7 @@ struct OpcoesSilenciosas {
 struct ResultadoSilencioso {
     SaidaSilenciosa saida = SaidaSilenciosa::concluida;
     QString mensagem; ///< why it failed, for standard error
+    QString aviso;    ///< a note for standard error (which entry of an archive was examined)
 };
 
 struct ResultadoAnalise;
@@ -40,8 +41,10 @@ struct ResultadoAnalise;
 [[nodiscard]] servicos::Resultado<qint64>
 gravar_ficheiro_resultado(const QString& ficheiro, const ResultadoAnalise& resultado);
 
-/// Examines `ficheiro` and writes the key lines and the result label to the result file of the
-/// program folder. A run that cannot open the file or fails leaves no result file.
+/// Examines `ficheiro` (a subtitle file, or the first subtitle entry of a zip or rar archive)
+/// and writes the key lines and the result label to the result file of the program folder,
+/// holding the folder's lock (servicos::ficheiro_tranca) for the whole run. A run that cannot
+/// open the file or fails leaves no result file.
 [[nodiscard]] ResultadoSilencioso executar_silencioso(const QString& ficheiro,
                                                       const OpcoesSilenciosas& opcoes);
 

@@ -113,8 +113,7 @@ PassoLote LoteVariasLegendas::avancar()
     f.origem = regras::analisa_tradutores_db(f.trabalho);
     f.de_assinatura = !f.origem.isEmpty();
     if (f.origem.isEmpty() && opcoes_.analise_completa) {
-        // A stale result would be read as this file's verdict.
-        servicos::apagar_ficheiro(ficheiro_resultado());
+        // The result file belongs to whoever holds the lock: the quiet run clears a stale one.
         em_curso_ = f;
         return PassoLote::execucao_pedida;
     }
@@ -136,6 +135,9 @@ void LoteVariasLegendas::execucao_terminada(bool com_sucesso)
     // A failed run may have left a result of its own; only a clean one is read.
     const QString resultado =
         com_sucesso ? servicos::ler_texto_ansi(ficheiro_resultado()) : QString();
+    if (com_sucesso || f.execucao_iniciada) {
+        servicos::apagar_ficheiro(ficheiro_resultado());
+    }
     f.origem = tag_do_resultado(resultado);
     if (f.origem.isEmpty()) {
         registo_.append(descodificar_literal(textos::txt_varias_desconhecido) + nome_de(f.largado));
@@ -146,7 +148,18 @@ void LoteVariasLegendas::execucao_terminada(bool com_sucesso)
 void LoteVariasLegendas::parar()
 {
     if (em_curso_) {
-        limpar(*std::exchange(em_curso_, std::nullopt));
+        const EmCurso f = *std::exchange(em_curso_, std::nullopt);
+        limpar(f);
+        if (f.execucao_iniciada) {
+            servicos::apagar_ficheiro(ficheiro_resultado());
+        }
+    }
+}
+
+void LoteVariasLegendas::execucao_iniciada()
+{
+    if (em_curso_) {
+        em_curso_->execucao_iniciada = true;
     }
 }
 
@@ -187,7 +200,6 @@ void LoteVariasLegendas::limpar(const EmCurso& f)
     if (f.trabalho != f.largado) {
         servicos::apagar_ficheiro(f.trabalho);
     }
-    servicos::apagar_ficheiro(ficheiro_resultado());
 }
 
 } // namespace analise

@@ -50,10 +50,17 @@ class LoteVariasLegendas {
     /// The program's arguments for the quiet run asked for: the file and "-q".
     [[nodiscard]] QStringList argumentos_execucao() const;
 
-    /// The quiet run ended; `com_sucesso` when it exited normally with code 0. Sorts the file.
+    /// The quiet run asked for was started (under the caller's lock).
+    void execucao_iniciada();
+
+    /// The quiet run ended; `com_sucesso` when it exited normally with code 0. Reads and removes
+    /// the result file, then sorts the file. The caller holds the program folder's lock
+    /// (servicos::ficheiro_tranca) from the run's start until this returns, so no other run
+    /// writes the result file meanwhile.
     void execucao_terminada(bool com_sucesso);
 
-    /// Abandons the file in hand: its copy and the result file are removed, nothing moves.
+    /// Abandons the file in hand: its copy and, when its run was started, the result file are
+    /// removed (under the caller's lock), nothing moves.
     void parar();
 
     /// The log lines written since the last call.
@@ -65,6 +72,7 @@ class LoteVariasLegendas {
         QString trabalho; ///< the file examined: the dropped one or the zip entry's copy
         QString origem;   ///< "br", "pt", the third kind's tag, or ""
         bool de_assinatura = false;
+        bool execucao_iniciada = false; ///< its quiet run was started
     };
 
     void ordenar(const EmCurso& f);

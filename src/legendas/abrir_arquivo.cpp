@@ -8,6 +8,8 @@
 #include "textos/arquivos.h"
 #include "textos/legendas.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
@@ -43,6 +45,9 @@ Erro erro_entrada(const Erro& e, const QString& ficheiro_zip, const EntradaLegen
     if (servicos::e_erro(e, ErroArquivo::senha)) {
         return erro_arquivo(e, ficheiro_zip);
     }
+    if (servicos::e_erro(e, ErroArquivo::danificado)) {
+        return erro_arquivo(e, ficheiro_zip);
+    }
     if (servicos::e_erro(e, ErroArquivo::demasiado_grande)) {
         return erro(ErroArquivoLegenda::grande,
                     descodificar_literal(textos::txt_msg_entrada_grande) + entrada.nome);
@@ -65,16 +70,20 @@ Tipo tipo_arquivo(const QString& ficheiro_zip)
     return Tipo::outro;
 }
 
-// libarchive first; libunarr when it gives up or finds nothing (solid RAR 4).
+// libarchive first; libunarr when it gives up or finds nothing (solid RAR 4). When neither reads
+// the archive to its end, the longer list of the names read before the damage.
 Resultado<QStringList> listar_rar(const QString& ficheiro_zip)
 {
     servicos::unrar_preparar_dll();
-    Resultado<QStringList> nomes = servicos::rar_listar_ex(ficheiro_zip);
-    if (!nomes || nomes->isEmpty()) {
-        Resultado<QStringList> outra = servicos::rar_listar(ficheiro_zip);
-        if (outra && !outra->isEmpty()) {
-            return outra;
-        }
+    bool completa = false;
+    Resultado<QStringList> nomes = servicos::rar_listar_ex(ficheiro_zip, &completa);
+    if (nomes && completa && !nomes->isEmpty()) {
+        return nomes;
+    }
+    bool outra_completa = false;
+    Resultado<QStringList> outra = servicos::rar_listar(ficheiro_zip, &outra_completa);
+    if (outra && !outra->isEmpty() && (outra_completa || !nomes || outra->size() > nomes->size())) {
+        return outra;
     }
     return nomes;
 }
@@ -93,15 +102,26 @@ Resultado<QByteArray> ler_rar(const QString& ficheiro_zip, const QString& entrad
     return dados;
 }
 
-// The copy under the entry's file name, else under the fallback name.
-Resultado<QString> gravar_copia(const EntradaLegenda& entrada, const QByteArray& dados)
+// One folder of the temp folder per archive, named after its path.
+QString pasta_do_arquivo(const QString& ficheiro_zip)
 {
-    Resultado<QString> copia = servicos::gravar_copia_temporaria(entrada.ficheiro, dados);
+    constexpr qsizetype digitos = 16;
+    const QByteArray caminho = QFile::encodeName(QFileInfo(ficheiro_zip).absoluteFilePath());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(caminho, QCryptographicHash::Sha256).toHex().left(digitos));
+}
+
+// The copy under the entry's file name, else under the fallback name.
+Resultado<QString> gravar_copia(const QString& ficheiro_zip, const EntradaLegenda& entrada,
+                                const QByteArray& dados)
+{
+    const QString pasta = pasta_do_arquivo(ficheiro_zip);
+    Resultado<QString> copia = servicos::gravar_copia_temporaria(entrada.ficheiro, dados, pasta);
     if (!copia) {
         const QString extensao =
             servicos::minusculas_locale(entrada.ficheiro.mid(entrada.ficheiro.lastIndexOf(u'.')));
         copia = servicos::gravar_copia_temporaria(
-            descodificar_literal(textos::txt_nome_temporario) + extensao, dados);
+            descodificar_literal(textos::txt_nome_temporario) + extensao, dados, pasta);
     }
     if (!copia) {
         return erro(ErroArquivoLegenda::copia, descodificar_literal(textos::txt_msg_copia_falhada));
@@ -135,8 +155,9 @@ QList<EntradaLegenda> entradas_legenda(const QStringList& nomes)
     return entradas;
 }
 
-Resultado<QString> ler_str_zip(const QString& ficheiro_zip, const OpcoesAbertura& opcoes,
-                               const EscolherEntrada& escolher)
+Resultado<LegendaDoArquivo> ler_legenda_arquivo(const QString& ficheiro_zip,
+                                                const OpcoesAbertura& opcoes,
+                                                const EscolherEntrada& escolher)
 {
     if (!QFileInfo(ficheiro_zip).isFile()) {
         return erro(ErroArquivoLegenda::inexistente,
@@ -173,9 +194,9 @@ Resultado<QString> ler_str_zip(const QString& ficheiro_zip, const OpcoesAbertura
 
     const qint64 limite =
         opcoes.modo_avancado ? servicos::limite_entrada_bytes : limite_tamanho_legenda_bytes;
-    const Resultado<QByteArray> dados =
-        tipo == Tipo::zip ? servicos::zip_ler_bytes(ficheiro_zip, entrada.nome, limite)
-                          : ler_rar(ficheiro_zip, entrada.nome, limite);
+    Resultado<QByteArray> dados = tipo == Tipo::zip
+                                      ? servicos::zip_ler_bytes(ficheiro_zip, entrada.nome, limite)
+                                      : ler_rar(ficheiro_zip, entrada.nome, limite);
     if (!dados) {
         return erro_entrada(dados.erro(), ficheiro_zip, entrada);
     }
@@ -183,7 +204,21 @@ Resultado<QString> ler_str_zip(const QString& ficheiro_zip, const OpcoesAbertura
         return erro(ErroArquivoLegenda::extraccao_vazia,
                     descodificar_literal(textos::txt_msg_extraccao_vazia) + entrada.nome);
     }
-    return gravar_copia(entrada, *dados);
+    return LegendaDoArquivo{entrada, std::move(dados).valor(), entradas.size()};
+}
+
+Resultado<CopiaArquivo> ler_str_zip(const QString& ficheiro_zip, const OpcoesAbertura& opcoes,
+                                    const EscolherEntrada& escolher)
+{
+    const Resultado<LegendaDoArquivo> legenda = ler_legenda_arquivo(ficheiro_zip, opcoes, escolher);
+    if (!legenda) {
+        return legenda.erro();
+    }
+    const Resultado<QString> copia = gravar_copia(ficheiro_zip, legenda->entrada, legenda->dados);
+    if (!copia) {
+        return copia.erro();
+    }
+    return CopiaArquivo{*copia, legenda->entrada};
 }
 
 } // namespace analise

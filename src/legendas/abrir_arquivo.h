@@ -5,6 +5,7 @@
 #include "legendas/abrir_legenda.h"
 #include "services/resultado.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -45,12 +46,30 @@ struct EntradaLegenda {
 using EscolherEntrada =
     std::function<std::optional<qsizetype>(const QList<EntradaLegenda>& entradas)>;
 
-/// Lists the archive, keeps its subtitle entries, asks `escolher` when there are several,
-/// reads the chosen one (held to the subtitle size limit of `opcoes`) and writes its bytes
-/// unchanged as a file of the private temp folder, named after the entry. The path of that
-/// copy, or the message for the user; nothing else is touched on failure.
-[[nodiscard]] servicos::Resultado<QString> ler_str_zip(const QString& ficheiro_zip,
-                                                       const OpcoesAbertura& opcoes,
-                                                       const EscolherEntrada& escolher);
+/// The chosen subtitle entry of an archive and its bytes, as stored.
+struct LegendaDoArquivo {
+    EntradaLegenda entrada;
+    QByteArray dados;
+    qsizetype legendas = 0; ///< subtitle entries the archive holds
+};
+
+/// Lists the archive, keeps its subtitle entries, asks `escolher` when there are several and
+/// reads the chosen one, held to the subtitle size limit of `opcoes`; or the message for the user.
+[[nodiscard]] servicos::Resultado<LegendaDoArquivo>
+ler_legenda_arquivo(const QString& ficheiro_zip, const OpcoesAbertura& opcoes,
+                    const EscolherEntrada& escolher);
+
+/// A chosen entry copied into the private temp folder.
+struct CopiaArquivo {
+    QString copia; ///< path of the copy, the document that opens
+    EntradaLegenda entrada;
+};
+
+/// ler_legenda_arquivo, then the entry's bytes written unchanged as a file of the private temp
+/// folder, named after the entry, in a folder of its own for each archive (an entry of another
+/// archive with the same name never replaces it). Nothing else is touched on failure.
+[[nodiscard]] servicos::Resultado<CopiaArquivo> ler_str_zip(const QString& ficheiro_zip,
+                                                            const OpcoesAbertura& opcoes,
+                                                            const EscolherEntrada& escolher);
 
 } // namespace analise

@@ -40,6 +40,8 @@ struct Documento {
     QString texto_legenda_bruto; ///< the same without the punctuation blanking
 
     QString ficheiro_legenda; ///< full path; saving overwrites it
+    QString arquivo_origem;   ///< the zip or rar the file is a copy of; "" for the user's own file
+    QString entrada_origem;   ///< the entry's file name in arquivo_origem
     QString formato_legenda;  ///< extension without dot, as typed ("srt", "SUB"); shown as is
     FormatoLegenda formato = FormatoLegenda::desconhecido; ///< the format formato_legenda names
     servicos::Codificacao codificacao_legenda = servicos::Codificacao::ansi; ///< as read

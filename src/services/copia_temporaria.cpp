@@ -6,6 +6,7 @@
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@ namespace servicos {
 namespace {
 
 constexpr mode_t modo_copia = 0600;
+constexpr mode_t modo_pasta = 0700;
 
 // Closes a descriptor when it leaves scope.
 class Descritor {
@@ -66,17 +68,33 @@ bool escrever_tudo(int fd, QByteArrayView dados)
 
 } // namespace
 
-Resultado<QString> gravar_copia_temporaria(const QString& nome, QByteArrayView dados)
+Resultado<QString> gravar_copia_temporaria(const QString& nome, QByteArrayView dados,
+                                           const QString& subpasta)
 {
     if (nome.isEmpty() || nome_base_entrada(nome) != nome)
         return erro(ErroFicheiro::abrir);
-    const QString pasta = pasta_temporaria();
+    if (!subpasta.isEmpty() && nome_base_entrada(subpasta) != subpasta)
+        return erro(ErroFicheiro::abrir);
+    QString pasta = pasta_temporaria();
     if (pasta.isEmpty())
         return erro(ErroFicheiro::abrir);
-    const Descritor dir(::open(QFile::encodeName(pasta).constData(),
-                               O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (dir.get() < 0)
+    const Descritor raiz(::open(QFile::encodeName(pasta).constData(),
+                                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (raiz.get() < 0)
         return erro(ErroFicheiro::abrir);
+    std::optional<Descritor> dentro;
+    if (!subpasta.isEmpty()) {
+        const QByteArray sub = QFile::encodeName(subpasta);
+        if (::mkdirat(raiz.get(), sub.constData(), modo_pasta) != 0 && errno != EEXIST)
+            return erro(ErroFicheiro::abrir);
+        // A link planted under that name is refused, not followed.
+        dentro.emplace(
+            ::openat(raiz.get(), sub.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (dentro->get() < 0)
+            return erro(ErroFicheiro::abrir);
+        pasta += subpasta + u'/';
+    }
+    const Descritor& dir = dentro ? *dentro : raiz;
 
     const QByteArray nome_local = QFile::encodeName(nome);
     // A file (or a link) of that name goes: unlinkat never follows a link.

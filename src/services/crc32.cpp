@@ -14,6 +14,20 @@ QString hex32(quint32 n)
     return QString::number(n, 16).toUpper().rightJustified(8, u'0');
 }
 
+quint32 crc32_dados(QByteArrayView dados)
+{
+    uLong crc = ::crc32(0L, Z_NULL, 0);
+    // zlib takes at most an uInt at a time.
+    constexpr qsizetype maior_bloco = qsizetype{1} << 30;
+    for (qsizetype feito = 0; feito < dados.size();) {
+        const qsizetype n = std::min(maior_bloco, dados.size() - feito);
+        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(dados.data() + feito),
+                      static_cast<uInt>(n));
+        feito += n;
+    }
+    return static_cast<quint32>(crc);
+}
+
 Resultado<QString> crc32_ficheiro(const QString& ficheiro, qint64 bloco)
 {
     QFile f(ficheiro);

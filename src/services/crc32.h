@@ -3,6 +3,7 @@
 
 #include "services/resultado.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace servicos {
@@ -15,6 +16,9 @@ inline constexpr qint64 bloco_crc32_bytes = qint64{64} * 1024;
 /// system's message (ErroFicheiro::abrir or ErroFicheiro::ler).
 [[nodiscard]] Resultado<QString> crc32_ficheiro(const QString& ficheiro,
                                                 qint64 bloco = bloco_crc32_bytes);
+
+/// The checksum of bytes in memory.
+[[nodiscard]] quint32 crc32_dados(QByteArrayView dados);
 
 /// The low 32 bits of n as 8 upper-case hexadecimal digits.
 [[nodiscard]] QString hex32(quint32 n);

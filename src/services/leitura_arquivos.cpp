@@ -1,12 +1,11 @@
 #include "services/leitura_arquivos.h"
 
+#include "services/biblioteca_arquivos.h"
 #include "services/codificacao_texto.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <archive.h>
-#include <archive_entry.h>
 #include <clocale>
 #include <langinfo.h>
 #include <memory>
@@ -20,8 +19,14 @@ namespace {
 
 constexpr qsizetype tamanho_bloco_leitura = 64 * 1024;
 
+// libarchive, once abrir has found it loaded.
+const BibliotecaArchive& la()
+{
+    return *biblioteca_archive();
+}
+
 struct LibertarArchive {
-    void operator()(archive* a) const { archive_read_free(a); }
+    void operator()(archive* a) const { la().archive_read_free(a); }
 };
 
 using Archive = std::unique_ptr<archive, LibertarArchive>;
@@ -35,52 +40,55 @@ Erro erro(ErroArquivo e, const char* mensagem = nullptr)
 // else damage.
 Erro erro_archive(archive* a)
 {
-    const bool cifrado = archive_read_has_encrypted_entries(a) > 0;
-    return erro(cifrado ? ErroArquivo::senha : ErroArquivo::danificado, archive_error_string(a));
+    const bool cifrado = la().archive_read_has_encrypted_entries(a) > 0;
+    return erro(cifrado ? ErroArquivo::senha : ErroArquivo::danificado,
+                la().archive_error_string(a));
 }
 
 Resultado<Archive> abrir(const QString& arquivo, FormatoArquivo formato)
 {
     if (!QFileInfo(arquivo).isFile())
         return erro(ErroArquivo::inexistente);
+    if (biblioteca_archive() == nullptr)
+        return Erro{codigo(ErroArquivo::danificado), erro_biblioteca_archive()};
     preparar_locale_arquivos();
-    Archive a(archive_read_new());
+    Archive a(la().archive_read_new());
     if (!a)
         return erro(ErroArquivo::danificado);
     if (formato == FormatoArquivo::zip) {
-        archive_read_support_format_zip(a.get());
+        la().archive_read_support_format_zip(a.get());
         // Names without the UTF-8 flag come from old DOS tools.
-        archive_read_set_format_option(a.get(), "zip", "hdrcharset", "CP850");
+        la().archive_read_set_format_option(a.get(), "zip", "hdrcharset", "CP850");
     }
     else {
-        archive_read_support_format_rar(a.get());
-        archive_read_support_format_rar5(a.get());
+        la().archive_read_support_format_rar(a.get());
+        la().archive_read_support_format_rar5(a.get());
     }
-    if (archive_read_open_filename(a.get(), QFile::encodeName(arquivo).constData(),
-                                   tamanho_bloco_leitura) != ARCHIVE_OK)
-        return erro(ErroArquivo::danificado, archive_error_string(a.get()));
+    if (la().archive_read_open_filename(a.get(), QFile::encodeName(arquivo).constData(),
+                                        tamanho_bloco_leitura) != ARCHIVE_OK)
+        return erro(ErroArquivo::danificado, la().archive_error_string(a.get()));
     return a;
 }
 
 QString nome_entrada(archive_entry* entrada)
 {
-    if (const char* utf8 = archive_entry_pathname_utf8(entrada))
+    if (const char* utf8 = la().archive_entry_pathname_utf8(entrada))
         return QString::fromUtf8(utf8);
-    if (const char* bruto = archive_entry_pathname(entrada))
+    if (const char* bruto = la().archive_entry_pathname(entrada))
         return QString::fromLocal8Bit(bruto);
     return {};
 }
 
 Resultado<QByteArray> dados_entrada(archive* a, archive_entry* entrada, qint64 limite)
 {
-    if (archive_entry_is_encrypted(entrada))
+    if (la().archive_entry_is_encrypted(entrada))
         return erro(ErroArquivo::senha);
-    if (archive_entry_size_is_set(entrada) && archive_entry_size(entrada) > limite)
+    if (la().archive_entry_size_is_set(entrada) && la().archive_entry_size(entrada) > limite)
         return erro(ErroArquivo::demasiado_grande);
     QByteArray dados;
     QByteArray bloco(tamanho_bloco_leitura, Qt::Uninitialized);
     for (;;) {
-        const la_ssize_t n = archive_read_data(a, bloco.data(), bloco.size());
+        const la_ssize_t n = la().archive_read_data(a, bloco.data(), bloco.size());
         if (n < 0)
             return erro_archive(a);
         if (n == 0)
@@ -111,8 +119,11 @@ void preparar_locale_arquivos()
     });
 }
 
-Resultado<QStringList> listar_entradas(const QString& arquivo, FormatoArquivo formato)
+Resultado<QStringList> listar_entradas(const QString& arquivo, FormatoArquivo formato,
+                                       bool* completa)
 {
+    if (completa)
+        *completa = false;
     Resultado<Archive> a = abrir(arquivo, formato);
     if (!a)
         return a.erro();
@@ -120,16 +131,21 @@ Resultado<QStringList> listar_entradas(const QString& arquivo, FormatoArquivo fo
     QStringList nomes;
     archive_entry* entrada = nullptr;
     int r = ARCHIVE_OK;
-    while ((r = archive_read_next_header(ar, &entrada)) == ARCHIVE_OK || r == ARCHIVE_WARN)
+    while ((r = la().archive_read_next_header(ar, &entrada)) == ARCHIVE_OK || r == ARCHIVE_WARN)
         nomes.append(nome_entrada(entrada));
-    if (r != ARCHIVE_EOF)
-        return erro_archive(ar);
-    return nomes;
+    if (r == ARCHIVE_EOF) {
+        if (completa)
+            *completa = true;
+        return nomes;
+    }
+    if (completa && !nomes.isEmpty())
+        return nomes;
+    return erro_archive(ar);
 }
 
 Resultado<QByteArray> ler_primeira_entrada(const QString& arquivo, FormatoArquivo formato,
                                            const std::function<bool(const QString&)>& aceitar,
-                                           qint64 limite)
+                                           qint64 limite, qsizetype* indice)
 {
     Resultado<Archive> a = abrir(arquivo, formato);
     if (!a)
@@ -137,9 +153,14 @@ Resultado<QByteArray> ler_primeira_entrada(const QString& arquivo, FormatoArquiv
     archive* ar = a.valor().get();
     archive_entry* entrada = nullptr;
     int r = ARCHIVE_OK;
-    while ((r = archive_read_next_header(ar, &entrada)) == ARCHIVE_OK || r == ARCHIVE_WARN) {
-        if (aceitar(nome_entrada(entrada)))
+    for (qsizetype i = 0;
+         (r = la().archive_read_next_header(ar, &entrada)) == ARCHIVE_OK || r == ARCHIVE_WARN;
+         ++i) {
+        if (aceitar(nome_entrada(entrada))) {
+            if (indice)
+                *indice = i;
             return dados_entrada(ar, entrada, limite);
+        }
     }
     if (r != ARCHIVE_EOF)
         return erro_archive(ar);

@@ -35,15 +35,19 @@ enum class FormatoArquivo {
 /// legacy and RAR 4 Unicode names come back empty. Called before every archive is opened.
 void preparar_locale_arquivos();
 
-/// Entry names in archive order, as stored ("/" between folders).
-[[nodiscard]] Resultado<QStringList> listar_entradas(const QString& arquivo,
-                                                     FormatoArquivo formato);
+/// Entry names in archive order, as stored ("/" between folders). When `completa` is given, an
+/// archive damaged part-way gives the names read before the damage (when there are any) and
+/// *completa says whether the listing reached the archive's end.
+[[nodiscard]] Resultado<QStringList> listar_entradas(const QString& arquivo, FormatoArquivo formato,
+                                                     bool* completa = nullptr);
 
 /// The bytes of the first entry whose name passes `aceitar`; ErroArquivo::demasiado_grande
-/// past `limite` bytes (the read stops there, whatever the entry's header claims).
+/// past `limite` bytes (the read stops there, whatever the entry's header claims). `indice`,
+/// when given, receives the entry's place among all entries (from 0).
 [[nodiscard]] Resultado<QByteArray>
 ler_primeira_entrada(const QString& arquivo, FormatoArquivo formato,
-                     const std::function<bool(const QString&)>& aceitar, qint64 limite);
+                     const std::function<bool(const QString&)>& aceitar, qint64 limite,
+                     qsizetype* indice = nullptr);
 
 // ---- Zip archives ------------------------------------------------------------------------
 

@@ -1,6 +1,8 @@
 // The window program: starts the application and the main window. The program started by the
-// user hands over to it with its own path first; without a display it draws offscreen.
+// user hands over to it with its own path first; without a display it draws offscreen. A quiet
+// command line goes to the quiet program beside it.
 
+#include "analysis/execucao_silenciosa.h"
 #include "services/ficheiros.h"
 #include "ui/uPrincipal.h"
 
@@ -8,10 +10,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,11 +34,42 @@ void escolher_plataforma()
     }
 }
 
-// The program the user started: the absolute path it handed over, else this file (a direct start).
+// This program's own file.
+QString este_programa()
+{
+    return QFileInfo(u"/proc/self/exe"_s).canonicalFilePath();
+}
+
+// The quiet program beside this one: its settings file is the one settings file of the program,
+// and it is what the several-files window runs.
+QString programa_silencioso()
+{
+    return QFileInfo(este_programa()).absolutePath() + u"/vendrolix"_s;
+}
+
+// The program the user started: the absolute path the quiet program beside this one handed over,
+// else (a direct start) the quiet program beside this one.
 QString caminho_programa(const char* primeiro)
 {
     const QString dado = QFile::decodeName(primeiro);
-    return QDir::isAbsolutePath(dado) ? dado : QCoreApplication::applicationFilePath();
+    const QFileInfo entregue(dado);
+    const QString pasta = QFileInfo(este_programa()).absolutePath();
+    if (QDir::isAbsolutePath(dado) && entregue.canonicalFilePath() != este_programa() &&
+        QFileInfo(entregue.canonicalFilePath()).absolutePath() == pasta)
+        return dado;
+    return programa_silencioso();
+}
+
+// A quiet command line started here is the quiet program's: it takes over this process.
+int correr_silencioso(int argc, char* argv[])
+{
+    const QByteArray programa = QFile::encodeName(programa_silencioso());
+    std::vector<char*> argumentos(argv, argv + argc);
+    argumentos.front() = const_cast<char*>(programa.constData());
+    argumentos.push_back(nullptr);
+    ::execv(programa.constData(), argumentos.data());
+    std::fprintf(stderr, "vendrolix: %s: %s\n", programa.constData(), std::strerror(errno));
+    return 1;
 }
 
 } // namespace
@@ -39,6 +77,13 @@ QString caminho_programa(const char* primeiro)
 int main(int argc, char* argv[])
 {
     try {
+        QStringList linha;
+        for (int i = 1; i < argc; ++i) {
+            linha.append(QString::fromLocal8Bit(argv[i]));
+        }
+        if (analise::e_linha_comandos_silenciosa(linha)) {
+            return correr_silencioso(argc, argv);
+        }
         escolher_plataforma();
         QApplication aplicacao(argc, argv);
         QTranslator traducao; // Qt's own buttons and dialogs in European Portuguese

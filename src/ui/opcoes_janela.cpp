@@ -1,11 +1,9 @@
 #include "ui/opcoes_janela.h"
 
 #include "analysis/editor_sugestoes.h"
-#include "services/ficheiro_ini.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 
-#include <cstdio>
 #include <utility>
 
 namespace ui {
@@ -60,17 +58,10 @@ regras::Categorias categorias_das_caixas(const EstadoCaixas& c)
 
 analise::OpcoesSilenciosas opcoes_linha_comandos(const QString& caminho_programa)
 {
-    // Reading and writing the settings name the same keys: each is deciphered once.
     const servicos::EscopoDescodificacao chaves_do_ini;
-    servicos::FicheiroIni ini = servicos::FicheiroIni::abrir(caminho_definicoes(caminho_programa));
-    Definicoes d = ler_ini(ini);
-    d.perfil = perfil_rapida;
+    Definicoes d = ler_ini(caminho_definicoes(caminho_programa));
+    // The first profile for this run only: the user's own profile and boxes stay in the file.
     aplicar_perfil(perfil_rapida, d.caixas);
-    const auto gravado = guardar_ini(ini, d);
-    if (!gravado.ok()) {
-        // The run goes on; the user is told the settings were not written.
-        std::fprintf(stderr, "vendrolix: %s\n", qPrintable(gravado.erro().mensagem));
-    }
 
     analise::OpcoesSilenciosas o;
     o.opcoes = opcoes_das_caixas(d.caixas, d, d.caixas[Caixa::chkProfundo]);

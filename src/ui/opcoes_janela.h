@@ -16,9 +16,8 @@ opcoes_das_caixas(const EstadoCaixas& caixas, const Definicoes& definicoes, bool
 /// The rule categories ticked in the boxes.
 [[nodiscard]] regras::Categorias categorias_das_caixas(const EstadoCaixas& caixas);
 
-/// What a two-argument start examines with: the settings beside the program, the first profile
-/// ("Rápida") applied and written to them. A settings file that cannot be written is said on
-/// standard error and is not fatal.
+/// What a two-argument start examines with: the settings beside the program with the first
+/// profile ("Rápida") applied to a copy; the settings file itself is only read.
 [[nodiscard]] analise::OpcoesSilenciosas opcoes_linha_comandos(const QString& caminho_programa);
 
 } // namespace ui

@@ -94,6 +94,7 @@ void TfrmPrincipal::abrir_ficheiro(const QString& caminho)
         return;
     }
     QString ficheiro = caminho;
+    std::optional<analise::EntradaLegenda> entrada; // the archive's entry, when it is one
     switch (analise::abrir_ficheiro(caminho)) {
     case analise::TipoAbertura::nenhum:
         return;
@@ -110,7 +111,8 @@ void TfrmPrincipal::abrir_ficheiro(const QString& caminho)
             mostrar_mensagem(copia.erro().mensagem);
             return;
         }
-        ficheiro = *copia;
+        ficheiro = copia->copia;
+        entrada = copia->entrada;
         break;
     }
     case analise::TipoAbertura::legenda:
@@ -119,6 +121,10 @@ void TfrmPrincipal::abrir_ficheiro(const QString& caminho)
     std::optional<analise::Documento> documento = ler_legenda(ficheiro);
     if (!documento) {
         return;
+    }
+    if (entrada) { // saves go beside the archive, not into the hidden copy
+        documento->arquivo_origem = caminho;
+        documento->entrada_origem = entrada->ficheiro;
     }
     EsconderOpcoesAvancadas();
     esconder_lista_erros();

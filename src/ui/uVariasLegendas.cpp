@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <fcntl.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,6 +24,9 @@ namespace {
 
 // How long a killed quiet run is given to end when the window closes.
 constexpr int espera_fim_processo_ms = 2000;
+
+// How often the lock is tried again while another run holds it.
+constexpr int intervalo_tranca_ms = 100;
 
 } // namespace
 
@@ -134,8 +138,34 @@ void TfrmVariasLegendas::passo_lote()
 
 void TfrmVariasLegendas::iniciar_execucao()
 {
-    // An argument list, never a command line: the path reaches the program as it is.
+    if (!lote_ || processo_ != nullptr) {
+        return;
+    }
+    if (!tranca_) {
+        // Taken without waiting, so the window keeps answering; tried again while another run
+        // (another window or a command line) has it.
+        auto tentada =
+            servicos::TrancaFicheiro::tentar(servicos::ficheiro_tranca(servicos::pasta_programa()));
+        if (!tentada) {
+            lote_->execucao_terminada(false); // no run: the file is left where it is
+            escrever_registo();
+            QTimer::singleShot(0, this, &TfrmVariasLegendas::passo_lote);
+            return;
+        }
+        if (!tentada.valor()) {
+            QTimer::singleShot(intervalo_tranca_ms, this, &TfrmVariasLegendas::iniciar_execucao);
+            return;
+        }
+        tranca_ = std::move(tentada.valor());
+    }
+    // An argument list, never a command line: the path reaches the program as it is. The run is
+    // handed the lock's descriptor and told which it is.
+    const int fd = tranca_->descritor();
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QString::fromLatin1(servicos::variavel_tranca_herdada), QString::number(fd));
     processo_ = new QProcess(this);
+    processo_->setProcessEnvironment(ambiente);
+    processo_->setChildProcessModifier([fd] { ::fcntl(fd, F_SETFD, 0); });
     processo_->setProgram(programa_);
     processo_->setArguments(lote_->argumentos_execucao());
     processo_->setWorkingDirectory(QFileInfo(programa_).absolutePath());
@@ -149,6 +179,7 @@ void TfrmVariasLegendas::iniciar_execucao()
             execucao_terminada(false);
         }
     });
+    lote_->execucao_iniciada();
     processo_->start();
 }
 
@@ -165,6 +196,7 @@ void TfrmVariasLegendas::execucao_terminada(bool com_sucesso)
         escrever_registo();
         QTimer::singleShot(0, this, &TfrmVariasLegendas::passo_lote);
     }
+    tranca_.reset(); // the result was read: the next run may write it
 }
 
 void TfrmVariasLegendas::escrever_registo()
@@ -198,6 +230,7 @@ void TfrmVariasLegendas::parar_lote()
         lote_.reset();
         mostrar_ocupado(false);
     }
+    tranca_.reset();
 }
 
 void TfrmVariasLegendas::mostrar_ocupado(bool ocupado)

@@ -4,10 +4,12 @@
 // runs the program's quiet mode for the files that need it, without blocking the window.
 
 #include "analysis/varias_legendas.h"
+#include "services/tranca_ficheiro.h"
 
 #include <QDialog>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -71,6 +73,9 @@ class TfrmVariasLegendas : public QDialog {
     QString programa_;
     std::unique_ptr<analise::LoteVariasLegendas> lote_;
     QProcess* processo_ = nullptr;
+    /// The program folder's lock, held from a quiet run's start until its result was read; the
+    /// run is handed this lock, so it does not wait for it.
+    std::optional<servicos::TrancaFicheiro> tranca_;
 };
 
 } // namespace ui

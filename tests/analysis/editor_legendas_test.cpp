@@ -4,9 +4,11 @@
 #include "services/ficheiros.h"
 #include "textos/analise.h"
 #include "textos/dicionario.h"
+#include "textos/gravacao_editor.h"
 #include "textos/legendas.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -727,6 +729,66 @@ TEST(EditorLegendas, GuardarSoMarcaGuardadoQuandoGuardou)
     b.vista.escrever(u"um?"_s);
     EXPECT_FALSE(b.editor.guardar()) << "an unknown format writes nothing";
     EXPECT_TRUE(servicos::ler_texto_ansi(b.doc.ficheiro_legenda).contains(u"um!"_s));
+}
+
+// A subtitle opened from an archive is a hidden copy in the temp folder: saving puts it beside
+// the archive under the entry's name, asks before replacing a file there, and says where it went.
+TEST(EditorLegendas, CopiaDeArquivoGuardaAoLadoDoArquivo)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(u"escondida"_s));
+    const QString copia = pasta.path() + u"/escondida/Filme.srt"_s;
+    ASSERT_TRUE(servicos::guardar_texto_ansi(copia, u"original"_s));
+    const QString destino = pasta.path() + u"/Filme.srt"_s;
+    const QString antigo = u"ficheiro do utilizador"_s;
+
+    const struct {
+        const char* nome;
+        bool ja_existe;
+        bool resposta;
+        bool gravado;
+    } casos[] = {
+        {"nada ao lado", false, false, true},
+        {"recusa substituir", true, false, false},
+        {"aceita substituir", true, true, true},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(destino);
+        if (c.ja_existe) {
+            EXPECT_TRUE(servicos::guardar_texto_ansi(destino, antigo));
+        }
+        Banco b({u"um"_s, u"dois"_s});
+        b.doc.ficheiro_legenda = copia;
+        b.doc.arquivo_origem = pasta.path() + u"/filme.zip"_s;
+        b.doc.entrada_origem = u"Filme.srt"_s;
+        b.avisos.resposta = c.resposta;
+        b.editor.mostrar_legenda(0);
+        b.vista.escrever(u"um!"_s);
+
+        EXPECT_EQ(b.editor.guardar(), c.gravado);
+        EXPECT_EQ(b.avisos.perguntas.size(), c.ja_existe ? 1 : 0);
+        EXPECT_EQ(servicos::ler_texto_ansi(copia).trimmed(), u"original"_s);
+        if (!c.gravado) {
+            EXPECT_EQ(servicos::ler_texto_ansi(destino).trimmed(), antigo);
+            EXPECT_TRUE(b.avisos.mensagens.isEmpty());
+            EXPECT_TRUE(b.editor.alteracoes_por_guardar());
+            continue;
+        }
+        EXPECT_TRUE(servicos::ler_texto_ansi(destino).contains(u"um!"_s));
+        EXPECT_EQ(b.avisos.mensagens,
+                  QStringList{texto(textos::txt_msg_guardada_ao_lado) + destino});
+        // The saved file is the document now: the next save goes there without a word.
+        EXPECT_EQ(b.doc.ficheiro_legenda, destino);
+        b.editor.mostrar_legenda(1);
+        b.vista.escrever(u"dois!"_s);
+        EXPECT_TRUE(b.editor.guardar());
+        EXPECT_TRUE(servicos::ler_texto_ansi(destino).contains(u"dois!"_s));
+        EXPECT_EQ(b.avisos.perguntas.size(), c.ja_existe ? 1 : 0);
+        EXPECT_EQ(b.avisos.mensagens.size(), 1);
+    }
 }
 
 TEST(EditorLegendas, PerguntaAntesDeLargarAlteracoes)

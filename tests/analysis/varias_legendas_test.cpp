@@ -116,6 +116,7 @@ class Lote : public testing::Test {
         QStringList registo;
         for (PassoLote p = lote.avancar(); p != PassoLote::fim; p = lote.avancar()) {
             if (p == PassoLote::execucao_pedida) {
+                lote.execucao_iniciada();
                 if (durante) {
                     durante(lote.argumentos_execucao());
                 }
@@ -246,6 +247,7 @@ TEST_F(Lote, ExecucaoFalhadaRegistaONomeLargado)
         if (p != PassoLote::execucao_pedida) {
             continue;
         }
+        lote.execucao_iniciada();
         if (n == 0) {
             copia = servicos::ler_ficheiro(lote.argumentos_execucao().at(0)).valor();
         }
@@ -292,12 +294,39 @@ TEST_F(Lote, PararLimpaACopiaEOResultado)
     ASSERT_EQ(lote.avancar(), PassoLote::execucao_pedida);
     const QString copia = lote.argumentos_execucao().at(0);
     EXPECT_TRUE(QFileInfo::exists(copia));
+    lote.execucao_iniciada();
     EXPECT_TRUE(servicos::guardar_texto_ansi(resultado(), u"meio escrito"_s));
     lote.parar();
     EXPECT_FALSE(QFileInfo::exists(copia));
     EXPECT_FALSE(QFileInfo::exists(resultado()));
     EXPECT_TRUE(QFileInfo::exists(zip));
     EXPECT_EQ(lote.avancar(), PassoLote::fim);
+}
+
+// The result file belongs to whoever holds the lock: a file sorted by its signature, a run that
+// was never started and a batch stopped before its run leave another run's result alone.
+TEST_F(Lote, ResultadoDeOutraExecucaoIntacto)
+{
+    const QString zip = copiar_fixture(u"utf8_sem_assinatura.zip"_s);
+    const QString alheio = u"resultado de outra execução"_s;
+    ASSERT_TRUE(servicos::guardar_texto_ansi(resultado(), alheio));
+
+    LoteVariasLegendas sem_execucao({zip}, {false, true}, pastas());
+    while (sem_execucao.avancar() != PassoLote::fim) {
+    }
+    EXPECT_EQ(servicos::ler_texto_ansi(resultado()).trimmed(), alheio);
+
+    LoteVariasLegendas nao_iniciada({zip}, {true, true}, pastas());
+    ASSERT_EQ(nao_iniciada.avancar(), PassoLote::execucao_pedida);
+    EXPECT_EQ(servicos::ler_texto_ansi(resultado()).trimmed(), alheio);
+    nao_iniciada.execucao_terminada(false); // the lock could not be had: no run
+    EXPECT_EQ(servicos::ler_texto_ansi(resultado()).trimmed(), alheio);
+
+    LoteVariasLegendas parada({zip}, {true, true}, pastas());
+    ASSERT_EQ(parada.avancar(), PassoLote::execucao_pedida);
+    parada.parar();
+    EXPECT_EQ(servicos::ler_texto_ansi(resultado()).trimmed(), alheio);
+    EXPECT_TRUE(QFileInfo::exists(zip));
 }
 
 } // namespace

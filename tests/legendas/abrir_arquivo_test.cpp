@@ -263,7 +263,7 @@ TEST_F(AbrirArquivo, AbreAEntradaCertaOuDizPorQue)
         const auto r = analise::ler_str_zip(c.arquivo, {}, escolher);
         EXPECT_EQ(oferecidas, c.oferecidas);
         if (c.esperado.erro) {
-            ASSERT_FALSE(r.ok()) << r.valor().toStdString();
+            ASSERT_FALSE(r.ok()) << r->copia.toStdString();
             EXPECT_EQ(r.erro().codigo, static_cast<int>(*c.esperado.erro));
             EXPECT_FALSE(r.erro().mensagem.isEmpty());
             EXPECT_TRUE(r.erro().mensagem.contains(c.esperado.na_mensagem))
@@ -271,13 +271,15 @@ TEST_F(AbrirArquivo, AbreAEntradaCertaOuDizPorQue)
             continue;
         }
         ASSERT_TRUE(r.ok()) << r.erro().mensagem.toStdString();
-        EXPECT_EQ(*r, temporaria + c.esperado.copia);
-        const auto doc = analise::AbrirFicheiroLegenda(*r, {});
+        // In the archive's own folder of the temp folder, under the entry's file name.
+        EXPECT_EQ(QFileInfo(r->copia).fileName(), c.esperado.copia);
+        EXPECT_EQ(QFileInfo(QFileInfo(r->copia).absolutePath()).absolutePath() + u'/', temporaria);
+        EXPECT_EQ(r->entrada.ficheiro, c.esperado.copia);
+        const auto doc = analise::AbrirFicheiroLegenda(r->copia, {});
         ASSERT_TRUE(doc.ok()) << doc.erro().mensagem.toStdString();
-        EXPECT_EQ(doc->ficheiro_legenda, *r) << "saving writes the copy";
         EXPECT_TRUE(doc->legendas_texto.join(u' ').contains(c.esperado.frase))
             << doc->legendas_texto.join(u' ').toStdString();
-        QFile::remove(*r);
+        QFile::remove(r->copia);
     }
     // Nothing was written beside the archives, above the temp folder or at the names' paths.
     QStringList fora_depois = ficheiros_em(pasta.path());
@@ -306,12 +308,48 @@ TEST_F(AbrirArquivo, CopiaGuardaOsBytesDaEntrada)
     const QByteArray ansi = srt(u"x"_s).replace("x", "Cora\xE7\xE3o \x80");
     const auto r = analise::ler_str_zip(zip(u"ansi.zip"_s, {{"ansi.srt", ansi}}), {}, {});
     ASSERT_TRUE(r.ok());
-    EXPECT_EQ(ler(*r), ansi);
-    const auto doc = analise::AbrirFicheiroLegenda(*r, {});
+    EXPECT_EQ(ler(r->copia), ansi);
+    const auto doc = analise::AbrirFicheiroLegenda(r->copia, {});
     ASSERT_TRUE(doc.ok());
     EXPECT_EQ(doc->codificacao_legenda, servicos::Codificacao::ansi);
     EXPECT_TRUE(doc->legendas_texto.first().contains(u"Coração €"_s));
-    QFile::remove(*r);
+    QFile::remove(r->copia);
+}
+
+// Two archives whose entries share a file name: the second copy never replaces the first (which
+// may hold saved corrections); each archive keeps one place, reused when it is opened again.
+TEST_F(AbrirArquivo, CadaArquivoTemASuaCopia)
+{
+    QDir(pasta.path()).mkdir(u"outra"_s);
+    const QString um = zip(u"um.zip"_s, {{"filme.srt", srt(u"Primeiro"_s)}});
+    const QString dois = zip(u"outra/um.zip"_s, {{"pasta/filme.srt", srt(u"Segundo"_s)}});
+    const auto a = analise::ler_str_zip(um, {}, {});
+    ASSERT_TRUE(a.ok());
+    const QByteArray corrigido = srt(u"Corrigido"_s);
+    escrever(a->copia, corrigido);
+    const auto b = analise::ler_str_zip(dois, {}, {});
+    ASSERT_TRUE(b.ok());
+    EXPECT_NE(b->copia, a->copia);
+    EXPECT_EQ(ler(a->copia), corrigido);
+    EXPECT_EQ(ler(b->copia), srt(u"Segundo"_s));
+    const auto de_novo = analise::ler_str_zip(dois, {}, {});
+    ASSERT_TRUE(de_novo.ok());
+    EXPECT_EQ(de_novo->copia, b->copia);
+    // The archive's folder is private and no planted link is followed into it.
+    const QString pasta_copia = QFileInfo(a->copia).absolutePath();
+    EXPECT_EQ(QFileInfo(pasta_copia).permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                   QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+              QFileDevice::Permissions());
+    for (const auto& r : {a, b}) {
+        QFile::remove(r->copia);
+        QDir().rmdir(QFileInfo(r->copia).absolutePath());
+    }
+    const QTemporaryDir fora;
+    ASSERT_TRUE(QFile::link(fora.path(), pasta_copia));
+    EXPECT_FALSE(analise::ler_str_zip(um, {}, {}).ok());
+    EXPECT_TRUE(QDir(fora.path()).isEmpty());
+    QFile::remove(pasta_copia);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "services/copia_temporaria.h"
+#include "services/crc32.h"
 #include "services/ficheiros.h"
 #include "services/funcoes_rar.h"
 #include "services/leitura_arquivos.h"
@@ -75,16 +76,20 @@ TEST(Rar, FixturesLidasPelasDuasBibliotecas)
         SCOPED_TRACE(c.ficheiro);
         const QString rar = fixture(c.ficheiro);
 
-        const auto nomes_ex = servicos::rar_listar_ex(rar);
+        bool completa = false;
+        const auto nomes_ex = servicos::rar_listar_ex(rar, &completa);
         const auto bytes_ex = servicos::rar_ler_entrada(rar, c.entrada, limite);
+        ASSERT_TRUE(nomes_ex.ok()) << nomes_ex.erro().mensagem.toStdString();
+        EXPECT_EQ(completa, c.libarchive_completo);
         if (c.libarchive_completo) {
-            ASSERT_TRUE(nomes_ex.ok()) << nomes_ex.erro().mensagem.toStdString();
             EXPECT_EQ(*nomes_ex, c.nomes);
             ASSERT_TRUE(bytes_ex.ok());
             EXPECT_TRUE(QString::fromUtf8(*bytes_ex).contains(c.contem));
         }
         else {
-            EXPECT_FALSE(nomes_ex.ok());
+            // The names read before it gave up.
+            EXPECT_FALSE(nomes_ex->isEmpty());
+            EXPECT_EQ(*nomes_ex, c.nomes.first(nomes_ex->size()));
             EXPECT_FALSE(bytes_ex.ok());
             // Its first entry is still read.
             EXPECT_TRUE(servicos::rar_ler_entrada(rar, c.nomes.first(), limite).ok());
@@ -163,11 +168,110 @@ TEST(Rar, ArquivoCortadoADanificado)
     f.write(bytes.left(bytes.size() / 2));
     f.close();
 
-    const auto nomes = servicos::rar_listar_ex(cortado);
-    ASSERT_FALSE(nomes.ok());
-    EXPECT_EQ(nomes.erro().codigo, servicos::codigo(ErroArquivo::danificado));
-    // libunarr lists the entries before the cut; the cut one does not read.
+    // Both libraries give the names before the cut (libunarr takes the cut for the end); the cut
+    // entry does not read.
+    const QStringList todos{u"leia-me.txt"_s, u"primeira.srt"_s, u"pasta/Coração.SRT"_s,
+                            u"pasta/filme.sub"_s};
+    for (const bool unarr : {false, true}) {
+        SCOPED_TRACE(unarr ? "libunarr" : "libarchive");
+        bool completa = true;
+        const auto nomes = unarr ? servicos::rar_listar(cortado, &completa)
+                                 : servicos::rar_listar_ex(cortado, &completa);
+        ASSERT_TRUE(nomes.ok());
+        EXPECT_TRUE(unarr || !completa);
+        EXPECT_FALSE(nomes->isEmpty());
+        EXPECT_LT(nomes->size(), todos.size());
+        EXPECT_EQ(*nomes, todos.first(nomes->size()));
+    }
     EXPECT_FALSE(servicos::rar_ler_entrada2(cortado, u"pasta/filme.sub"_s, limite).ok());
+    // Cut before any name: nothing to give.
+    QFile inicio(pasta.filePath(u"inicio.rar"_s));
+    ASSERT_TRUE(inicio.open(QIODevice::WriteOnly));
+    inicio.write(bytes.left(10));
+    inicio.close();
+    EXPECT_EQ(servicos::rar_listar_ex(inicio.fileName()).erro().codigo,
+              servicos::codigo(ErroArquivo::danificado));
+}
+
+QByteArray ler_fixture(const char* nome)
+{
+    QFile f(fixture(nome));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A copy of a fixture with one byte of `marca`'s first occurrence flipped.
+QString danificar(const QTemporaryDir& pasta, const char* nome, const QByteArray& marca)
+{
+    QByteArray bytes = ler_fixture(nome);
+    const qsizetype i = bytes.indexOf(marca);
+    EXPECT_GE(i, 0) << marca.toStdString();
+    if (i >= 0)
+        bytes[i + 1] = static_cast<char>(bytes.at(i + 1) ^ 0x20);
+    const QString caminho = pasta.filePath(QString::fromUtf8(nome));
+    QFile f(caminho);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return caminho;
+}
+
+// The checksums read from the headers are the entries' own; a stored entry with one flipped byte
+// is refused by both roads (libarchive does not check it by itself).
+TEST(Rar, EntradaArmazenadaDanificadaRecusada)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+
+    const struct {
+        const char* ficheiro;
+        QString entrada;
+        QByteArray texto; ///< inside the entry's data
+        bool libunarr;
+    } casos[] = {
+        {"rar4_uma.rar", u"legendas/filme.srt"_s, "legenda 3.", true},
+        {"rar4_varias.rar", u"pasta/filme.sub"_s, "MicroDVD 2.", true},
+        {"rar5_uma.rar", u"filme.srt"_s, "RAR 5 2.", false},
+        {"rar5_varias.rar", u"pasta/episódio 2.srt"_s, "Segundo episódio 4.", false},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ficheiro);
+        const QString intacto = fixture(c.ficheiro);
+        const auto nomes = servicos::rar_listar_ex(intacto);
+        ASSERT_TRUE(nomes.ok());
+        const auto crcs = servicos::rar_crc_entradas(intacto);
+        ASSERT_EQ(crcs.size(), nomes->size());
+        const auto bons = servicos::rar_ler_entrada(intacto, c.entrada, limite);
+        ASSERT_TRUE(bons.ok());
+        EXPECT_EQ(crcs.at(nomes->indexOf(c.entrada)), servicos::crc32_dados(*bons));
+
+        const QString danificado = danificar(pasta, c.ficheiro, c.texto);
+        const auto ex = servicos::rar_ler_entrada(danificado, c.entrada, limite);
+        ASSERT_FALSE(ex.ok());
+        EXPECT_EQ(ex.erro().codigo, servicos::codigo(ErroArquivo::danificado));
+        if (c.libunarr) {
+            EXPECT_FALSE(servicos::rar_ler_entrada2(danificado, c.entrada, limite).ok());
+        }
+        // The other entries still read.
+        for (const QString& outra : *nomes) {
+            if (outra != c.entrada) {
+                EXPECT_TRUE(servicos::rar_ler_entrada(danificado, outra, limite).ok())
+                    << outra.toStdString();
+            }
+        }
+    }
+}
+
+// A RAR 5 listing damaged at its third header gives the two names read before it.
+TEST(Rar, ListagemRar5DanificadaDaONomesAntes)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString danificado = danificar(pasta, "rar5_varias.rar", "pasta/epis");
+    bool completa = true;
+    const auto nomes = servicos::rar_listar_ex(danificado, &completa);
+    ASSERT_TRUE(nomes.ok()) << nomes.erro().mensagem.toStdString();
+    EXPECT_FALSE(completa);
+    EXPECT_EQ(*nomes, (QStringList{u"leia-me.txt"_s, u"episódio 1.srt"_s}));
 }
 
 TEST(ZipBytes, NomeExactoELimite)

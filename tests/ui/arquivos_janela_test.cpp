@@ -119,9 +119,12 @@ TEST_F(JanelaArquivos, LargarZipComDuasMostraAEscolhaEAbreASegunda)
     EXPECT_TRUE(janela->isVisible());
     EXPECT_TRUE(texto_aberto().contains(u"Segunda legenda do arquivo 5."_s))
         << texto_aberto().toStdString();
-    // The document is the copy: saving writes it, never the archive.
-    EXPECT_EQ(janela->documento().ficheiro_legenda,
-              servicos::pasta_temporaria() + u"segunda.srt"_s);
+    // The document is the copy in the temp folder; it remembers the archive and the entry, so a
+    // save goes beside the archive, never into the archive or the hidden copy.
+    EXPECT_TRUE(janela->documento().ficheiro_legenda.startsWith(servicos::pasta_temporaria()));
+    EXPECT_TRUE(janela->documento().ficheiro_legenda.endsWith(u"/segunda.srt"_s));
+    EXPECT_EQ(janela->documento().arquivo_origem, fixture("duas_legendas.zip"));
+    EXPECT_EQ(janela->documento().entrada_origem, u"segunda.srt"_s);
     EXPECT_EQ(janela->vista().editor.lvEditorLegendas->topLevelItemCount(), 5);
 }
 

@@ -2,6 +2,7 @@
 #include "analysis/execucao_silenciosa.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
+#include "services/tranca_ficheiro.h"
 #include "textos/analise.h"
 #include "ui/opcoes_janela.h"
 
@@ -9,8 +10,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <atomic>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,13 +34,23 @@ class ProgramaSilencioso {
     ProgramaSilencioso()
     {
         programa_ = pasta_.filePath(u"vendrolix"_s);
-        if (::link(VX_PROGRAMA, QFile::encodeName(programa_).constData()) != 0)
-            QFile::copy(QStringLiteral(VX_PROGRAMA), programa_);
+        ligar(QStringLiteral(VX_PROGRAMA), programa_);
+    }
+
+    /// The window program beside it, as installed.
+    [[nodiscard]] QString janela() const
+    {
+        const QString j = pasta_.filePath(u"vendrolix-janela"_s);
+        if (!QFile::exists(j))
+            ligar(QStringLiteral(VX_PROGRAMA_JANELA), j);
+        return j;
     }
 
     [[nodiscard]] QString caminho(const QString& nome) const { return pasta_.filePath(nome); }
 
     [[nodiscard]] QString resultado() const { return caminho(u"res.txt"_s); }
+
+    [[nodiscard]] QString tranca() const { return servicos::ficheiro_tranca(pasta_.path() + u'/'); }
 
     struct Saida {
         int codigo = -1;
@@ -47,6 +62,12 @@ class ProgramaSilencioso {
     Saida correr(const QStringList& argumentos,
                  const QProcessEnvironment& base = QProcessEnvironment::systemEnvironment()) const
     {
+        return correr_programa(programa_, argumentos, base);
+    }
+
+    static Saida correr_programa(const QString& programa, const QStringList& argumentos,
+                                 const QProcessEnvironment& base)
+    {
         QProcess p;
         QProcessEnvironment ambiente = base;
         // No display and no platform plugin: the quiet road must not need one.
@@ -54,13 +75,19 @@ class ProgramaSilencioso {
         ambiente.remove(u"WAYLAND_DISPLAY"_s);
         ambiente.insert(u"QT_QPA_PLATFORM"_s, u"nenhuma"_s);
         p.setProcessEnvironment(ambiente);
-        p.start(programa_, argumentos);
+        p.start(programa, argumentos);
         if (!p.waitForFinished(espera_ms) || p.exitStatus() != QProcess::NormalExit)
             return {};
         return {p.exitCode(), p.readAllStandardError()};
     }
 
   private:
+    static void ligar(const QString& de, const QString& para)
+    {
+        if (::link(QFile::encodeName(de).constData(), QFile::encodeName(para).constData()) != 0)
+            QFile::copy(de, para);
+    }
+
     QTemporaryDir pasta_;
     QString programa_;
 };
@@ -77,8 +104,30 @@ TEST(LinhaComandosSilenciosa, BomFicheiroEscreveOResultado)
     // The same key lines and verdict; only the elapsed time may differ.
     const QByteArray sem_tempo = dourado.valor().left(dourado.valor().indexOf("Tempo gasto"));
     EXPECT_TRUE(obtido.valor().startsWith(sem_tempo)) << obtido.valor().toStdString();
-    // The first profile was applied and written beside the program.
-    EXPECT_TRUE(QFile::exists(programa.caminho(u"vendrolix.ini"_s)));
+}
+
+// The run examines with the first profile but leaves the user's settings as they were, byte for
+// byte; with no settings file it writes none.
+TEST(LinhaComandosSilenciosa, DefinicoesDoUtilizadorIntactas)
+{
+    const ProgramaSilencioso programa;
+    const QString ini = programa.caminho(u"vendrolix.ini"_s);
+    const auto s0 = programa.correr({fixture(u"silencioso_brasileiro.srt"_s), u"-q"_s});
+    EXPECT_EQ(s0.codigo, 0) << s0.erro.toStdString();
+    EXPECT_FALSE(QFile::exists(ini));
+
+    ui::Definicoes d;
+    d.perfil = 3;
+    d.caixas.marcar(ui::Caixa::chkCalao, !d.caixas[ui::Caixa::chkCalao]);
+    d.caixas.marcar(ui::Caixa::chkProfundo, true);
+    ASSERT_TRUE(ui::guardar_ini(ini, d).ok());
+    const auto antes = servicos::ler_ficheiro(ini);
+    ASSERT_TRUE(antes.ok());
+    const auto s = programa.correr({fixture(u"silencioso_brasileiro.srt"_s), u"-q"_s});
+    EXPECT_EQ(s.codigo, 0) << s.erro.toStdString();
+    const auto depois = servicos::ler_ficheiro(ini);
+    ASSERT_TRUE(depois.ok());
+    EXPECT_EQ(depois.valor(), antes.valor());
 }
 
 // The result file up to the elapsed time, which differs from run to run.
@@ -176,6 +225,164 @@ TEST(LinhaComandosSilenciosa, FicheiroNaoCarregadoNaoDaResultado)
         EXPECT_FALSE(s.erro.trimmed().isEmpty());
         EXPECT_FALSE(QFile::exists(programa.resultado())); // no stale verdict either
     }
+}
+
+QString fixture_servicos(const QString& nome)
+{
+    return QStringLiteral(VX_FONTE "/tests/fixtures/services/") + nome;
+}
+
+// Archives take the road of a drop: the subtitle entry is examined (the first when there are
+// several, and the run says which); the archive libraries are loaded only for an archive.
+TEST(LinhaComandosSilenciosa, ArquivosComoUmaLargada)
+{
+    const ProgramaSilencioso programa;
+    QByteArray danificado = servicos::ler_ficheiro(fixture_servicos(u"rar4_uma.rar"_s)).valor();
+    const qsizetype i = danificado.indexOf("legenda 3.");
+    ASSERT_GE(i, 0);
+    danificado[i] = 'L';
+    const QString rar_danificado = programa.caminho(u"danificado.rar"_s);
+    ASSERT_TRUE(servicos::guardar_ficheiro(rar_danificado, danificado).ok());
+
+    const struct {
+        const char* nome;
+        QString ficheiro;
+        int codigo;
+        QByteArray no_erro; ///< in standard error ("" when nothing may be said)
+    } casos[] = {
+        {"zip com duas", QStringLiteral(VX_FIXTURES "/duas_legendas.zip"), 0, "primeira.srt"},
+        {"rar 4 com uma", fixture_servicos(u"rar4_uma.rar"_s), 0, ""},
+        {"rar 5 com duas", fixture_servicos(u"rar5_varias.rar"_s), 0, "epis\xC3\xB3\x64io 1.srt"},
+        {"rar com entrada danificada", rar_danificado, 2, "danificado"},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(u"LD_DEBUG"_s, u"files"_s);
+        const auto s = programa.correr({c.ficheiro, u"-q"_s}, ambiente);
+        EXPECT_EQ(s.codigo, c.codigo) << s.erro.toStdString();
+        EXPECT_EQ(QFile::exists(programa.resultado()), c.codigo == 0);
+        EXPECT_TRUE(s.erro.contains("libarchive"));
+        QByteArray dito;
+        for (const QByteArray& linha : s.erro.split('\n')) {
+            if (linha.startsWith("vendrolix:"))
+                dito += linha;
+        }
+        if (c.no_erro.isEmpty()) {
+            EXPECT_TRUE(dito.isEmpty()) << dito.toStdString();
+        }
+        else {
+            EXPECT_TRUE(dito.contains(c.no_erro)) << dito.toStdString();
+        }
+    }
+
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(u"LD_DEBUG"_s, u"files"_s);
+    const auto s = programa.correr({fixture(u"silencioso_brasileiro.srt"_s), u"-q"_s}, ambiente);
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_FALSE(s.erro.contains("libarchive"));
+    EXPECT_FALSE(s.erro.contains("libunarr"));
+    EXPECT_FALSE(s.erro.contains("libzip"));
+}
+
+// Started directly with a quiet command line, the window program hands it to the quiet program
+// beside it: the run ends, and no second settings file appears.
+TEST(LinhaComandosSilenciosa, JanelaEntregaAoSilencioso)
+{
+    const ProgramaSilencioso programa;
+    const auto s = ProgramaSilencioso::correr_programa(
+        programa.janela(), {fixture(u"silencioso_brasileiro.srt"_s), u"-q"_s},
+        QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ(s.codigo, 0) << s.erro.toStdString();
+    EXPECT_TRUE(QFile::exists(programa.resultado()));
+    EXPECT_FALSE(QFile::exists(programa.caminho(u"vendrolix-janela.ini"_s)));
+}
+
+QByteArray conteudo(const QString& ficheiro)
+{
+    const auto dados = servicos::ler_ficheiro(ficheiro);
+    return dados ? dados.valor() : QByteArray();
+}
+
+// The result file up to the elapsed time of a run of `ficheiro`, alone.
+QByteArray resultado_sozinho(const ProgramaSilencioso& programa, const QString& ficheiro)
+{
+    const auto s = programa.correr({ficheiro, u"-q"_s});
+    EXPECT_EQ(s.codigo, 0) << s.erro.toStdString();
+    return sem_tempo(conteudo(programa.resultado()));
+}
+
+// While another holds the folder's lock, a quiet run waits for it and writes nothing.
+TEST(LinhaComandosSilenciosa, EsperaPelaTranca)
+{
+    const ProgramaSilencioso programa;
+    auto tranca = servicos::TrancaFicheiro::esperar(programa.tranca());
+    ASSERT_TRUE(tranca.ok());
+    ASSERT_TRUE(servicos::guardar_ficheiro(programa.resultado(), "de quem tem a tranca").ok());
+    QProcess p;
+    p.start(programa.programa(), {fixture(u"silencioso_brasileiro.srt"_s), u"-q"_s});
+    ASSERT_TRUE(p.waitForStarted(espera_ms));
+    // However long it is given, it stays out of the result file.
+    EXPECT_FALSE(p.waitForFinished(1000));
+    EXPECT_EQ(conteudo(programa.resultado()), "de quem tem a tranca");
+    {
+        [[maybe_unused]] const auto solta = std::move(tranca).valor();
+    }
+    ASSERT_TRUE(p.waitForFinished(espera_ms));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_NE(conteudo(programa.resultado()), "de quem tem a tranca");
+}
+
+// Many runs at once, on two files of different verdicts: readers that hold the lock around their
+// run (as the several-files window does, handing it to the run) always read their own verdict,
+// while bare runs (a user's script) go on beside them.
+TEST(LinhaComandosSilenciosa, ExecucoesSimultaneasNaoSeMisturam)
+{
+    const ProgramaSilencioso programa;
+    const QStringList ficheiros{fixture(u"silencioso_brasileiro.srt"_s),
+                                QStringLiteral(VX_FONTE) +
+                                    u"/tests/fixtures/avaliacao/europeu/comedia_casamento.srt"_s};
+    const QList<QByteArray> esperados{resultado_sozinho(programa, ficheiros.at(0)),
+                                      resultado_sozinho(programa, ficheiros.at(1))};
+    ASSERT_NE(esperados.at(0), esperados.at(1));
+
+    constexpr int leitores = 6;
+    constexpr int voltas = 3;
+    std::atomic<int> lidos_certos = 0;
+    std::vector<std::thread> fios;
+    for (int n = 0; n < leitores; ++n) {
+        const int qual = n % 2;
+        fios.emplace_back([&, qual] {
+            for (int v = 0; v < voltas; ++v) {
+                // A bare run of the other file, then a reader of this one.
+                QProcess livre;
+                livre.start(programa.programa(), {ficheiros.at(1 - qual), u"-q"_s});
+                auto tranca = servicos::TrancaFicheiro::esperar(programa.tranca());
+                if (!tranca.ok())
+                    return;
+                const int fd = tranca.valor().descritor();
+                QProcess p;
+                QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+                ambiente.insert(QString::fromLatin1(servicos::variavel_tranca_herdada),
+                                QString::number(fd));
+                p.setProcessEnvironment(ambiente);
+                p.setChildProcessModifier([fd] { ::fcntl(fd, F_SETFD, 0); });
+                p.start(programa.programa(), {ficheiros.at(qual), u"-q"_s});
+                if (p.waitForFinished(espera_ms) && p.exitCode() == 0 &&
+                    sem_tempo(conteudo(programa.resultado())) == esperados.at(qual)) {
+                    ++lidos_certos;
+                }
+                {
+                    [[maybe_unused]] const auto solta = std::move(tranca).valor();
+                }
+                livre.waitForFinished(espera_ms);
+            }
+        });
+    }
+    for (std::thread& f : fios)
+        f.join();
+    EXPECT_EQ(lidos_certos, leitores * voltas);
 }
 
 } // namespace

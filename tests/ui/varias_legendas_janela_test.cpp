@@ -5,6 +5,7 @@
 #include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
+#include "services/tranca_ficheiro.h"
 #include "textos/analise.h"
 #include "textos/varias.h"
 #include "ui/uVariasLegendas.h"
@@ -55,6 +56,9 @@ class JanelaVarias : public testing::Test {
             u"#!/bin/sh\n"
             "d=$(dirname \"$0\")\n"
             "[ \"$#\" = 2 ] && [ \"$2\" = -q ] || exit 9\n"
+            // The window hands its lock over to every run.
+            "[ -n \"$VENDROLIX_TRANCA_FD\" ] && [ -e \"/proc/self/fd/$VENDROLIX_TRANCA_FD\" ] || "
+            "exit 7\n"
             "[ -r \"$1\" ] || { echo 'cannot read' >&2; exit 2; }\n"
             "if grep -q LENTO \"$1\"; then touch \"$d/comecou\"; exec sleep 30; fi\n"
             "sleep 0.2\n"
@@ -97,6 +101,42 @@ class JanelaVarias : public testing::Test {
     QTemporaryDir programa;
     QTemporaryDir largados;
 };
+
+// While another run holds the program folder's lock, the window waits for it without freezing and
+// leaves that run's result alone; then it runs and sorts.
+TEST_F(JanelaVarias, EsperaPelaTrancaSemParar)
+{
+    const QString quieto_br = escrever(u"quieto_br.srt"_s, srt(u"Oi. VEREDICTO_BR"_s));
+    auto tranca =
+        servicos::TrancaFicheiro::esperar(servicos::ficheiro_tranca(programa.path() + u'/'));
+    ASSERT_TRUE(tranca.ok());
+    const QString alheio = u"resultado de outra execução"_s;
+    ASSERT_TRUE(servicos::guardar_texto_ansi(resultado(), alheio));
+
+    TfrmVariasLegendas janela(substituto());
+    janela.show();
+    janela.FileDropper1AddFile(quieto_br);
+    janela.chkAnaliseRapida->setChecked(true);
+    QSignalSpy fim(&janela, &TfrmVariasLegendas::lote_terminado);
+    janela.SpeedButton1Click();
+    // The event loop turns (a blocking wait would hold it here for good) and nothing runs.
+    EXPECT_FALSE(fim.wait(1000));
+    EXPECT_TRUE(janela.lote_em_curso());
+    EXPECT_EQ(servicos::ler_texto_ansi(resultado()).trimmed(), alheio);
+    EXPECT_TRUE(existe(u"quieto_br.srt"_s));
+
+    {
+        [[maybe_unused]] const auto solta = std::move(tranca).valor();
+    }
+    ASSERT_TRUE(fim.wait(espera_ms));
+    EXPECT_TRUE(existe(u"br/quieto_br.srt"_s));
+    EXPECT_FALSE(QFileInfo::exists(resultado()));
+    // The lock is free again.
+    const auto depois =
+        servicos::TrancaFicheiro::tentar(servicos::ficheiro_tranca(programa.path() + u'/'));
+    ASSERT_TRUE(depois.ok());
+    EXPECT_TRUE(depois.valor().has_value());
+}
 
 TEST_F(JanelaVarias, OrdenaCadaFicheiroSemPerderNada)
 {
