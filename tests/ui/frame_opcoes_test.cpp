@@ -32,6 +32,8 @@ using ui::Definicoes;
 using ui::TFrame2;
 
 constexpr int espera_ms = 20000;
+// A cancelled request ends within about a second; well under the request's own 30 s limit.
+constexpr int fim_cancelado_ms = 10000;
 
 TEST(FrameOpcoes, CadaOpcaoMudaSoASuaEVoltaDoFicheiroDeDefinicoes)
 {
@@ -281,7 +283,7 @@ TEST_F(JanelaServico, FecharDuranteUmPedidoTerminaSemEsperarPelaResposta)
     relogio.start();
     ASSERT_TRUE(w->close());
     w.reset(); // both requests are cancelled and their workers joined
-    EXPECT_LT(relogio.elapsed(), espera_ms);
+    EXPECT_LT(relogio.elapsed(), fim_cancelado_ms);
     EXPECT_EQ(verificada.count(), 0);
 }
 

@@ -17,6 +17,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int espera_ms = 30000;
+// A cancelled request ends within about a second; well under the request's own 30 s limit.
+constexpr int fim_cancelado_ms = 10000;
 
 class Ouvir : public testes::ComServicoReferencia {
   protected:
@@ -106,7 +108,7 @@ TEST_F(Ouvir, PararDuranteOPedidoTerminaLogo)
     relogio.start();
     o->parar();
     o.reset(); // joins the worker
-    EXPECT_LT(relogio.elapsed(), espera_ms);
+    EXPECT_LT(relogio.elapsed(), fim_cancelado_ms);
     QCoreApplication::processEvents();
     EXPECT_EQ(inicio.count(), 0);
     EXPECT_EQ(fim.count(), 0);
