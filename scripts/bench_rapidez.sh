@@ -14,7 +14,7 @@ FILMES="$(mktemp -d)"
 trap 'rm -rf "$FILMES"' EXIT
 "$PASTA/tests/analysis/bench_analise" --filmes "$FILMES"
 
-python3 - "$VOLTAS" "$PASTA/vendrolix" "$FILMES/filme_1500.srt" <<'PY'
+/usr/bin/python3 - "$VOLTAS" "$PASTA/vendrolix" "$FILMES/filme_1500.srt" <<'PY'
 import os, statistics, subprocess, sys, time
 
 voltas, programa, filme = int(sys.argv[1]), sys.argv[2], sys.argv[3]

@@ -204,7 +204,7 @@ void detectar_pontos_finais(const EntradaDetector& e, RelatorErros& relator)
     for (std::size_t k = 0; k < sinais.size(); ++k) {
         if (!ocorre[k])
             continue;
-        const QString sinal(QChar(sinais[k]));
+        const QString sinal{QChar(sinais[k])};
         reportar_sem_hifen_antes(e, unidades, relator, u' ' + sinal,
                                  textos::txt_tipo_espaco_pontuacao, sinal);
     }

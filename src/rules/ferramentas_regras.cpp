@@ -91,12 +91,16 @@ RelatorioDuplicados tira_palavras_duplicadas()
     QList<TlstLegendas> ofertas;
     oferecer_tabela(T::ao, RegrasAvancadas::incluir, ofertas);
     tabela.adicionar_lote(ofertas);
+    return relatorio_duplicados(tabela.regras());
+}
 
+RelatorioDuplicados relatorio_duplicados(const QList<TlstLegendas>& regras)
+{
     const QString separador = descodificar_literal(textos::txt_duplicados_separador);
     RelatorioDuplicados r;
     QSet<QString> vistos;
     qsizetype n = 0;
-    for (const TlstLegendas& regra : tabela.regras()) {
+    for (const TlstLegendas& regra : regras) {
         r.sugestoes.append(regra.sugestao);
         r.relatorio << QString::number(++n) << separador << regra.erro << QString();
         if (vistos.contains(regra.erro)) {

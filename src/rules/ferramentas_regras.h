@@ -3,6 +3,7 @@
 // spelling-agreement table and the verb candidates of a subtitle. Each works on a rule table of
 // its own, never on the one an examination holds.
 
+#include "rules/tabela_regras.h"
 #include "services/resultado.h"
 
 #include <QDateTime>
@@ -30,7 +31,11 @@ struct RelatorioDuplicados {
     QStringList repetidos; ///< each error text met again, in table order
 };
 
-/// The spelling-agreement table alone, with exact repeats of error and suggestion left out.
+/// The report over `regras`, in their order; a repeat is the same error text, case included.
+[[nodiscard]] RelatorioDuplicados relatorio_duplicados(const QList<TlstLegendas>& regras);
+
+/// relatorio_duplicados over the spelling-agreement table alone, with exact repeats of error and
+/// suggestion left out.
 [[nodiscard]] RelatorioDuplicados tira_palavras_duplicadas();
 
 /// Writes the report and the suggestions list to their files in `pasta`.

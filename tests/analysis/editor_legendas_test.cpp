@@ -845,21 +845,39 @@ TEST(EditorLegendas, RestaurarErroMemorizado)
     EXPECT_EQ(b.editor.legenda_actual(), 2);
 }
 
+// The outside program gets the opened error's word folded to small letters, then (for a word
+// with a capital) the separator and the word as written, then a space: one argument, no quotes.
 TEST(EditorLegendas, DicionarioPassaUmSoArgumento)
 {
-    Banco b({u"o \"Zé\" veio"_s});
-    auto o = b.editor.opcoes();
-    o.modo_avancado = true;
-    o.chkDicionario = true;
-    o.programa_palavra = u"/opt/consulta/consultar"_s;
-    b.editor.definir_opcoes(o);
-    QTemporaryDir pasta;
-    b.editor.pasta_programa = pasta.path() + u"/"_s;
-    b.editor.definir_erros({linha(1, 3, tipo_geral, u"\"Zé\""_s, u"Zé"_s)});
-    b.abrir(0);
-    ASSERT_EQ(b.avisos.argumentos.size(), 1);
-    EXPECT_FALSE(b.avisos.argumentos.at(0).contains(u'"'));
-    EXPECT_EQ(b.avisos.programa, o.programa_palavra);
+    const QString separador = texto(textos::txt_separador_palavra);
+
+    const struct {
+        const char* nome;
+        QString legenda;
+        QString erro;
+        QString argumento;
+    } casos[] = {
+        {"minusculas", u"o cão veio"_s, u"cão"_s, u"cão "_s},
+        {"maiuscula inicial", u"o Zé veio"_s, u"Zé"_s, u"zé"_s + separador + u"Zé "_s},
+        {"aspas fora do argumento", u"o \"Zé\" veio"_s, u"\"Zé\""_s,
+         u"zé"_s + separador + u"Zé "_s},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Banco b({c.legenda});
+        auto o = b.editor.opcoes();
+        o.modo_avancado = true;
+        o.chkDicionario = true;
+        o.programa_palavra = u"/opt/consulta/consultar"_s;
+        b.editor.definir_opcoes(o);
+        QTemporaryDir pasta;
+        b.editor.pasta_programa = pasta.path() + u"/"_s;
+        b.editor.definir_erros({linha(1, 3, tipo_geral, c.erro, u"x"_s)});
+        b.abrir(0);
+        EXPECT_EQ(b.avisos.programa, o.programa_palavra);
+        EXPECT_EQ(b.avisos.argumentos, QStringList{c.argumento});
+    }
 }
 
 // The word file the outside program reads: a failed write is said, not passed over.

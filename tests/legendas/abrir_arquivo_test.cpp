@@ -262,21 +262,32 @@ TEST_F(AbrirArquivo, AbreAEntradaCertaOuDizPorQue)
         };
         const auto r = analise::ler_str_zip(c.arquivo, {}, escolher);
         EXPECT_EQ(oferecidas, c.oferecidas);
+        if (c.esperado.erro && r.ok()) {
+            ADD_FAILURE() << "opened: " << r->copia.toStdString();
+            QFile::remove(r->copia);
+            continue;
+        }
         if (c.esperado.erro) {
-            ASSERT_FALSE(r.ok()) << r->copia.toStdString();
             EXPECT_EQ(r.erro().codigo, static_cast<int>(*c.esperado.erro));
             EXPECT_FALSE(r.erro().mensagem.isEmpty());
             EXPECT_TRUE(r.erro().mensagem.contains(c.esperado.na_mensagem))
                 << r.erro().mensagem.toStdString();
             continue;
         }
-        ASSERT_TRUE(r.ok()) << r.erro().mensagem.toStdString();
+        if (!r.ok()) {
+            ADD_FAILURE() << "refused: " << r.erro().mensagem.toStdString();
+            continue;
+        }
         // In the archive's own folder of the temp folder, under the entry's file name.
         EXPECT_EQ(QFileInfo(r->copia).fileName(), c.esperado.copia);
         EXPECT_EQ(QFileInfo(QFileInfo(r->copia).absolutePath()).absolutePath() + u'/', temporaria);
         EXPECT_EQ(r->entrada.ficheiro, c.esperado.copia);
         const auto doc = analise::AbrirFicheiroLegenda(r->copia, {});
-        ASSERT_TRUE(doc.ok()) << doc.erro().mensagem.toStdString();
+        if (!doc.ok()) {
+            ADD_FAILURE() << "the copy does not open: " << doc.erro().mensagem.toStdString();
+            QFile::remove(r->copia);
+            continue;
+        }
         EXPECT_TRUE(doc->legendas_texto.join(u' ').contains(c.esperado.frase))
             << doc->legendas_texto.join(u' ').toStdString();
         QFile::remove(r->copia);

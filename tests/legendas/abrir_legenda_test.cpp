@@ -112,7 +112,10 @@ TEST(AbrirFicheiroLegenda, RecusasComMensagemClara)
         SCOPED_TRACE(c.nome);
         const QByteArray antes = ler(fixture(c.nome));
         const auto r = analise::AbrirFicheiroLegenda(fixture(c.nome), {});
-        ASSERT_FALSE(r);
+        if (r) {
+            ADD_FAILURE() << "opened";
+            continue;
+        }
         EXPECT_EQ(r.erro().codigo, codigo(c.erro));
         EXPECT_EQ(r.erro().mensagem.isEmpty(), c.erro == ErroAbertura::inexistente);
         EXPECT_EQ(ler(fixture(c.nome)), antes);

@@ -50,13 +50,6 @@ TEST(PalavrasDuplicadas, RelatorioESugestoesDaTabelaDoAcordo)
     EXPECT_EQ(r.relatorio[0], u"1"_s);
     EXPECT_EQ(r.relatorio[1], descodificar_literal(textos::txt_duplicados_separador));
     EXPECT_TRUE(r.relatorio[3].isEmpty());
-    QStringList erros;
-    for (qsizetype i = 2; i < r.relatorio.size(); i += 4) {
-        erros.append(r.relatorio[i]);
-    }
-    for (const QString& repetido : r.repetidos) {
-        EXPECT_GE(erros.count(repetido), 2) << repetido.toStdString();
-    }
 
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
@@ -65,6 +58,22 @@ TEST(PalavrasDuplicadas, RelatorioESugestoesDaTabelaDoAcordo)
     EXPECT_EQ(servicos::dividir_linhas(servicos::ler_texto_ansi(
                   raiz + descodificar_literal(textos::txt_ficheiro_sugestoes_ao))),
               r.sugestoes);
+}
+
+// Each error met again is reported at each repeat, in table order; case counts.
+TEST(PalavrasDuplicadas, RepetidosPelaOrdemDaTabela)
+{
+    const QList<regras::TlstLegendas> tabela{
+        {u"x"_s, u"t"_s, u"acção"_s}, {u"y"_s, u"t"_s, u"facto"_s}, {u"z"_s, u"t"_s, u"acção"_s},
+        {u"w"_s, u"t"_s, u"Acção"_s}, {u"v"_s, u"t"_s, u"acção"_s}, {u"u"_s, u"t"_s, u"facto"_s}};
+    const regras::RelatorioDuplicados r = regras::relatorio_duplicados(tabela);
+    EXPECT_EQ(r.repetidos, (QStringList{u"acção"_s, u"acção"_s, u"facto"_s}));
+    EXPECT_EQ(r.sugestoes, (QStringList{u"x"_s, u"y"_s, u"z"_s, u"w"_s, u"v"_s, u"u"_s}));
+    ASSERT_EQ(r.relatorio.size(), 24);
+    EXPECT_EQ(r.relatorio.mid(12, 4),
+              (QStringList{u"4"_s, descodificar_literal(textos::txt_duplicados_separador),
+                           u"Acção"_s, QString()}));
+    EXPECT_TRUE(regras::relatorio_duplicados({}).repetidos.isEmpty());
 }
 
 TEST(ListaVerbos, RecolheOsVerbosComPronomeLigado)

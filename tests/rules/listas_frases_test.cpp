@@ -22,11 +22,14 @@ class ListasFrasesTeste : public ::testing::Test {
     {
         ASSERT_TRUE(pasta_.isValid());
         const QString p = pasta_.path() + u'/';
-        // Two-word files 2 and 3 only: the others are missing.
+        // Two-word files 2, 3 and 10 only: the others are missing. File 10 also holds a phrase
+        // whose first word has eleven letters, which no look-up may reach.
         ASSERT_TRUE(servicos::guardar_texto_ansi(ListasFrases::ficheiro_bigramas(p, 2),
                                                  u"adhoc\r\nad hoc\r\nad infinitum\r\n"_s));
         ASSERT_TRUE(servicos::guardar_texto_ansi(ListasFrases::ficheiro_bigramas(p, 3),
                                                  u"art déco\r\nnom de guerre\r\n"_s));
+        ASSERT_TRUE(servicos::guardar_texto_ansi(ListasFrases::ficheiro_bigramas(p, 10),
+                                                 u"abcdefghij hoc\r\nabcdefghijk hoc\r\n"_s));
         ASSERT_TRUE(servicos::guardar_texto_ansi(ListasFrases::ficheiro_trigramas(p, 4),
                                                  u"quid pro\r\nquid pro quo e mais\r\n"_s));
         listas_.carregar_bigramas(p);
@@ -57,7 +60,8 @@ TEST_F(ListasFrasesTeste, DuasPalavras)
         {"maiuscula simples baixa", u"art DéCO"_s, 1, u"art"_s, true},
         {"seguidor de duas palavras nunca serve", u"nom de guerre"_s, 1, u"nom"_s, false},
         {"linha sem espaco ignorada", u"adhoc x"_s, 1, u"adhoc"_s, false},
-        {"mais de dez letras", u"abcdefghijk hoc"_s, 1, u"abcdefghijk"_s, false},
+        {"dez letras", u"abcdefghij hoc"_s, 1, u"abcdefghij"_s, true},
+        {"mais de dez letras, mesmo listada", u"abcdefghijk hoc"_s, 1, u"abcdefghijk"_s, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

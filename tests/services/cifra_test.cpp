@@ -89,9 +89,31 @@ TEST(Cifra, DescodificacaoRapidaIgualAReferencia)
     }
 }
 
+// The cipher never changes between builds: what one enciphered, every other reads. The values
+// come from "openssl enc" (CBC, zero IV) over the text, the default marker and NUL padding, with
+// the key padded by NULs, base64 reversed and "=/+" written ".!?".
 TEST(Cifra, MesmoTextoMesmaCifra)
 {
-    EXPECT_EQ(encryptar("legenda", "chave"), encryptar("legenda", "chave"));
+    if (QByteArrayView(servicos::config::marca_integridade) != "#vx-mk09#") {
+        GTEST_SKIP() << "the known ciphers were made with the default integrity marker";
+    }
+
+    const struct {
+        const char* nome;
+        QByteArray texto;
+        QByteArray chave;
+        QByteArray cifra;
+    } casos[] = {
+        {"um bloco, chave de 128 bits", "legenda", "chave", "..gm1nNLhGC!osJ36cr!HjhS"},
+        {"dois blocos, chave de 192 bits", "Ol\xe1, mundo", "uma chave de vinte e qua",
+         ".0C65ugl0it?0AIIRdVmEFgVLt8M2I39lXdhrGx67Mb9"},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(encryptar(c.texto, c.chave), c.cifra);
+        EXPECT_EQ(desencryptar(c.cifra, c.chave), c.texto);
+    }
 }
 
 TEST(Cifra, ChaveErradaOuTextoEstragadoDaVazio)

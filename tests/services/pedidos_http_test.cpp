@@ -63,12 +63,16 @@ TEST_F(PedidosHttp, SoRespostas2xxContamELimitesTerminamOPedido)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         const auto r = servicos::obter_pagina(c.url, {c.limites, nullptr});
-        if (c.erro == 0) {
-            ASSERT_TRUE(r.ok()) << qPrintable(r.erro().mensagem);
+        if (c.erro == 0 && !r.ok()) {
+            ADD_FAILURE() << "refused: " << qPrintable(r.erro().mensagem);
+        }
+        else if (c.erro == 0) {
             EXPECT_TRUE(QString::fromUtf8(r.valor()).contains(c.contem));
         }
+        else if (r.ok()) {
+            ADD_FAILURE() << "answered: " << r.valor().left(80).toStdString();
+        }
         else {
-            ASSERT_FALSE(r.ok());
             EXPECT_EQ(r.erro().codigo, c.erro) << qPrintable(r.erro().mensagem);
             EXPECT_FALSE(r.erro().mensagem.isEmpty());
             EXPECT_TRUE(r.erro().mensagem.contains(c.contem));

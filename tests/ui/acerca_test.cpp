@@ -98,7 +98,7 @@ TEST(Acerca, GeradorRefazOsRecursosIguais)
     ASSERT_TRUE(pasta.isValid());
     const QString fonte = QStringLiteral(VX_FONTE);
     QProcess gerador;
-    gerador.start(u"python3"_s, {fonte + u"/tools/gerar_acerca.py"_s, pasta.path()});
+    gerador.start(QStringLiteral(VX_PYTHON), {fonte + u"/tools/gerar_acerca.py"_s, pasta.path()});
     ASSERT_TRUE(gerador.waitForFinished(60000));
     ASSERT_EQ(gerador.exitCode(), 0) << gerador.readAllStandardError().toStdString();
     for (const QString& nome : {u"logo.gif"_s, u"alfa.gif"_s, u"beta.gif"_s, u"musica.xm"_s}) {

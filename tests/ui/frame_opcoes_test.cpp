@@ -10,6 +10,7 @@
 #include "ui/uPrincipal.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,6 +32,8 @@ using ui::Definicoes;
 using ui::TFrame2;
 
 constexpr int espera_ms = 20000;
+// A cancelled request ends within about a second; well under the request's own 30 s limit.
+constexpr int fim_cancelado_ms = 10000;
 
 TEST(FrameOpcoes, CadaOpcaoMudaSoASuaEVoltaDoFicheiroDeDefinicoes)
 {
@@ -136,7 +139,9 @@ TEST_F(VerificacaoManual, RespostaMostradaSemPrenderAJanela)
         Definicoes d;
         d.endereco_servico = servico->url(c.caminho);
         TFrame2 frame(d, u"1.0 Beta 44"_s, nullptr);
-        frame.limites_pedido.total = 1s;
+        if (c.caminho.startsWith(u"/teste/lento"_s)) {
+            frame.limites_pedido.total = 1s; // the other answers keep the default limit
+        }
         QStringList caixas;
         frame.mostrar_aviso = [&caixas](const ui::Aviso& a) {
             caixas.append(a.texto);
@@ -148,7 +153,10 @@ TEST_F(VerificacaoManual, RespostaMostradaSemPrenderAJanela)
         // The click returned before any answer: the button waits, the label is unchanged.
         EXPECT_FALSE(frame.btnUpdate->isEnabled());
         EXPECT_EQ(frame.lblSituacao2->text(), antes);
-        ASSERT_TRUE(fim.wait(espera_ms));
+        if (!fim.wait(espera_ms)) {
+            ADD_FAILURE() << "the check never ended";
+            continue;
+        }
         EXPECT_TRUE(frame.btnUpdate->isEnabled());
         if (c.caixa.isEmpty()) {
             EXPECT_TRUE(caixas.isEmpty());
@@ -158,9 +166,9 @@ TEST_F(VerificacaoManual, RespostaMostradaSemPrenderAJanela)
             EXPECT_LE(frame.lblSituacao2->text().size(), analise::resposta_max_caracteres + 1);
         }
         else {
-            ASSERT_EQ(caixas.size(), 1);
-            EXPECT_TRUE(caixas.at(0).startsWith(c.caixa)) << qPrintable(caixas.at(0));
-            EXPECT_TRUE(caixas.at(0).contains(c.motivo));
+            EXPECT_EQ(caixas.size(), 1);
+            EXPECT_TRUE(caixas.value(0).startsWith(c.caixa)) << qPrintable(caixas.value(0));
+            EXPECT_TRUE(caixas.value(0).contains(c.motivo));
             EXPECT_EQ(frame.lblSituacao2->text(), c.rotulo);
         }
     }
@@ -264,14 +272,18 @@ TEST_F(JanelaServico, VerificacaoAutomaticaUmaVezPorExecucaoAoAbrir)
 
 TEST_F(JanelaServico, FecharDuranteUmPedidoTerminaSemEsperarPelaResposta)
 {
-    definir_servico(u"/teste/lento?segundos=60&versao="_s);
+    // The service answers after two minutes; closing ends both requests long before that.
+    definir_servico(u"/teste/lento?segundos=120&versao="_s);
     auto w = std::make_unique<ui::TfrmPrincipal>(arranque({exemplo()}));
     QSignalSpy verificada(w.get(), &ui::TfrmPrincipal::actualizacaoVerificada);
     w->vista().editor.TntRichEdit1->setPlainText(u"Olá"_s);
     w->vista().editor.btnPlay->click();
     EXPECT_FALSE(w->vista().editor.btnPlay->isEnabled());
+    QElapsedTimer relogio;
+    relogio.start();
     ASSERT_TRUE(w->close());
-    w.reset(); // both requests are cancelled; the test would time out otherwise
+    w.reset(); // both requests are cancelled and their workers joined
+    EXPECT_LT(relogio.elapsed(), fim_cancelado_ms);
     EXPECT_EQ(verificada.count(), 0);
 }
 

@@ -2,6 +2,8 @@
 #include "servico_referencia.h"
 #include "ui/ouvir_legenda.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -15,6 +17,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int espera_ms = 30000;
+// A cancelled request ends within about a second; well under the request's own 30 s limit.
+constexpr int fim_cancelado_ms = 10000;
 
 class Ouvir : public testes::ComServicoReferencia {
   protected:
@@ -93,12 +97,22 @@ TEST_F(Ouvir, PedidoFalhadoNaoRepeteAFalaAnterior)
 
 TEST_F(Ouvir, PararDuranteOPedidoTerminaLogo)
 {
-    auto o = ouvir(u"/teste/lento?segundos=20&versao="_s);
+    // The service answers after two minutes; the cancelled request ends long before that.
+    auto o = ouvir(u"/teste/lento?segundos=120&versao="_s);
+    QSignalSpy inicio(o.get(), &ui::OuvirLegenda::reproducaoIniciada);
+    QSignalSpy fim(o.get(), &ui::OuvirLegenda::reproducaoTerminada);
     texto = u"Olá"_s;
     o->btnPlayClick();
+    ASSERT_FALSE(botao.isEnabled()); // the request is under way
+    QElapsedTimer relogio;
+    relogio.start();
     o->parar();
-    o.reset(); // joins the worker: the cancelled request ends without the server's answer
-    SUCCEED();
+    o.reset(); // joins the worker
+    EXPECT_LT(relogio.elapsed(), fim_cancelado_ms);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(inicio.count(), 0);
+    EXPECT_EQ(fim.count(), 0);
+    EXPECT_FALSE(QFile::exists(pasta.filePath(u"voz.wav"_s)));
 }
 
 } // namespace
