@@ -6,6 +6,8 @@
 #include "services/normalizacao.h"
 #include "textos/legendas.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace analise {
 
 using servicos::descodificar_literal;
@@ -52,6 +54,15 @@ QString nome_codificacao_legenda(servicos::Codificacao codificacao)
         break;
     }
     return descodificar_literal(textos::txt_cod_ansi);
+}
+
+QString texto_outros_erros(const Documento& doc)
+{
+    QString texto;
+    for (const QString& linha : doc.outros_erros_msgs) {
+        texto += linha + u"\r\n"_s;
+    }
+    return servicos::aparar_brancos(texto).toString();
 }
 
 servicos::OrigemTexto origem_texto(const Documento& doc)

@@ -67,6 +67,10 @@ struct Documento {
 /// Encoding name shown to the user (txt_cod_ansi, txt_cod_utf8, ...).
 [[nodiscard]] QString nome_codificacao_legenda(servicos::Codificacao codificacao);
 
+/// What the "other errors" label shows: the layout checks' lines as one text (CR LF after each
+/// line), without the blanks and line breaks at its ends.
+[[nodiscard]] QString texto_outros_erros(const Documento& doc);
+
 /// How the search forms treat the document's text: a UTF-8 file also blanks "?".
 [[nodiscard]] servicos::OrigemTexto origem_texto(const Documento& doc);
 

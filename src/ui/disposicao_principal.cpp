@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -28,7 +29,7 @@ namespace {
 
 using servicos::descodificar_literal;
 
-constexpr int topo_gbExamina = -2;
+constexpr int topo_gbExamina = 0;        // inside the window: its border is not cut
 constexpr int topo_opcoes = 92;          // top of gbDeteccao and gbErros
 constexpr int topo_lista_detalhes = 263; // gbListaErros in the detailed layout
 constexpr int topo_editor = 222;         // gpEditor in the compact layout
@@ -202,10 +203,17 @@ DisposicaoPrincipal construir_disposicao(QMainWindow& janela)
     r.painel_resultado->setAlignment(Qt::AlignCenter);
     r.lblresultado = rotulo(r.gbListaErros, {6, 106, 584, 16});
     r.lblresultado->setObjectName(u"lblresultado"_s);
-    // Shown after a load only; a run hides it before the result label gets its text.
+    // Shown after a load only; a run hides it before the result label gets its text. A link, so
+    // the mouse and the keyboard (Tab, then Enter) can open it.
     r.lblOutrosErros =
-        rotulo(r.gbListaErros, {384, 106, 200, 16}, u"Foram encontrados outros erros"_s);
+        new QLabel(u"<a href=\"#outros\">Foram encontrados outros erros</a>"_s, r.gbListaErros);
     r.lblOutrosErros->setObjectName(u"lblOutrosErros"_s);
+    r.lblOutrosErros->setTextFormat(Qt::RichText);
+    r.lblOutrosErros->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                              Qt::LinksAccessibleByKeyboard);
+    r.lblOutrosErros->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    r.lblOutrosErros->setGeometry(r.lblresultado->x(), r.lblresultado->y(), r.lblresultado->width(),
+                                  r.lblresultado->height());
     r.lblOutrosErros->setVisible(false);
 
     ControlosEditor& e = d.editor;
@@ -329,6 +337,32 @@ void layout_sem_detalhes(const DisposicaoPrincipal& d)
     d.categorias.gbErros->setVisible(false);
     d.editor.gpEditor->setVisible(true);
     d.editor.gpEditor->move(lista->x(), topo_editor);
+}
+
+QRect area_frames(const DisposicaoPrincipal& d)
+{
+    // The window's layout places the central widget above the status bar; before the window is
+    // first shown it has not done so yet.
+    if (QLayout* disposicao = d.centro->window()->layout()) {
+        disposicao->activate();
+    }
+    const QRect painel = d.exame.gbExamina->geometry();
+    return {painel.x(), painel.y(), painel.width(), d.centro->height() - painel.y()};
+}
+
+void opcoes_sobre_frames(const DisposicaoPrincipal& d, bool sobre)
+{
+    QToolButton* opcoes = d.exame.btnOpcoes;
+    QWidget* painel = d.exame.gbExamina;
+    QWidget* pai = sobre ? d.centro : painel;
+    if (opcoes->parentWidget() == pai) {
+        return;
+    }
+    const QPoint no_centro = opcoes->mapTo(d.centro, QPoint(0, 0));
+    const bool visivel = !opcoes->isHidden();
+    opcoes->setParent(pai);
+    opcoes->move(sobre ? no_centro : no_centro - painel->pos());
+    opcoes->setVisible(visivel);
 }
 
 void voltar_disposicao_compacta(const DisposicaoPrincipal& d)

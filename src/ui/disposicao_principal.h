@@ -4,6 +4,7 @@
 
 #include "ui/caixas_opcoes.h"
 
+#include <QRect>
 #include <QString>
 #include <array>
 
@@ -136,6 +137,14 @@ void layout_com_detalhes(const DisposicaoPrincipal& d);
 
 /// "detalhes" unchecked: the editor pane under the findings list.
 void layout_sem_detalhes(const DisposicaoPrincipal& d);
+
+/// Where a frame over the window goes: the examination panel's left, top and width, down to
+/// the status bar.
+[[nodiscard]] QRect area_frames(const DisposicaoPrincipal& d);
+
+/// "Opções" over the frames (a child of the central widget, so the options frame can be closed),
+/// or back in the examination panel, at the same place in the window.
+void opcoes_sobre_frames(const DisposicaoPrincipal& d, bool sobre);
 
 /// Back from a frame to the compact layout: the option groups hidden, the editor and the
 /// examination panel shown, the findings list where the options were.

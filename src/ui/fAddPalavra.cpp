@@ -104,6 +104,7 @@ void TFrame1::cmdvoltar_bdeClick()
     txtpalavra_sugestao->clear();
     gbadicionar_db_externa->setVisible(false);
     fechar_frame(*window());
+    janela_.frames_fechados();
 }
 
 void TFrame1::mostrar_mensagem(const QString& texto)
@@ -133,6 +134,7 @@ TFrame1* adicionar_na_db_editor(JanelaAdicionar& janela, QWidget& centro, const 
     QWidget& principal = *centro.window();
     if (frame_aberto(principal, nome_frame_adicionar)) {
         fechar_frame(principal);
+        janela.frames_fechados();
     }
     auto* frame = new TFrame1(janela, palavra, &centro);
     frame->move((centro.width() - frame->width()) / 2, topo_frame_px);

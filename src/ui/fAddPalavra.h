@@ -24,6 +24,8 @@ class JanelaAdicionar {
     virtual void mostrar_mensagem(const QString& texto) = 0;
     /// Examines the open subtitle again.
     virtual void cmdExaminarClick() = 0;
+    /// fechar_frame has released the frames: the window shows its panels again.
+    virtual void frames_fechados() = 0;
 };
 
 class TFrame1 : public QFrame, public analise::DialogosAdicionar {

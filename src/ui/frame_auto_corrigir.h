@@ -19,6 +19,9 @@ class TFrame4 : public QFrame {
   public:
     explicit TFrame4(QWidget* pai);
 
+    /// Keeps the top of the frame free (for the window's "Voltar" that lies over it).
+    void reservar_topo(int altura_px);
+
     QGroupBox* GroupBox1 = nullptr;
     QListWidget* ListBox1 = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -36,5 +39,9 @@ TFrame4* Verlista1Click(const DisposicaoPrincipal& d);
 
 /// btnVoltarClick: leaves the list view, releasing every open frame.
 void btnVoltarClick(const DisposicaoPrincipal& d);
+
+/// The window as it is with no frame: the compact layout with its examination panel, "Opções"
+/// and "Acerca" in it, "Voltar" hidden.
+void repor_sem_frames(const DisposicaoPrincipal& d);
 
 } // namespace ui

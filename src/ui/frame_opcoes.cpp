@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -131,16 +132,17 @@ void TFrame2::construir()
     Button16 = new QToolButton(GroupBox3);
     Button16->setObjectName(u"Button16"_s);
     Button16->setText(u"..."_s);
-    lblPasta = rotulo(GroupBox3);
+    lblPasta = new QLineEdit(GroupBox3);
     lblPasta->setObjectName(u"lblPasta"_s);
-    lblPasta->setAlignment(Qt::AlignCenter);
-    lblPasta->setFixedWidth(largura_lblPasta_px);
+    lblPasta->setReadOnly(true);
+    lblPasta->setMinimumWidth(largura_lblPasta_px);
     guardar->addWidget(rbGuardarAuto, 0, 0);
     guardar->addWidget(rbGuardiarAsk, 0, 1);
     guardar->addWidget(cbBackup, 1, 0);
     guardar->addWidget(Panel2, 2, 0, 1, 2);
-    guardar->addWidget(Button16, 3, 0);
+    guardar->addWidget(Button16, 3, 0, Qt::AlignLeft);
     guardar->addWidget(lblPasta, 3, 1);
+    guardar->setColumnStretch(1, 1);
 
     GroupBox26 = grupo(grb_opcoes, u"GroupBox26"_s, u"Correcção Automatica"_s);
     auto* automatica = new QVBoxLayout(GroupBox26);
@@ -160,13 +162,14 @@ void TFrame2::construir()
     btnAbreDb = controlo<QPushButton>(GroupBox4, u"btnAbreDb"_s, u"Editar"_s);
     base->addWidget(btnAbreDb);
 
+    // Two columns as wide as their captions; the backup group, with its folder, spans both.
     grelha->addWidget(gpRodape, 0, 0);
     grelha->addWidget(spee, 0, 1);
-    grelha->addWidget(GroupBox3, 1, 0);
-    grelha->addWidget(GroupBox4, 1, 1, Qt::AlignTop);
-    grelha->addWidget(rgTraducao, 2, 0);
+    grelha->addWidget(GroupBox3, 1, 0, 1, 2);
+    grelha->addWidget(GroupBox4, 2, 0, Qt::AlignTop);
+    grelha->addWidget(rgTraducao, 3, 0);
     grelha->addWidget(GroupBox26, 2, 1);
-    grelha->setRowStretch(3, 1);
+    grelha->setRowStretch(4, 1);
 
     dica(cbRodape, descodificar_literal(textos::txt_dica_rodape));
     dica(btnUpdate, descodificar_literal(textos::txt_dica_actualizar));
@@ -228,11 +231,18 @@ void TFrame2::mostrar_definicoes()
     // Both stored true: the second assignment wins in the exclusive pair.
     rbPasta->setChecked(d_.backup_na_pasta_legenda);
     rbOutraPasta->setChecked(d_.backup_outra_pasta);
-    lblPasta->setText(d_.pasta_backup);
+    mostrar_pasta(d_.pasta_backup);
     chkMemCorrec_Auto->setChecked(d_.memorizar_correccoes);
     chkAutoActivado->setChecked(d_.correccao_automatica);
     Label30->setText(versao_);
     frame_opcoes_pronto_ = pronto;
+}
+
+void TFrame2::mostrar_pasta(const QString& pasta)
+{
+    lblPasta->setText(pasta);
+    lblPasta->setCursorPosition(0);
+    lblPasta->setToolTip(pasta.toHtmlEscaped());
 }
 
 void TFrame2::alterar(const std::function<void()>& copiar)
@@ -252,7 +262,7 @@ void TFrame2::Button16Click()
     }
     // The new folder is a change like any other: written at close, and shown at once.
     d_.pasta_backup = pasta;
-    lblPasta->setText(pasta);
+    mostrar_pasta(pasta);
     emit opcoesAlteradas();
 }
 

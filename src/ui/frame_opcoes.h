@@ -14,6 +14,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -65,7 +66,7 @@ class TFrame2 : public QFrame {
     QRadioButton* rbPasta = nullptr;
     QRadioButton* rbOutraPasta = nullptr;
     QToolButton* Button16 = nullptr;
-    QLabel* lblPasta = nullptr;
+    QLineEdit* lblPasta = nullptr; ///< read-only: a long folder scrolls, never cut
     QGroupBox* GroupBox26 = nullptr;
     QCheckBox* chkMemCorrec_Auto = nullptr;
     QPushButton* Button18 = nullptr;
@@ -89,6 +90,8 @@ class TFrame2 : public QFrame {
   private:
     void construir();
     void mostrar_definicoes();
+    /// The backup folder in lblPasta, from its start, whole in the tooltip.
+    void mostrar_pasta(const QString& pasta);
     /// Copies a control's state into its flag when the frame is ready.
     void alterar(const std::function<void()>& copiar);
     void update_mesagem(const analise::RespostaActualizacao& resposta);

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-QWidget* frame_aberto(QWidget& janela, const QString& nome)
+QWidget* frame_aberto(const QWidget& janela, const QString& nome)
 {
     return janela.findChild<QWidget*>(nome);
 }

@@ -17,7 +17,8 @@ inline const QString nome_frame_adicionar = QStringLiteral("TFrame1");
 /// handled, so a frame may close itself from its own click); true when one was open.
 bool fechar_frame(QWidget& janela);
 
-/// The open frame of that name, or nullptr.
-[[nodiscard]] QWidget* frame_aberto(QWidget& janela, const QString& nome);
+/// The open frame of that name, or nullptr (a frame fechar_frame released is never found, even
+/// before its deferred deletion).
+[[nodiscard]] QWidget* frame_aberto(const QWidget& janela, const QString& nome);
 
 } // namespace ui

@@ -1,7 +1,9 @@
 #include "ui/listagem_zip.h"
 
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -29,11 +31,19 @@ TformListagemZip::TformListagemZip(const QList<analise::EntradaLegenda>& entrada
     Label1 = new QLabel(u"Escolhe a legenda que pretendes abrir:"_s, this);
     Label1->setObjectName(u"Label1"_s);
     lstFicheiros = new QTreeWidget(this);
+    auto* botoes = new QDialogButtonBox(this);
+    btnAbrir = botoes->addButton(u"&Abrir"_s, QDialogButtonBox::AcceptRole);
+    btnAbrir->setObjectName(u"btnAbrir"_s);
+    btnCancelar = botoes->addButton(u"Cancelar"_s, QDialogButtonBox::RejectRole);
+    btnCancelar->setObjectName(u"btnCancelar"_s);
+    // Enter opens the highlighted row (the list passes Enter on to the default button).
+    btnAbrir->setDefault(true);
     // The list follows the window on every side.
     auto* disposicao = new QVBoxLayout(this);
     disposicao->setContentsMargins(margem_px, margem_px, margem_px, margem_px);
     disposicao->addWidget(Label1);
     disposicao->addWidget(lstFicheiros, 1);
+    disposicao->addWidget(botoes);
 
     lstFicheiros->setObjectName(u"lstFicheiros"_s);
     lstFicheiros->setRootIsDecorated(false);
@@ -52,8 +62,18 @@ TformListagemZip::TformListagemZip(const QList<analise::EntradaLegenda>& entrada
     if (lstFicheiros->columnWidth(1) < largura_minima_caminho_px) {
         lstFicheiros->setColumnWidth(1, largura_minima_caminho_px);
     }
+    // The first row is highlighted, so the keyboard alone can open it.
+    if (lstFicheiros->topLevelItemCount() > 0) {
+        lstFicheiros->setCurrentItem(lstFicheiros->topLevelItem(0));
+    }
+    btnAbrir->setEnabled(lstFicheiros->currentItem() != nullptr);
+    lstFicheiros->setFocus();
+    connect(lstFicheiros, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* linha) { btnAbrir->setEnabled(linha != nullptr); });
     connect(lstFicheiros, &QTreeWidget::itemDoubleClicked, this,
             &TformListagemZip::lstFicheirosDblClick);
+    connect(btnAbrir, &QPushButton::clicked, this, &TformListagemZip::lstFicheirosDblClick);
+    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TformListagemZip::lstFicheirosDblClick()
@@ -74,7 +94,7 @@ std::optional<qsizetype> TformListagemZip::escolher(QWidget& principal,
     if (estava_visivel) {
         principal.show();
     }
-    // Only a double click chooses: closing never opens the highlighted row.
+    // Only a double click, "Abrir" or Enter chooses: closing never opens the highlighted row.
     QTreeWidgetItem* linha = picker.lstFicheiros->currentItem();
     if (resultado != resultado_escolha || !linha) {
         return std::nullopt;

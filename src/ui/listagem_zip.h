@@ -1,6 +1,6 @@
 #pragma once
-// The archive-entry picker: one row per subtitle entry of an archive. A double click chooses
-// the row; Esc or the window's close button cancels, whatever row is highlighted.
+// The archive-entry picker: one row per subtitle entry of an archive. A double click, "Abrir" or
+// Enter chooses the highlighted row; "Cancelar", Esc or the window's close button cancels.
 
 #include "legendas/abrir_arquivo.h"
 
@@ -9,6 +9,7 @@
 #include <optional>
 
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 
 namespace ui {
@@ -16,7 +17,7 @@ namespace ui {
 class TformListagemZip : public QDialog {
     Q_OBJECT
   public:
-    /// Modal result of a double click on a row.
+    /// Modal result of a row chosen.
     static constexpr int resultado_escolha = 3;
 
     explicit TformListagemZip(const QList<analise::EntradaLegenda>& entradas,
@@ -29,6 +30,8 @@ class TformListagemZip : public QDialog {
 
     QLabel* Label1 = nullptr;
     QTreeWidget* lstFicheiros = nullptr;
+    QPushButton* btnAbrir = nullptr;
+    QPushButton* btnCancelar = nullptr;
 
   private:
     void lstFicheirosDblClick();

@@ -6,8 +6,9 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QEvent>
-#include <QPushButton>
+#include <QGridLayout>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
@@ -19,25 +20,25 @@ namespace {
 using analise::BotaoDicionario;
 
 constexpr int intervalo_tmr_add_ms = 500;
-constexpr QPoint posicao_no_exame{405, 381};
-constexpr QSize tamanho_painel{330, 78};
-constexpr int largura_botao = 76;
-constexpr int altura_botao = 24;
+constexpr int margem_px = 2;
+constexpr int espaco_px = 2;
 
 struct DesenhoBotao {
     BotaoDicionario botao;
     const char16_t* nome;
     const char16_t* legenda;
-    QPoint posicao;
+    int linha;
+    int coluna;
 };
 
+// Three columns: the general, "Ext" and "br" lists; words, then names.
 const DesenhoBotao desenho[] = {
-    {BotaoDicionario::btnDicAdd, u"btnDicAdd", u"Adicionar", {6, 18}},
-    {BotaoDicionario::btnDicAddExt, u"btnDicAddExt", u"Ext", {86, 18}},
-    {BotaoDicionario::SpeedButton1, u"SpeedButton1", u"br", {166, 18}},
-    {BotaoDicionario::btnDicAddNome, u"btnDicAddNome", u"Nome", {6, 46}},
-    {BotaoDicionario::btnDicAddExtNome, u"btnDicAddExtNome", u"Nome Ext", {86, 46}},
-    {BotaoDicionario::SpeedButton2, u"SpeedButton2", u"Nome br", {166, 46}},
+    {BotaoDicionario::btnDicAdd, u"btnDicAdd", u"Adicionar", 0, 0},
+    {BotaoDicionario::btnDicAddExt, u"btnDicAddExt", u"Ext", 0, 1},
+    {BotaoDicionario::SpeedButton1, u"SpeedButton1", u"br", 0, 2},
+    {BotaoDicionario::btnDicAddNome, u"btnDicAddNome", u"Nome", 1, 0},
+    {BotaoDicionario::btnDicAddExtNome, u"btnDicAddExtNome", u"Nome Ext", 1, 1},
+    {BotaoDicionario::SpeedButton2, u"SpeedButton2", u"Nome br", 1, 2},
 };
 
 } // namespace
@@ -47,27 +48,36 @@ PainelDicionario::PainelDicionario(QWidget* pai, PainelEditor& painel_editor)
       apresentador_(painel_editor.editor(), *this)
 {
     setObjectName(u"gpDicionario"_s);
-    resize(tamanho_painel);
     apresentador_.pasta_programa = servicos::pasta_programa();
+    auto* grelha = new QGridLayout(this);
+    grelha->setContentsMargins(margem_px, margem_px, margem_px, margem_px);
+    grelha->setSpacing(espaco_px);
+    // Speed buttons: as narrow as their captions, sharing the width of the suggestions' place.
+    const auto botao_rapido = [this](const QString& legenda) {
+        auto* b = new QToolButton(this);
+        b->setText(legenda);
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        return b;
+    };
     for (const DesenhoBotao& d : desenho) {
-        auto* b = new QPushButton(QString::fromUtf16(d.legenda), this);
+        QToolButton* b = botao_rapido(QString::fromUtf16(d.legenda));
         b->setObjectName(QString::fromUtf16(d.nome));
-        b->setGeometry(QRect(d.posicao, QSize(largura_botao, altura_botao)));
+        grelha->addWidget(b, d.linha, d.coluna);
         botoes_[static_cast<std::size_t>(d.botao)] = b;
-        connect(b, &QPushButton::clicked, this,
+        connect(b, &QToolButton::clicked, this,
                 [this, botao = d.botao] { apresentador_.adicionar_palavra(botao); });
     }
     botao(BotaoDicionario::btnDicAdd)->installEventFilter(this);
 
-    SpeedButton5 = new QPushButton(u"Pesquisar"_s, this);
+    SpeedButton5 = botao_rapido(u"Pesquisar"_s);
     SpeedButton5->setObjectName(u"SpeedButton5"_s);
-    SpeedButton5->setGeometry(246, 18, largura_botao, altura_botao);
-    connect(SpeedButton5, &QPushButton::clicked, this,
+    grelha->addWidget(SpeedButton5, 2, 0);
+    connect(SpeedButton5, &QAbstractButton::clicked, this,
             [this] { apresentador_.pesquisar(painel_editor_.texto_seleccionado()); });
 
     cbBr = new QCheckBox(u"br"_s, this);
     cbBr->setObjectName(u"cbBr"_s);
-    cbBr->setGeometry(250, 46, largura_botao, altura_botao);
+    grelha->addWidget(cbBr, 2, 1, 1, 2);
 
     tmrAdd = new QTimer(this);
     tmrAdd->setObjectName(u"tmrAdd"_s);
@@ -81,10 +91,10 @@ bool PainelDicionario::br() const
     return cbBr->isChecked();
 }
 
-void PainelDicionario::mostrar_no_exame(bool modo_dicionario)
+void PainelDicionario::mostrar_no_exame(bool modo_dicionario, const QRect& lugar)
 {
     if (modo_dicionario) {
-        move(posicao_no_exame);
+        setGeometry(lugar);
         raise();
     }
     setVisible(modo_dicionario);

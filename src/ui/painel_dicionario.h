@@ -24,8 +24,8 @@ class PainelDicionario : public QGroupBox, public analise::VistaDicionario {
 
     /// The "br" box: the dictionary also loads its third lists.
     [[nodiscard]] bool br() const;
-    /// Shown at its place during a dictionary run, hidden otherwise.
-    void mostrar_no_exame(bool modo_dicionario);
+    /// Shown at `lugar` (in its parent) during a dictionary run, hidden otherwise.
+    void mostrar_no_exame(bool modo_dicionario, const QRect& lugar);
 
     [[nodiscard]] QAbstractButton* botao(analise::BotaoDicionario b) const
     {

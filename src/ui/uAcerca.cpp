@@ -74,7 +74,7 @@ TfrmAcerca::TfrmAcerca(QWidget* pai) : QDialog(pai)
     Label5->installEventFilter(this);
 
     ScrollingCredits1 = new controlos::TScrollingCredits(this);
-    ScrollingCredits1->setGeometry(0, altura_banda_px - 1, 553, 137);
+    ScrollingCredits1->setGeometry(0, altura_banda_px - 1, largura_px, 137);
     ScrollingCredits1->setCreditsColor(Qt::white);
     ScrollingCredits1->setBackgroundColor(Qt::black);
     ScrollingCredits1->setBorderColor(Qt::white);

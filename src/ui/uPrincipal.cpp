@@ -60,7 +60,7 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
         *vista_.editor.btnPlay, [this] { return vista_.editor.TntRichEdit1->toPlainText(); },
         [this] { return pedido_servico(); }, analise::ficheiro_audio_voz(), this);
     connect(vista_.editor.btnPlay, &QToolButton::clicked, ouvir_, &OuvirLegenda::btnPlayClick);
-    gpDicionario_ = new PainelDicionario(centralWidget(), *painel_editor_);
+    gpDicionario_ = new PainelDicionario(vista_.editor.painel_editor, *painel_editor_);
     esconder_lista_erros();
     carregar_resource(vista_, arranque_.caminho_programa);
     setFont(QFont(descodificar_literal(textos::txt_fonte_nt), 8));
@@ -81,7 +81,8 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
     painel_editor_->aplicar_definicoes();
     painel_editor_->editor().carregar_listas(servicos::pasta_programa());
     if (!definicoes_.modo_avancado) {
-        vista_.editor.cmbautocorrigir->move(vista_.editor.cmbautocorrigir->x(), -100);
+        // Hidden, never just moved out of view: out of view it would still take the focus.
+        vista_.editor.cmbautocorrigir->setVisible(false);
     }
     limpar_tudo();
     limpar_legendas_menu();
@@ -121,6 +122,8 @@ void TfrmPrincipal::ligar_botoes()
     connect(x.btnSeleccionar, &QPushButton::clicked, this, &TfrmPrincipal::btnSeleccionarClick);
     connect(x.btnVideoinfo, &QToolButton::clicked, this, &TfrmPrincipal::btnVideoinfoClick);
     connect(x.btnOpcoes, &QToolButton::clicked, this, &TfrmPrincipal::btnOpcoesClick);
+    connect(vista_.resultado.lblOutrosErros, &QLabel::linkActivated, this,
+            &TfrmPrincipal::lblOutrosErrosClick);
 }
 
 void TfrmPrincipal::Dicas(const QString& texto)

@@ -102,6 +102,8 @@ class TfrmPrincipal : public QMainWindow,
     /// "Examinar" pressed: starts a run, or stops the one going.
     void cmdExaminarClick() override;
     void interromper_analise();
+    /// "Foram encontrados outros erros" clicked: the layout checks' findings of the open file.
+    void lblOutrosErrosClick();
     /// Shows the dictionary panel instead of the suggestions during a dictionary run.
     void mostrar_modo_dicionario(bool modo_dicionario);
     /// Applies the profile selected in cboPerfil and writes the settings.
@@ -129,8 +131,9 @@ class TfrmPrincipal : public QMainWindow,
     /// btnOpcoesClick: shows the options frame over the examination panel, or hides it.
     void btnOpcoesClick();
 
-    /// frame_opcoes_actual: the options frame, nullptr until the first "Opções".
-    [[nodiscard]] TFrame2* frame_opcoes() const { return frame_opcoes_actual_; }
+    /// frame_opcoes_actual: the open options frame, nullptr before the first "Opções" and once
+    /// fechar_frame has released it.
+    [[nodiscard]] TFrame2* frame_opcoes() const;
 
     /// "Ouvir" (btnPlay): the speech of the editor's subtitle.
     [[nodiscard]] OuvirLegenda& ouvir() { return *ouvir_; }
@@ -158,6 +161,9 @@ class TfrmPrincipal : public QMainWindow,
 
     // JanelaEditor
     void abrir_frame_adicionar(const QString& palavra) override;
+
+    // JanelaAdicionar
+    void frames_fechados() override;
 
   signals:
     /// After every run, whatever its end (tests wait on it).
@@ -204,7 +210,7 @@ class TfrmPrincipal : public QMainWindow,
 
     Arranque arranque_;
     DisposicaoPrincipal vista_;
-    PainelDicionario* gpDicionario_ = nullptr; ///< child widget of the window
+    PainelDicionario* gpDicionario_ = nullptr; ///< child widget of the editor pane
     QString ficheiro_ini_;
     Definicoes definicoes_;
     analise::Documento documento_;
@@ -216,7 +222,6 @@ class TfrmPrincipal : public QMainWindow,
     controlos::LargadorFicheiros* largador_ = nullptr; ///< child QObject of the window
     QString ultimo_rar_largado_;
     QString ultima_mensagem_;
-    TFrame2* frame_opcoes_actual_ = nullptr;
     OuvirLegenda* ouvir_ = nullptr;
     std::unique_ptr<servicos::TrabalhadorRede> tmrUpdates_;
     bool tmrUpdates_tag_ = false; ///< set at the first file opened: one check per run

@@ -64,10 +64,11 @@ void TfrmPrincipal::EsconderOpcoesAvancadas()
     const ControlosEditor& e = vista_.editor;
     for (QWidget* w : std::initializer_list<QWidget*>{
              vista_.resultado.painel_resultado, e.lblsugestao, e.lstsugestoes, e.TntRichEdit1,
-             e.btnCorrigir, e.btnIgnorar, e.cmbautocorrigir, vista_.resultado.lblresultado,
-             e.lvEditorLegendas, e.btnGuardar}) {
+             e.btnCorrigir, e.btnIgnorar, vista_.resultado.lblresultado, e.lvEditorLegendas,
+             e.btnGuardar}) {
         w->setVisible(true);
     }
+    e.cmbautocorrigir->setVisible(definicoes_.modo_avancado); // an advanced tool
     vista_.exame.chkDetalhes->setChecked(false);
     layout_sem_detalhes(vista_);
 }

@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -29,6 +30,9 @@ namespace ui {
 namespace {
 
 using servicos::descodificar_literal;
+
+// Lines of the other-errors text a message box shows; the rest is under its details.
+constexpr qsizetype linhas_caixa_outros_erros = 30;
 
 } // namespace
 
@@ -138,13 +142,36 @@ void TfrmPrincipal::cmdExaminarClick()
     motor_->iniciar(std::move(preparacao.instantaneo));
 }
 
+void TfrmPrincipal::lblOutrosErrosClick()
+{
+    const QString texto = analise::texto_outros_erros(documento_);
+    const QStringList linhas = texto.split(u"\r\n"_s);
+    if (linhas.size() <= linhas_caixa_outros_erros) {
+        mostrar_mensagem(texto);
+        return;
+    }
+    // A box never taller than the screen: the first lines, and every line under its details.
+    ultima_mensagem_ = texto;
+    if (mensagens_suprimidas_) {
+        return;
+    }
+    QMessageBox m(QMessageBox::Information, descodificar_literal(textos::txt_titulo_mensagens),
+                  linhas.first(linhas_caixa_outros_erros).join(u"\r\n"_s) + u"\r\n…"_s,
+                  QMessageBox::Ok, this);
+    m.setTextFormat(Qt::PlainText);
+    m.setDetailedText(texto);
+    m.exec();
+}
+
 void TfrmPrincipal::mostrar_modo_dicionario(bool modo_dicionario)
 {
-    gpDicionario_->mostrar_no_exame(modo_dicionario);
-    for (QWidget* w : {static_cast<QWidget*>(vista_.editor.lstsugestoes),
-                       static_cast<QWidget*>(vista_.editor.lblsugestao),
-                       static_cast<QWidget*>(vista_.editor.cmbautocorrigir)})
+    // In the place of the suggestions, from their caption to the bottom of their list.
+    const ControlosEditor& e = vista_.editor;
+    gpDicionario_->mostrar_no_exame(
+        modo_dicionario, QRect(e.lblsugestao->pos(), e.lstsugestoes->geometry().bottomRight()));
+    for (QWidget* w : {static_cast<QWidget*>(e.lstsugestoes), static_cast<QWidget*>(e.lblsugestao)})
         w->setVisible(!modo_dicionario);
+    e.cmbautocorrigir->setVisible(!modo_dicionario && definicoes_.modo_avancado);
 }
 
 void TfrmPrincipal::analise_progresso(int posicao)

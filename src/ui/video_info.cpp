@@ -11,12 +11,15 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,10 +29,9 @@ namespace {
 
 constexpr int largura_px = 419;
 constexpr int altura_px = 145;
-constexpr int altura_linha_px = 20;
-constexpr int largura_legenda_px = 90;
-constexpr int largura_valor_px = 100;
-constexpr int largura_coluna_px = 200;
+constexpr int linhas_por_coluna = 4;
+constexpr int margem_px = 6;
+constexpr int espaco_linhas_px = 2;
 
 QPointer<Tfrm_VideoInfo> instancia;
 
@@ -77,32 +79,44 @@ Tfrm_VideoInfo::Tfrm_VideoInfo(QWidget& principal)
 
     gbAvi_Info = new QGroupBox(u"Informações Avi"_s, this);
     gbAvi_Info->setObjectName(u"gbAvi_Info"_s);
-    gbAvi_Info->setGeometry(6, 2, largura_px - 12, 106);
 
     // Captions and value labels in two columns of four lines: the file name, then the copied
-    // lines in their order.
+    // lines in their order. Each caption column is as wide as its longest caption.
+    auto* grelha = new QGridLayout(gbAvi_Info);
+    grelha->setContentsMargins(margem_px, grelha->contentsMargins().top(), margem_px, margem_px);
+    grelha->setVerticalSpacing(espaco_linhas_px);
     const std::span<const analise::CampoVideo> campos = analise::campos_copiados_video();
     for (std::size_t i = 0; i < std::size(rotulos_valor); ++i) {
         const QString legenda = i == 0 ? u"Nome do ficheiro:"_s : campos[i - 1].legenda.toString();
-        const int x = 8 + static_cast<int>(i / 4) * largura_coluna_px;
-        const int y = 18 + static_cast<int>(i % 4) * altura_linha_px;
-        auto* titulo = new QLabel(legenda, gbAvi_Info);
-        titulo->setGeometry(x, y, largura_legenda_px, altura_linha_px - 4);
-        auto* valor =
-            rotulo(gbAvi_Info, {x + largura_legenda_px, y, largura_valor_px, altura_linha_px - 4});
+        const int linha = static_cast<int>(i) % linhas_por_coluna;
+        const int coluna = 2 * (static_cast<int>(i) / linhas_por_coluna);
+        grelha->addWidget(rotulo(gbAvi_Info, legenda), linha, coluna);
+        QLabel* valor = rotulo(gbAvi_Info);
         valor->setObjectName(QString::fromUtf16(rotulos_valor[i].nome));
+        // A long value never widens the window: the label shows what fits.
+        valor->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        grelha->addWidget(valor, linha, coluna + 1);
         this->*rotulos_valor[i].membro = valor;
     }
+    grelha->setColumnStretch(1, 1);
+    grelha->setColumnStretch(3, 1);
 
     btnInformacoes = new QPushButton(u"Obter informações"_s, this);
     btnInformacoes->setObjectName(u"btnInformacoes"_s);
-    btnInformacoes->setGeometry(6, 114, 130, 26);
     btnCopiarClipboard = new QPushButton(u"&Copiar para clipboard"_s, this);
     btnCopiarClipboard->setObjectName(u"btnCopiarClipboard"_s);
-    btnCopiarClipboard->setGeometry(142, 114, 150, 26);
     btnVoltar = new QPushButton(u"&Voltar"_s, this);
     btnVoltar->setObjectName(u"btnVoltar"_s);
-    btnVoltar->setGeometry(largura_px - 106, 114, 100, 26);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(btnInformacoes);
+    botoes->addWidget(btnCopiarClipboard);
+    botoes->addStretch(1);
+    botoes->addWidget(btnVoltar);
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(margem_px, margem_px, margem_px, margem_px);
+    coluna->setSpacing(margem_px);
+    coluna->addWidget(gbAvi_Info, 1);
+    coluna->addLayout(botoes);
 
     connect(btnInformacoes, &QPushButton::clicked, this, &Tfrm_VideoInfo::btnInformacoesClick);
     connect(btnCopiarClipboard, &QPushButton::clicked, this,

@@ -152,7 +152,8 @@ TEST(FramesSobreAJanela, AbrirEFechar)
     ui::TFrame4* lista = ui::Verlista1Click(janela.vista());
     EXPECT_TRUE(lista->isVisible());
     EXPECT_FALSE(janela.vista().exame.gbExamina->isVisible());
-    EXPECT_EQ(lista->geometry(), janela.vista().exame.gbExamina->geometry());
+    EXPECT_EQ(lista->geometry().topLeft(), janela.vista().exame.gbExamina->geometry().topLeft());
+    EXPECT_EQ(lista->geometry(), ui::area_frames(janela.vista()));
     EXPECT_EQ(ui::Verlista1Click(janela.vista()), lista); // created once
 
     ui::btnVoltarClick(janela.vista());

@@ -1,10 +1,13 @@
 // The editor pane inside the main window, driven as a user drives it.
 #include "controlos/editor_unicode.h"
+#include "disposicao_visivel.h"
 #include "services/ficheiros.h"
 #include "ui/painel_editor.h"
 #include "ui/uPrincipal.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -169,6 +172,66 @@ TEST_F(JanelaEditor, AltGComErroAbertoGuarda)
     EXPECT_EQ(janela->vista().editor.btnCorrigir->text(), u"&Corrige"_s);
 }
 
+// Tab moves the focus on; no key, and no paste, puts a control character into the subtitle. Enter
+// and Backspace still edit it.
+TEST_F(JanelaEditor, TeclasNaoMetemCaracteresDeControlo)
+{
+    janela->abrir_ficheiro(legenda);
+    janela->show();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    controlos::EditorUnicode* editor_texto = janela->vista().editor.TntRichEdit1;
+    const QString antes = texto_editor();
+
+    struct Tecla {
+        const char* nome;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        bool muda_foco;
+    };
+
+    const Tecla teclas[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, true},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, true},
+        {"Alt+Tab", Qt::Key_Tab, Qt::AltModifier, false},
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, false},
+        {"Ctrl+I", Qt::Key_I, Qt::ControlModifier, false},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, false},
+    };
+    for (const Tecla& t : teclas) {
+        SCOPED_TRACE(t.nome);
+        editor_texto->setFocus();
+        editor_texto->moveCursor(QTextCursor::Start);
+        QTest::keyClick(editor_texto, t.tecla, t.modificadores);
+        EXPECT_EQ(texto_editor(), antes);
+        if (t.muda_foco) {
+            EXPECT_FALSE(editor_texto->hasFocus());
+        }
+    }
+    // AltGr (Ctrl+Alt) with a key whose text is a TAB.
+    editor_texto->setFocus();
+    QKeyEvent altgr(QEvent::KeyPress, Qt::Key_Tab, Qt::AltModifier | Qt::ControlModifier, u"\t"_s);
+    QCoreApplication::sendEvent(editor_texto, &altgr);
+    EXPECT_EQ(texto_editor(), antes);
+
+    editor_texto->moveCursor(QTextCursor::End);
+    QTest::keyClick(editor_texto, Qt::Key_Return);
+    QTest::keyClicks(editor_texto, u"xy"_s);
+    QTest::keyClick(editor_texto, Qt::Key_Backspace);
+    EXPECT_EQ(texto_editor(), antes + u"\nx"_s);
+
+    // Pasted text: line breaks kept, a tab as a space, the rest dropped.
+    QApplication::clipboard()->setText(u"a\tb\x07"
+                                       u"c\r\nd"_s);
+    editor_texto->paste();
+    EXPECT_EQ(texto_editor().toStdString(), (antes + u"\nxa bc\nd"_s).toStdString());
+
+    janela->vista().editor.btnGuardar->click();
+    for (const QString& t : janela->documento().legendas_texto) {
+        EXPECT_EQ(controlos::EditorUnicode::sem_controlo(t), t) << t.toStdString();
+    }
+}
+
 // The file opens on subtitle 1: what is typed there belongs to it.
 TEST_F(JanelaEditor, EscreverDepoisDeAbrirFicaNaLegenda1)
 {
@@ -231,7 +294,8 @@ TEST_F(JanelaEditor, GuardarSoComDocumento)
 
 namespace {
 
-// Every caption shown fits its control in both layouts, the longest result label included.
+// Every caption shown fits its control in both layouts, the longest result label included (the
+// other windows and frames are checked in disposicao_test.cpp).
 TEST_F(JanelaEditor, TextosCabemNaJanela)
 {
     janela->abrir_ficheiro(legenda);
@@ -239,31 +303,11 @@ TEST_F(JanelaEditor, TextosCabemNaJanela)
     janela->vista().resultado.lblresultado->setText(
         u"Resultado: Português europeu, com algumas palavras brasileiras"
         u" - Erros: 999 Tempo gasto: 18 segundos"_s);
-    const auto cabe = [](const QWidget* w) {
-        if (const auto* b = qobject_cast<const QPushButton*>(w)) {
-            // A push button's hint has a minimum width; its text and margins are what count.
-            const int margens = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin);
-            QString texto = b->text();
-            texto.remove(u'&');
-            return b->fontMetrics().horizontalAdvance(texto) + margens <= b->width();
-        }
-        const auto* l = qobject_cast<const QLabel*>(w);
-        if (l && l->wordWrap())
-            return true;
-        return w->sizeHint().width() <= w->width();
-    };
     janela->vista().resultado.lblOutrosErros->setVisible(true);
     for (const bool detalhes : {false, true}) {
         SCOPED_TRACE(detalhes ? "detalhes" : "compacto");
         janela->vista().exame.chkDetalhes->setChecked(detalhes);
-        for (const QWidget* w : janela->findChildren<QWidget*>()) {
-            const bool com_texto = qobject_cast<const QLabel*>(w) ||
-                                   qobject_cast<const QAbstractButton*>(w) ||
-                                   qobject_cast<const QComboBox*>(w);
-            if (com_texto && w->isVisible()) {
-                EXPECT_TRUE(cabe(w)) << w->objectName().toStdString();
-            }
-        }
+        EXPECT_EQ(teste_disposicao::problemas_disposicao(*janela).join(u'\n').toStdString(), "");
     }
 }
 

@@ -201,7 +201,7 @@ TEST_F(Janela, DoisArgumentosExaminamEPreenchemALista)
               janela.linhas_erro().at(0).palavra_erro);
     EXPECT_TRUE(janela.vista().resultado.lblresultado->text().startsWith(u"Resultado: "_s));
     EXPECT_EQ(janela.vista().resultado.lblresultado->textFormat(), Qt::PlainText);
-    EXPECT_EQ(janela.vista().exame.cmdExaminar->text(), u"&Examinar"_s);
+    EXPECT_EQ(janela.vista().exame.cmdExaminar->text(), u"E&xaminar"_s);
     EXPECT_TRUE(janela.vista().exame.btnSeleccionar->isEnabled());
     EXPECT_EQ(janela.vista().editor.lvEditorLegendas->topLevelItemCount(), 7);
 }
@@ -236,7 +236,7 @@ TEST_F(Janela, ParagemEFechoDuranteAAnalise)
     EXPECT_EQ(janela.documento().ficheiro_legenda, longa);
 
     janela.vista().exame.cmdExaminar->click(); // stop
-    EXPECT_EQ(janela.vista().exame.cmdExaminar->text(), u"&Examinar"_s);
+    EXPECT_EQ(janela.vista().exame.cmdExaminar->text(), u"E&xaminar"_s);
     ASSERT_TRUE(fim.wait(espera_ms));
     EXPECT_FALSE(janela.analise_em_curso());
     // No verdict.

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -109,7 +110,9 @@ TEST_F(PainelDicionarioTeste, AdicionarGravaNoFicheiroERetiraAsLinhas)
     EXPECT_FALSE(painel.isVisibleTo(&janela));
     EXPECT_EQ(examinar(janela), (QStringList{u"zorba"_s, u"Manel"_s}));
     EXPECT_TRUE(painel.isVisibleTo(&janela));
-    EXPECT_EQ(painel.pos(), QPoint(405, 381));
+    // In the place of the suggestions, inside the window.
+    EXPECT_FALSE(janela.vista().editor.lstsugestoes->isVisibleTo(&janela));
+    EXPECT_TRUE(janela.rect().contains(QRect(painel.mapTo(&janela, QPoint(0, 0)), painel.size())));
 
     seleccionar(janela, u"zorba"_s);
     painel.botao(BotaoDicionario::btnDicAdd)->click();
