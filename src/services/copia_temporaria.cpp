@@ -48,22 +48,6 @@ Erro erro(ErroFicheiro e)
     return Erro{codigo(e), QString()};
 }
 
-bool escrever_tudo(int fd, QByteArrayView dados)
-{
-    const char* p = dados.data();
-    qsizetype falta = dados.size();
-    while (falta > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(falta));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        falta -= n;
-    }
-    return true;
-}
-
 } // namespace
 
 Resultado<QString> gravar_copia_temporaria(const QString& nome, QByteArrayView dados)
