@@ -119,6 +119,12 @@ class Descritor {
     int fd_;
 };
 
+// fsync; a file system that cannot force anything to disk (EINVAL, ENOSYS) is no failure.
+bool forcar_para_disco(int fd)
+{
+    return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOSYS;
+}
+
 enum class Gravar { substituir, criar };
 enum class Sincronizar { sim, nao };
 
@@ -215,25 +221,24 @@ Resultado<qint64> gravar(const QString& ficheiro, QByteArrayView dados, Gravar m
                    ::fstatat(pasta.get(), nome.constData(), &antigo, AT_SYMLINK_NOFOLLOW) != 0 ||
                    ::fchmod(fd.get(), antigo.st_mode & modo_permissoes) == 0;
     escrito = escrito && escrever_tudo(fd.get(), dados);
-    escrito = escrito && (sincronizar == Sincronizar::nao || ::fsync(fd.get()) == 0);
+    escrito = escrito && (sincronizar == Sincronizar::nao || forcar_para_disco(fd.get()));
     int erro_sistema = errno;
     if (!fd.fechar() && escrito) {
         escrito = false;
         erro_sistema = errno;
     }
-    if (escrito) {
-        erro_sistema =
-            modo == Gravar::criar ? renomear_sem_substituir(pasta.get(), temporario.constData(),
-                                                            pasta.get(), nome.constData())
-            : ::renameat(pasta.get(), temporario.constData(), pasta.get(), nome.constData()) == 0
-                ? 0
-                : errno;
+    if (escrito && modo == Gravar::criar) {
+        erro_sistema = renomear_sem_substituir(pasta.get(), temporario.constData(), pasta.get(),
+                                               nome.constData());
         escrito = erro_sistema == 0;
+    }
+    else if (escrito) {
+        escrito =
+            ::renameat(pasta.get(), temporario.constData(), pasta.get(), nome.constData()) == 0;
+        erro_sistema = errno;
     }
     if (!escrito) {
         ::unlinkat(pasta.get(), temporario.constData(), 0);
-    }
-    if (!escrito) {
         return falha_escrita(erro_sistema);
     }
     if (sincronizar == Sincronizar::sim) {
@@ -353,7 +358,7 @@ Resultado<qint64> acrescentar_ficheiro(const QString& ficheiro, QByteArrayView d
         return erro_de(ErroFicheiro::escrever,
                        descodificar_literal(textos::txt_falha_nao_ficheiro));
     }
-    if (!escrever_tudo(fd.get(), dados) || ::fsync(fd.get()) != 0) {
+    if (!escrever_tudo(fd.get(), dados) || !forcar_para_disco(fd.get())) {
         const int erro_sistema = errno;
         // No half line is left for the next reader; the reason given is the write's.
         [[maybe_unused]] const int reposto = ::ftruncate(fd.get(), info.st_size);

@@ -2,9 +2,11 @@
 // nothing is written through a link, and the failure says why.
 #include "disco_cheio.h"
 #include "services/codificacao_texto.h"
+#include "services/copia_temporaria.h"
 #include "services/ficheiro_ini.h"
 #include "services/ficheiros.h"
 #include "services/mover_ficheiro.h"
+#include "services/zip_morvanti.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,6 +123,43 @@ TEST_P(EscritaSemEspaco, CadaEscritaFalhaEDeixaOFicheiroAntigo)
         EXPECT_EQ(ler(caminho(c.ficheiro)), c.existe ? antigo : "<em falta>"_ba);
         EXPECT_EQ(entradas(pasta()), antes); // no temporary file left
     }
+}
+
+// The enciphered store (libzip writes it to a temporary file and renames it): the old archive
+// stays whole.
+TEST_P(EscritaSemEspaco, LojaCifradaFicaComoEstava)
+{
+    const QString zip = caminho(u"loja.zip"_s);
+    ASSERT_TRUE(zip_guardar_texto_cifrado(zip, u"erros"_s, u"linha antiga"_s));
+    const QByteArray antigo = ler(zip);
+    const QStringList antes = entradas(pasta());
+    encher();
+    EXPECT_FALSE(zip_acrescentar_linha_cifrada(zip, u"erros"_s, QString(20000, u'x')));
+    EXPECT_EQ(ler(zip), antigo);
+    EXPECT_EQ(entradas(pasta()), antes);
+}
+
+// The copy of an archive's entry in the private temp folder: nothing half-written stays, and
+// the failure says why.
+TEST_P(EscritaSemEspaco, CopiaTemporariaNaoFicaAMeio)
+{
+    const bool tmpdir_definido = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray tmpdir_antigo = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(pasta()));
+    const QString privada = pasta_temporaria();
+    EXPECT_TRUE(privada.startsWith(pasta()));
+    encher();
+    const auto r = gravar_copia_temporaria(u"entrada.srt"_s, dados_novos);
+    esvaziar();
+    if (tmpdir_definido) {
+        qputenv("TMPDIR", tmpdir_antigo);
+    }
+    else {
+        qunsetenv("TMPDIR");
+    }
+    ASSERT_FALSE(r.ok());
+    EXPECT_TRUE(r.erro().mensagem.contains(motivo())) << r.erro().mensagem.toStdString();
+    EXPECT_TRUE(QDir(privada).isEmpty());
 }
 
 VX_VARIANTES_SEM_ESPACO(EscritaSemEspaco);
