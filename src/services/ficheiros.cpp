@@ -508,7 +508,7 @@ Resultado<bool> extrair_recurso(const QString& nome_recurso, const QString& fich
     if (!recurso.open(QIODevice::ReadOnly)) {
         return erro_de(ErroFicheiro::recurso, recurso.errorString());
     }
-    const auto escrito = guardar_ficheiro(ficheiro, recurso.readAll());
+    const auto escrito = criar_ficheiro(ficheiro, recurso.readAll());
     if (!escrito.ok()) {
         return escrito.erro();
     }
