@@ -191,7 +191,8 @@ void LoteVariasLegendas::ordenar(const EmCurso& f)
         registo_.append(descodificar_literal(textos::txt_varias_ja_existe) + tags + u'/' + nome);
     }
     else {
-        registo_.append(descodificar_literal(textos::txt_varias_falha_mover) + nome);
+        registo_.append(descodificar_literal(textos::txt_varias_falha_mover) + nome + u" ("_s +
+                        movido.erro().mensagem + u')');
     }
 }
 

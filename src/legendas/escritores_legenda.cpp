@@ -7,6 +7,7 @@
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/legendas.h"
+#include "textos/servicos.h"
 
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -120,22 +121,34 @@ servicos::Resultado<Gravacao> guardar_legendas(const QStringList& guardar_legend
     }
 
     Gravacao gravacao;
-    // The backup keeps the file as it was before the first save that made it: never replaced.
+    // The backup keeps the file as it was before the first save that made it: never replaced,
+    // and created only where nothing is, never through a link. Anything but a plain file in
+    // its place (a link leading nowhere, a folder, a pipe) refuses the save: the user is told
+    // and the subtitle stays as it is on disk.
     const QString backup = caminho_backup(ficheiro_legenda, opcoes);
     const qint64 tamanho_original = servicos::tamanho_ficheiro(ficheiro_legenda);
-    if (!backup.isEmpty() && servicos::tamanho_ficheiro(backup) < 0 && tamanho_original >= 0) {
+    const servicos::NoCaminho no_backup =
+        backup.isEmpty() ? servicos::NoCaminho::ficheiro : servicos::o_que_esta_em(backup);
+    if (no_backup == servicos::NoCaminho::outro && tamanho_original >= 0) {
+        return erro(ErroGravacao::backup, descodificar_literal(textos::txt_msg_erro_backup) +
+                                              backup + u'\n' +
+                                              descodificar_literal(textos::txt_falha_nao_ficheiro));
+    }
+    if (no_backup == servicos::NoCaminho::nada && tamanho_original >= 0) {
         const auto original = servicos::ler_ficheiro(ficheiro_legenda, tamanho_original);
-        if (!original || !servicos::guardar_ficheiro(backup, original.valor())) {
-            return erro(ErroGravacao::backup,
-                        descodificar_literal(textos::txt_msg_erro_backup) + backup);
+        const auto copia = original ? servicos::criar_ficheiro(backup, original.valor())
+                                    : servicos::Resultado<qint64>(original.erro());
+        if (!copia) {
+            return erro(ErroGravacao::backup, descodificar_literal(textos::txt_msg_erro_backup) +
+                                                  backup + u'\n' + copia.erro().mensagem);
         }
         gravacao.backup = backup;
     }
 
     const auto escrito = servicos::guardar_ficheiro(ficheiro_legenda, bytes.valor());
     if (!escrito) {
-        return erro(ErroGravacao::escrever,
-                    descodificar_literal(textos::txt_msg_erro_gravar) + ficheiro_legenda);
+        return erro(ErroGravacao::escrever, descodificar_literal(textos::txt_msg_erro_gravar) +
+                                                ficheiro_legenda + u'\n' + escrito.erro().mensagem);
     }
     gravacao.bytes = escrito.valor();
     return gravacao;

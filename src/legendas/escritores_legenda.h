@@ -56,7 +56,10 @@ struct Gravacao {
                                                                servicos::Codificacao codificacao);
 
 /// Writes the lines over the file in the encoding, atomically, after a one-time byte copy of
-/// the file as it is on disk when the settings ask for a backup and none exists yet.
+/// the file as it is on disk when the settings ask for a backup and none exists yet. The backup
+/// is created only where nothing is: anything but a plain file at its path (a link, even one
+/// leading nowhere, a folder, a pipe) refuses the save (ErroGravacao::backup), nothing written.
+/// A failure's message names the file and says why (disk full, no permission...).
 [[nodiscard]] servicos::Resultado<Gravacao> guardar_legendas(const QStringList& guardar_legenda,
                                                              const QString& ficheiro_legenda,
                                                              servicos::Codificacao codificacao,

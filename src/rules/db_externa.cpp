@@ -7,6 +7,7 @@
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"
 #include "textos/regras.h"
+#include "textos/servicos.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -72,7 +73,9 @@ Resultado<Codificacao> gravar_linhas(const QString& ficheiro, const QStringList&
     }
     const auto escrito = servicos::guardar_texto_codificado(ficheiro, texto, codificacao);
     if (!escrito) {
-        return escrito.erro();
+        return Erro{escrito.erro().codigo,
+                    servicos::descodificar_literal(textos::txt_falha_gravar) + ficheiro + u'\n' +
+                        escrito.erro().mensagem};
     }
     return codificacao;
 }

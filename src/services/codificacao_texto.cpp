@@ -4,8 +4,6 @@
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <array>
@@ -307,19 +305,7 @@ Resultado<qint64> guardar_texto_codificado(const QString& ficheiro, QStringView 
 
 Resultado<qint64> acrescentar_linha_ficheiro(const QString& ficheiro, QStringView linha)
 {
-    QFile f(ficheiro);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        return erro_de(ErroFicheiro::abrir, f.errorString());
-    }
-    const QByteArray dados = para_ansi(linha) + "\r\n";
-    if (f.write(dados) != dados.size() || !f.flush()) {
-        return erro_de(ErroFicheiro::escrever, f.errorString());
-    }
-    f.close();
-    if (f.error() != QFileDevice::NoError) {
-        return erro_de(ErroFicheiro::escrever, f.errorString());
-    }
-    return qint64{dados.size()};
+    return acrescentar_ficheiro(ficheiro, para_ansi(linha) + "\r\n");
 }
 
 } // namespace servicos

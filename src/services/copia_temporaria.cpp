@@ -50,22 +50,6 @@ Erro erro(ErroFicheiro e)
     return Erro{codigo(e), QString()};
 }
 
-bool escrever_tudo(int fd, QByteArrayView dados)
-{
-    const char* p = dados.data();
-    qsizetype falta = dados.size();
-    while (falta > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(falta));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        falta -= n;
-    }
-    return true;
-}
-
 } // namespace
 
 Resultado<QString> gravar_copia_temporaria(const QString& nome, QByteArrayView dados,
@@ -103,11 +87,13 @@ Resultado<QString> gravar_copia_temporaria(const QString& nome, QByteArrayView d
     Descritor fd(::openat(dir.get(), nome_local.constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo_copia));
     if (fd.get() < 0)
-        return erro(ErroFicheiro::escrever);
+        return erro_de(ErroFicheiro::escrever, motivo_falha(errno));
     const bool escrito = escrever_tudo(fd.get(), dados);
+    const int erro_escrita = errno;
     if (!fd.fechar() || !escrito) {
+        const int erro_sistema = escrito ? errno : erro_escrita;
         ::unlinkat(dir.get(), nome_local.constData(), 0);
-        return erro(ErroFicheiro::escrever);
+        return erro_de(ErroFicheiro::escrever, motivo_falha(erro_sistema));
     }
     return pasta + nome;
 }

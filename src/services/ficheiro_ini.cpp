@@ -4,6 +4,8 @@
 #include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/servicos.h"
 
 #include <QFileInfo>
 
@@ -158,7 +160,8 @@ Resultado<bool> FicheiroIni::guardar() const
     }
     const auto escrito = guardar_ficheiro(caminho_, bytes);
     if (!escrito.ok()) {
-        return Erro{escrito.erro().codigo, escrito.erro().mensagem + u": "_s + caminho_};
+        return Erro{escrito.erro().codigo, descodificar_literal(textos::txt_falha_gravar) +
+                                               caminho_ + u'\n' + escrito.erro().mensagem};
     }
     bytes_no_disco_ = bytes;
     return true;

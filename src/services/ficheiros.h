@@ -38,14 +38,42 @@ inline constexpr qint64 limite_leitura_bytes = qint64{64} * 1024 * 1024;
 [[nodiscard]] Resultado<QByteArray> ler_bloco_ficheiro(const QString& ficheiro,
                                                        qint64 tamanho_bloco);
 
-/// Replaces the file atomically with `dados`; fails leaving the old file whole.
+/// Replaces the file atomically with `dados`: a new file beside it, every write checked and
+/// forced to disk, renamed over it. Fails (ErroFicheiro::escrever, the reason for the user as
+/// message: disk full, no permission...) leaving the old file whole. A link at the path is the
+/// user's own: the file it leads to is replaced and the link kept; a link that leads nowhere, a
+/// folder or any other kind of file is refused.
 [[nodiscard]] Resultado<qint64> guardar_ficheiro(const QString& ficheiro, QByteArrayView dados);
 
-/// Replaces the file with `dados` at once for its readers (a new file renamed over it), without
-/// forcing it to disk: for output that the next run writes again, never for the user's files.
-/// Fails leaving the old file whole.
+/// Replaces the file with `dados` at once for its readers (a new file renamed over it), as
+/// guardar_ficheiro but without forcing it to disk: for output that the next run writes again,
+/// never for the user's files. Fails leaving the old file whole.
 [[nodiscard]] Resultado<qint64> guardar_ficheiro_transitorio(const QString& ficheiro,
                                                              QByteArrayView dados);
+
+/// Writes a new file with `dados`, complete or not at all: fails (ErroFicheiro::escrever, the
+/// system error EEXIST) when anything is at that path, a file, a folder or a link, even one
+/// leading nowhere; nothing is ever written through a link.
+[[nodiscard]] Resultado<qint64> criar_ficheiro(const QString& ficheiro, QByteArrayView dados);
+
+/// Appends `dados` to the file, created when missing, whole or not at all: a failed write takes
+/// the file back to its old length. A link is followed only to an existing file; a link that
+/// leads nowhere, a folder or any other kind of file is refused.
+[[nodiscard]] Resultado<qint64> acrescentar_ficheiro(const QString& ficheiro, QByteArrayView dados);
+
+/// The reason for the user of a failed file operation, from its system error (errno):
+/// "Não há espaço livre no disco." for ENOSPC, and so on.
+[[nodiscard]] QString motivo_falha(int erro_sistema);
+
+/// Writes every byte to the descriptor, going on after interruptions and short writes; false
+/// with errno set on the first failure.
+[[nodiscard]] bool escrever_tudo(int fd, QByteArrayView dados);
+
+/// Renames `origem` (in the folder open as `pasta_origem`) to `destino` without ever replacing
+/// anything there, nor following a link there: renameat2 with RENAME_NOREPLACE, or a hard link
+/// then the old name removed where the file system lacks it; never a copy. 0 or the errno.
+[[nodiscard]] int renomear_sem_substituir(int pasta_origem, const char* origem, int pasta_destino,
+                                          const char* destino);
 
 // ---- Folders, sizes, resources ------------------------------------------------------------
 
@@ -58,6 +86,16 @@ void definir_pasta_programa(const QString& pasta);
 /// The user's private folder under the system temp folder (mode 0700, made when missing),
 /// ending in "/"; "" when no such folder can be had.
 [[nodiscard]] QString pasta_temporaria();
+
+/// What a path names, its last part not followed when it is a link.
+enum class NoCaminho {
+    nada,     ///< nothing there
+    ficheiro, ///< a regular file
+    outro,    ///< anything else: a link (even to a file), a folder, a pipe, or unreadable
+};
+
+/// What is at the path, without following a link there.
+[[nodiscard]] NoCaminho o_que_esta_em(const QString& caminho);
 
 /// Size in bytes; -1 when the file is missing or not a regular file.
 [[nodiscard]] qint64 tamanho_ficheiro(const QString& ficheiro);

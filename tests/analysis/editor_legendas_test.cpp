@@ -1,4 +1,5 @@
 #include "analysis/editor_legendas.h"
+#include "disco_cheio.h"
 #include "relator_gravador.h"
 #include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
@@ -990,5 +991,50 @@ TEST(EditorLegendas, AnaliseBloqueiaEFechaOErroAnterior)
     EXPECT_EQ(b.editor.estado_painel().estado, analise::EstadoSugestoes::limpo);
     EXPECT_EQ(b.vista.barras, u"uma casa"_s);
 }
+
+// "Guardar" on a full disk (or under a size limit), the backup asked for: the user is told why,
+// the subtitle and its backup stay as they were, and the changes are still to be saved.
+using GuardarSemEspaco = testes::SemEspaco;
+
+TEST_P(GuardarSemEspaco, GuardarDizPorqueENadaPerde)
+{
+    const QByteArray original("1\r\n00:00:01,000 --> 00:00:02,000\r\num\r\n");
+
+    const struct {
+        const char* nome;
+        bool backup_feito;
+    } casos[] = {{"backup por fazer", false}, {"backup feito", true}};
+
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        esvaziar();
+        Banco b({u"um"_s, u"dois"_s});
+        b.doc.ficheiro_legenda = caminho(u"a%1.srt"_s.arg(++n));
+        escrever(b.doc.ficheiro_legenda, original);
+        if (c.backup_feito) {
+            escrever(b.doc.ficheiro_legenda + u".bak"_s, "bak");
+        }
+        analise::OpcoesEditor opcoes;
+        opcoes.backup.fazer_backup = true;
+        opcoes.backup.backup_na_pasta_legenda = true;
+        b.editor.definir_opcoes(opcoes);
+        b.editor.mostrar_legenda(0);
+        b.vista.escrever(u"um!"_s);
+        encher();
+
+        EXPECT_FALSE(b.editor.guardar());
+        EXPECT_TRUE(b.editor.alteracoes_por_guardar());
+        EXPECT_NE(b.editor.legenda_guardar(), texto(textos::txt_guardar_guardado));
+        EXPECT_EQ(b.avisos.mensagens.size(), 1);
+        EXPECT_TRUE(b.avisos.mensagens.value(0).contains(motivo()))
+            << b.avisos.mensagens.value(0).toStdString();
+        EXPECT_EQ(ler(b.doc.ficheiro_legenda), original);
+        EXPECT_EQ(ler(b.doc.ficheiro_legenda + u".bak"_s),
+                  c.backup_feito ? "bak"_ba : "<em falta>"_ba);
+    }
+}
+
+VX_VARIANTES_SEM_ESPACO(GuardarSemEspaco);
 
 } // namespace

@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -197,9 +199,60 @@ TEST_F(Lote, MovimentoFalhadoDeixaOFicheiro)
     LoteVariasLegendas lote({f}, {false, true}, pastas());
     const QStringList registo = correr(lote);
 
-    EXPECT_EQ(registo, (QStringList{texto(textos::txt_varias_assinatura) + u"pt filme.srt"_s,
-                                    texto(textos::txt_varias_falha_mover) + u"filme.srt"_s}));
+    ASSERT_EQ(registo.size(), 2);
+    EXPECT_EQ(registo.at(0), texto(textos::txt_varias_assinatura) + u"pt filme.srt"_s);
+    EXPECT_TRUE(registo.at(1).startsWith(texto(textos::txt_varias_falha_mover) + u"filme.srt ("_s))
+        << registo.at(1).toStdString();
     EXPECT_TRUE(QFileInfo::exists(f));
+}
+
+// Links in the tag folders never take a dropped file elsewhere: a link of the file's name in the
+// folder (leading nowhere, or to a file) keeps its place, and a tag folder that is itself a link
+// is refused. The file stays where it was dropped and the log says so.
+TEST_F(Lote, LigacoesNasPastasNuncaLevamOFicheiro)
+{
+    QTemporaryDir fora;
+    ASSERT_TRUE(fora.isValid());
+    const QString vitima = fora.filePath(u"vitima.srt"_s);
+    QFile(vitima).open(QIODevice::WriteOnly);
+    const auto ligar = [](const QString& alvo, const QString& ligacao) {
+        return ::symlink(QFile::encodeName(alvo).constData(),
+                         QFile::encodeName(ligacao).constData()) == 0;
+    };
+
+    const struct {
+        const char* nome;
+        std::function<bool(const QString&)> plantar; // given the tag folder's path
+        QString registo;
+    } casos[] = {
+        {"ligacao sem destino na pasta",
+         [&](const QString& p) {
+             return QDir().mkdir(p) && ligar(fora.filePath(u"criado.srt"_s), p + u"/filme.srt"_s);
+         },
+         texto(textos::txt_varias_ja_existe) + u"pt/filme.srt"_s},
+        {"ligacao a ficheiro na pasta",
+         [&](const QString& p) { return QDir().mkdir(p) && ligar(vitima, p + u"/filme.srt"_s); },
+         texto(textos::txt_varias_ja_existe) + u"pt/filme.srt"_s},
+        {"pasta que e ligacao", [&](const QString& p) { return ligar(fora.path(), p); },
+         texto(textos::txt_varias_falha_mover) + u"filme.srt ("_s},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString pasta_tag = largados.filePath(u"pt"_s);
+        QFile::remove(pasta_tag);
+        QDir(pasta_tag).removeRecursively();
+        EXPECT_TRUE(c.plantar(pasta_tag));
+        const QString f = escrever(u"filme.srt"_s, srt(u"Legendagem: canal"_s));
+        LoteVariasLegendas lote({f}, {false, true}, pastas());
+        const QStringList registo = correr(lote);
+
+        EXPECT_EQ(registo.size(), 2);
+        EXPECT_TRUE(registo.value(1).startsWith(c.registo)) << registo.value(1).toStdString();
+        EXPECT_EQ(servicos::ler_texto_ansi(f), srt(u"Legendagem: canal"_s));
+        EXPECT_EQ(QDir(fora.path()).entryList(QDir::Files), QStringList{u"vitima.srt"_s});
+        EXPECT_EQ(QFileInfo(vitima).size(), 0);
+    }
 }
 
 TEST_F(Lote, ZipJulgadoPelaPrimeiraSrtEMovidoInteiro)

@@ -1,11 +1,16 @@
+#include "disco_cheio.h"
 #include "legendas/documento.h"
 #include "legendas/escritores_legenda.h"
 #include "services/codificacao_texto.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -197,5 +202,112 @@ TEST_F(GuardarLegendas, BackupExistenteNaoETocado)
     ASSERT_TRUE(analise::guardar_legendas(linhas, legenda, Codificacao::ansi, com_backup));
     EXPECT_EQ(ler(legenda + u".bak"_s), QByteArray("de uma execucao anterior\r\n"));
 }
+
+// Whatever stands where the backup goes, other than a plain file, refuses the save: nothing is
+// written through a link, into a pipe or over a folder, and the subtitle stays as it was.
+TEST_F(GuardarLegendas, BackupNuncaEscritoAtravesDeLigacaoPastaOuFifo)
+{
+    QTemporaryDir fora;
+    const QString vitima = fora.filePath(u"vitima.txt"_s);
+    escrever(vitima, "intacto");
+    const QString bak = legenda + u".bak"_s;
+
+    const struct {
+        const char* nome;
+        std::function<bool()> plantar;
+    } casos[] = {
+        {"ligacao sem destino",
+         [&] {
+             return ::symlink(QFile::encodeName(fora.filePath(u"criado"_s)).constData(),
+                              QFile::encodeName(bak).constData()) == 0;
+         }},
+        {"ligacao a ficheiro",
+         [&] {
+             return ::symlink(QFile::encodeName(vitima).constData(),
+                              QFile::encodeName(bak).constData()) == 0;
+         }},
+        {"pasta", [&] { return QDir().mkdir(bak); }},
+        {"fifo", [&] { return ::mkfifo(QFile::encodeName(bak).constData(), 0600) == 0; }},
+    };
+
+    const QByteArray original("1\r\n00:00:01,000 --> 00:00:02,000\r\nantigo\r\n");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        escrever(legenda, original);
+        EXPECT_TRUE(c.plantar());
+        const auto r = analise::guardar_legendas(linhas, legenda, Codificacao::ansi, com_backup);
+        EXPECT_FALSE(r);
+        if (!r) {
+            EXPECT_EQ(r.erro().codigo, static_cast<int>(ErroGravacao::backup));
+            EXPECT_TRUE(r.erro().mensagem.contains(bak)) << r.erro().mensagem.toStdString();
+        }
+        EXPECT_EQ(ler(legenda), original);
+        EXPECT_EQ(ler(vitima), "intacto"_ba);
+        EXPECT_FALSE(QFile::exists(fora.filePath(u"criado"_s)));
+        EXPECT_EQ(QDir(fora.path()).entryList(QDir::Files), QStringList{u"vitima.txt"_s});
+        EXPECT_TRUE(QFile::remove(bak) || QDir().rmdir(bak));
+    }
+}
+
+// The user's own link to their subtitle: the file it leads to is saved, the link stays.
+TEST_F(GuardarLegendas, LigacaoDoUtilizadorALegenda)
+{
+    escrever(legenda, "antigo\r\n");
+    const QString minha = dir.filePath(u"minha.srt"_s);
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(legenda).constData(), QFile::encodeName(minha).constData()), 0);
+    ASSERT_TRUE(analise::guardar_legendas(linhas, minha, Codificacao::ansi, {}));
+    EXPECT_TRUE(QFileInfo(minha).isSymLink());
+    EXPECT_EQ(ler(legenda), analise::codificar_linhas(linhas, Codificacao::ansi).valor());
+}
+
+// A full disk or a size limit: the subtitle and its backup stay as they were, nothing is left
+// behind, and the message names the file and says why.
+using GuardarLegendaSemEspaco = testes::SemEspaco;
+
+TEST_P(GuardarLegendaSemEspaco, LegendaEBackupFicamComoEstavam)
+{
+    const QByteArray original("1\r\n00:00:01,000 --> 00:00:02,000\r\nantigo\r\n");
+    const QStringList linhas = analise::processar_srt(tres_entradas());
+
+    const struct {
+        const char* nome;
+        QString legenda;
+        bool backup_feito;
+        OpcoesBackup opcoes;
+        ErroGravacao erro;
+    } casos[] = {
+        {"backup por fazer", caminho(u"a.srt"_s), false, backup(true, true, false),
+         ErroGravacao::backup},
+        {"backup feito", caminho(u"b.srt"_s), true, backup(true, true, false),
+         ErroGravacao::escrever},
+        {"sem backup", caminho(u"c.srt"_s), false, backup(false, false, false),
+         ErroGravacao::escrever},
+    };
+
+    for (const auto& c : casos) {
+        escrever(c.legenda, original);
+        if (c.backup_feito) {
+            escrever(c.legenda + u".bak"_s, "bak");
+        }
+    }
+    const QStringList antes = entradas(pasta());
+    encher();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto r = analise::guardar_legendas(linhas, c.legenda, Codificacao::ansi, c.opcoes);
+        EXPECT_FALSE(r);
+        if (!r) {
+            EXPECT_EQ(r.erro().codigo, static_cast<int>(c.erro));
+            EXPECT_TRUE(r.erro().mensagem.contains(motivo())) << r.erro().mensagem.toStdString();
+            EXPECT_TRUE(r.erro().mensagem.contains(c.legenda));
+        }
+        EXPECT_EQ(ler(c.legenda), original);
+        EXPECT_EQ(ler(c.legenda + u".bak"_s), c.backup_feito ? "bak"_ba : "<em falta>"_ba);
+        EXPECT_EQ(entradas(pasta()), antes);
+    }
+}
+
+VX_VARIANTES_SEM_ESPACO(GuardarLegendaSemEspaco);
 
 } // namespace

@@ -211,13 +211,19 @@ TEST_F(Ficheiros, GuardarTransitorio)
     EXPECT_EQ(ler(f), "novo"_ba);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{u"res.txt"_s});
 
-    // A folder in the way of the new file: nothing replaced.
-    ASSERT_TRUE(
-        QDir(dir_.path()).mkdir(u"res.txt.%1.tmp"_s.arg(QCoreApplication::applicationPid())));
-    const auto falhado = guardar_ficheiro_transitorio(f, "outro"_ba);
+    // A folder in the way of the temporary file: another name is taken.
+    const QString no_caminho = u"res.txt.%1.tmp"_s.arg(QCoreApplication::applicationPid());
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(no_caminho));
+    ASSERT_TRUE(guardar_ficheiro_transitorio(f, "outro"_ba).ok());
+    EXPECT_EQ(ler(f), "outro"_ba);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{u"res.txt"_s, no_caminho}));
+
+    // A folder in the file's place: nothing replaced.
+    const auto falhado = guardar_ficheiro_transitorio(caminho(no_caminho), "outro"_ba);
     EXPECT_FALSE(falhado.ok());
     EXPECT_EQ(falhado.erro().codigo, static_cast<int>(ErroFicheiro::escrever));
-    EXPECT_EQ(ler(f), "novo"_ba);
+    EXPECT_TRUE(QFileInfo(caminho(no_caminho)).isDir());
     EXPECT_FALSE(guardar_ficheiro_transitorio(caminho(u"sem/pasta.txt"_s), "x"_ba).ok());
 }
 
