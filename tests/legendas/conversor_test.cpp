@@ -373,11 +373,14 @@ TEST(ApresentadorConversor, TempoIlegivelNomeadoENadaQueNaoAbra)
     const analise::ConversaoDocumento d =
         analise::ApresentadorConversor(seis).converter(FormatoDestino::sub);
     EXPECT_EQ(d.sem_tempo, QList<qsizetype>{1});
+    EXPECT_EQ(d.barras, QList<qsizetype>{3}); // its typed "|" becomes a line break
     EXPECT_EQ(d.recusa, std::nullopt);
     ASSERT_TRUE(analise::ApresentadorConversor(seis).gravar(d, destino).ok());
     const auto reaberto = analise::AbrirFicheiroLegenda(destino, {});
     ASSERT_TRUE(reaberto.ok());
-    EXPECT_EQ(reaberto->legendas_texto, seis.legendas_texto.mid(1));
+    QStringList esperados = seis.legendas_texto.mid(1);
+    esperados[1].replace(analise::barra_literal, u'|');
+    EXPECT_EQ(reaberto->legendas_texto, esperados);
 }
 
 } // namespace

@@ -251,7 +251,8 @@ TEST(EditorDb, ValoresRecusados)
     editor.adicionar_sugestao();
     EXPECT_EQ(d.mensagens, (QStringList{descodificar_literal(textos::txt_db_sugestao_com_virgula),
                                         descodificar_literal(textos::txt_db_texto_em_branco)}));
-    EXPECT_EQ(editor.linhas()[0].sugestao, u"autocarro, autocarros"_s);
+    EXPECT_EQ(editor.linhas()[0].sugestao, u"autocarro"_s);
+    EXPECT_FALSE(editor.alterado());
 }
 
 // The last suggestion deleted: the word goes only when the user confirms it; otherwise the
