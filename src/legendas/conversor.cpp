@@ -203,9 +203,18 @@ QString ConvertSRT2MicroDVD(const QString& s, double fps)
            u'}';
 }
 
-QString ConvertMicroDVD2SRT(const QString& s, double fps)
+QString estilos_para_microdvd(const QString& texto)
 {
-    QString linha = s;
+    return substituir_sem_caixa(
+        substituir_sem_caixa(texto, descodificar_literal(textos::txt_italico_srt_abre),
+                             descodificar_literal(textos::txt_troca_microdvd_1)),
+        descodificar_literal(textos::txt_italico_srt_fecha),
+        descodificar_literal(textos::txt_troca_microdvd_2));
+}
+
+QString estilos_para_srt(const QString& texto)
+{
+    QString linha = texto;
     const QString italico_microdvd = descodificar_literal(textos::txt_troca_microdvd_1);
     if (linha.contains(italico_microdvd, Qt::CaseInsensitive)) {
         linha = substituir_sem_caixa(linha, italico_microdvd,
@@ -219,6 +228,12 @@ QString ConvertMicroDVD2SRT(const QString& s, double fps)
             linha += fecho_srt;
         }
     }
+    return linha;
+}
+
+QString ConvertMicroDVD2SRT(const QString& s, double fps)
+{
+    const QString linha = estilos_para_srt(s);
     if (!linha.startsWith(u'{')) {
         return QString();
     }
@@ -250,11 +265,6 @@ QString ConvertMicroDVD2SRT(const QString& s, double fps)
 
 Conversao ConvertToMicroDVD(const QStringList& legenda, double fps)
 {
-    const QString italico_abre = descodificar_literal(textos::txt_italico_srt_abre);
-    const QString italico_fecha = descodificar_literal(textos::txt_italico_srt_fecha);
-    const QString troca_abre = descodificar_literal(textos::txt_troca_microdvd_1);
-    const QString troca_fecha = descodificar_literal(textos::txt_troca_microdvd_2);
-
     Conversao conversao;
     QString quadros;              // "{start}{end}" of the open entry; "" when none is open
     QStringList texto;            // its text lines
@@ -264,11 +274,7 @@ Conversao ConvertToMicroDVD(const QStringList& legenda, double fps)
 
     auto fechar_entrada = [&] {
         if (!quadros.isEmpty()) {
-            const QString juntas = texto.join(u'|');
-            conversao.linhas.append(
-                quadros +
-                substituir_sem_caixa(substituir_sem_caixa(juntas, italico_abre, troca_abre),
-                                     italico_fecha, troca_fecha));
+            conversao.linhas.append(quadros + estilos_para_microdvd(texto.join(u'|')));
         }
         quadros.clear();
         texto.clear();

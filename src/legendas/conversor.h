@@ -30,6 +30,13 @@ inline constexpr int taxa_fotogramas_inicial = 5;
 /// next second. "" when `s` is not a whole number of frames or the rate is not positive.
 [[nodiscard]] QString FrameNo2Time(QStringView s, double fps);
 
+/// A SubRip text's italic tokens as MicroDVD writes them (the closing one may be dropped).
+[[nodiscard]] QString estilos_para_microdvd(const QString& texto);
+
+/// A MicroDVD text's italic token as SubRip writes it, closed at the end when it has no
+/// closing token of its own; a text without one is unchanged.
+[[nodiscard]] QString estilos_para_srt(const QString& texto);
+
 /// "{start}{end}" of one SubRip time line; the line unchanged when it has not the time shape.
 [[nodiscard]] QString ConvertSRT2MicroDVD(const QString& s, double fps);
 

@@ -1,17 +1,38 @@
 #pragma once
-// The converter window's logic: the open document converted to the other format, written to a
-// new file in the document's encoding.
+// The converter window's logic: the open document, entry by entry, converted to the other
+// format, checked by reading the result back, and written to a new file in its encoding.
 
 #include "legendas/conversor.h"
 #include "legendas/documento.h"
 #include "legendas/escritores_legenda.h"
 #include "services/resultado.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace analise {
 
 enum class FormatoDestino { srt, sub };
+
+/// Codes of the Erro values of a conversion (Erro::codigo).
+enum class ErroConversao : int {
+    contagem = 2601, ///< read back, the file would hold another number of entries
+};
+
+/// The open document converted: the destination file's lines and what does not come across.
+/// Entries are numbered from 1 in the document's order.
+struct ConversaoDocumento {
+    QStringList linhas;
+    QList<qsizetype> sem_tempo; ///< entries whose times cannot be read: left out
+    QList<qsizetype> barras;    ///< entries whose typed "|" becomes a line break (MicroDVD)
+    QList<qsizetype> alteradas; ///< other entries that read back otherwise from the file
+    /// Why the converted file would not open as written: nothing may be written.
+    std::optional<servicos::Erro> recusa;
+
+    bool operator==(const ConversaoDocumento&) const = default;
+};
 
 class ApresentadorConversor {
   public:
@@ -27,8 +48,10 @@ class ApresentadorConversor {
 
     [[nodiscard]] double fotogramas_por_segundo() const;
 
-    /// The document's lines, as its writer makes them, converted entry by entry.
-    [[nodiscard]] Conversao converter(FormatoDestino destino) const;
+    /// The document's entries as the editor holds them, times turned into frames or frames
+    /// into times, texts unchanged (the italic tokens swapped); the result is read back as the
+    /// program opens a file, and every entry that would read otherwise is named.
+    [[nodiscard]] ConversaoDocumento converter(FormatoDestino destino) const;
 
     /// The open file's path with the destination's extension.
     [[nodiscard]] QString destino_sugerido(FormatoDestino destino) const;
@@ -36,8 +59,9 @@ class ApresentadorConversor {
     /// True when `destino` is the open document's own file (writing there needs a question).
     [[nodiscard]] bool e_ficheiro_aberto(const QString& destino) const;
 
-    /// Writes the converted lines atomically in the document's encoding, with no backup.
-    [[nodiscard]] servicos::Resultado<Gravacao> gravar(const Conversao& conversao,
+    /// Writes the converted lines atomically in the document's encoding, with no backup; a
+    /// refused conversion is not written.
+    [[nodiscard]] servicos::Resultado<Gravacao> gravar(const ConversaoDocumento& conversao,
                                                        const QString& destino) const;
 
   private:

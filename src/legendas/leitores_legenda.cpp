@@ -299,6 +299,8 @@ LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLe
     QStringView numero;
     QStringView tempo;
     QString texto;
+    // A blank first line leaves the text empty: the next line still needs its join.
+    bool texto_com_linhas = false;
     std::optional<AcumuladorTextoLegenda> acumulador;
     if (opcoes.acumular_texto) {
         acumulador.emplace(doc);
@@ -334,6 +336,7 @@ LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLe
         numero = {};
         tempo = {};
         texto.truncate(0);
+        texto_com_linhas = false;
         estado = Estado::numero;
         return true;
     };
@@ -386,10 +389,22 @@ LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLe
             continue;
         }
         // A "|" typed in a line is not the join of two lines.
-        texto = aparada.contains(u'|')
-                    ? juntar_linha_texto(std::move(texto),
-                                         aparada.toString().replace(u'|', barra_literal))
-                    : juntar_linha_texto(std::move(texto), aparada);
+        if (texto_com_linhas && texto.isEmpty()) {
+            texto += u'|'; // the join after a blank first line
+            if (aparada.contains(u'|')) {
+                texto += aparada.toString().replace(u'|', barra_literal);
+            }
+            else {
+                texto += aparada;
+            }
+        }
+        else {
+            texto = aparada.contains(u'|')
+                        ? juntar_linha_texto(std::move(texto),
+                                             aparada.toString().replace(u'|', barra_literal))
+                        : juntar_linha_texto(std::move(texto), aparada);
+        }
+        texto_com_linhas = true;
         if (i == linhas.size() - 1 && !guardar()) {
             return recusar();
         }

@@ -61,8 +61,10 @@ servicos::TextoLido descodificar_db(QByteArrayView bytes)
     return lido;
 }
 
-Resultado<Codificacao> gravar_linhas(const QString& ficheiro, const QStringList& linhas,
-                                     Codificacao codificacao)
+} // namespace
+
+Resultado<Codificacao> gravar_linhas_db(const QString& ficheiro, const QStringList& linhas,
+                                        Codificacao codificacao)
 {
     const QString texto = servicos::texto_das_linhas(linhas);
     // Windows-1252 bytes that would read back as other text (as UTF-8) go as UTF-8 instead.
@@ -79,6 +81,8 @@ Resultado<Codificacao> gravar_linhas(const QString& ficheiro, const QStringList&
     }
     return codificacao;
 }
+
+namespace {
 
 Erro erro_quebra()
 {
@@ -110,10 +114,10 @@ Resultado<ConteudoDb> ler_ficheiro_db(const QString& ficheiro)
     return conteudo;
 }
 
-QList<TlstLegendas> regras_das_linhas(const QStringList& linhas)
+QList<GrupoDb> grupos_das_linhas(const QStringList& linhas)
 {
     const QString marca = servicos::descodificar_literal(textos::txt_db_marca);
-    QList<TlstLegendas> regras;
+    QList<GrupoDb> grupos;
     const qsizetype fim = fim_dos_grupos(linhas, marca);
     for (qsizetype i = 0; i < fim; i += 3) {
         if (!inicio_de_grupo(linhas[i], marca)) {
@@ -124,7 +128,16 @@ QList<TlstLegendas> regras_das_linhas(const QStringList& linhas)
             tipo.remove(u':');
             tipo += u':';
         }
-        regras.append({valor_linha(linhas[i + 2]), tipo, valor_linha(linhas[i])});
+        grupos.append({i, {valor_linha(linhas[i + 2]), tipo, valor_linha(linhas[i])}});
+    }
+    return grupos;
+}
+
+QList<TlstLegendas> regras_das_linhas(const QStringList& linhas)
+{
+    QList<TlstLegendas> regras;
+    for (GrupoDb& g : grupos_das_linhas(linhas)) {
+        regras.append(std::move(g.regra));
     }
     return regras;
 }
@@ -151,7 +164,7 @@ Resultado<Codificacao> guardar_regras_db(const QString& ficheiro, const QList<Tl
         }
         linhas += linhas_do_grupo(regra);
     }
-    return gravar_linhas(ficheiro, linhas, codificacao);
+    return gravar_linhas_db(ficheiro, linhas, codificacao);
 }
 
 Resultado<QList<TlstLegendas>> ler_db_externa(const QString& pasta_programa)
@@ -193,7 +206,7 @@ Resultado<bool> adicionar_db_externa(const QString& pasta_programa, const TlstLe
     for (qsizetype k = 0; k < grupo.size(); ++k) {
         linhas.insert(fim + k, grupo[k]);
     }
-    const auto gravado = gravar_linhas(ficheiro, linhas, conteudo->codificacao);
+    const auto gravado = gravar_linhas_db(ficheiro, linhas, conteudo->codificacao);
     if (!gravado) {
         return gravado.erro();
     }

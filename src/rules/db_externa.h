@@ -35,8 +35,19 @@ struct ConteudoDb {
 /// multi-byte sequence, else Windows-1252. A missing file is an empty database.
 [[nodiscard]] servicos::Resultado<ConteudoDb> ler_ficheiro_db(const QString& ficheiro);
 
-/// The rules a database's lines offer, in order (a malformed first group is skipped, a later
+/// One rule of the file and the line its group starts at (0-based).
+struct GrupoDb {
+    qsizetype linha = 0;
+    TlstLegendas regra;
+
+    bool operator==(const GrupoDb&) const = default;
+};
+
+/// The groups a database's lines offer, in order (a malformed first group is skipped, a later
 /// one ends the reading; a type not ending in ":" loses its colons and gains one at the end).
+[[nodiscard]] QList<GrupoDb> grupos_das_linhas(const QStringList& linhas);
+
+/// The rules of grupos_das_linhas.
 [[nodiscard]] QList<TlstLegendas> regras_das_linhas(const QStringList& linhas);
 
 /// The three lines of one rule's group.
@@ -51,6 +62,12 @@ struct ConteudoDb {
 [[nodiscard]] servicos::Resultado<servicos::Codificacao>
 guardar_regras_db(const QString& ficheiro, const QList<TlstLegendas>& regras,
                   servicos::Codificacao codificacao);
+
+/// Replaces the file with the lines, atomically; Windows-1252 text that it cannot hold, or
+/// whose bytes would read back as UTF-8, is written as UTF-8 instead. Gives the encoding written.
+[[nodiscard]] servicos::Resultado<servicos::Codificacao>
+gravar_linhas_db(const QString& ficheiro, const QStringList& linhas,
+                 servicos::Codificacao codificacao);
 
 /// The rules of the user database of a program folder; a missing file gives none.
 [[nodiscard]] servicos::Resultado<QList<TlstLegendas>>

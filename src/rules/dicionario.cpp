@@ -13,6 +13,7 @@
 #include <QDir>
 #include <algorithm>
 #include <span>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -372,11 +373,34 @@ QString agrupar_digitos(QStringView texto, qsizetype n)
 servicos::Resultado<QString> ficheiro_palavra(const QString& pasta, QStringView palavra,
                                               TipoLista tipo)
 {
-    const QString letra =
-        palavra.isEmpty() ? QString() : servicos::remover_acentos(palavra.first(1));
+    const bool nome =
+        tipo == TipoLista::nome || tipo == TipoLista::nome_ext || tipo == TipoLista::nome_br;
+    // The list the look-up reads: names lists under the capital, the others under the small
+    // letter.
+    QString letra = palavra.isEmpty() ? QString() : servicos::remover_acentos(palavra.first(1));
+    letra = nome ? servicos::maiusculas_ascii(letra) : servicos::minusculas_ascii(letra);
     if (letra.isEmpty() || !alfabeto_dicionario().contains(letra)) {
         return servicos::Erro{codigo(servicos::ErroFicheiro::abrir),
                               descodificar_literal(textos::txt_dic_erro_nome) + palavra.toString()};
+    }
+    if (palavra.size() > comprimento_maximo_palavra) {
+        return servicos::Erro{codigo(servicos::ErroFicheiro::abrir),
+                              descodificar_literal(textos::txt_dic_palavra_longa) +
+                                  palavra.toString()};
+    }
+    // The loader has only names lists for digits and capitals, and none for the apostrophe.
+    static constexpr std::pair<TipoLista, TipoLista> pares[] = {
+        {TipoLista::geral, TipoLista::nome},
+        {TipoLista::ext, TipoLista::nome_ext},
+        {TipoLista::br, TipoLista::nome_br},
+    };
+    if (nome == sem_prefixo_nome(letra.front())) {
+        for (const auto& [geral, de_nome] : pares) {
+            if (tipo == geral || tipo == de_nome) {
+                tipo = nome ? geral : de_nome;
+                break;
+            }
+        }
     }
     return pasta + descodificar_literal(textos::txt_dic_prefixo) + prefixo_tipo(tipo) + letra +
            u'-' + comprimento_dois_digitos(palavra.size()) +

@@ -108,8 +108,12 @@ class Dicionario {
 /// The text with a space every n characters counted from its end ("1234567", 3: "1 234 567").
 [[nodiscard]] QString agrupar_digitos(QStringView texto, qsizetype n);
 
-/// The word file of a word of that kind in `pasta`; an error when its first character (accent
-/// removed) is not a character of the alphabet, so no name is ever built from anything else.
+/// The word file of a word of that kind in `pasta`, the one the look-up reads: names lists under
+/// the capital of the first character (accent removed), the other kinds under its small letter;
+/// a kind the loader has no lists of for that character gives way to its twin (a digit's words
+/// go to names lists, an apostrophe's to general ones). An error when that character is not in
+/// the alphabet, so no name is ever built from anything else, or when the word is longer than
+/// the longest list.
 [[nodiscard]] servicos::Resultado<QString> ficheiro_palavra(const QString& pasta,
                                                             QStringView palavra, TipoLista tipo);
 

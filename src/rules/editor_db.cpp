@@ -10,6 +10,8 @@
 #include "textos/base_dados.h"
 #include "textos/regras.h"
 
+#include <QHash>
+#include <QPair>
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -19,6 +21,9 @@ namespace regras {
 namespace {
 
 using servicos::descodificar_literal;
+
+// Words listed in the merge question; more are shown as "…".
+constexpr qsizetype maximo_palavras_mostradas = 20;
 
 bool tem_quebra(QStringView valor)
 {
@@ -42,31 +47,6 @@ servicos::Resultado<qint64> gravar_texto(const QString& ficheiro, const QString&
 }
 
 } // namespace
-
-void ordenar_regras(QList<TlstLegendas>& regras)
-{
-    std::stable_sort(regras.begin(), regras.end(),
-                     [](const TlstLegendas& a, const TlstLegendas& b) {
-                         return QStringView(a.sugestao).compare(b.sugestao) < 0;
-                     });
-}
-
-void juntar_regras_repetidas(QList<TlstLegendas>& regras)
-{
-    const auto apagar_regra = [&regras](qsizetype i) {
-        regras[i] = regras.last();
-        regras.removeLast();
-    };
-    for (qsizetype a = regras.size() - 1; a >= 1; --a) {
-        if (regras[a].erro == regras[a - 1].erro) {
-            regras[a - 1].sugestao += u", "_s + regras[a].sugestao;
-            apagar_regra(a);
-        }
-        else if (regras[a].erro.trimmed().isEmpty()) {
-            apagar_regra(a);
-        }
-    }
-}
 
 QStringList separar_sugestoes(QStringView texto)
 {
@@ -111,25 +91,113 @@ EditorDb::EditorDb(QString ficheiro, DialogosDb& dialogos)
 
 servicos::Resultado<bool> EditorDb::carregar()
 {
-    linhas_.clear();
+    entradas_.clear();
+    linhas_ficheiro_.clear();
+    grupos_lidos_.clear();
+    alterado_ = false;
+    publicar_linhas();
     seleccionar_palavra(-1);
     const auto conteudo = ler_ficheiro_db(ficheiro_);
     if (!conteudo) {
         return conteudo.erro();
     }
-    // The table takes every rule of the file, whatever document is loaded.
-    TabelaRegras tabela({}, OpcaoTabela::aceitar_todas_regras);
-    tabela.adicionar_lote(regras_das_linhas(conteudo->linhas));
-    QList<TlstLegendas> regras = tabela.regras();
-    if (!regras.isEmpty()) {
-        ordenar_regras(regras);
-        juntar_regras_repetidas(regras);
-        ordenar_regras(regras);
+    // The rules the table would take: every one with an error word. The others stay in the
+    // file as they are.
+    for (GrupoDb& g : grupos_das_linhas(conteudo->linhas)) {
+        if (g.regra.erro.isEmpty()) {
+            continue;
+        }
+        grupos_lidos_.insert(g.linha);
+        entradas_.append({g.regra, g.linha, g.regra});
     }
-    linhas_ = std::move(regras);
+    linhas_ficheiro_ = conteudo->linhas;
     codificacao_ = conteudo->codificacao;
+    ordenar_linhas();
     seleccionar_palavra(0);
     return true;
+}
+
+void EditorDb::ordenar_linhas()
+{
+    std::stable_sort(entradas_.begin(), entradas_.end(), [](const Linha& a, const Linha& b) {
+        return QStringView(a.regra.sugestao).compare(b.regra.sugestao) < 0;
+    });
+    publicar_linhas();
+}
+
+void EditorDb::publicar_linhas()
+{
+    linhas_.clear();
+    linhas_.reserve(entradas_.size());
+    for (const Linha& l : std::as_const(entradas_)) {
+        linhas_.append(l.regra);
+    }
+}
+
+void EditorDb::remover_linha(qsizetype x)
+{
+    entradas_.removeAt(x);
+    linhas_.removeAt(x);
+    alterado_ = true;
+}
+
+QStringList EditorDb::palavras_repetidas() const
+{
+    QHash<QPair<QString, QString>, int> contagem;
+    for (const Linha& l : entradas_) {
+        ++contagem[{l.regra.erro, l.regra.msg}];
+    }
+    QStringList palavras;
+    for (const Linha& l : entradas_) {
+        if (contagem.value({l.regra.erro, l.regra.msg}) > 1 && !palavras.contains(l.regra.erro)) {
+            palavras.append(l.regra.erro);
+        }
+    }
+    return palavras;
+}
+
+void EditorDb::propor_juncao()
+{
+    const QStringList palavras = palavras_repetidas();
+    if (palavras.isEmpty()) {
+        return;
+    }
+    QStringList texto{descodificar_literal(textos::txt_db_juntar_pergunta_1), QString()};
+    const qsizetype mostradas = std::min(palavras.size(), maximo_palavras_mostradas);
+    texto += palavras.first(mostradas);
+    if (mostradas < palavras.size()) {
+        texto.append(u"…"_s);
+    }
+    texto += QStringList{QString(), descodificar_literal(textos::txt_db_juntar_pergunta_2)};
+    if (!dialogos_.perguntar_sim_nao(descodificar_literal(textos::txt_db_juntar_titulo),
+                                     texto.join(servicos::nova_linha()), BotaoOmissao::sim)) {
+        return;
+    }
+    // Into the rule of each word and type that comes first in the file.
+    std::stable_sort(entradas_.begin(), entradas_.end(),
+                     [](const Linha& a, const Linha& b) { return a.origem < b.origem; });
+    QHash<QPair<QString, QString>, qsizetype> primeira;
+    QList<Linha> juntas;
+    for (const Linha& l : std::as_const(entradas_)) {
+        const QPair<QString, QString> chave{l.regra.erro, l.regra.msg};
+        const auto i = primeira.constFind(chave);
+        if (i == primeira.constEnd()) {
+            primeira.insert(chave, juntas.size());
+            juntas.append(l);
+            continue;
+        }
+        QStringList sugestoes = separar_sugestoes(juntas[*i].regra.sugestao);
+        for (const QString& s : separar_sugestoes(l.regra.sugestao)) {
+            if (!sugestoes.contains(s)) {
+                sugestoes.append(s);
+            }
+        }
+        juntas[*i].regra.sugestao = sugestoes.join(u", "_s);
+    }
+    entradas_ = std::move(juntas);
+    alterado_ = true;
+    ordenar_linhas();
+    seleccionar_palavra(entradas_.isEmpty() ? -1 : 0);
 }
 
 void EditorDb::seleccionar_palavra(qsizetype x)
@@ -166,7 +234,12 @@ void EditorDb::ordenar_sugestoes()
 void EditorDb::guardar_alteracoes(qsizetype y)
 {
     if (y >= 0 && y < linhas_.size()) {
-        linhas_[y].sugestao = sugestoes_.join(u", "_s);
+        const QString sugestao = sugestoes_.join(u", "_s);
+        if (sugestao != linhas_[y].sugestao) {
+            linhas_[y].sugestao = sugestao;
+            entradas_[y].regra.sugestao = sugestao;
+            alterado_ = true;
+        }
     }
 }
 
@@ -209,7 +282,7 @@ void EditorDb::alterar_sugestao()
     const auto nova = pedir_sugestao(descodificar_literal(textos::txt_db_alterar_titulo),
                                      descodificar_literal(textos::txt_db_alterar_pergunta),
                                      sugestoes_[sugestao_]);
-    if (!nova) {
+    if (!nova || *nova == sugestoes_[sugestao_]) {
         return;
     }
     sugestoes_[sugestao_] = *nova;
@@ -218,31 +291,47 @@ void EditorDb::alterar_sugestao()
 
 void EditorDb::eliminar_sugestao()
 {
-    if (sugestao_ < 0) {
+    if (sugestao_ < 0 || palavra_ < 0) {
         return;
     }
+    const QStringList antes = sugestoes_;
+    const qsizetype apagada = sugestao_;
     sugestoes_.removeAt(sugestao_);
     sugestao_ = -1;
-    guardar_alteracoes(palavra_);
     if (!sugestoes_.isEmpty()) {
+        guardar_alteracoes(palavra_);
         return;
     }
+    const QString titulo = descodificar_literal(textos::txt_db_sem_sugestoes_titulo);
     const bool adicionar = dialogos_.perguntar_sim_nao(
-        descodificar_literal(textos::txt_db_sem_sugestoes_titulo),
+        titulo,
         descodificar_literal(textos::txt_db_sem_sugestoes_1) + servicos::nova_linha() +
-            descodificar_literal(textos::txt_db_sem_sugestoes_2));
+            descodificar_literal(textos::txt_db_sem_sugestoes_2),
+        BotaoOmissao::sim);
     if (adicionar) {
         adicionar_sugestao();
     }
-    if (sugestoes_.isEmpty()) {
-        eliminar_palavra();
+    if (!sugestoes_.isEmpty()) {
+        return;
     }
+    // Without a suggestion the word goes, which the user confirms; otherwise nothing changed.
+    const QString nl = servicos::nova_linha();
+    if (dialogos_.perguntar_sim_nao(titulo,
+                                    descodificar_literal(textos::txt_db_eliminar_palavra_1) + nl +
+                                        linhas_[palavra_].erro + nl + nl +
+                                        descodificar_literal(textos::txt_db_eliminar_palavra_2),
+                                    BotaoOmissao::nao)) {
+        eliminar_palavra();
+        return;
+    }
+    sugestoes_ = antes;
+    sugestao_ = apagada;
 }
 
 void EditorDb::eliminar_palavra()
 {
     if (palavra_ >= 0) {
-        linhas_.removeAt(palavra_);
+        remover_linha(palavra_);
     }
     seleccionar_palavra(-1);
 }
@@ -259,20 +348,73 @@ void EditorDb::pesquisar(const QString& palavra)
     resultado_pesquisa_ = descodificar_literal(textos::txt_db_editor_nao_existe);
 }
 
-void EditorDb::guardar_sugestoes_seleccionada()
-{
-    guardar_alteracoes(palavra_);
-}
-
 bool EditorDb::guardar()
 {
-    const auto gravado = guardar_regras_db(ficheiro_, linhas_, codificacao_);
+    if (!alterado_) {
+        return true;
+    }
+    QHash<qsizetype, qsizetype> por_origem;
+    for (qsizetype i = 0; i < entradas_.size(); ++i) {
+        por_origem.insert(entradas_[i].origem, i);
+    }
+    QStringList saida;
+    QList<qsizetype> novas_origens(entradas_.size(), -1);
+    for (qsizetype i = 0; i < linhas_ficheiro_.size();) {
+        if (!grupos_lidos_.contains(i)) {
+            saida.append(linhas_ficheiro_[i]);
+            ++i;
+            continue;
+        }
+        const qsizetype x = por_origem.value(i, -1);
+        if (x >= 0) {
+            const Linha& l = entradas_[x];
+            novas_origens[x] = saida.size();
+            if (l.regra == l.lida) {
+                saida += linhas_ficheiro_.mid(i, 3);
+            }
+            else if (regra_gravavel(l.regra)) {
+                saida += linhas_do_grupo(l.regra);
+            }
+            else {
+                dialogos_.mostrar_mensagem(descodificar_literal(textos::txt_db_valor_invalido));
+                return false;
+            }
+        }
+        i += 3;
+    }
+    const auto gravado = gravar_linhas_db(ficheiro_, saida, codificacao_);
     if (!gravado) {
         dialogos_.mostrar_mensagem(gravado.erro().mensagem);
         return false;
     }
     codificacao_ = *gravado;
+    linhas_ficheiro_ = std::move(saida);
+    grupos_lidos_.clear();
+    for (qsizetype x = 0; x < entradas_.size(); ++x) {
+        entradas_[x].origem = novas_origens[x];
+        entradas_[x].lida = entradas_[x].regra;
+        grupos_lidos_.insert(novas_origens[x]);
+    }
+    alterado_ = false;
     return true;
+}
+
+bool EditorDb::pode_fechar()
+{
+    if (!alterado_) {
+        return true;
+    }
+    switch (
+        dialogos_.perguntar_alteracoes(descodificar_literal(textos::txt_db_alteracoes_titulo),
+                                       descodificar_literal(textos::txt_db_alteracoes_pergunta))) {
+    case RespostaAlteracoes::guardar:
+        return guardar();
+    case RespostaAlteracoes::descartar:
+        return true;
+    case RespostaAlteracoes::cancelar:
+        break;
+    }
+    return false;
 }
 
 bool EditorDb::exportar()

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,13 +33,31 @@ template <typename W> W* controlo(QWidget* pai, const QRect& g, const QString& t
     return w;
 }
 
-QString linhas_em_texto(const QList<qsizetype>& linhas)
+QString numeros_em_texto(const QList<qsizetype>& numeros)
 {
-    QStringList numeros;
-    for (const qsizetype n : linhas) {
-        numeros.append(QString::number(n));
+    QStringList texto;
+    for (const qsizetype n : numeros) {
+        texto.append(QString::number(n));
     }
-    return numeros.join(u", "_s);
+    return texto.join(u", "_s);
+}
+
+// What did not come across, one line a kind; "" when everything did.
+QString perdas(const analise::ConversaoDocumento& conversao)
+{
+    QString texto;
+    const std::pair<const QList<qsizetype>*, const char16_t*> tipos[] = {
+        {&conversao.sem_tempo, textos::txt_conv_sem_tempo},
+        {&conversao.barras, textos::txt_conv_barras},
+        {&conversao.alteradas, textos::txt_conv_alteradas},
+    };
+    for (const auto& [numeros, titulo] : tipos) {
+        if (!numeros->isEmpty()) {
+            texto +=
+                u"\n"_s + descodificar_literal(QStringView(titulo)) + numeros_em_texto(*numeros);
+        }
+    }
+    return texto;
 }
 
 } // namespace
@@ -138,19 +157,20 @@ void TfrmConverter::converter_para(FormatoDestino destino)
         return;
     }
     ProgressBar2->setVisible(true);
-    const analise::Conversao conversao = apresentador_.converter(destino);
+    const analise::ConversaoDocumento conversao = apresentador_.converter(destino);
+    if (conversao.recusa) {
+        ProgressBar2->setVisible(false);
+        mostrar_mensagem(descodificar_literal(textos::txt_conv_recusada) + u"\n"_s +
+                         conversao.recusa->mensagem + perdas(conversao));
+        return;
+    }
     const auto gravacao = apresentador_.gravar(conversao, caminho);
     ProgressBar2->setVisible(false);
     if (!gravacao) {
         mostrar_mensagem(gravacao.erro().mensagem);
         return;
     }
-    QString texto = descodificar_literal(textos::txt_conv_gravada) + caminho;
-    if (!conversao.linhas_ignoradas.isEmpty()) {
-        texto += u"\n"_s + descodificar_literal(textos::txt_conv_ignoradas) +
-                 linhas_em_texto(conversao.linhas_ignoradas);
-    }
-    mostrar_mensagem(texto);
+    mostrar_mensagem(descodificar_literal(textos::txt_conv_gravada) + caminho + perdas(conversao));
 }
 
 void TfrmConverter::closeEvent(QCloseEvent* evento)

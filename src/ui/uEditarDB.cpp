@@ -4,7 +4,6 @@
 #include "services/ficheiros.h"
 #include "ui/rotulos.h"
 
-#include <QEvent>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -96,13 +95,13 @@ TfrmEditarDB::TfrmEditarDB(JanelaBaseDados& janela, QWidget& principal)
     connect(SpeedButton3, &QToolButton::clicked, this, &TfrmEditarDB::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TfrmEditarDB::SpeedButton4Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &TfrmEditarDB::SpeedButton5Click);
-    Edit1->installEventFilter(this);
 
     Edit1->clear();
     Label14->clear();
     if (const auto lido = editor_.carregar(); !lido) {
         mostrar_mensagem(lido.erro().mensagem);
     }
+    editor_.propor_juncao();
     mostrar();
 }
 
@@ -193,12 +192,11 @@ void TfrmEditarDB::SpeedButton5Click()
     principal_.hide();
 }
 
-bool TfrmEditarDB::eventFilter(QObject* objecto, QEvent* evento)
+void TfrmEditarDB::reject()
 {
-    if (objecto == Edit1 && evento->type() == QEvent::KeyPress) {
-        editor_.guardar_sugestoes_seleccionada();
+    if (editor_.pode_fechar()) {
+        QDialog::reject();
     }
-    return QDialog::eventFilter(objecto, evento);
 }
 
 void TfrmEditarDB::mostrar_mensagem(const QString& texto)
@@ -215,12 +213,30 @@ std::optional<QString> TfrmEditarDB::pedir_texto(const QString& titulo, const QS
     return ok ? std::optional<QString>(texto) : std::nullopt;
 }
 
-bool TfrmEditarDB::perguntar_sim_nao(const QString& titulo, const QString& texto)
+bool TfrmEditarDB::perguntar_sim_nao(const QString& titulo, const QString& texto,
+                                     regras::BotaoOmissao omissao)
 {
     QMessageBox m(QMessageBox::Warning, titulo, texto, QMessageBox::Yes | QMessageBox::No, this);
     m.setTextFormat(Qt::PlainText);
-    m.setDefaultButton(QMessageBox::Yes);
+    m.setDefaultButton(omissao == regras::BotaoOmissao::sim ? QMessageBox::Yes : QMessageBox::No);
     return m.exec() == QMessageBox::Yes;
+}
+
+regras::RespostaAlteracoes TfrmEditarDB::perguntar_alteracoes(const QString& titulo,
+                                                              const QString& texto)
+{
+    QMessageBox m(QMessageBox::Question, titulo, texto,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    m.setTextFormat(Qt::PlainText);
+    m.setDefaultButton(QMessageBox::Cancel);
+    switch (m.exec()) {
+    case QMessageBox::Save:
+        return regras::RespostaAlteracoes::guardar;
+    case QMessageBox::Discard:
+        return regras::RespostaAlteracoes::descartar;
+    default:
+        return regras::RespostaAlteracoes::cancelar;
+    }
 }
 
 std::optional<QString> TfrmEditarDB::pedir_ficheiro_exportar(const QString& filtro)

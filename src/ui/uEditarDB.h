@@ -28,8 +28,8 @@ class JanelaBaseDados {
 class TfrmEditarDB : public QDialog, public regras::DialogosDb {
     Q_OBJECT
   public:
-    /// FormCreate: builds the window over the main window (principal) and loads the database
-    /// of the program folder.
+    /// FormCreate: builds the window over the main window (principal), loads the database of
+    /// the program folder and offers to merge words repeated with the same type.
     TfrmEditarDB(JanelaBaseDados& janela, QWidget& principal);
 
     static constexpr int largura_px = 606;
@@ -81,11 +81,15 @@ class TfrmEditarDB : public QDialog, public regras::DialogosDb {
     void mostrar_mensagem(const QString& texto) override;
     [[nodiscard]] std::optional<QString> pedir_texto(const QString& titulo, const QString& pergunta,
                                                      const QString& omissao) override;
-    [[nodiscard]] bool perguntar_sim_nao(const QString& titulo, const QString& texto) override;
+    [[nodiscard]] bool perguntar_sim_nao(const QString& titulo, const QString& texto,
+                                         regras::BotaoOmissao omissao) override;
+    [[nodiscard]] regras::RespostaAlteracoes perguntar_alteracoes(const QString& titulo,
+                                                                  const QString& texto) override;
     [[nodiscard]] std::optional<QString> pedir_ficheiro_exportar(const QString& filtro) override;
 
-  protected:
-    bool eventFilter(QObject* objecto, QEvent* evento) override;
+    /// "Voltar", Esc and the window's close: unsaved changes are saved, discarded or kept open
+    /// as the user answers.
+    void reject() override;
 
   private:
     /// Shows the presenter's state.

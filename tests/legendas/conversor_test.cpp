@@ -4,6 +4,7 @@
 #include "legendas/leitores_legenda.h"
 #include "legendas/sami.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -265,7 +266,8 @@ TEST(ApresentadorConversor, ConverteOAbertoParaUmFicheiroNovoQueVoltaAAbrir)
     EXPECT_TRUE(apresentador.e_ficheiro_aberto(aberto));
     EXPECT_FALSE(apresentador.e_ficheiro_aberto(pasta.filePath(u"filme.srt"_s)));
 
-    const Conversao conversao = apresentador.converter(FormatoDestino::srt);
+    const analise::ConversaoDocumento conversao = apresentador.converter(FormatoDestino::srt);
+    EXPECT_EQ(conversao.recusa, std::nullopt);
     ASSERT_TRUE(apresentador.gravar(conversao, pasta.filePath(u"filme.srt"_s)));
     const auto reaberto = analise::AbrirFicheiroLegenda(pasta.filePath(u"filme.srt"_s), {});
     ASSERT_TRUE(reaberto) << reaberto.erro().mensagem.toStdString();
@@ -278,7 +280,107 @@ TEST(ApresentadorConversor, SemDocumentoNadaSeConverte)
     const analise::ApresentadorConversor apresentador{analise::Documento{}};
     EXPECT_FALSE(apresentador.pode_converter_para(FormatoDestino::srt));
     EXPECT_FALSE(apresentador.pode_converter_para(FormatoDestino::sub));
-    EXPECT_EQ(apresentador.converter(FormatoDestino::sub), Conversao{});
+    EXPECT_EQ(apresentador.converter(FormatoDestino::sub), analise::ConversaoDocumento{});
+}
+
+analise::Documento abrir_fixture(const char* nome)
+{
+    const QString ficheiro = QStringLiteral(VX_FIXTURES "/") + QString::fromUtf8(nome);
+    const auto doc = analise::AbrirFicheiroLegenda(ficheiro, {.modo_avancado = true});
+    EXPECT_TRUE(doc.ok()) << nome << ": "
+                          << (doc ? std::string() : doc.erro().mensagem.toStdString());
+    return doc ? *doc : analise::Documento{};
+}
+
+// The open document converted, written, opened again and converted back: the texts the editor
+// showed come back, and what cannot come across is named.
+TEST(ApresentadorConversor, IdaEVoltaGuardaOsTextosOuDizOQueMuda)
+{
+    const struct {
+        const char* nome;
+        const char* fixture;
+        QList<qsizetype> barras;
+        QList<qsizetype> alteradas_na_volta;
+        bool textos_iguais;
+    } casos[] = {
+        // The "|" is a line break in MicroDVD; back in SubRip its second line loses the blank
+        // it starts with.
+        {"barra escrita", "conversor_barra_digitada_utf8.srt", {3}, {3}, false},
+        {"brancos finais", "conversor_brancos_finais_utf8.srt", {}, {}, true},
+        {"linha vazia no texto", "conversor_linha_vazia_no_texto_utf8.srt", {}, {}, true},
+        {"linha de tempo danificada no texto", "conversor_seta_danificada_utf8.srt", {}, {}, true},
+        {"linha vazia num texto MicroDVD", "conversor_linha_vazia_no_texto_utf8.sub", {}, {}, true},
+    };
+
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        const analise::Documento original = abrir_fixture(caso.fixture);
+        ASSERT_GE(analise::total_legendas(original), analise::minimo_entradas);
+        const bool de_srt = original.formato == analise::FormatoLegenda::srt;
+        const FormatoDestino ida = de_srt ? FormatoDestino::sub : FormatoDestino::srt;
+        const FormatoDestino volta = de_srt ? FormatoDestino::srt : FormatoDestino::sub;
+
+        const analise::ApresentadorConversor a(original);
+        const analise::ConversaoDocumento c = a.converter(ida);
+        EXPECT_EQ(c.recusa, std::nullopt);
+        EXPECT_TRUE(c.sem_tempo.isEmpty());
+        EXPECT_EQ(c.barras, caso.barras);
+        EXPECT_TRUE(c.alteradas.isEmpty());
+        const QString convertido = pasta.filePath(de_srt ? u"c.sub"_s : u"c.srt"_s);
+        ASSERT_TRUE(a.gravar(c, convertido).ok());
+        analise::Documento intermedio = *analise::AbrirFicheiroLegenda(convertido, {});
+        EXPECT_EQ(analise::total_legendas(intermedio), analise::total_legendas(original));
+
+        intermedio.ficheiro_legenda = convertido;
+        const analise::ApresentadorConversor b(intermedio);
+        const analise::ConversaoDocumento d = b.converter(volta);
+        EXPECT_EQ(d.recusa, std::nullopt);
+        EXPECT_TRUE(d.sem_tempo.isEmpty() && d.barras.isEmpty());
+        EXPECT_EQ(d.alteradas, caso.alteradas_na_volta);
+        const QString de_volta = pasta.filePath(de_srt ? u"v.srt"_s : u"v.sub"_s);
+        ASSERT_TRUE(b.gravar(d, de_volta).ok());
+        const auto final_ = analise::AbrirFicheiroLegenda(de_volta, {});
+        ASSERT_TRUE(final_.ok());
+        EXPECT_EQ(final_->legendas_texto == original.legendas_texto, caso.textos_iguais);
+        EXPECT_EQ(final_->legendas_inicio, original.legendas_inicio);
+    }
+}
+
+// An entry whose time cannot be read is left out and named; when the file without it would
+// not open (too few entries), nothing is written.
+TEST(ApresentadorConversor, TempoIlegivelNomeadoENadaQueNaoAbra)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const analise::Documento original = abrir_fixture("conversor_tempo_ilegivel_cp1252.srt");
+    ASSERT_EQ(analise::total_legendas(original), 5);
+    const analise::ApresentadorConversor a(original);
+    const analise::ConversaoDocumento c = a.converter(FormatoDestino::sub);
+    EXPECT_EQ(c.sem_tempo, QList<qsizetype>{1});
+    ASSERT_TRUE(c.recusa.has_value());
+    EXPECT_EQ(c.recusa->codigo, servicos::codigo(analise::ErroAbertura::poucas_entradas));
+    const QString destino = pasta.filePath(u"c.sub"_s);
+    EXPECT_FALSE(a.gravar(c, destino).ok());
+    EXPECT_FALSE(QFile::exists(destino));
+
+    // With five readable entries left, the others are written and the unreadable one named.
+    analise::Documento seis = original;
+    seis.legendas_inicio.append(u"00:00:11,000"_s);
+    seis.legendas_final.append(u"00:00:12,000"_s);
+    seis.legendas_texto.append(u"Seis."_s);
+    const analise::ConversaoDocumento d =
+        analise::ApresentadorConversor(seis).converter(FormatoDestino::sub);
+    EXPECT_EQ(d.sem_tempo, QList<qsizetype>{1});
+    EXPECT_EQ(d.barras, QList<qsizetype>{3}); // its typed "|" becomes a line break
+    EXPECT_EQ(d.recusa, std::nullopt);
+    ASSERT_TRUE(analise::ApresentadorConversor(seis).gravar(d, destino).ok());
+    const auto reaberto = analise::AbrirFicheiroLegenda(destino, {});
+    ASSERT_TRUE(reaberto.ok());
+    QStringList esperados = seis.legendas_texto.mid(1);
+    esperados[1].replace(analise::barra_literal, u'|');
+    EXPECT_EQ(reaberto->legendas_texto, esperados);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
+#include "legendas/abrir_legenda.h"
 #include "legendas/documento.h"
+#include "legendas/escritores_legenda.h"
 #include "legendas/leitores_legenda.h"
+#include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"
 #include "textos/legendas.h"
@@ -90,6 +93,15 @@ TEST(AnalisarSrt, CasosDoFormato)
         {"texto comeca por linha em branco",
          com({u"1"_s, tempo1, u""_s, u"b"_s}, cauda),
          {{ini}, {fim}, {u"|b"_s}}},
+        {"linha em branco antes de um algarismo no inicio do texto",
+         com({u"1"_s, tempo1, u""_s, u"7"_s}, cauda),
+         {{ini}, {fim}, {u"|7"_s}}},
+        {"linha em branco antes de um algarismo no meio do texto",
+         com({u"1"_s, tempo1, u"a"_s, u""_s, u"7"_s}, cauda),
+         {{ini}, {fim}, {u"a||7"_s}}},
+        {"entrada sem texto seguida de outra",
+         com({u"1"_s, tempo1, u""_s}, cauda),
+         {{ini}, {fim}, {u""_s}}},
         {"duas linhas em branco entre entradas",
          com({u"1"_s, tempo1, u"a"_s, u""_s}, cauda),
          {{ini}, {fim}, {u"a|"_s}}},
@@ -147,6 +159,33 @@ TEST(AnalisarSrt, CasosDoFormato)
         }
         EXPECT_TRUE(doc.linhas_tempo_ilegiveis.isEmpty());
     }
+}
+
+// A blank first text line stays, before a one-digit line and in the last entry too; written
+// back by the SubRip writer and read again, every text is the same.
+TEST(AnalisarSrt, PrimeiraLinhaEmBrancoFica)
+{
+    const auto dados = servicos::ler_ficheiro(QStringLiteral(VX_FIXTURES "/") +
+                                              u"srt_linha_vazia_inicial_utf8_bom.srt"_s);
+    ASSERT_TRUE(dados.ok());
+    const auto doc = analise::carregar_legenda(*dados, u"a.srt"_s, {});
+    ASSERT_TRUE(doc.ok()) << doc.erro().mensagem.toStdString();
+    EXPECT_EQ(doc->legendas_texto,
+              (QStringList{u"|7"_s, u"|1984"_s, u"Bom dia."_s, u"Até logo!"_s, u"|Adeus."_s}));
+
+    const auto bytes =
+        analise::codificar_linhas(analise::processar_srt(*doc), doc->codificacao_legenda);
+    ASSERT_TRUE(bytes.ok());
+    const auto relido = analise::carregar_legenda(*bytes, u"a.srt"_s, {});
+    ASSERT_TRUE(relido.ok());
+    EXPECT_EQ(relido->legendas_texto, doc->legendas_texto);
+
+    // The last entry alone, from lines.
+    QStringList linhas = srt_simples(4);
+    linhas << QString() << u"5"_s << tempo1 << QString() << u"7"_s;
+    Documento ultimo;
+    ASSERT_EQ(analise::analisar_srt(linhas, ultimo, {}).estado, Estado::lida);
+    EXPECT_EQ(ultimo.legendas_texto.last(), u"|7"_s);
 }
 
 TEST(AnalisarSrt, UltimaLinhaSoDeBrancosCaiComoOEscritorAEscreve)

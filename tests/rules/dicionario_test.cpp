@@ -2,11 +2,13 @@
 #include "rules/listas_frases.h"
 #include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
+#include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"
 #include "textos/dicionario.h"
 #include "textos/regras.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -227,6 +229,48 @@ TEST(Dicionario, NomeDoFicheiroSoDeLetrasDoAlfabeto)
         SCOPED_TRACE(m.toStdString());
         EXPECT_FALSE(regras::ficheiro_palavra(p, m, TipoLista::geral).ok());
     }
+}
+
+// Every word the panel adds is found by the next loading: words that start with a digit, with
+// a letter whose accent hides a capital ("Å") or with an apostrophe, and names written in small
+// letters, go to the lists the loader reads for that character.
+TEST(Dicionario, PalavraAdicionadaEncontradaNoCarregamentoSeguinte)
+{
+    const struct {
+        const char* nome;
+        QString palavra;
+        TipoLista tipo;
+    } casos[] = {
+        {"geral digito", u"7dias"_s, TipoLista::geral},
+        {"ext digito", u"3d"_s, TipoLista::ext},
+        {"geral A com anel", servicos::minusculas_acentos(u"Ålborg"_s), TipoLista::geral},
+        {"nome apostrofo", u"'Tá"_s, TipoLista::nome},
+        {"nome ext apostrofo", u"'Xô"_s, TipoLista::nome_ext},
+        {"nome minuscula", u"joão"_s, TipoLista::nome},
+        {"nome acento", u"Évora"_s, TipoLista::nome},
+        {"geral", u"casa"_s, TipoLista::geral},
+    };
+
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QTemporaryDir pasta;
+        const QString p = pasta.path() + u'/';
+        const auto gravado = regras::gravar_palavra_ficheiro(p, caso.palavra, caso.tipo);
+        ASSERT_TRUE(gravado.ok()) << gravado.erro().mensagem.toStdString();
+        const auto carga = Dicionario::carrega_dic({p, {}, {}, false});
+        ASSERT_TRUE(carga.dicionario);
+        EXPECT_TRUE(carga.dicionario->existe_no_dicionario(caso.palavra));
+        EXPECT_EQ(carga.palavras, 1);
+    }
+
+    // A word longer than the longest list is refused with its message; nothing is written.
+    QTemporaryDir pasta;
+    const QString longa(regras::comprimento_maximo_palavra + 1, u'a');
+    const auto recusada =
+        regras::gravar_palavra_ficheiro(pasta.path() + u'/', longa, TipoLista::geral);
+    ASSERT_FALSE(recusada.ok());
+    EXPECT_TRUE(recusada.erro().mensagem.startsWith(texto(textos::txt_dic_palavra_longa)));
+    EXPECT_TRUE(QDir(pasta.path()).isEmpty());
 }
 
 TEST(Dicionario, GravarPalavraNoFicheiro)

@@ -1,6 +1,7 @@
 #include "impressao_regras.h"
 #include "rules/db_externa.h"
 #include "rules/editor_db.h"
+#include "services/ansi.h"
 #include "services/codificacao_texto.h"
 #include "services/crc32.h"
 #include "services/ficheiros.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -51,11 +53,12 @@ class DialogosGuiao : public DialogosDb {
         return t;
     }
 
-    bool perguntar_sim_nao(const QString&, const QString& texto) override
+    bool perguntar_sim_nao(const QString&, const QString& texto, BotaoOmissao omissao) override
     {
         perguntas.append(texto);
+        omissoes_perguntas.push_back(omissao);
         if (respostas.empty()) {
-            ADD_FAILURE() << "question not scripted";
+            ADD_FAILURE() << "question not scripted: " << texto.toStdString();
             return false;
         }
         const bool r = respostas.front();
@@ -63,10 +66,24 @@ class DialogosGuiao : public DialogosDb {
         return r;
     }
 
+    RespostaAlteracoes perguntar_alteracoes(const QString&, const QString& texto) override
+    {
+        perguntas.append(texto);
+        if (respostas_fecho.empty()) {
+            ADD_FAILURE() << "closing question not scripted";
+            return RespostaAlteracoes::cancelar;
+        }
+        const RespostaAlteracoes r = respostas_fecho.front();
+        respostas_fecho.pop_front();
+        return r;
+    }
+
     std::optional<QString> pedir_ficheiro_exportar(const QString&) override { return exportar; }
 
     std::deque<std::optional<QString>> textos;
     std::deque<bool> respostas;
+    std::deque<RespostaAlteracoes> respostas_fecho;
+    std::vector<BotaoOmissao> omissoes_perguntas;
     std::optional<QString> exportar;
     QStringList mensagens;
     QStringList omissoes;
@@ -117,7 +134,17 @@ TEST(EditorDb, OperacoesEGravacaoNaCodificacaoLida)
         DialogosGuiao& d = b.d;
         EXPECT_EQ(editor.codificacao(), caso.codificacao);
 
-        // Sorted by suggestion, the two rules of "ônibus" (neighbours) merged.
+        // Sorted by suggestion, one row a rule; the two rules of "ônibus" merged once the
+        // user accepts it.
+        EXPECT_EQ(palavras(editor),
+                  (QStringList{u"ônibus"_s, u"ônibus"_s, u"xicara"_s, u"celular"_s}));
+        EXPECT_FALSE(editor.alterado());
+        d.respostas = {true};
+        editor.propor_juncao();
+        ASSERT_EQ(d.perguntas.size(), 1);
+        EXPECT_TRUE(d.perguntas[0].contains(u"\r\nônibus\r\n"_s));
+        d.perguntas.clear();
+        EXPECT_TRUE(editor.alterado());
         EXPECT_EQ(palavras(editor), (QStringList{u"ônibus"_s, u"xicara"_s, u"celular"_s}));
         EXPECT_EQ(editor.palavra_seleccionada(), 0);
         EXPECT_EQ(editor.sugestoes(), (QStringList{u"autocarro"_s, u"autocarros"_s}));
@@ -167,30 +194,8 @@ TEST(EditorDb, OperacoesEGravacaoNaCodificacaoLida)
     }
 }
 
-TEST(EditorDb, OrdemJuncaoESeparacao)
+TEST(EditorDb, SeparacaoDasSugestoes)
 {
-    // Ordinal order: capitals first; equal suggestions keep the file's order.
-    QList<TlstLegendas> r{{u"b"_s, u"t:"_s, u"um"_s},
-                          {u"B"_s, u"t:"_s, u"dois"_s},
-                          {u"b"_s, u"t:"_s, u"tres"_s},
-                          {u"a"_s, u"t:"_s, u"quatro"_s}};
-    ordenar_regras(r);
-    EXPECT_EQ(r, (QList<TlstLegendas>{{u"B"_s, u"t:"_s, u"dois"_s},
-                                      {u"a"_s, u"t:"_s, u"quatro"_s},
-                                      {u"b"_s, u"t:"_s, u"um"_s},
-                                      {u"b"_s, u"t:"_s, u"tres"_s}}));
-
-    // Equal words merge only as neighbours; a blank word goes, the first rule never does.
-    QList<TlstLegendas> j{{u"a"_s, u"t:"_s, u"x"_s},
-                          {u"b"_s, u"t:"_s, u"x"_s},
-                          {u"c"_s, u"t:"_s, u"y"_s},
-                          {u"d"_s, u"t:"_s, u"x"_s},
-                          {u"e"_s, u"t:"_s, u"  "_s}};
-    juntar_regras_repetidas(j);
-    EXPECT_EQ(j, (QList<TlstLegendas>{{u"a, b"_s, u"t:"_s, u"x"_s},
-                                      {u"d"_s, u"t:"_s, u"x"_s},
-                                      {u"c"_s, u"t:"_s, u"y"_s}}));
-
     const struct {
         const char* nome;
         QString texto;
@@ -246,23 +251,26 @@ TEST(EditorDb, ValoresRecusados)
     editor.adicionar_sugestao();
     EXPECT_EQ(d.mensagens, (QStringList{descodificar_literal(textos::txt_db_sugestao_com_virgula),
                                         descodificar_literal(textos::txt_db_texto_em_branco)}));
-    EXPECT_EQ(editor.linhas()[0].sugestao, u"autocarro, autocarros"_s);
+    EXPECT_EQ(editor.linhas()[0].sugestao, u"autocarro"_s);
+    EXPECT_FALSE(editor.alterado());
 }
 
-// The last suggestion deleted: No removes the word; Yes with nothing entered too; Yes with a
-// new suggestion keeps it.
+// The last suggestion deleted: the word goes only when the user confirms it; otherwise the
+// suggestion comes back and nothing changed.
 TEST(EditorDb, UltimaSugestaoEliminada)
 {
     const struct {
         const char* nome;
-        bool resposta;
+        std::deque<bool> respostas;
         std::optional<QString> nova;
         QStringList esperado;
+        qsizetype perguntas;
     } casos[] = {
-        {"nao", false, std::nullopt, {u"b"_s}},
-        {"sim sem texto", true, u""_s, {u"b"_s}},
-        {"sim cancelado", true, std::nullopt, {u"b"_s}},
-        {"sim com texto", true, u"nova"_s, {u"a"_s, u"b"_s}},
+        {"nao, eliminar", {false, true}, std::nullopt, {u"b"_s}, 2},
+        {"nao, manter", {false, false}, std::nullopt, {u"a"_s, u"b"_s}, 2},
+        {"sim sem texto, eliminar", {true, true}, u""_s, {u"b"_s}, 2},
+        {"sim cancelado, manter", {true, false}, std::nullopt, {u"a"_s, u"b"_s}, 2},
+        {"sim com texto", {true}, u"nova"_s, {u"a"_s, u"b"_s}, 1},
     };
 
     for (const auto& caso : casos) {
@@ -274,13 +282,204 @@ TEST(EditorDb, UltimaSugestaoEliminada)
         EditorDb& editor = b.editor;
         DialogosGuiao& d = b.d;
         editor.seleccionar_sugestao(0);
-        d.respostas = {caso.resposta};
-        if (caso.resposta) {
+        d.respostas = caso.respostas;
+        if (caso.respostas.front()) {
             d.textos = {caso.nova};
         }
         editor.eliminar_sugestao();
-        EXPECT_EQ(d.perguntas.size(), 1);
+        EXPECT_EQ(d.perguntas.size(), caso.perguntas);
         EXPECT_EQ(palavras(editor), caso.esperado);
+        if (caso.perguntas == 2) {
+            // The confirmation names the word and defaults to No.
+            EXPECT_TRUE(d.perguntas[1].contains(u"a"_s));
+            EXPECT_EQ(d.omissoes_perguntas[1], BotaoOmissao::nao);
+        }
+        if (caso.esperado.size() == 2 && !caso.nova) {
+            EXPECT_FALSE(editor.alterado());
+            EXPECT_EQ(editor.sugestoes(), QStringList{u"s1"_s});
+            EXPECT_EQ(editor.linhas()[0].sugestao, u"s1"_s);
+        }
+    }
+}
+
+// Opened and saved without an edit, any number of times, the file stays as it was: rows of
+// one word with other types stay apart, and no suggestion text is re-sorted or re-spaced.
+TEST(EditorDb, AbrirEGuardarSemEdicaoNaoMudaOFicheiro)
+{
+    for (const char* nome :
+         {"db_editor_uma_palavra_tres_tipos.txt", "db_editor_sugestoes_sem_espaco.txt",
+          "db_editor_cp1252.txt", "db_editor_utf8_bom.txt"}) {
+        SCOPED_TRACE(nome);
+        const QByteArray original = fixture(nome);
+        Bancada b(original);
+        ASSERT_TRUE(b.carregada);
+        for (int ciclo = 0; ciclo < 3; ++ciclo) {
+            SCOPED_TRACE(ciclo);
+            b.d.respostas = {false}; // the merge, when offered, is declined
+            b.editor.propor_juncao();
+            EXPECT_FALSE(b.editor.alterado());
+            EXPECT_TRUE(b.editor.guardar());
+            EXPECT_EQ(ler(b.db), original);
+            ASSERT_TRUE(b.editor.carregar().ok());
+        }
+        EXPECT_TRUE(b.d.mensagens.isEmpty());
+    }
+
+    // The three types of one word are three rows; none is offered for merging.
+    Bancada b(fixture("db_editor_uma_palavra_tres_tipos.txt"));
+    ASSERT_TRUE(b.carregada);
+    EXPECT_TRUE(b.editor.palavras_repetidas().isEmpty());
+    QStringList tipos;
+    for (const TlstLegendas& r : b.editor.linhas()) {
+        tipos.append(r.erro + u' ' + r.msg);
+    }
+    EXPECT_EQ(tipos, (QStringList{u"ônibus Erro comum:"_s, u"ônibus Palavra brasileira:"_s,
+                                  u"celular Palavra brasileira:"_s, u"ônibus Regionalismo:"_s}));
+}
+
+// An edit rewrites only the rule it touched; the other rules and the lines that hold no rule
+// (a hand-written tail, a group without a word) keep their bytes and their places.
+TEST(EditorDb, EdicaoMudaSoARegraEditada)
+{
+    const QByteArray original = "Palavra errada=\xf4nibus\r\n"
+                                "Tipo de erro=Palavra brasileira\r\n"
+                                "Sugest\xf5"
+                                "es=autocarro,machimbombo\r\n"
+                                "Palavra errada=\r\n"
+                                "Tipo de erro=vazia:\r\n"
+                                "Sugest\xf5"
+                                "es=nada\r\n"
+                                "Palavra errada=xicara\r\n"
+                                "Tipo de erro=Palavra mal escrita:\r\n"
+                                "Sugest\xf5"
+                                "es=ta\xe7"
+                                "a,ch\xe1vena\r\n"
+                                "# nota do utilizador\r\n";
+    Bancada b(original);
+    ASSERT_TRUE(b.carregada);
+    EXPECT_EQ(palavras(b.editor), (QStringList{u"ônibus"_s, u"xicara"_s}));
+    b.editor.pesquisar(u"xicara"_s);
+    b.editor.seleccionar_sugestao(0);
+    b.d.textos = {u"chávena grande"_s};
+    b.editor.alterar_sugestao();
+    EXPECT_TRUE(b.editor.alterado());
+    ASSERT_TRUE(b.editor.guardar());
+    EXPECT_FALSE(b.editor.alterado());
+    EXPECT_EQ(ler(b.db), QByteArray("Palavra errada=\xf4nibus\r\n"
+                                    "Tipo de erro=Palavra brasileira\r\n"
+                                    "Sugest\xf5"
+                                    "es=autocarro,machimbombo\r\n"
+                                    "Palavra errada=\r\n"
+                                    "Tipo de erro=vazia:\r\n"
+                                    "Sugest\xf5"
+                                    "es=nada\r\n"
+                                    "Palavra errada=xicara\r\n"
+                                    "Tipo de erro=Palavra mal escrita:\r\n"
+                                    "Sugest\xf5"
+                                    "es=ch\xe1vena grande, ta\xe7"
+                                    "a\r\n"
+                                    "# nota do utilizador\r\n"));
+
+    // A second edit after the save: the rows keep track of where their groups went.
+    b.editor.pesquisar(u"ônibus"_s);
+    b.editor.eliminar_palavra();
+    ASSERT_TRUE(b.editor.guardar());
+    EXPECT_EQ(ler(b.db), QByteArray("Palavra errada=\r\n"
+                                    "Tipo de erro=vazia:\r\n"
+                                    "Sugest\xf5"
+                                    "es=nada\r\n"
+                                    "Palavra errada=xicara\r\n"
+                                    "Tipo de erro=Palavra mal escrita:\r\n"
+                                    "Sugest\xf5"
+                                    "es=ch\xe1vena grande, ta\xe7"
+                                    "a\r\n"
+                                    "# nota do utilizador\r\n"));
+}
+
+// Merging is offered only for a word with several rules of the same type, and only done when
+// the user accepts: the rules of other types keep their own type texts.
+TEST(EditorDb, JuncaoSoDoMesmoTipoEComConsentimento)
+{
+    const QList<TlstLegendas> regras{
+        {u"autocarro"_s, u"Palavra brasileira:"_s, u"ônibus"_s},
+        {u"carreira"_s, u"Regionalismo:"_s, u"ônibus"_s},
+        {u"autocarros, autocarro"_s, u"Palavra brasileira:"_s, u"ônibus"_s},
+        {u"telemóvel"_s, u"Palavra brasileira:"_s, u"celular"_s},
+    };
+    QStringList linhas;
+    for (const TlstLegendas& r : regras) {
+        linhas += linhas_do_grupo(r);
+    }
+    const QByteArray original = servicos::para_ansi(servicos::texto_das_linhas(linhas));
+
+    for (const bool aceitar : {false, true}) {
+        SCOPED_TRACE(aceitar);
+        Bancada b(original);
+        ASSERT_TRUE(b.carregada);
+        EXPECT_EQ(b.editor.palavras_repetidas(), QStringList{u"ônibus"_s});
+        b.d.respostas = {aceitar};
+        b.editor.propor_juncao();
+        ASSERT_EQ(b.d.perguntas.size(), 1);
+        EXPECT_EQ(b.editor.alterado(), aceitar);
+        ASSERT_TRUE(b.editor.guardar());
+        if (!aceitar) {
+            EXPECT_EQ(ler(b.db), original);
+            continue;
+        }
+        const auto conteudo = ler_ficheiro_db(b.db);
+        ASSERT_TRUE(conteudo.ok());
+        EXPECT_EQ(regras_das_linhas(conteudo->linhas),
+                  (QList<TlstLegendas>{
+                      {u"autocarro, autocarros"_s, u"Palavra brasileira:"_s, u"ônibus"_s},
+                      {u"carreira"_s, u"Regionalismo:"_s, u"ônibus"_s},
+                      {u"telemóvel"_s, u"Palavra brasileira:"_s, u"celular"_s},
+                  }));
+        // Merged once: the next opening offers nothing and leaves the file alone.
+        const QByteArray juntas = ler(b.db);
+        ASSERT_TRUE(b.editor.carregar().ok());
+        b.d.perguntas.clear();
+        b.editor.propor_juncao();
+        EXPECT_TRUE(b.d.perguntas.isEmpty());
+        ASSERT_TRUE(b.editor.guardar());
+        EXPECT_EQ(ler(b.db), juntas);
+    }
+}
+
+// Closing with unsaved changes asks: cancel stays, discard leaves the file, save writes it.
+TEST(EditorDb, FecharComAlteracoesPergunta)
+{
+    const QByteArray original = fixture("db_editor_sugestoes_sem_espaco.txt");
+    {
+        Bancada b(original);
+        ASSERT_TRUE(b.carregada);
+        EXPECT_TRUE(b.editor.pode_fechar());
+        b.editor.pesquisar(u"xicara"_s);
+        EXPECT_TRUE(b.editor.pode_fechar()); // looking changes nothing
+        EXPECT_TRUE(b.d.perguntas.isEmpty());
+    }
+
+    const struct {
+        const char* nome;
+        RespostaAlteracoes resposta;
+        bool fecha;
+        bool gravado;
+    } casos[] = {
+        {"cancelar", RespostaAlteracoes::cancelar, false, false},
+        {"descartar", RespostaAlteracoes::descartar, true, false},
+        {"guardar", RespostaAlteracoes::guardar, true, true},
+    };
+
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Bancada b(original);
+        ASSERT_TRUE(b.carregada);
+        b.d.textos = {u"malga"_s};
+        b.editor.adicionar_sugestao();
+        b.d.respostas_fecho = {caso.resposta};
+        EXPECT_EQ(b.editor.pode_fechar(), caso.fecha);
+        EXPECT_EQ(b.d.perguntas.size(), 1);
+        EXPECT_EQ(ler(b.db) != original, caso.gravado);
+        EXPECT_EQ(b.editor.alterado(), !caso.gravado);
     }
 }
 

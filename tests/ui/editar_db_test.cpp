@@ -9,7 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -22,6 +25,18 @@ QByteArray ler(const QString& f)
 {
     QFile ficheiro(f);
     return ficheiro.open(QIODevice::ReadOnly) ? ficheiro.readAll() : QByteArray();
+}
+
+// Presses `botao` of the next message box once it is shown; counts the boxes answered.
+void responder_caixa(QMessageBox::StandardButton botao, int& respondidas)
+{
+    QTimer::singleShot(0, [botao, &respondidas] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caixa, nullptr);
+        ASSERT_NE(caixa->button(botao), nullptr);
+        ++respondidas;
+        caixa->button(botao)->click();
+    });
 }
 
 class EditarDbJanela : public ::testing::Test {
@@ -48,7 +63,8 @@ class EditarDbJanela : public ::testing::Test {
 };
 
 // Opened as the options frame opens it: the main window hidden while the modal editor shows
-// the file's words with its hidden buttons hidden; "Voltar" closes it without writing.
+// the file's words with its hidden buttons hidden. With a change made, Esc and "Voltar" ask
+// first: cancelled, the editor stays; discarded, it closes without writing.
 TEST_F(EditarDbJanela, AbertaNoLugarDaJanelaPrincipal)
 {
     ui::TfrmPrincipal janela({p_ + u"vendrolix"_s, {}});
@@ -56,6 +72,7 @@ TEST_F(EditarDbJanela, AbertaNoLugarDaJanelaPrincipal)
     janela.sessao_palavras().lista_palavras_add.append({u"s"_s, u"t:"_s, u"e"_s});
     const QByteArray antes = ler(db_);
     bool visto = false;
+    int respondidas = 0;
     QTimer::singleShot(0, [&] {
         auto* editor = qobject_cast<ui::TfrmEditarDB*>(QApplication::activeModalWidget());
         ASSERT_NE(editor, nullptr);
@@ -65,10 +82,15 @@ TEST_F(EditarDbJanela, AbertaNoLugarDaJanelaPrincipal)
         EXPECT_FALSE(editor->SpeedButton4->isVisible());
         EXPECT_FALSE(editor->SpeedButton5->isVisible());
         editor->SpeedButton8->click(); // a change never written
+        responder_caixa(QMessageBox::Cancel, respondidas);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_TRUE(editor->isVisible());
+        responder_caixa(QMessageBox::Discard, respondidas);
         editor->SpeedButton3->click();
     });
     ui::abrir_editor_db(janela, janela);
     EXPECT_TRUE(visto);
+    EXPECT_EQ(respondidas, 2);
     EXPECT_TRUE(janela.isVisible());
     EXPECT_TRUE(janela.sessao_palavras().lista_palavras_add.isEmpty());
     EXPECT_EQ(ler(db_), antes);
@@ -99,6 +121,32 @@ TEST_F(EditarDbJanela, ControlosLigadosAoApresentador)
     ASSERT_TRUE(lidas.ok());
     ASSERT_EQ(lidas->size(), 1);
     EXPECT_EQ(lidas->at(0).erro, u"celular"_s);
+}
+
+// Looking changes no data: keys typed in the search box and a search leave the selected
+// word's suggestions as the file has them, and "Guardar db" then leaves the file as it was.
+TEST_F(EditarDbJanela, PesquisarNaoMudaOsDados)
+{
+    const QByteArray original = "Palavra errada=xicara\r\n"
+                                "Tipo de erro=Palavra mal escrita:\r\n"
+                                "Sugest\xf5"
+                                "es=ta\xe7"
+                                "a,ch\xe1vena\r\n";
+    QFile f(db_);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(original), original.size());
+    f.close();
+
+    ui::TfrmPrincipal janela({p_ + u"vendrolix"_s, {}});
+    ui::TfrmEditarDB editor(janela, janela);
+    ASSERT_EQ(editor.lstErros->count(), 1);
+    EXPECT_EQ(editor.lstErros->currentRow(), 0);
+    QTest::keyClicks(editor.Edit1, u"xicara"_s);
+    editor.Button1->click();
+    QTest::keyClick(editor.Edit1, Qt::Key_Backspace);
+    EXPECT_FALSE(editor.editor().alterado());
+    editor.SpeedButton17->click();
+    EXPECT_EQ(ler(db_), original);
 }
 
 } // namespace
