@@ -46,6 +46,13 @@ class VistaEditor {
     virtual void actualizar(Mudancas mudancas) = 0;
 };
 
+/// The answer to the question before unsaved edits would be dropped.
+enum class RespostaAlteracoes {
+    guardar,   ///< save them, then go on
+    descartar, ///< drop them and go on
+    cancelar,  ///< keep them and stop what asked
+};
+
 /// Messages, questions and the other ways out of the pane.
 class AvisosEditor {
   public:
@@ -53,6 +60,8 @@ class AvisosEditor {
     virtual void mostrar_mensagem(const QString& texto) = 0;
     /// Yes/No question, No the default; true for Yes.
     virtual bool perguntar(const QString& texto) = 0;
+    /// Save, discard or cancel; cancel when the question is closed.
+    virtual RespostaAlteracoes perguntar_alteracoes(const QString& texto) = 0;
     virtual void copiar_texto(const QString& texto) = 0;
     /// Starts a program with an argument list (never a command line).
     virtual void executar_programa(const QString& ficheiro, const QStringList& argumentos) = 0;
@@ -64,7 +73,7 @@ class AvisosEditor {
 struct OpcoesEditor {
     bool correccao_automatica = true;
     bool avancar_apos_corrigir = false;
-    bool perguntar_guardar = false;
+    bool perguntar_guardar = false; ///< kept in the settings; unsaved edits are always asked about
     bool modo_avancado = false;
     bool chkDicionario = false;
     QString programa_palavra; ///< the outside word program of the dictionary mode; "" runs none
@@ -191,7 +200,8 @@ class EditorLegendas {
     /// A mouse selection ended in the editor (the add-word frame in translation mode).
     void seleccao_terminada();
 
-    /// True when unsaved edits may be dropped.
+    /// True when the caller may go on: nothing unsaved, or the user saved them (and the save
+    /// worked) or chose to drop them.
     [[nodiscard]] bool pergunta_legenda_alterada_avancar(MotivoPergunta motivo);
     /// The editor's selection as one trimmed line.
     [[nodiscard]] QString obter_palavra_txt() const;

@@ -38,11 +38,21 @@ qsizetype deslocar_erros_apagada(QList<Tlinhas_erro>& linhas, int numero, qsizet
 
 bool EditorLegendas::pergunta_legenda_alterada_avancar(MotivoPergunta motivo)
 {
-    if (!opcoes_.perguntar_guardar || (!documento_.alterado && !editor_alterado()))
+    // Asked whatever the settings say: nothing the user changed is dropped without a word.
+    if (!documento_.alterado && !editor_alterado())
         return true;
-    return avisos_.perguntar(motivo == MotivoPergunta::fecho
+    const QString pergunta = motivo == MotivoPergunta::fecho
                                  ? descodificar_literal(textos::txt_pergunta_alteracoes)
-                                 : descodificar_literal(textos::txt_pergunta_alteracoes_largar));
+                                 : descodificar_literal(textos::txt_pergunta_alteracoes_largar);
+    switch (avisos_.perguntar_alteracoes(pergunta)) {
+    case RespostaAlteracoes::guardar:
+        return guardar();
+    case RespostaAlteracoes::descartar:
+        return true;
+    case RespostaAlteracoes::cancelar:
+        break;
+    }
+    return false;
 }
 
 bool EditorLegendas::guardar()

@@ -52,6 +52,71 @@ void iniciar_curl()
 
 } // namespace
 
+Erro erro_transferencia(int codigo_curl)
+{
+    switch (static_cast<CURLcode>(codigo_curl)) {
+    case CURLE_ABORTED_BY_CALLBACK:
+        return erro_http(ErroHttp::interrompido, u"Pedido cancelado."_s);
+    case CURLE_OPERATION_TIMEDOUT:
+        return erro_http(ErroHttp::tempo, u"O serviço não respondeu a tempo."_s);
+    case CURLE_TOO_MANY_REDIRECTS:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return erro_http(ErroHttp::redireccoes,
+                         u"O serviço reencaminhou o pedido demasiadas vezes ou para um endereço "
+                         u"não permitido."_s);
+    case CURLE_FILESIZE_EXCEEDED:
+        return erro_http(ErroHttp::demasiado_grande,
+                         u"A resposta do serviço excede o tamanho permitido."_s);
+    case CURLE_URL_MALFORMAT:
+        return erro_http(ErroHttp::endereco, u"Endereço do serviço inválido."_s);
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return erro_http(ErroHttp::ligacao, u"Não foi possível encontrar o servidor do serviço: "
+                                            u"verifique a ligação à Internet e o endereço."_s);
+    case CURLE_COULDNT_CONNECT:
+        return erro_http(ErroHttp::ligacao, u"Não foi possível ligar ao servidor do serviço: "
+                                            u"o servidor recusou a ligação ou não está "
+                                            u"acessível."_s);
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+    case CURLE_USE_SSL_FAILED:
+        return erro_http(ErroHttp::ligacao, u"A ligação segura ao serviço falhou: o certificado "
+                                            u"do servidor não foi aceite."_s);
+    case CURLE_GOT_NOTHING:
+        return erro_http(ErroHttp::ligacao,
+                         u"O servidor do serviço fechou a ligação sem responder."_s);
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_HTTP2_STREAM:
+        return erro_http(ErroHttp::ligacao, u"A ligação ao serviço foi interrompida."_s);
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_HTTP2:
+    case CURLE_BAD_CONTENT_ENCODING:
+        return erro_http(ErroHttp::ligacao, u"O servidor do serviço deu uma resposta inválida."_s);
+    case CURLE_OUT_OF_MEMORY:
+        return erro_http(ErroHttp::ligacao, u"Não há memória suficiente para o pedido."_s);
+    case CURLE_WRITE_ERROR:
+        return erro_http(ErroHttp::ligacao, u"Não foi possível guardar a resposta do serviço."_s);
+    default:
+        break;
+    }
+    // Only the number: libcurl's own text would be English.
+    return erro_http(ErroHttp::ligacao,
+                     u"Falha na ligação ao serviço (erro %1 da transferência)."_s.arg(codigo_curl));
+}
+
 Resultado<QByteArray> obter_pagina(const QString& url, const ControloPedido& controlo)
 {
     const QUrl endereco_url(url, QUrl::StrictMode);
@@ -96,21 +161,8 @@ Resultado<QByteArray> obter_pagina(const QString& url, const ControloPedido& con
         return erro_http(ErroHttp::demasiado_grande,
                          u"A resposta do serviço excede o tamanho permitido."_s);
     }
-    switch (r) {
-    case CURLE_OK:
-        break;
-    case CURLE_ABORTED_BY_CALLBACK:
-        return erro_http(ErroHttp::interrompido, u"Pedido cancelado."_s);
-    case CURLE_OPERATION_TIMEDOUT:
-        return erro_http(ErroHttp::tempo, u"O serviço não respondeu a tempo."_s);
-    case CURLE_TOO_MANY_REDIRECTS:
-    case CURLE_UNSUPPORTED_PROTOCOL:
-        return erro_http(ErroHttp::redireccoes,
-                         u"O serviço reencaminhou o pedido demasiadas vezes ou para um endereço "
-                         u"não permitido."_s);
-    default:
-        return erro_http(ErroHttp::ligacao, u"Falha na ligação ao serviço: "_s +
-                                                QString::fromUtf8(curl_easy_strerror(r)));
+    if (r != CURLE_OK) {
+        return erro_transferencia(r);
     }
     long estado = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &estado);

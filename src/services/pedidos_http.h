@@ -35,6 +35,10 @@ struct ControloPedido {
     const std::atomic<bool>* cancelar = nullptr;
 };
 
+/// The failure of a transfer (a libcurl CURLcode other than CURLE_OK) in the program's own words:
+/// libcurl's own texts are English.
+[[nodiscard]] Erro erro_transferencia(int codigo_curl);
+
 /// GET: the body of a 2xx answer; any other outcome an Erro with an ErroHttp code and a message
 /// for the user.
 [[nodiscard]] Resultado<QByteArray> obter_pagina(const QString& url,

@@ -411,6 +411,25 @@ bool PainelEditor::perguntar(const QString& texto)
     return m.exec() == QMessageBox::Yes;
 }
 
+analise::RespostaAlteracoes PainelEditor::perguntar_alteracoes(const QString& texto)
+{
+    QMessageBox m(QMessageBox::Question, descodificar_literal(textos::txt_titulo_informacao), texto,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                  c_.gpEditor->window());
+    m.setTextFormat(Qt::PlainText);
+    m.setDefaultButton(QMessageBox::Save);
+    m.setEscapeButton(QMessageBox::Cancel);
+    switch (m.exec()) {
+    case QMessageBox::Save:
+        return analise::RespostaAlteracoes::guardar;
+    case QMessageBox::Discard:
+        return analise::RespostaAlteracoes::descartar;
+    default:
+        break;
+    }
+    return analise::RespostaAlteracoes::cancelar;
+}
+
 void PainelEditor::copiar_texto(const QString& texto)
 {
     QApplication::clipboard()->setText(texto);

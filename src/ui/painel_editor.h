@@ -70,6 +70,7 @@ class PainelEditor : public QObject, public analise::VistaEditor, public analise
     // analise::AvisosEditor
     void mostrar_mensagem(const QString& texto) override;
     bool perguntar(const QString& texto) override;
+    analise::RespostaAlteracoes perguntar_alteracoes(const QString& texto) override;
     void copiar_texto(const QString& texto) override;
     void executar_programa(const QString& ficheiro, const QStringList& argumentos) override;
     void abrir_frame_adicionar() override;

@@ -48,6 +48,7 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
     ficheiro_ini_ = caminho_definicoes(arranque_.caminho_programa);
     aviso_actualizacao = aviso_modal(this);
     motor_ = std::make_unique<analise::MotorAnalise>(*this, this);
+    carregador_ = std::make_unique<analise::CarregadorLegenda>(*this, this);
     carregar_erros_ignorados = [this] {
         return regras::carregar_erros_ignorados(documento_.ficheiro_legenda);
     };
@@ -277,7 +278,12 @@ void TfrmPrincipal::tratar_linha_comandos(const QStringList& argumentos)
         }
         vista_.exame.cboPerfil->setCurrentIndex(perfil_rapida);
         perfil();
-        cmdExaminarClick(); // runs even when the button is disabled
+        if (carga_em_curso()) {
+            examinar_apos_carga_ = true; // a large file: the run starts when it has loaded
+        }
+        else {
+            cmdExaminarClick(); // runs even when the button is disabled
+        }
     }
     else if (argumentos.size() == 1 && QFileInfo(argumentos.at(0)).isFile()) {
         abrir_ficheiro(argumentos.at(0));
@@ -333,7 +339,15 @@ const QList<analise::Tlinhas_erro>& TfrmPrincipal::linhas_erro() const
 
 void TfrmPrincipal::closeEvent(QCloseEvent* evento)
 {
-    if (!pergunta_legenda_alterada_avancar(descodificar_literal(textos::txt_marca_fecho))) {
+    // A close waiting for a run or a load was answered already.
+    if (!fecho_pendente_ &&
+        !pergunta_legenda_alterada_avancar(descodificar_literal(textos::txt_marca_fecho))) {
+        evento->ignore();
+        return;
+    }
+    if (carga_em_curso()) {
+        // The worker cannot be stopped inside a read: close when it has ended (fim_carga).
+        fecho_pendente_ = true;
         evento->ignore();
         return;
     }

@@ -3,6 +3,7 @@
 // and running the examination. Logic lives in core classes; this wires widgets to them.
 
 #include "analysis/adicionar_palavra.h"
+#include "analysis/carregador_legenda.h"
 #include "analysis/lista_erros.h"
 #include "analysis/motor_analise.h"
 #include "analysis/opcoes_analise.h"
@@ -19,6 +20,7 @@
 #include "ui/uEditarDB.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -46,6 +48,7 @@ struct Arranque {
 
 class TfrmPrincipal : public QMainWindow,
                       public analise::DonoAnalise,
+                      public analise::DonoCarga,
                       public JanelaEditor,
                       public JanelaFerramentas,
                       public JanelaAdicionar,
@@ -78,6 +81,12 @@ class TfrmPrincipal : public QMainWindow,
     [[nodiscard]] const QString& ficheiro_ini() const { return ficheiro_ini_; }
 
     [[nodiscard]] bool analise_em_curso() const override;
+
+    /// A file is being read on the worker.
+    [[nodiscard]] bool carga_em_curso() const;
+
+    /// Files larger than this are read on a worker, the window kept alive meanwhile.
+    qint64 limiar_carga_fundo_bytes = qint64{256} * 1024;
 
     [[nodiscard]] int opcoes_carregadas() const { return opcoes_carregadas_; }
 
@@ -165,7 +174,14 @@ class TfrmPrincipal : public QMainWindow,
     // JanelaAdicionar
     void frames_fechados() override;
 
+    // analise::DonoCarga
+    std::optional<qsizetype>
+    escolher_entrada(const QList<analise::EntradaLegenda>& entradas) override;
+    void fim_carga(const analise::ResultadoCarga& resultado) override;
+
   signals:
+    /// After every load, whatever its end (tests wait on it).
+    void carga_terminada();
     /// After every run, whatever its end (tests wait on it).
     void analise_terminada();
     /// The automatic update check has its answer (an analise::SituacaoActualizacao).
@@ -188,12 +204,14 @@ class TfrmPrincipal : public QMainWindow,
     void EsconderOpcoesAvancadas();
     void esconder_lista_erros();
     void mostrar_lista_erros();
-    /// Loads a subtitle file; a refused one is reported and gives nothing.
-    [[nodiscard]] std::optional<analise::Documento> ler_legenda(const QString& ficheiro);
+    /// Which road opened a file: the roads show a loaded document a little differently.
+    enum class EstradaAbertura { por_nome, dialogo };
+    /// Reads the file (on a worker when it is large) and shows it when it loads.
+    void carregar(const analise::PedidoCarga& pedido, EstradaAbertura estrada);
+    /// The window while a load runs on the worker: progress bar busy, conflicting controls off.
+    void mostrar_carga(bool activa);
     /// Shows a document that loaded.
     void AbrirFicheiroLegenda(analise::Documento documento, const QString& caminho);
-    /// The archive-entry picker, shown in place of this window.
-    [[nodiscard]] analise::EscolherEntrada escolher_entrada_arquivo();
     void preencher_lista_erros(const QList<analise::Tlinhas_erro>& linhas);
     void botao_examinar();
     void botao_parar();
@@ -217,8 +235,12 @@ class TfrmPrincipal : public QMainWindow,
     QStringList chaves_erros_;
     analise::SessaoPalavras sessao_palavras_;
     std::unique_ptr<analise::MotorAnalise> motor_;
-    PainelEditor* painel_editor_ = nullptr;            ///< child QObject of the window
-    FerramentasOcultas* ferramentas_ = nullptr;        ///< child QObject of the window
+    std::unique_ptr<analise::CarregadorLegenda> carregador_;
+    EstradaAbertura estrada_carga_ = EstradaAbertura::por_nome;
+    bool examinar_apos_carga_ = false;            ///< the command line's run waits for its file
+    QList<QPointer<QWidget>> desactivados_carga_; ///< switched off by mostrar_carga
+    PainelEditor* painel_editor_ = nullptr;       ///< child QObject of the window
+    FerramentasOcultas* ferramentas_ = nullptr;   ///< child QObject of the window
     controlos::LargadorFicheiros* largador_ = nullptr; ///< child QObject of the window
     QString ultimo_rar_largado_;
     QString ultima_mensagem_;
@@ -230,7 +252,7 @@ class TfrmPrincipal : public QMainWindow,
     int opcoes_carregadas_ = 0;
     bool mensagens_suprimidas_ = false;
     bool dicas_instaladas_ = false;
-    bool fecho_pendente_ = false; ///< close asked during a run: close when it has ended
+    bool fecho_pendente_ = false; ///< close asked during a run or load: close at its end
     bool em_bulk_update_ = false;
 };
 

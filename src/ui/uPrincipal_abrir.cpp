@@ -88,70 +88,122 @@ void TfrmPrincipal::mostrar_lista_erros()
 
 void TfrmPrincipal::abrir_ficheiro(const QString& caminho)
 {
-    QTreeWidget* legendas = vista_.editor.lvEditorLegendas;
     if (analise_em_curso()) {
         // The worker reads its own copy, but the window's rows belong to the run: refuse.
         mostrar_mensagem(descodificar_literal(textos::txt_msg_analise_a_decorrer));
         return;
     }
-    QString ficheiro = caminho;
-    std::optional<analise::EntradaLegenda> entrada; // the archive's entry, when it is one
-    switch (analise::abrir_ficheiro(caminho)) {
+    if (carga_em_curso()) {
+        mostrar_mensagem(descodificar_literal(textos::txt_msg_carga_a_decorrer));
+        return;
+    }
+    analise::PedidoCarga pedido;
+    pedido.caminho = caminho;
+    pedido.tipo = analise::abrir_ficheiro(caminho);
+    pedido.opcoes.modo_avancado = definicoes_.modo_avancado;
+    switch (pedido.tipo) {
     case analise::TipoAbertura::nenhum:
         return;
     case analise::TipoAbertura::video:
         Tfrm_VideoInfo::mostrar(*this).obter_info_avi(caminho);
         return;
-    case analise::TipoAbertura::arquivo: {
-        // The document is left alone until the entry's copy is there to be opened; a quiet
-        // run never waits for a choice.
-        analise::OpcoesAbertura opcoes;
-        opcoes.modo_avancado = definicoes_.modo_avancado;
-        const auto copia = analise::ler_str_zip(caminho, opcoes, escolher_entrada_arquivo());
-        if (!copia) {
-            mostrar_mensagem(copia.erro().mensagem);
-            return;
-        }
-        ficheiro = copia->copia;
-        entrada = copia->entrada;
-        break;
-    }
+    case analise::TipoAbertura::arquivo:
     case analise::TipoAbertura::legenda:
+        // An archive's document is left alone until the entry's copy is there to be opened.
         break;
     }
-    std::optional<analise::Documento> documento = ler_legenda(ficheiro);
-    if (!documento) {
+    carregar(pedido, EstradaAbertura::por_nome);
+}
+
+bool TfrmPrincipal::carga_em_curso() const
+{
+    return carregador_ && carregador_->em_curso();
+}
+
+void TfrmPrincipal::carregar(const analise::PedidoCarga& pedido, EstradaAbertura estrada)
+{
+    estrada_carga_ = estrada;
+    if (QFileInfo(pedido.caminho).size() <= limiar_carga_fundo_bytes) {
+        carregador_->executar_aqui(pedido); // a small file: no flicker of disabled controls
         return;
     }
-    if (entrada) { // saves go beside the archive, not into the hidden copy
-        documento->arquivo_origem = caminho;
-        documento->entrada_origem = entrada->ficheiro;
-    }
-    EsconderOpcoesAvancadas();
-    esconder_lista_erros();
-    limpar_tudo();
-    AbrirFicheiroLegenda(std::move(*documento), ficheiro);
-    if (legendas->topLevelItemCount() > 0) {
-        controlos::ajustar_colunas(*legendas, static_cast<int>(controlos::ModoColuna::maior));
-        legendas->setCurrentItem(legendas->topLevelItem(0));
+    if (carregador_->iniciar(pedido)) {
+        mostrar_carga(true);
     }
 }
 
-std::optional<analise::Documento> TfrmPrincipal::ler_legenda(const QString& ficheiro)
+void TfrmPrincipal::mostrar_carga(bool activa)
 {
-    analise::OpcoesAbertura opcoes;
-    opcoes.modo_avancado = definicoes_.modo_avancado;
-    auto r = analise::AbrirFicheiroLegenda(ficheiro, opcoes);
-    if (!r.ok()) {
-        // A refused file changes nothing: the open document stays whole, with its title,
-        // lists and labels.
-        if (static_cast<analise::ErroAbertura>(r.erro().codigo) !=
-            analise::ErroAbertura::inexistente) {
-            mostrar_mensagem(r.erro().mensagem);
+    QProgressBar* barra = vista_.exame.pbGeral;
+    if (activa) {
+        // Everything that would open, examine, edit or save while the file is read.
+        desactivados_carga_.clear();
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 vista_.exame.btnSeleccionar, vista_.exame.cmdExaminar, vista_.exame.btnOpcoes,
+                 vista_.editor.gpEditor, vista_.resultado.gbListaErros}) {
+            if (w->isEnabled()) {
+                w->setEnabled(false);
+                desactivados_carga_.append(w);
+            }
         }
-        return std::nullopt;
+        barra->setRange(0, 0); // a busy bar: reading gives no steps to count
+        return;
     }
-    return std::move(r).valor();
+    for (const QPointer<QWidget>& w : std::as_const(desactivados_carga_)) {
+        if (w) {
+            w->setEnabled(true);
+        }
+    }
+    desactivados_carga_.clear();
+    barra->setRange(0, 100);
+    barra->setValue(0);
+}
+
+std::optional<qsizetype>
+TfrmPrincipal::escolher_entrada(const QList<analise::EntradaLegenda>& entradas)
+{
+    return TformListagemZip::escolher(*this, entradas);
+}
+
+void TfrmPrincipal::fim_carga(const analise::ResultadoCarga& resultado)
+{
+    mostrar_carga(false);
+    const bool examinar = std::exchange(examinar_apos_carga_, false);
+    if (fecho_pendente_) {
+        emit carga_terminada();
+        close();
+        return;
+    }
+    if (!resultado.documento) {
+        // A refused file changes nothing: the open document stays whole, with its title,
+        // lists and labels. A missing file says nothing.
+        if (!servicos::e_erro(resultado.erro, analise::ErroAbertura::inexistente)) {
+            mostrar_mensagem(resultado.erro.mensagem);
+        }
+    }
+    else if (estrada_carga_ == EstradaAbertura::por_nome) {
+        QTreeWidget* legendas = vista_.editor.lvEditorLegendas;
+        EsconderOpcoesAvancadas();
+        esconder_lista_erros();
+        limpar_tudo();
+        AbrirFicheiroLegenda(*resultado.documento, resultado.ficheiro);
+        if (legendas->topLevelItemCount() > 0) {
+            controlos::ajustar_colunas(*legendas, static_cast<int>(controlos::ModoColuna::maior));
+            legendas->setCurrentItem(legendas->topLevelItem(0));
+        }
+    }
+    else {
+        // Unlike opening by name: the correction controls stay as they are.
+        limpar_tudo();
+        AbrirFicheiroLegenda(*resultado.documento, resultado.ficheiro);
+        esconder_lista_erros();
+        controlos::ajustar_colunas(*vista_.editor.lvEditorLegendas,
+                                   static_cast<int>(controlos::ModoColuna::maior));
+    }
+    emit carga_terminada();
+    if (examinar) {
+        cmdExaminarClick();
+    }
 }
 
 void TfrmPrincipal::AbrirFicheiroLegenda(analise::Documento documento, const QString& caminho)
@@ -210,6 +262,10 @@ void TfrmPrincipal::ficheiros_largados(const QStringList& ficheiros)
         mostrar_mensagem(descodificar_literal(textos::txt_msg_analise_a_decorrer));
         return;
     }
+    if (carga_em_curso()) {
+        mostrar_mensagem(descodificar_literal(textos::txt_msg_carga_a_decorrer));
+        return;
+    }
     const QString ponto_rar = u"."_s + descodificar_literal(textos::txt_ext_rar);
     QString rar;
     for (const QString& nome : ficheiros) {
@@ -229,32 +285,19 @@ void TfrmPrincipal::ficheiros_largados(const QStringList& ficheiros)
     }
 }
 
-analise::EscolherEntrada TfrmPrincipal::escolher_entrada_arquivo()
-{
-    return [this](const QList<analise::EntradaLegenda>& entradas) {
-        return TformListagemZip::escolher(*this, entradas);
-    };
-}
-
 void TfrmPrincipal::btnSeleccionarClick()
 {
     if (!pergunta_legenda_alterada_avancar(descodificar_literal(textos::txt_marca_fecho))) {
         return;
     }
     const std::optional<QString> ficheiro = abrir_legenda_dialogo(this);
-    if (!ficheiro) {
+    if (!ficheiro || carga_em_curso()) {
         return;
     }
-    std::optional<analise::Documento> documento = ler_legenda(*ficheiro);
-    if (!documento) {
-        return;
-    }
-    // Unlike opening by name: the correction controls stay as they are.
-    limpar_tudo();
-    AbrirFicheiroLegenda(std::move(*documento), *ficheiro);
-    esconder_lista_erros();
-    controlos::ajustar_colunas(*vista_.editor.lvEditorLegendas,
-                               static_cast<int>(controlos::ModoColuna::maior));
+    analise::PedidoCarga pedido;
+    pedido.caminho = *ficheiro;
+    pedido.opcoes.modo_avancado = definicoes_.modo_avancado;
+    carregar(pedido, EstradaAbertura::dialogo);
 }
 
 void TfrmPrincipal::btnVideoinfoClick()

@@ -86,6 +86,9 @@ void TfrmPrincipal::interromper_analise()
 
 void TfrmPrincipal::cmdExaminarClick()
 {
+    if (carga_em_curso()) {
+        return; // the document is about to be replaced
+    }
     documento_.outros_erros_msgs.clear();
     vista_.resultado.lblOutrosErros->setVisible(false);
     EsconderOpcoesAvancadas();

@@ -73,6 +73,12 @@ class AvisosFalsos : public analise::AvisosEditor {
         return resposta;
     }
 
+    analise::RespostaAlteracoes perguntar_alteracoes(const QString& t) override
+    {
+        perguntas.append(t);
+        return resposta_alteracoes;
+    }
+
     void copiar_texto(const QString& t) override { copiado = t; }
 
     void executar_programa(const QString& f, const QStringList& a) override
@@ -86,6 +92,7 @@ class AvisosFalsos : public analise::AvisosEditor {
     QStringList mensagens;
     QStringList perguntas;
     bool resposta = false;
+    analise::RespostaAlteracoes resposta_alteracoes = analise::RespostaAlteracoes::cancelar;
     QString copiado;
     QString programa;
     QStringList argumentos;
@@ -794,44 +801,71 @@ TEST(EditorLegendas, CopiaDeArquivoGuardaAoLadoDoArquivo)
 
 TEST(EditorLegendas, PerguntaAntesDeLargarAlteracoes)
 {
+    using R = analise::RespostaAlteracoes;
+    using M = analise::MotivoPergunta;
+
     const struct {
         const char* nome;
-        bool perguntar;
+        bool perguntar_guardar; ///< the setting no longer silences the question
         bool alterado;
         bool editado;
-        analise::MotivoPergunta motivo;
-        bool resposta;
+        M motivo;
+        R resposta;
         bool esperado;
         int perguntas;
+        bool gravado;
     } casos[] = {
-        {"desligada", false, true, false, analise::MotivoPergunta::fecho, false, true, 0},
-        {"sem alteracoes", true, false, false, analise::MotivoPergunta::fecho, false, true, 0},
-        {"fecho, nao", true, true, false, analise::MotivoPergunta::fecho, false, false, 1},
-        {"fecho, sim", true, true, false, analise::MotivoPergunta::fecho, true, true, 1},
-        {"largar, nao", true, true, false, analise::MotivoPergunta::largar, false, false, 1},
-        {"so no editor", true, false, true, analise::MotivoPergunta::fecho, false, false, 1},
+        {"sem alteracoes", true, false, false, M::fecho, R::cancelar, true, 0, false},
+        {"predefinicao, cancelar", false, true, false, M::fecho, R::cancelar, false, 1, false},
+        {"fecho, descartar", true, true, false, M::fecho, R::descartar, true, 1, false},
+        {"fecho, guardar", false, true, false, M::fecho, R::guardar, true, 1, true},
+        {"largar, cancelar", true, true, false, M::largar, R::cancelar, false, 1, false},
+        {"so no editor, guardar", false, false, true, M::fecho, R::guardar, true, 1, true},
+        {"so no editor, cancelar", false, false, true, M::fecho, R::cancelar, false, 1, false},
     };
 
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
+        QTemporaryDir pasta;
         Banco b({u"um"_s, u"dois"_s});
+        b.doc.ficheiro_legenda = pasta.filePath(u"f.srt"_s);
+        b.doc.codificacao_legenda = servicos::Codificacao::utf8;
+        ASSERT_TRUE(servicos::guardar_ficheiro(b.doc.ficheiro_legenda, "antes").ok());
         auto o = b.editor.opcoes();
-        o.perguntar_guardar = c.perguntar;
+        o.perguntar_guardar = c.perguntar_guardar;
+        o.backup.fazer_backup = false;
         b.editor.definir_opcoes(o);
         b.doc.alterado = c.alterado;
         b.editor.mostrar_legenda(0);
         if (c.editado)
             b.vista.escrever(u"um mudado"_s);
-        b.avisos.resposta = c.resposta;
+        b.avisos.resposta_alteracoes = c.resposta;
         EXPECT_EQ(b.editor.pergunta_legenda_alterada_avancar(c.motivo), c.esperado);
-        ASSERT_EQ(b.avisos.perguntas.size(), c.perguntas);
-        if (c.perguntas == 1) {
+        EXPECT_EQ(b.avisos.perguntas.size(), c.perguntas);
+        if (c.perguntas == 1 && b.avisos.perguntas.size() == 1) {
             EXPECT_EQ(b.avisos.perguntas.at(0),
-                      c.motivo == analise::MotivoPergunta::fecho
-                          ? texto(textos::txt_pergunta_alteracoes)
-                          : texto(textos::txt_pergunta_alteracoes_largar));
+                      c.motivo == M::fecho ? texto(textos::txt_pergunta_alteracoes)
+                                           : texto(textos::txt_pergunta_alteracoes_largar));
+        }
+        const QString no_disco = servicos::ler_texto_utf8(b.doc.ficheiro_legenda);
+        EXPECT_EQ(no_disco.contains(u"dois"_s), c.gravado) << qPrintable(no_disco);
+        if (c.gravado) {
+            EXPECT_FALSE(b.editor.alteracoes_por_guardar());
+            EXPECT_EQ(no_disco.contains(u"um mudado"_s), c.editado);
         }
     }
+}
+
+TEST(EditorLegendas, GuardarQueFalhaNaoDeixaAvancar)
+{
+    QTemporaryDir pasta;
+    Banco b({u"um"_s, u"dois"_s});
+    b.doc.ficheiro_legenda = pasta.filePath(u"nao/existe/f.srt"_s);
+    b.doc.alterado = true;
+    b.avisos.resposta_alteracoes = analise::RespostaAlteracoes::guardar;
+    EXPECT_FALSE(b.editor.pergunta_legenda_alterada_avancar(analise::MotivoPergunta::fecho));
+    EXPECT_TRUE(b.editor.alteracoes_por_guardar());
+    EXPECT_FALSE(b.avisos.mensagens.isEmpty()) << "the failed save is reported";
 }
 
 TEST(EditorLegendas, RestaurarErroMemorizado)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -105,6 +106,48 @@ TEST_F(PedidosHttp, DescargaFalhadaNaoDeixaOFicheiroAnterior)
     EXPECT_EQ(certa.valor(), 3000);
     EXPECT_EQ(servicos::tamanho_ficheiro(ficheiro), 3000);
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 1); // no temporary left behind
+}
+
+TEST(ErrosTransferencia, NenhumTextoDaBibliotecaChegaAoUtilizador)
+{
+    const struct {
+        CURLcode curl;
+        ErroHttp esperado;
+    } casos[] = {
+        {CURLE_COULDNT_RESOLVE_HOST, ErroHttp::ligacao},
+        {CURLE_COULDNT_CONNECT, ErroHttp::ligacao},
+        {CURLE_OPERATION_TIMEDOUT, ErroHttp::tempo},
+        {CURLE_FILESIZE_EXCEEDED, ErroHttp::demasiado_grande},
+        {CURLE_ABORTED_BY_CALLBACK, ErroHttp::interrompido},
+        {CURLE_TOO_MANY_REDIRECTS, ErroHttp::redireccoes},
+        {CURLE_URL_MALFORMAT, ErroHttp::endereco},
+        {CURLE_PEER_FAILED_VERIFICATION, ErroHttp::ligacao},
+        {CURLE_GOT_NOTHING, ErroHttp::ligacao},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(curl_easy_strerror(c.curl));
+        EXPECT_EQ(servicos::erro_transferencia(c.curl).codigo, static_cast<int>(c.esperado));
+    }
+
+    // Every code libcurl knows: a message of ours, never libcurl's English one.
+    for (int codigo = CURLE_OK + 1; codigo < CURL_LAST; ++codigo) {
+        const QString deles = QString::fromUtf8(curl_easy_strerror(static_cast<CURLcode>(codigo)));
+        SCOPED_TRACE(deles.toStdString());
+        const servicos::Erro e = servicos::erro_transferencia(codigo);
+        EXPECT_FALSE(e.mensagem.isEmpty());
+        EXPECT_FALSE(e.mensagem.contains(deles, Qt::CaseInsensitive));
+        EXPECT_GE(e.codigo, static_cast<int>(ErroHttp::ligacao));
+        EXPECT_LE(e.codigo, static_cast<int>(ErroHttp::endereco));
+    }
+}
+
+TEST(ErrosTransferencia, PortaFechadaDizOQueFalhouEmPortugues)
+{
+    const auto r = servicos::obter_pagina(u"http://127.0.0.1:1/x"_s);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.erro(), servicos::erro_transferencia(CURLE_COULDNT_CONNECT));
+    EXPECT_FALSE(r.erro().mensagem.contains(u"Couldn't"_s, Qt::CaseInsensitive));
 }
 
 } // namespace

@@ -277,7 +277,8 @@ TEST_F(JanelaServico, FecharDuranteUmPedidoTerminaSemEsperarPelaResposta)
     definir_servico(u"/teste/lento?segundos=120&versao="_s);
     auto w = std::make_unique<ui::TfrmPrincipal>(arranque({exemplo()}));
     QSignalSpy verificada(w.get(), &ui::TfrmPrincipal::actualizacaoVerificada);
-    w->vista().editor.TntRichEdit1->setPlainText(u"Olá"_s);
+    // The first subtitle is spoken as it stands: an edit would make the close ask first.
+    ASSERT_FALSE(w->vista().editor.TntRichEdit1->toPlainText().isEmpty());
     w->vista().editor.btnPlay->click();
     EXPECT_FALSE(w->vista().editor.btnPlay->isEnabled());
     QElapsedTimer relogio;

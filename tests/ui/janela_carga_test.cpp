@@ -1,0 +1,290 @@
+// The main window keeps the user's work and stays alive: the question before unsaved edits are
+// dropped, and large files read on a worker.
+#include "controlos/editor_unicode.h"
+#include "services/ficheiro_ini.h"
+#include "services/ficheiros.h"
+#include "ui/definicoes.h"
+#include "ui/listagem_zip.h"
+#include "ui/painel_editor.h"
+#include "ui/uPrincipal.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using ui::TfrmPrincipal;
+
+constexpr int espera_ms = 120'000;
+
+QString exemplo()
+{
+    return QStringLiteral(VX_FONTE) + u"/exemplos/exemplo.srt"_s;
+}
+
+void largar(QWidget& janela, const QString& ficheiro)
+{
+    QMimeData dados;
+    dados.setUrls({QUrl::fromLocalFile(ficheiro)});
+    QDragEnterEvent entrada(QPoint(10, 10), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&janela, &entrada);
+    QDropEvent evento(QPointF(10, 10), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&janela, &evento);
+}
+
+// Runs `accao` once on the modal window of type T when it shows (its modal loop holds the
+// caller); the watch ends with the returned timer.
+template <typename T>
+[[nodiscard]] std::unique_ptr<QTimer> quando_modal(std::function<void(T&)> accao)
+{
+    auto espera = std::make_unique<QTimer>();
+    QObject::connect(espera.get(), &QTimer::timeout, [e = espera.get(), accao] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            e->stop();
+            accao(*w);
+        }
+    });
+    espera->start(10);
+    return espera;
+}
+
+// Answers the next message box with `botao`; `vista` gets its buttons.
+[[nodiscard]] std::unique_ptr<QTimer> responder(QMessageBox::StandardButton botao,
+                                                QMessageBox::StandardButtons* vista)
+{
+    return quando_modal<QMessageBox>([botao, vista](QMessageBox& caixa) {
+        *vista = caixa.standardButtons();
+        if (QAbstractButton* b = caixa.button(botao))
+            b->click();
+        else
+            caixa.reject();
+    });
+}
+
+class JanelaCarga : public testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        servicos::definir_pasta_programa(pasta.path() + u'/');
+        legenda = pasta.filePath(u"exemplo.srt"_s);
+        ASSERT_TRUE(QFile::copy(exemplo(), legenda));
+        QFile::setPermissions(legenda, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void TearDown() override { servicos::definir_pasta_programa({}); }
+
+    [[nodiscard]] ui::Arranque arranque(QStringList argumentos = {}) const
+    {
+        return {pasta.filePath(u"vendrolix"_s), std::move(argumentos)};
+    }
+
+    [[nodiscard]] QByteArray no_disco() const
+    {
+        QFile f(legenda);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+
+    // The window with the subtitle open and its first text typed over (default settings).
+    std::unique_ptr<TfrmPrincipal> janela_com_correccao()
+    {
+        auto janela = std::make_unique<TfrmPrincipal>(arranque());
+        janela->suprimir_mensagens(true);
+        janela->show();
+        janela->abrir_ficheiro(legenda);
+        EXPECT_EQ(janela->documento().ficheiro_legenda, legenda);
+        QTextEdit* editor = janela->vista().editor.TntRichEdit1;
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor, u"zzq"_s);
+        return janela;
+    }
+
+    QTemporaryDir pasta;
+    QString legenda;
+};
+
+TEST_F(JanelaCarga, FecharComCorreccoesPerguntaGuardarDescartarCancelar)
+{
+    const QByteArray original = no_disco();
+
+    const struct {
+        const char* nome;
+        QMessageBox::StandardButton resposta;
+        bool fecha;
+        bool gravado;
+    } casos[] = {
+        {"cancelar", QMessageBox::Cancel, false, false},
+        {"descartar", QMessageBox::Discard, true, false},
+        {"guardar", QMessageBox::Save, true, true},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto janela = janela_com_correccao();
+        QMessageBox::StandardButtons botoes;
+        const auto resposta = responder(c.resposta, &botoes);
+        EXPECT_EQ(janela->close(), c.fecha);
+        EXPECT_EQ(botoes, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        EXPECT_EQ(janela->isVisible(), !c.fecha);
+        EXPECT_EQ(no_disco().contains("zzq"), c.gravado);
+        if (!c.gravado) {
+            EXPECT_EQ(no_disco(), original);
+        }
+        // The next case starts from the original file.
+        QFile::remove(legenda);
+        ASSERT_TRUE(QFile::copy(exemplo(), legenda));
+        QFile::setPermissions(legenda, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+TEST_F(JanelaCarga, LargarOutroFicheiroSobreCorreccoesPergunta)
+{
+    const QString outra = pasta.filePath(u"outra.srt"_s);
+    ASSERT_TRUE(QFile::copy(exemplo(), outra));
+
+    const struct {
+        const char* nome;
+        QMessageBox::StandardButton resposta;
+        bool abre;
+    } casos[] = {
+        {"cancelar", QMessageBox::Cancel, false},
+        {"descartar", QMessageBox::Discard, true},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto janela = janela_com_correccao();
+        QMessageBox::StandardButtons botoes;
+        const auto resposta = responder(c.resposta, &botoes);
+        largar(*janela, outra);
+        EXPECT_NE(botoes, QMessageBox::StandardButtons());
+        EXPECT_EQ(janela->documento().ficheiro_legenda, c.abre ? outra : legenda);
+        EXPECT_EQ(janela->painel().editor().alteracoes_por_guardar() ||
+                      janela->vista().editor.TntRichEdit1->toPlainText().contains(u"zzq"_s),
+                  !c.abre);
+    }
+}
+
+// Past the threshold the file is read on the worker: the call returns at once, the window keeps
+// running with a busy bar and nothing that would conflict, and the document arrives later.
+TEST_F(JanelaCarga, FicheiroGrandeLidoNoTrabalhador)
+{
+    TfrmPrincipal janela(arranque());
+    janela.suprimir_mensagens(true);
+    janela.show();
+    janela.limiar_carga_fundo_bytes = 0;
+    QSignalSpy fim(&janela, &TfrmPrincipal::carga_terminada);
+    janela.abrir_ficheiro(legenda);
+
+    ASSERT_TRUE(janela.carga_em_curso());
+    EXPECT_TRUE(janela.documento().ficheiro_legenda.isEmpty()) << "read off the window's thread";
+    EXPECT_EQ(janela.vista().exame.pbGeral->maximum(), 0) << "a busy bar";
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             janela.vista().exame.btnSeleccionar, janela.vista().exame.cmdExaminar,
+             janela.vista().editor.gpEditor, janela.vista().resultado.gbListaErros}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_FALSE(w->isEnabled());
+    }
+    // A second file meanwhile is refused, and "Examinar" from code waits for nothing.
+    largar(janela, exemplo());
+    EXPECT_FALSE(janela.ultima_mensagem().isEmpty());
+    janela.cmdExaminarClick();
+    EXPECT_FALSE(janela.analise_em_curso());
+
+    ASSERT_TRUE(fim.wait(espera_ms));
+    EXPECT_FALSE(janela.carga_em_curso());
+    EXPECT_EQ(janela.documento().ficheiro_legenda, legenda);
+    EXPECT_EQ(janela.vista().editor.lvEditorLegendas->topLevelItemCount(), 7);
+    EXPECT_EQ(janela.vista().exame.pbGeral->maximum(), 100);
+    EXPECT_TRUE(janela.vista().exame.btnSeleccionar->isEnabled());
+    EXPECT_TRUE(janela.vista().exame.cmdExaminar->isEnabled());
+    EXPECT_TRUE(janela.vista().editor.gpEditor->isEnabled());
+}
+
+// The worker asks the window for the archive entry, and waits for the answer.
+TEST_F(JanelaCarga, EntradaDoArquivoEscolhidaDuranteALeitura)
+{
+    TfrmPrincipal janela(arranque());
+    janela.suprimir_mensagens(true);
+    janela.show();
+    janela.limiar_carga_fundo_bytes = 0;
+    QSignalSpy fim(&janela, &TfrmPrincipal::carga_terminada);
+    const auto escolha = quando_modal<ui::TformListagemZip>([](ui::TformListagemZip& picker) {
+        QTreeWidget* lista = picker.lstFicheiros;
+        const QRect r = lista->visualItemRect(lista->topLevelItem(1));
+        QTest::mousePress(lista->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, r.center());
+    });
+    largar(janela, QStringLiteral(VX_FIXTURES "/duas_legendas.zip"));
+    ASSERT_TRUE(fim.wait(espera_ms));
+    EXPECT_TRUE(janela.documento().legendas_texto.join(u' ').contains(u"Segunda legenda"_s));
+    EXPECT_EQ(janela.vista().editor.lvEditorLegendas->topLevelItemCount(), 5);
+    EXPECT_TRUE(janela.isVisible());
+}
+
+TEST_F(JanelaCarga, FecharDuranteALeituraFechaNoFim)
+{
+    TfrmPrincipal janela(arranque());
+    janela.suprimir_mensagens(true);
+    janela.show();
+    janela.limiar_carga_fundo_bytes = 0;
+    QSignalSpy fim(&janela, &TfrmPrincipal::carga_terminada);
+    janela.abrir_ficheiro(legenda);
+    ASSERT_TRUE(janela.carga_em_curso());
+    EXPECT_FALSE(janela.close());
+    EXPECT_TRUE(janela.isVisible());
+    ASSERT_TRUE(fim.wait(espera_ms));
+    EXPECT_FALSE(janela.isVisible());
+}
+
+// The command line's run examines the large file once it has loaded, not the empty window.
+TEST_F(JanelaCarga, DoisArgumentosComFicheiroGrandeExaminamDepoisDeAbrir)
+{
+    {
+        TfrmPrincipal janela(arranque());
+        janela.guardar_ini();
+    }
+    servicos::FicheiroIni ini = servicos::FicheiroIni::abrir(pasta.filePath(u"vendrolix.ini"_s));
+    ini.escrever(ui::seccao_definicoes(), u"modo_avancado"_s, u"sim"_s);
+    ASSERT_TRUE(ini.guardar().ok());
+
+    QByteArray texto;
+    for (int i = 1; texto.size() <= 300 * 1024; ++i) {
+        texto += QByteArray::number(i) + "\r\n00:00:01,000 --> 00:00:02,000\r\n" +
+                 "Uma linha de texto simples, a numero " + QByteArray::number(i) + ".\r\n\r\n";
+    }
+    const QString grande = pasta.filePath(u"grande.srt"_s);
+    ASSERT_TRUE(servicos::guardar_ficheiro(grande, texto).ok());
+
+    TfrmPrincipal janela(arranque({grande, u"x"_s}));
+    janela.suprimir_mensagens(true);
+    EXPECT_TRUE(janela.carga_em_curso());
+    QSignalSpy fim(&janela, &TfrmPrincipal::analise_terminada);
+    ASSERT_TRUE(fim.wait(espera_ms));
+    EXPECT_EQ(janela.documento().ficheiro_legenda, grande);
+    EXPECT_TRUE(janela.vista().resultado.lblresultado->text().startsWith(u"Resultado"_s))
+        << janela.vista().resultado.lblresultado->text().toStdString();
+}
+
+} // namespace
