@@ -1,25 +1,29 @@
 #!/bin/sh
 # Benchmark, run by hand (not a test): builds Release in build-rapidez/, writes the generated
-# films, then prints the quiet run against "hunspell -l -d pt_PT" on the same 1,500-entry film
-# (whole processes, in turn, wall time and peak memory, median of several runs) and the
-# examination figures at 750, 1,500, 3,000 and 12,000 entries.
+# films, then prints the quiet run against a bare Qt Core program that reads the same film and
+# writes a small result (the floor any quiet run costs on this machine) and against
+# "hunspell -l -d pt_PT", on the same 1,500-entry film (whole processes, in turn, wall time and
+# peak memory, median of several runs), and the examination figures at 750, 1,500, 3,000 and
+# 12,000 entries.
 #   scripts/bench_rapidez.sh [RUNS]     (RUNS: runs of each command, 15 by default)
 set -eu
 cd "$(dirname "$0")/.."
 PASTA=build-rapidez
 VOLTAS="${1:-15}"
 cmake -S . -B "$PASTA" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$PASTA" -j 4 --target vendrolix bench_analise >/dev/null
+cmake --build "$PASTA" -j 4 --target vendrolix bench_analise bench_chao >/dev/null
 FILMES="$(mktemp -d)"
 trap 'rm -rf "$FILMES"' EXIT
 "$PASTA/tests/analysis/bench_analise" --filmes "$FILMES"
 
-/usr/bin/python3 - "$VOLTAS" "$PASTA/vendrolix" "$FILMES/filme_1500.srt" <<'PY'
+/usr/bin/python3 - "$VOLTAS" "$PASTA/vendrolix" "$PASTA/tests/analysis/bench_chao" \
+    "$FILMES/filme_1500.srt" <<'PY'
 import os, statistics, subprocess, sys, time
 
-voltas, programa, filme = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+voltas, programa, chao, filme = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
 comandos = {
     "vendrolix FILM -q": [programa, filme, "-q"],
+    "Qt Core floor": [chao, filme, filme + ".res"],
     "hunspell -l -d pt_PT FILM": ["hunspell", "-l", "-d", "pt_PT", filme],
 }
 
@@ -35,20 +39,23 @@ def correr(argumentos):
 for argumentos in comandos.values():  # warm-up
     correr(argumentos)
 medidas = {nome: [] for nome in comandos}
-razoes = []
+razoes_chao, razoes_hunspell = [], []
 for _ in range(voltas):  # in turn, so a drift of the machine hits both
     par = [correr(argumentos) for argumentos in comandos.values()]
     for nome, medida in zip(comandos, par):
         medidas[nome].append(medida)
-    razoes.append(par[0][0] / par[1][0])
+    razoes_chao.append(par[0][0] / par[1][0])
+    razoes_hunspell.append(par[0][0] / par[2][0])
 
 print(f"\nwhole processes on the 1,500-entry film, {voltas} runs each, in turn (median)")
 print(f"{'command':<28}{'wall ms':>10}{'peak MiB':>10}")
 for nome, m in medidas.items():
     print(f"{nome:<28}{statistics.median(x[0] for x in m) * 1000:>10.1f}"
           f"{statistics.median(x[1] for x in m):>10.1f}")
-print(f"wall ratio vendrolix/hunspell, median of the pairs: {statistics.median(razoes):.3f} "
-      f"(goal at most 0.25); peak goal at most 16 MiB")
+print(f"wall ratio vendrolix/floor, median of the pairs: {statistics.median(razoes_chao):.3f} "
+      f"(goal at most 1.25); peak goal at most 16 MiB")
+print(f"wall ratio vendrolix/hunspell, median of the pairs: "
+      f"{statistics.median(razoes_hunspell):.3f}")
 PY
 
 echo

@@ -4,7 +4,7 @@
 // And the search, by the same rolled keys, of which errors occur in the document.
 
 #include "rules/gramas.h"
-#include "rules/tabela_regras.h"
+#include "rules/texto_documento.h"
 
 #include <algorithm>
 #include <array>

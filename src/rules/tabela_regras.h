@@ -3,6 +3,7 @@
 // error the loaded document can hold are admitted.
 
 #include "rules/pares_maiusculas.h"
+#include "rules/texto_documento.h"
 
 #include <QFlags>
 #include <QList>
@@ -20,13 +21,6 @@ struct TlstLegendas {
     QString erro;     ///< word or phrase searched as a whole word, stored as given
 
     bool operator==(const TlstLegendas&) const = default;
-};
-
-/// The whole document in the two forms the admission filter searches: lower case, each
-/// subtitle preceded by a space; the first with punctuation blanked, the second without.
-struct TextoDocumento {
-    QString texto_legenda;
-    QString texto_legenda_bruto;
 };
 
 enum class OpcaoTabela {
