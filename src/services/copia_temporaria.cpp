@@ -1,5 +1,6 @@
 #include "services/copia_temporaria.h"
 
+#include "services/descritor.h"
 #include "services/ficheiros.h"
 #include "services/leitura_arquivos.h"
 
@@ -16,34 +17,6 @@ namespace {
 
 constexpr mode_t modo_copia = 0600;
 constexpr mode_t modo_pasta = 0700;
-
-// Closes a descriptor when it leaves scope.
-class Descritor {
-  public:
-    explicit Descritor(int fd) : fd_(fd) {}
-
-    Descritor(const Descritor&) = delete;
-    Descritor& operator=(const Descritor&) = delete;
-
-    ~Descritor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-
-    [[nodiscard]] int get() const { return fd_; }
-
-    // Closes now and says whether the close succeeded (a late write error shows here).
-    bool fechar()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
 
 Erro erro(ErroFicheiro e)
 {

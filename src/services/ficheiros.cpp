@@ -1,5 +1,6 @@
 #include "services/ficheiros.h"
 
+#include "services/descritor.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/servicos.h"
@@ -90,34 +91,6 @@ Erro falha_escrita(int erro_sistema)
 {
     return erro_de(ErroFicheiro::escrever, motivo_falha(erro_sistema));
 }
-
-// Closes a descriptor when it leaves scope.
-class Descritor {
-  public:
-    explicit Descritor(int fd) : fd_(fd) {}
-
-    Descritor(const Descritor&) = delete;
-    Descritor& operator=(const Descritor&) = delete;
-
-    ~Descritor()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-
-    [[nodiscard]] int get() const { return fd_; }
-
-    // Closes now; false when the close reports a late write error.
-    bool fechar()
-    {
-        const int fd = std::exchange(fd_, -1);
-        return ::close(fd) == 0 || errno == EINTR;
-    }
-
-  private:
-    int fd_;
-};
 
 // fsync; a file system that cannot force anything to disk (EINVAL, ENOSYS) is no failure.
 bool forcar_para_disco(int fd)
