@@ -101,14 +101,15 @@ def achados_e_veredicto(linhas, t):
 
 
 def cortar(origem, destino, legendas):
-    """Writes the first `legendas` subtitles of a SubRip file; False when it has no more."""
-    with open(origem, encoding="utf-8-sig") as f:
-        blocos = [b for b in re.split(r"\r?\n\r?\n", f.read().strip()) if b.strip()]
+    """Writes the first `legendas` subtitles of a SubRip file, bytes unchanged; False when it
+    has no more."""
+    with open(origem, "rb") as f:
+        blocos = [b for b in re.split(rb"\r?\n[ \t]*\r?\n", f.read().strip()) if b.strip()]
     if len(blocos) <= legendas:
         return False
     os.makedirs(os.path.dirname(destino), exist_ok=True)
-    with open(destino, "w", encoding="utf-8", newline="") as f:
-        f.write("\ufeff" + "\r\n\r\n".join(blocos[:legendas]) + "\r\n")
+    with open(destino, "wb") as f:
+        f.write(b"\r\n\r\n".join(blocos[:legendas]) + b"\r\n")
     return True
 
 

@@ -4,12 +4,13 @@ short files (about 150 subtitles) and film-length files (1,000 to 1,600 subtitle
 messages joined), each in a European and a Brazilian version, split by source package into a
 tuning part and a held-apart part.
 
-  gerar_corpus_veredicto.py --saida PASTA [FONTE...]
+  gerar_corpus_veredicto.py --saida PASTA [--excluidos LISTA] [--descarregar] [FONTE...]
 
 Sources: the committed evaluation files (tests/fixtures/avaliacao: film dialogue and catalog
 files, whose README names each file's package) and any .deb file or locale folder given, whose
 pt and pt_BR translation catalogs (/usr/share/locale) and help pages (/usr/share/help) give the
-new files. The part of a package is fixed by a hash of its name, so a package is never in both
+new files; the packages named in LISTA (one a line, "#" for comments) are left out. The part
+of a package is fixed by a hash of its name, so a package is never in both
 parts and adding sources never moves one. Layout: PASTA/<parte>/<comprimento>/<variante>/, with
 parte afinacao or apartado, comprimento curto or filme, variante europeu or brasileiro."""
 import argparse
@@ -27,7 +28,20 @@ from gerar_corpus_catalogos import (RESERVADOS, SO_NOMES, ler_mo, limpar, mensag
 
 RAIZ = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 FIXTURES = os.path.join(RAIZ, "tests", "fixtures", "avaliacao")
-EXCLUIDOS = os.path.join(RAIZ, "..", "..", "shared", "evaluation-excluded.txt")
+
+# The binary packages of the set (Debian 12), fetched with --descarregar: catalogs and help
+# pages in both variants.
+PACOTES = """
+atril-common audacity-data caja-common deja-dup engrampa-common eom-common galculator geary
+gimp-data gnome-color-manager gnome-photos gnome-power-manager gnome-text-editor gnucash-common
+gpicview gramps gthumb-data gufw homebank-data inkscape liferea-data lollypop lxpanel-data
+mate-control-center-common mate-panel-common mate-power-manager-common mate-terminal-common
+orca pitivi pluma-common polari remmina-common shotwell-common thunar-volman tilix-common
+usermode xarchiver xfce4-dict xfce4-weather-plugin xfce4-whiskermenu-plugin digikam-data
+epiphany-browser-data filezilla-common freeciv-data gnumeric-common gparted-common kcalc
+kdenlive-data kmines konversation-data kstars-data ktorrent-data marble-data marco-common
+mutter-common nautilus-data network-manager skrooge-common synaptic
+""".split()
 
 CURTO = 150
 MINIMO_CURTO = 100
@@ -43,10 +57,11 @@ def parte_do_pacote(pacote):
     return "apartado" if hashlib.sha1(pacote.encode()).digest()[0] % 5 < 2 else "afinacao"
 
 
-def excluidos():
+def excluidos(ficheiro):
+    """The held-out packages: the catalog generator's and those of the file (one a line)."""
     nomes = {p.lower() for p in RESERVADOS}
-    if os.path.exists(EXCLUIDOS):
-        with open(EXCLUIDOS, encoding="utf-8") as f:
+    if ficheiro:
+        with open(ficheiro, encoding="utf-8") as f:
             nomes |= {l.strip().lower() for l in f if l.strip() and not l.startswith("#")}
     return nomes
 
@@ -202,16 +217,25 @@ def copiar_fixtures(saida):
 def main():
     argumentos = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     argumentos.add_argument("--saida", required=True)
+    argumentos.add_argument("--excluidos", help="held-out packages, one a line")
+    argumentos.add_argument("--descarregar", action="store_true",
+                            help="apt-get download the packages of the set and add them")
     argumentos.add_argument("fontes", nargs="*")
     a = argumentos.parse_args()
     if os.path.isdir(a.saida):
         shutil.rmtree(a.saida)
-    fora = excluidos()
+    fora = excluidos(a.excluidos)
     n = copiar_fixtures(a.saida)
 
     por_pacote = {}
     with tempfile.TemporaryDirectory() as temporaria:
-        for i, fonte in enumerate(a.fontes):
+        fontes = list(a.fontes)
+        if a.descarregar:
+            debs = os.path.join(temporaria, "debs")
+            os.makedirs(debs)
+            subprocess.run(["apt-get", "download"] + PACOTES, cwd=debs, check=True)
+            fontes += sorted(os.path.join(debs, n) for n in os.listdir(debs))
+        for i, fonte in enumerate(fontes):
             if fonte.endswith(".deb"):
                 pasta = os.path.join(temporaria, str(i))
                 os.makedirs(pasta)
