@@ -212,24 +212,30 @@ TEST_F(ConteudoTabelas, GerundioSozinhoNaoESugeridoComoProgressivo)
     EXPECT_TRUE(falhas.isEmpty()) << qPrintable(falhas.join(u'\n'));
 }
 
-// The European markers of the verdict are European words that Brazilian Portuguese spells or
-// names otherwise; none is a Brazilian error of the tables (it would count for both sides).
+// The European markers of the verdict are European words, current or of the spelling before
+// the agreement (regras_ao), that Brazilian Portuguese spells or names otherwise; none is a
+// Brazilian error of the tables (it would count for both sides).
 TEST_F(ConteudoTabelas, MarcasEuropeiasSaoPalavrasEuropeias)
 {
     QFile f(pasta_tabelas + u"marcas_europeias.tsv"_s);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const auto* brasileiras = tabela(u"regras_palavras_brasileiras"_s);
     ASSERT_NE(brasileiras, nullptr);
+    const auto* ao = tabela(u"regras_ao"_s);
+    ASSERT_NE(ao, nullptr);
     QSet<QString> erros;
     for (const auto& r : brasileiras->regras)
         erros.insert(r.erro);
+    QSet<QString> anteriores;
+    for (const auto& r : ao->regras)
+        anteriores.insert(r.erro);
     QStringList falhas;
     int marcas = 0;
     for (const QString& linha : QString::fromUtf8(f.readAll()).split(u'\n')) {
         if (linha.isEmpty() || linha.startsWith(u'#'))
             continue;
         ++marcas;
-        if (!pt->conhece(linha) || erros.contains(linha))
+        if ((!pt->conhece(linha) && !anteriores.contains(linha)) || erros.contains(linha))
             falhas.append(linha);
     }
     EXPECT_GT(marcas, 0);
