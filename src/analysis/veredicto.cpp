@@ -164,18 +164,17 @@ void contar_palavras(ContagemVeredicto& contagem, const QString& palavra, const 
     const bool brasileira = mensagem == contagem.tipo_palavra_brasileira;
     if (!brasileira && !(mensagem == contagem.tipo_gerundio && e_progressivo(palavra)))
         return;
-    // A word counted under the other type stays there.
-    if (contagem.palavras_contadas.contains(palavra) &&
-        !contagem.lexemas_brasileiros.contains(chave_lexema(palavra)))
-        return;
+    // A word already counted, under either type, adds nothing: its lexeme is in already.
+    const qsizetype contadas = contagem.palavras_contadas.size();
     contagem.palavras_contadas.insert(palavra);
+    if (contagem.palavras_contadas.size() == contadas)
+        return;
     contagem.lexemas_brasileiros.insert(chave_lexema(palavra));
     contagem.contagem_b = static_cast<int>(contagem.lexemas_brasileiros.size());
 }
 
 void contar_texto(ContagemVeredicto& contagem, QStringView forma_a)
 {
-    const QSet<QString>& marcas = regras::marcas_europeias();
     // The last two words, for "estar a" + infinitive.
     QStringView antes_1;
     QStringView antes_2;
@@ -192,13 +191,11 @@ void contar_texto(ContagemVeredicto& contagem, QStringView forma_a)
             break;
         const QStringView palavra = forma_a.sliced(i, fim - i);
         ++contagem.palavras;
-        const QString texto = palavra.toString();
-        if (marcas.contains(texto))
-            contagem.lexemas_europeus.insert(radical(texto));
-        else if (antes_1 == u"a" && e_infinitivo(palavra) &&
-                 auxiliares_progressivo().contains(antes_2.toString()) &&
-                 antes_2.startsWith(u"est"))
-            contagem.lexemas_europeus.insert(u"a "_s + radical(texto));
+        if (regras::e_marca_europeia(palavra))
+            contagem.lexemas_europeus.insert(radical(palavra.toString()));
+        else if (antes_1 == u"a" && antes_2.startsWith(u"est") && e_infinitivo(palavra) &&
+                 auxiliares_progressivo().contains(antes_2.toString()))
+            contagem.lexemas_europeus.insert(u"a "_s + radical(palavra.toString()));
         antes_2 = antes_1;
         antes_1 = palavra;
         i = fim;

@@ -1,20 +1,33 @@
 #include "rules/marcas_europeias.h"
 
-#include "services/morvanti_scrambler.h"
 #include "tabelas/marcas_europeias.h"
+
+#include <algorithm>
 
 namespace regras {
 
-const QSet<QString>& marcas_europeias()
+namespace {
+
+constexpr std::uint64_t base_fnv = 0xcbf29ce484222325u;
+constexpr std::uint64_t primo_fnv = 0x100000001b3u;
+
+} // namespace
+
+std::uint64_t hash_marca(QStringView palavra)
 {
-    static const QSet<QString> marcas = [] {
-        QSet<QString> m;
-        m.reserve(static_cast<qsizetype>(tabelas::marcas_europeias.size()));
-        for (const char16_t* c : tabelas::marcas_europeias)
-            m.insert(servicos::descodificar_literal(c));
-        return m;
-    }();
-    return marcas;
+    std::uint64_t h = base_fnv;
+    for (const QChar c : palavra) {
+        h ^= c.unicode();
+        h *= primo_fnv;
+    }
+    return h;
+}
+
+bool e_marca_europeia(QStringView palavra)
+{
+    // The list holds hashes, sorted: nothing to decipher or copy per run.
+    return std::binary_search(tabelas::marcas_europeias.begin(), tabelas::marcas_europeias.end(),
+                              hash_marca(palavra));
 }
 
 } // namespace regras
