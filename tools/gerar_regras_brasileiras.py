@@ -14,6 +14,9 @@
   artefato/artefacto): a word of the Brazilian word list that the European list lacks, whose
   counterpart only the European list holds. The other way round (recepção/receção) the
   Brazilian form is the European spelling before 1990, which European text may still write;
+- a pronoun that opens the sentence ("Me dá", "Te amo"): European Portuguese puts it after the
+  verb ("Dá-me", "Amo-te"). These rows keep their capital, so they match only at the start of
+  a sentence, where no European word may call the pronoun before the verb;
 - the software senses of "salvar" (save), "excluir" (delete) and "arquivo" (file), each with
   an object or a verb that leaves only that sense ("salvar a sessão", "ler o arquivo"):
   European Portuguese saves with "guardar", deletes with "eliminar" and keeps files in
@@ -205,6 +208,28 @@ def contextos_software():
     return linhas
 
 
+# Verbs after a sentence-opening pronoun: imperatives and first persons of everyday speech.
+VERBOS_ME = """dá dê diz diga deixa deixe ajuda ajude passa passe espera espere liga ligue conta conte
+chama chame solta solte leva leve traz traga mostra mostre escuta escute ouve ouça explica
+explique perdoa perdoe avisa avise empresta empreste faz faça responde responda beija abraça
+larga largue fala fale manda mande arruma arrume busca busque pega pegue tira tire chamo sinto
+lembro parece preocupo importo esqueci perdi enganei apaixonei""".split()
+VERBOS_TE = """amo adoro odeio ligo espero conto digo devo pego levo mato busco encontro quero
+entendo juro prometo vejo ajudo aviso mando dou peço perdoo conheço chamo""".split()
+
+
+def proclise_inicial(pt, br):
+    """("Me dá", "Dá-me") rows: a pronoun that opens a Brazilian sentence."""
+    linhas = []
+    for pronome, verbos in (("me", VERBOS_ME), ("te", VERBOS_TE)):
+        for verbo in verbos:
+            erro = f"{pronome.capitalize()} {verbo}"
+            europeu = f"{verbo.capitalize()}-{pronome}"
+            if br.conhece(verbo) and pt.conhece(verbo) and pt.conhece(f"{verbo}-{pronome}"):
+                linhas.append((erro, europeu, TIPO))
+    return linhas
+
+
 # Words of their own, not spellings of the European counterpart found for them.
 OUTRAS_PALAVRAS = {"lataria", "latarias"}
 
@@ -255,6 +280,7 @@ def main():
     gerados += construcoes(pt, br)
     gerados += [l for l in contextos_software()
                 if br.conhece_todas(l[0]) and pt.conhece_todas(l[1].replace("-", " "))]
+    gerados += proclise_inicial(pt, br)
     n = escrever_com_manuais("regras_palavras_brasileiras", "gerar_regras_brasileiras.py", gerados)
     print("regras_palavras_brasileiras", n)
 
