@@ -316,7 +316,7 @@ TEST(Avaliacao, FrasesEuropeiasSemAchadosEBrasileirasComAchados)
         {u"Não me diga!"_s, {}},
         {u"Nunca me liga."_s, {}},
         {u"Quem me dá uma ajuda?"_s, {}},
-        {u"Me diga uma coisa."_s, u"me diga"_s},
+        {u"Me diga uma coisa."_s, u"Me diga"_s},
         {u"Toda a gente vai à festa."_s, {}},
         {u"A gente vai à festa."_s, u"a gente vai"_s},
         {u"Toda a gente se vê na festa."_s, {}},
