@@ -22,10 +22,10 @@ constexpr qint64 milissegundos_por_segundo = 1000;
 // Brazilian markers in Brazilian text and, as slips or look-alikes, in European text; European
 // markers in European text and in Brazilian text.
 constexpr double palavras_por_taxa = 1000.0;
-constexpr double brasileiras_em_brasileiro = 6.0;
+constexpr double brasileiras_em_brasileiro = 5.0;
 constexpr double brasileiras_em_europeu = 0.3;
 constexpr double europeias_em_europeu = 4.0;
-constexpr double europeias_em_brasileiro = 0.15;
+constexpr double europeias_em_brasileiro = 0.1;
 // One Brazilian marker alone never decides.
 constexpr int minimo_brasileiras = 2;
 // A longer text does not keep finding new markers at the rate of its first thousand words:
