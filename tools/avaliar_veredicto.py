@@ -4,11 +4,17 @@ Brazilian or European, the Brazilian findings per 1,000 words (false findings, f
 European files) and the most frequent findings.
 
   avaliar_veredicto.py PASTA [--programa build/vendrolix] [--mais N] [--ficheiros]
+  avaliar_veredicto.py --conjunto PASTA [--programa build/vendrolix]
+
+With --conjunto, PASTA is a set made by gerar_corpus_veredicto.py (<parte>/<comprimento>/
+<variante>/): one table of every part, length and variant, and the Brazilian findings per
+1,000 words of the European files of each part.
 
 Each file goes through the built program's quiet run (PROGRAMA FICHEIRO -q) from a copy of the
 program in a folder of its own, where the run writes its result file."""
 import argparse
 import collections
+import concurrent.futures
 import os
 import re
 import shutil
@@ -62,15 +68,135 @@ def ler_resultado(caminho):
     return dados.decode("cp1252", errors="replace").split("\r\n")
 
 
+class Programa:
+    """A copy of the program per worker, each in a folder of its own."""
+
+    def __init__(self, programa, pasta, textos):
+        self.copia = os.path.join(pasta, os.path.basename(programa))
+        shutil.copy2(programa, self.copia)
+        self.resultado = os.path.join(pasta, textos["txt_ficheiro_resultado"])
+
+    def examinar(self, caminho):
+        """The lines of the result file of one file; None without one."""
+        if os.path.exists(self.resultado):
+            os.remove(self.resultado)
+        subprocess.run([self.copia, os.path.abspath(caminho), "-q"],
+                       env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), timeout=300,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not os.path.exists(self.resultado):
+            return None
+        return ler_resultado(self.resultado)
+
+
+def achados_e_veredicto(linhas, t):
+    marca = t["txt_sep_tipo"] + t["txt_tipo_palavra_brasileira"]
+    linhas = [l for l in linhas if l]
+    rotulo = linhas.pop() if linhas else ""
+    deste = []
+    for linha in linhas:
+        i = linha.find(marca)
+        if i >= 0:
+            deste.append(linha[i + len(marca):].split(t["txt_sep_sugestao"])[0])
+    return rotulo.split(t["txt_resultado_erros"])[0], deste
+
+
+def cortar(origem, destino, legendas):
+    """Writes the first `legendas` subtitles of a SubRip file, bytes unchanged; False when it
+    has no more."""
+    with open(origem, "rb") as f:
+        blocos = [b for b in re.split(rb"\r?\n[ \t]*\r?\n", f.read().strip()) if b.strip()]
+    if len(blocos) <= legendas:
+        return False
+    os.makedirs(os.path.dirname(destino), exist_ok=True)
+    with open(destino, "wb") as f:
+        f.write(b"\r\n\r\n".join(blocos[:legendas]) + b"\r\n")
+    return True
+
+
+def conjunto(a, t):
+    brasileiro = "Resultado: " + t["txt_veredicto_brasileiro"]
+    tarefas = []
+    with tempfile.TemporaryDirectory() as temporaria:
+        for parte in ("afinacao", "apartado"):
+            for comprimento in ("curto", "filme"):
+                for variante in ("brasileiro", "europeu"):
+                    pasta = os.path.join(a.conjunto, parte, comprimento, variante)
+                    if not os.path.isdir(pasta):
+                        continue
+                    for n in sorted(os.listdir(pasta)):
+                        if not n.endswith(".srt"):
+                            continue
+                        tarefas.append((parte, comprimento, variante, os.path.join(pasta, n)))
+                        # The short files cut to their first subtitles, for the shortest texts.
+                        cortado = os.path.join(temporaria, "cortes", parte, variante, n)
+                        if comprimento == "curto" and cortar(os.path.join(pasta, n), cortado,
+                                                             a.cortar):
+                            tarefas.append((parte, f"curto-{a.cortar}", variante, cortado))
+        livres = []
+        for i in range(a.trabalhos):
+            os.makedirs(os.path.join(temporaria, str(i)))
+            livres.append(Programa(a.programa, os.path.join(temporaria, str(i)), t))
+
+        def correr(tarefa):
+            programa = livres.pop()
+            try:
+                palavras = len(PALAVRA.findall(texto_legendas(tarefa[3])))
+                return tarefa, programa.examinar(tarefa[3]), palavras
+            finally:
+                livres.append(programa)
+
+        with concurrent.futures.ThreadPoolExecutor(a.trabalhos) as executor:
+            resultados = list(executor.map(correr, tarefas))
+    tabela = collections.defaultdict(lambda: [0, 0])
+    falhados = collections.defaultdict(list)
+    taxa = collections.defaultdict(lambda: [0, 0])
+    for (parte, comprimento, variante, caminho), linhas, palavras in resultados:
+        if linhas is None:
+            print(f"{caminho}: sem resultado", file=sys.stderr)
+        veredicto, achados = achados_e_veredicto(linhas or [], t)
+        certo = (veredicto == brasileiro) == (variante == "brasileiro")
+        chave = (parte, comprimento, variante)
+        tabela[chave][0] += 1
+        tabela[chave][1] += certo
+        if not certo:
+            falhados[chave].append(f"{os.path.basename(caminho)} ({len(set(achados))}: "
+                                   f"{', '.join(sorted(set(achados))[:8])})")
+        if variante == "europeu" and comprimento in ("curto", "filme"):
+            taxa[parte][0] += len(achados)
+            taxa[parte][1] += palavras
+    print("| parte | comprimento | variante | ficheiros | certos |")
+    print("|---|---|---|---|---|")
+    for chave in sorted(tabela):
+        n, certos = tabela[chave]
+        print(f"| {' | '.join(chave)} | {n} | {certos} ({100 * certos / n:.1f}%) |")
+    for parte, (achados, palavras) in sorted(taxa.items()):
+        print(f"{parte}: europeus, {achados} achados brasileiros em {palavras} palavras "
+              f"({1000 * achados / max(palavras, 1):.2f} por 1000)")
+    if a.ficheiros:
+        for chave, nomes in sorted(falhados.items()):
+            print(f"errados em {'/'.join(chave)}:")
+            for nome in nomes:
+                print(f"  {nome}")
+
+
 def main():
     argumentos = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    argumentos.add_argument("pasta")
+    argumentos.add_argument("pasta", nargs="?")
+    argumentos.add_argument("--conjunto", help="a set made by gerar_corpus_veredicto.py")
+    argumentos.add_argument("--trabalhos", type=int, default=4, help="runs at once")
+    argumentos.add_argument("--cortar", type=int, default=100,
+                            help="with --conjunto, short files also cut to this many subtitles")
     argumentos.add_argument("--programa", default=os.path.join(RAIZ, "build", "vendrolix"))
     argumentos.add_argument("--mais", type=int, default=25, help="how many frequent findings")
     argumentos.add_argument("--ficheiros", action="store_true", help="one line per file too")
     a = argumentos.parse_args()
 
     t = textos_catalogo()
+    if a.conjunto:
+        conjunto(a, t)
+        return
+    if not a.pasta:
+        argumentos.error("PASTA or --conjunto")
     marca = t["txt_sep_tipo"] + t["txt_tipo_palavra_brasileira"]
     sep_sugestao = t["txt_sep_sugestao"]
     brasileiro = "Resultado: " + t["txt_veredicto_brasileiro"]

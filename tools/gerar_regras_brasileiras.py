@@ -10,6 +10,13 @@
 - "precisar" + infinitive without "de" ("precisa ver", European "precisa de ver");
 - a pronoun after "estar" without a hyphen ("está me ouvindo", European "está-me a ouvir");
 - "ele", "ela" as the object of an infinitive ("levar ele", European "levá-lo");
+- spellings where Brazil drops a "c" or "p" that European Portuguese writes (contato/contacto,
+  artefato/artefacto): a word of the Brazilian word list that the European list lacks, whose
+  counterpart only the European list holds. The other way round (recepção/receção) the
+  Brazilian form is the European spelling before 1990, which European text may still write;
+- a pronoun that opens the sentence ("Me dá", "Te amo"): European Portuguese puts it after the
+  verb ("Dá-me", "Amo-te"). These rows keep their capital, so they match only at the start of
+  a sentence, where no European word may call the pronoun before the verb;
 - the software senses of "salvar" (save), "excluir" (delete) and "arquivo" (file), each with
   an object or a verb that leaves only that sense ("salvar a sessão", "ler o arquivo"):
   European Portuguese saves with "guardar", deletes with "eliminar" and keeps files in
@@ -141,10 +148,11 @@ ARTIGOS = {("m", "s"): ["o", "um", "este", "esse", "seu"],
            ("f", "p"): ["as", "estas", "essas", "suas"]}
 PARTICIPIO = {("m", "s"): "o", ("f", "s"): "a", ("m", "p"): "os", ("f", "p"): "as"}
 # Brazilian verb form -> European form, for saving and deleting.
-SALVAR = {"salvar": "guardar", "salva": "guarda", "salve": "guarde", "salvando": "a guardar",
+# A bare gerund is no progressive: its European form is the gerund too.
+SALVAR = {"salvar": "guardar", "salva": "guarda", "salve": "guarde", "salvando": "guardando",
           "salvei": "guardei", "salvou": "guardou"}
 EXCLUIR = {"excluir": "eliminar", "exclui": "elimina", "exclua": "elimine",
-           "excluindo": "a eliminar"}
+           "excluindo": "eliminando"}
 # Verbs that, before "arquivo", leave only the file sense (an archive manager opens, creates,
 # extracts and loads a European "arquivo" too).
 VERBOS_ARQUIVO = {v: v for v in ["ler", "selecionar", "escolher", "renomear", "mover", "anexar",
@@ -200,10 +208,58 @@ def contextos_software():
     return linhas
 
 
+# Verbs after a sentence-opening pronoun: imperatives and first persons of everyday speech.
+VERBOS_ME = """dá dê diz diga deixa deixe ajuda ajude passa passe espera espere liga ligue conta conte
+chama chame solta solte leva leve traz traga mostra mostre escuta escute ouve ouça explica
+explique perdoa perdoe avisa avise empresta empreste faz faça responde responda beija abraça
+larga largue fala fale manda mande arruma arrume busca busque pega pegue tira tire chamo sinto
+lembro parece preocupo importo esqueci perdi enganei apaixonei""".split()
+VERBOS_TE = """amo adoro odeio ligo espero conto digo devo pego levo mato busco encontro quero
+entendo juro prometo vejo ajudo aviso mando dou peço perdoo conheço chamo""".split()
+
+
+def proclise_inicial(pt, br):
+    """("Me dá", "Dá-me") rows: a pronoun that opens a Brazilian sentence."""
+    linhas = []
+    for pronome, verbos in (("me", VERBOS_ME), ("te", VERBOS_TE)):
+        for verbo in verbos:
+            erro = f"{pronome.capitalize()} {verbo}"
+            europeu = f"{verbo.capitalize()}-{pronome}"
+            if br.conhece(verbo) and pt.conhece(verbo) and pt.conhece(f"{verbo}-{pronome}"):
+                linhas.append((erro, europeu, TIPO))
+    return linhas
+
+
+# Words of their own, not spellings of the European counterpart found for them.
+OUTRAS_PALAVRAS = {"lataria", "latarias"}
+
+
+def consoantes_mudas(pt, br):
+    """(Brazilian spelling, European spelling) pairs of a "c" or "p" before "ç" or "t" that
+    one variant writes and the other drops."""
+    with open("/usr/share/dict/brazilian", encoding="utf-8") as f:
+        brasileiras = {l.strip() for l in f if l.strip() and not l[0].isupper()}
+    with open("/usr/share/dict/american-english", encoding="utf-8") as f:
+        inglesas = {l.strip().lower() for l in f}
+    europeias = set(lista_palavras_pt())
+    with open(os.path.join(PASTA_TABELAS, "regras_ao.tsv"), encoding="utf-8") as f:
+        antigas = {l.split("\t")[0] for l in f if not l.startswith("#")}
+    pares = []
+    for palavra in sorted(brasileiras - europeias - inglesas - antigas):
+        formas = {palavra[:m.start()] + c + palavra[m.start():]
+                  for m in re.finditer(r"(?<=[aeiouáéíóú])(?=[çt])", palavra) for c in "cp"}
+        # A European form the Brazilian list also holds is another word ("captação").
+        europeia = sorted(f for f in formas if f in europeias and f not in brasileiras)
+        if (len(palavra) > 4 and europeia and palavra not in OUTRAS_PALAVRAS and br.conhece(palavra) and not pt.conhece(palavra)
+                and pt.conhece(europeia[0])):
+            pares.append((palavra, europeia[0], TIPO))
+    return pares
+
+
 def main():
     pt = dicionario("pt_PT")
     br = dicionario("pt_BR")
-    gerados = []
+    gerados = consoantes_mudas(pt, br)
     for palavra in lista_palavras_pt():
         if not PADRAO.search(palavra) or palavra[0].isupper() and len(palavra) < 4:
             continue
@@ -224,6 +280,7 @@ def main():
     gerados += construcoes(pt, br)
     gerados += [l for l in contextos_software()
                 if br.conhece_todas(l[0]) and pt.conhece_todas(l[1].replace("-", " "))]
+    gerados += proclise_inicial(pt, br)
     n = escrever_com_manuais("regras_palavras_brasileiras", "gerar_regras_brasileiras.py", gerados)
     print("regras_palavras_brasileiras", n)
 

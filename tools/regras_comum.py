@@ -103,7 +103,9 @@ def escrever_com_manuais(nome, script, gerados):
         erros.add(linha[0])
         texto = "\t".join(linha)
         texto.encode("cp1252")
-        assert "''" not in texto and linha[0] == linha[0].strip().lower(), linha
+        # A capital is kept only at the start of an error that must open a sentence.
+        erro = linha[0][0].lower() + linha[0][1:]
+        assert "''" not in texto and erro == erro.strip().lower(), linha
         saida.append(texto)
     with open(os.path.join(PASTA_TABELAS, f"{nome}.tsv"), "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(saida) + "\n")

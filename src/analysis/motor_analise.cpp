@@ -187,6 +187,7 @@ void MotorAnalise::executar(const InstantaneoAnalise& in)
                 continue;
             }
 
+            contar_texto(estado.contagem, formas.a);
             // Most subtitles hold no rule text: their line text is never built.
             if (const auto ocorrencias = indice.ocorrencias(formas); !ocorrencias.empty())
                 tratar_ocorrencias(regras, ocorrencias,
@@ -213,8 +214,8 @@ void MotorAnalise::executar(const InstantaneoAnalise& in)
             else if (in.reanalisar && in.veredicto_anterior)
                 resultado.veredicto = *in.veredicto_anterior;
             else
-                resultado.veredicto = calcular_veredicto(
-                    estado.contagem.contagem_a, estado.contagem.contagem_b, estado.ocorrencias);
+                resultado.veredicto =
+                    calcular_veredicto(evidencia(estado.contagem, estado.ocorrencias));
 
             procurar_outros_erros(
                 {in.legendas_texto, in.opcoes,

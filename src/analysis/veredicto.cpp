@@ -1,8 +1,13 @@
 #include "analysis/veredicto.h"
 
+#include "rules/marcas_europeias.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 #include "textos/regras.h"
+
+#include <QStringList>
+#include <array>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,44 +18,231 @@ namespace {
 constexpr int limite_palavras = 7;
 constexpr qint64 milissegundos_por_segundo = 1000;
 
+// The verdict weighs the distinct markers as counts of rare events. Rates per 1,000 words:
+// Brazilian markers in Brazilian text and, as slips or look-alikes, in European text; European
+// markers in European text and in Brazilian text.
+constexpr double palavras_por_taxa = 1000.0;
+constexpr double brasileiras_em_brasileiro = 5.0;
+constexpr double brasileiras_em_europeu = 0.3;
+constexpr double europeias_em_europeu = 4.0;
+constexpr double europeias_em_brasileiro = 0.1;
+// One Brazilian marker alone never decides.
+constexpr int minimo_brasileiras = 2;
+// A longer text does not keep finding new markers at the rate of its first thousand words:
+// the Brazilian rate is taken over the square root of the length beyond that.
+constexpr double palavras_linear = 1000.0;
+
+constexpr std::size_t tamanho_minimo_radical = 3;
+
+// Words of a finding that carry no lexeme: articles, prepositions, pronouns, possessives and
+// the auxiliaries of the progressive.
+const QSet<QString>& palavras_funcionais()
+{
+    static const QSet<QString> palavras = [] {
+        QSet<QString> p;
+        for (const char16_t* w :
+             {u"o",     u"a",    u"os",   u"as",   u"um",    u"uma",   u"uns",  u"umas", u"de",
+              u"do",    u"da",   u"dos",  u"das",  u"em",    u"no",    u"na",   u"nos",  u"nas",
+              u"que",   u"se",   u"me",   u"te",   u"lhe",   u"lhes",  u"vos",  u"seu",  u"sua",
+              u"seus",  u"suas", u"este", u"esta", u"estes", u"estas", u"esse", u"essa", u"esses",
+              u"essas", u"não",  u"e",    u"para", u"pra",   u"por",   u"com",  u"ele",  u"ela",
+              u"eles",  u"elas", u"tem",  u"ter",  u"é",     u"foi",   u"vai",  u"vou"})
+            p.insert(QString::fromUtf16(w));
+        return p;
+    }();
+    return palavras;
+}
+
+// Auxiliaries of the progressive: estar, andar, ficar, continuar and viver.
+const QSet<QString>& auxiliares_progressivo()
+{
+    static const QSet<QString> palavras = [] {
+        QSet<QString> p;
+        for (const char16_t* w :
+             {u"estou",       u"estás",     u"está",       u"estamos",     u"estão",
+              u"estava",      u"estavas",   u"estávamos",  u"estavam",     u"estive",
+              u"esteve",      u"estivemos", u"estiveram",  u"estar",       u"estará",
+              u"estarão",     u"estaria",   u"estariam",   u"estiver",     u"estiverem",
+              u"esteja",      u"estejam",   u"estivesse",  u"tô",          u"tá",
+              u"tava",        u"ando",      u"andas",      u"anda",        u"andamos",
+              u"andam",       u"andava",    u"andavam",    u"andei",       u"andou",
+              u"andar",       u"fico",      u"ficas",      u"fica",        u"ficamos",
+              u"ficam",       u"ficava",    u"ficavam",    u"fiquei",      u"ficou",
+              u"ficar",       u"fique",     u"continuo",   u"continuas",   u"continua",
+              u"continuamos", u"continuam", u"continuava", u"continuavam", u"continuei",
+              u"continuou",   u"continuar", u"continue",   u"vivo",        u"vives",
+              u"vive",        u"vivemos",   u"vivem",      u"vivia",       u"viviam",
+              u"viver"})
+            p.insert(QString::fromUtf16(w));
+        return p;
+    }();
+    return palavras;
+}
+
+// Endings taken off a word for its lexeme, longest first: gerund, participle, plural, gender.
+constexpr std::array terminacoes{
+    u"ando", u"endo", u"indo", u"ondo", u"aram", u"avam", u"ador", u"ados", u"adas", u"idos",
+    u"idas", u"ões",  u"ães",  u"ãos",  u"ares", u"eres", u"ores", u"ava",  u"ado",  u"ada",
+    u"ido",  u"ida",  u"ar",   u"er",   u"ir",   u"ou",   u"ei",   u"am",   u"em",   u"ns",
+    u"as",   u"os",   u"es",   u"a",    u"o",    u"e",    u"s"};
+
+QString radical(QString palavra)
+{
+    for (const char16_t* t : terminacoes) {
+        const QStringView fim(t);
+        if (palavra.endsWith(fim) &&
+            static_cast<std::size_t>(palavra.size() - fim.size()) >= tamanho_minimo_radical) {
+            palavra.chop(fim.size());
+            break;
+        }
+    }
+    return palavra;
+}
+
+bool e_gerundio(QStringView palavra)
+{
+    return palavra.size() > 4 && (palavra.endsWith(u"ndo"));
+}
+
+bool e_infinitivo(QStringView palavra)
+{
+    return palavra.size() > 2 && (palavra.endsWith(u"ar") || palavra.endsWith(u"er") ||
+                                  palavra.endsWith(u"ir") || palavra == u"pôr");
+}
+
+// A gerund finding that is the Brazilian progressive: an auxiliary, then its gerund (with
+// at most a pronoun between them).
+bool e_progressivo(QStringView erro)
+{
+    const QList<QStringView> p = erro.split(u' ', Qt::SkipEmptyParts);
+    if (p.size() < 2 || !auxiliares_progressivo().contains(p.front().toString().toLower()))
+        return false;
+    return e_gerundio(p.back());
+}
+
+double logaritmo_razao(double a, double b)
+{
+    return std::log(a / b);
+}
+
 } // namespace
 
 ContagemVeredicto::ContagemVeredicto()
     : tipo_idioma_diferente(servicos::descodificar_literal(textos::txt_tipo_idioma_diferente)),
-      tipo_palavra_brasileira(servicos::descodificar_literal(textos::txt_tipo_palavra_brasileira))
+      tipo_palavra_brasileira(servicos::descodificar_literal(textos::txt_tipo_palavra_brasileira)),
+      tipo_gerundio(servicos::descodificar_literal(textos::txt_tipo_gerundio))
 {
+}
+
+QString chave_lexema(QStringView erro)
+{
+    const QString baixo = erro.toString().toLower();
+    const QList<QStringView> palavras = QStringView(baixo).split(u' ', Qt::SkipEmptyParts);
+    QStringView escolhida;
+    for (const QStringView p : palavras) {
+        if (palavras_funcionais().contains(p.toString()) ||
+            (palavras.size() > 1 && auxiliares_progressivo().contains(p.toString())))
+            continue;
+        if (p.size() > escolhida.size())
+            escolhida = p;
+    }
+    if (escolhida.isEmpty())
+        return baixo;
+    return radical(escolhida.toString());
 }
 
 void contar_palavras(ContagemVeredicto& contagem, const QString& palavra, const QString& mensagem)
 {
-    // The type first: comparing it costs less than hashing the word, and two types only count.
-    int* contador = nullptr;
-    if (mensagem == contagem.tipo_idioma_diferente)
-        contador = &contagem.contagem_a;
-    else if (mensagem == contagem.tipo_palavra_brasileira)
-        contador = &contagem.contagem_b;
-    if (contador == nullptr)
+    // The type first: comparing it costs less than hashing the word, and few types count.
+    if (mensagem == contagem.tipo_idioma_diferente) {
+        const qsizetype contadas = contagem.palavras_contadas.size();
+        contagem.palavras_contadas.insert(palavra);
+        if (contagem.palavras_contadas.size() != contadas)
+            ++contagem.contagem_a;
         return;
-    // One hash of the word: a word already counted leaves the set as it was.
+    }
+    const bool brasileira = mensagem == contagem.tipo_palavra_brasileira;
+    if (!brasileira && !(mensagem == contagem.tipo_gerundio && e_progressivo(palavra)))
+        return;
+    // A word already counted, under either type, adds nothing: its lexeme is in already.
     const qsizetype contadas = contagem.palavras_contadas.size();
     contagem.palavras_contadas.insert(palavra);
-    if (contagem.palavras_contadas.size() != contadas)
-        ++*contador;
+    if (contagem.palavras_contadas.size() == contadas)
+        return;
+    contagem.lexemas_brasileiros.insert(chave_lexema(palavra));
+    contagem.contagem_b = static_cast<int>(contagem.lexemas_brasileiros.size());
 }
 
-Veredicto calcular_veredicto(int contagem_a, int contagem_b, qint64 ocorrencias)
+void contar_texto(ContagemVeredicto& contagem, QStringView forma_a)
+{
+    // The last two words, for "estar a" + infinitive.
+    QStringView antes_1;
+    QStringView antes_2;
+    qsizetype i = 0;
+    const qsizetype n = forma_a.size();
+    while (i < n) {
+        while (i < n && !forma_a.at(i).isLetter())
+            ++i;
+        qsizetype fim = i;
+        while (fim < n && (forma_a.at(fim).isLetter() || (forma_a.at(fim) == u'-' && fim + 1 < n &&
+                                                          forma_a.at(fim + 1).isLetter())))
+            ++fim;
+        if (fim == i)
+            break;
+        const QStringView palavra = forma_a.sliced(i, fim - i);
+        ++contagem.palavras;
+        if (regras::e_marca_europeia(palavra))
+            contagem.lexemas_europeus.insert(radical(palavra.toString()));
+        else if (antes_1 == u"a" && antes_2.startsWith(u"est") && e_infinitivo(palavra) &&
+                 auxiliares_progressivo().contains(antes_2.toString()))
+            contagem.lexemas_europeus.insert(u"a "_s + radical(palavra.toString()));
+        antes_2 = antes_1;
+        antes_1 = palavra;
+        i = fim;
+    }
+    contagem.europeias = static_cast<int>(contagem.lexemas_europeus.size());
+}
+
+EvidenciaVeredicto evidencia(const ContagemVeredicto& contagem, qint64 ocorrencias)
+{
+    return {contagem.contagem_a, contagem.contagem_b, contagem.europeias, contagem.palavras,
+            ocorrencias};
+}
+
+namespace {
+
+// Log-likelihood of Brazilian against European text for the markers found.
+double pontuacao_brasileira(const EvidenciaVeredicto& e)
+{
+    const double palavras = static_cast<double>(e.palavras);
+    const double efectivas = palavras <= palavras_linear
+                                 ? palavras
+                                 : palavras_linear * std::sqrt(palavras / palavras_linear);
+    const double esperadas_br = brasileiras_em_brasileiro * efectivas / palavras_por_taxa;
+    const double esperadas_pt = brasileiras_em_europeu * palavras / palavras_por_taxa;
+    double pontos =
+        e.contagem_b * logaritmo_razao(brasileiras_em_brasileiro, brasileiras_em_europeu) -
+        (esperadas_br - esperadas_pt);
+    pontos -= e.europeias * logaritmo_razao(europeias_em_europeu, europeias_em_brasileiro);
+    return pontos;
+}
+
+} // namespace
+
+Veredicto calcular_veredicto(const EvidenciaVeredicto& e)
 {
     const auto veredicto = [](const char16_t* texto, CorResultado cor) {
         return Veredicto{u"Resultado: "_s + servicos::descodificar_literal(texto), cor};
     };
-    if (contagem_b <= 0) {
-        if (contagem_a > limite_palavras)
+    if (e.contagem_b <= 0) {
+        if (e.contagem_a > limite_palavras)
             return veredicto(textos::txt_veredicto_idioma_diferente, CorResultado::vermelho);
-        if (ocorrencias > 0)
+        if (e.ocorrencias > 0)
             return veredicto(textos::txt_veredicto_com_ocorrencias, CorResultado::azul);
         return veredicto(textos::txt_veredicto_sem_ocorrencias, CorResultado::azul);
     }
-    if (contagem_b > limite_palavras && contagem_a < contagem_b)
+    if (e.contagem_b >= minimo_brasileiras && e.contagem_a < e.contagem_b &&
+        pontuacao_brasileira(e) > 0)
         return veredicto(textos::txt_veredicto_brasileiro, CorResultado::vermelho);
     return veredicto(textos::txt_veredicto_europeu, CorResultado::azul);
 }

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTime>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -134,7 +135,7 @@ qsizetype contar_palavras(const QString& ficheiro)
 QString veredicto_brasileiro()
 {
     constexpr int muitas = 1000;
-    return analise::calcular_veredicto(0, muitas, muitas).texto_resultado;
+    return analise::calcular_veredicto({0, muitas, 0, muitas, muitas}).texto_resultado;
 }
 
 /// Files of a folder that the quiet run does not call Brazilian, with the Brazilian words found.
@@ -206,6 +207,56 @@ TEST(Avaliacao, LegendasEuropeiasNuncaBrasileirasEQuaseSemPalavrasBrasileiras)
         << achados.join(u"\n"_s).toStdString();
 }
 
+/// A SubRip file in `pasta` holding `legendas` in order, one second each.
+QString escrever_filme(const QTemporaryDir& pasta, const QStringList& legendas)
+{
+    QString srt;
+    for (qsizetype i = 0; i < legendas.size(); ++i) {
+        const QString inicio = QTime(0, 0).addSecs(static_cast<int>(i)).toString(u"HH:mm:ss"_s);
+        srt += QString::number(i + 1) + u"\r\n"_s + inicio + u",000 --> "_s + inicio +
+               u",900\r\n"_s + QString(legendas[i]).replace(u'|', u"\r\n"_s) + u"\r\n\r\n"_s;
+    }
+    const QString ficheiro = pasta.filePath(u"filme.srt"_s);
+    EXPECT_TRUE(servicos::guardar_ficheiro(ficheiro, srt.toUtf8()).ok());
+    return ficheiro;
+}
+
+/// The subtitles of every file of a folder of the set, joined in name order.
+QStringList legendas_juntas(const QString& pasta)
+{
+    QStringList legendas;
+    for (const QString& ficheiro : legendas_da_pasta(pasta)) {
+        const auto aberto = analise::AbrirFicheiroLegenda(ficheiro, analise::OpcoesAbertura{});
+        if (aberto)
+            legendas += aberto.valor().legendas_texto;
+    }
+    return legendas;
+}
+
+// A film-length European text with a handful of Brazilian slips is European with some
+// Brazilian words; a fixed count of distinct words would call it Brazilian. The Brazilian
+// dialogue joined into a film stays Brazilian.
+TEST(Avaliacao, FilmeEuropeuComDeslizesBrasileirosEEuropeu)
+{
+    const QStringList deslizes{u"Apanhei o trem."_s,         u"O ônibus atrasou."_s,
+                               u"A geladeira está vazia."_s, u"Liga para o celular."_s,
+                               u"Uma xícara de chá."_s,      u"Comeu o sorvete."_s,
+                               u"Bebeu o suco."_s,           u"Falta o cardápio."_s};
+    QStringList europeias = legendas_juntas(u"europeu"_s);
+    ASSERT_GT(europeias.size(), 1000);
+    for (qsizetype i = 0; i < deslizes.size(); ++i)
+        europeias.insert((i + 1) * europeias.size() / (deslizes.size() + 1), deslizes[i]);
+
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const Exame europeu = examinar(escrever_filme(pasta, europeias));
+    EXPECT_GE(europeu.brasileiras.size(), deslizes.size());
+    EXPECT_EQ(europeu.veredicto, u"Resultado: "_s + texto(textos::txt_veredicto_europeu));
+
+    const Exame brasileiro = examinar(escrever_filme(pasta, legendas_juntas(u"brasileiro"_s)));
+    EXPECT_EQ(brasileiro.veredicto, veredicto_brasileiro());
+}
+
 /// The rows that "Examinar" lists for `ficheiro` with the boxes of a fresh settings file.
 QList<analise::Tlinhas_erro> exame_por_omissao(const QString& ficheiro)
 {
@@ -265,7 +316,7 @@ TEST(Avaliacao, FrasesEuropeiasSemAchadosEBrasileirasComAchados)
         {u"Não me diga!"_s, {}},
         {u"Nunca me liga."_s, {}},
         {u"Quem me dá uma ajuda?"_s, {}},
-        {u"Me diga uma coisa."_s, u"me diga"_s},
+        {u"Me diga uma coisa."_s, u"Me diga"_s},
         {u"Toda a gente vai à festa."_s, {}},
         {u"A gente vai à festa."_s, u"a gente vai"_s},
         {u"Toda a gente se vê na festa."_s, {}},

@@ -134,8 +134,9 @@ TEST(MotorAnalise, ContaPalavrasUmaVezEIgualASugestaoContaMasNaoAparece)
     EXPECT_EQ(analise::texto_linha(dono.resultado->linhas.first().linha, in.total_legendas_txt),
               u"01"_s);
     EXPECT_EQ(dono.resultado->linhas.first().mensagem_erro, brasileira);
+    // Two Brazilian words in a few dozen words, against one European: a Brazilian text.
     EXPECT_EQ(dono.resultado->veredicto.texto_resultado,
-              u"Resultado: "_s + texto(textos::txt_veredicto_europeu));
+              u"Resultado: "_s + texto(textos::txt_veredicto_brasileiro));
 }
 
 TEST(MotorAnalise, FiltrosDaOcorrenciaAntesDoRelatorio)

@@ -196,6 +196,52 @@ TEST_F(ConteudoTabelas, ErrosBrasileirosSaoPalavrasBrasileiras)
     EXPECT_TRUE(falhas.isEmpty()) << qPrintable(falhas.join(u'\n'));
 }
 
+// A gerund alone is no Brazilian progressive: European Portuguese writes adverbial gerunds
+// ("carregando no botão"), so a one-word gerund of the Brazilian-words table (a Brazilian
+// verb) is never given "a" + infinitive.
+TEST_F(ConteudoTabelas, GerundioSozinhoNaoESugeridoComoProgressivo)
+{
+    const auto* t = tabela(u"regras_palavras_brasileiras"_s);
+    ASSERT_NE(t, nullptr);
+    QStringList falhas;
+    for (const auto& r : t->regras) {
+        if (!r.erro.contains(u' ') && r.erro.endsWith(u"ndo"_s) &&
+            (r.sugestao.startsWith(u"a "_s) || r.sugestao.contains(u", a "_s)))
+            falhas.append(r.erro + u" -> "_s + r.sugestao);
+    }
+    EXPECT_TRUE(falhas.isEmpty()) << qPrintable(falhas.join(u'\n'));
+}
+
+// The European markers of the verdict are European words, current or of the spelling before
+// the agreement (regras_ao), that Brazilian Portuguese spells or names otherwise; none is a
+// Brazilian error of the tables (it would count for both sides).
+TEST_F(ConteudoTabelas, MarcasEuropeiasSaoPalavrasEuropeias)
+{
+    QFile f(pasta_tabelas + u"marcas_europeias.tsv"_s);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const auto* brasileiras = tabela(u"regras_palavras_brasileiras"_s);
+    ASSERT_NE(brasileiras, nullptr);
+    const auto* ao = tabela(u"regras_ao"_s);
+    ASSERT_NE(ao, nullptr);
+    QSet<QString> erros;
+    for (const auto& r : brasileiras->regras)
+        erros.insert(r.erro);
+    QSet<QString> anteriores;
+    for (const auto& r : ao->regras)
+        anteriores.insert(r.erro);
+    QStringList falhas;
+    int marcas = 0;
+    for (const QString& linha : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        if (linha.isEmpty() || linha.startsWith(u'#'))
+            continue;
+        ++marcas;
+        if ((!pt->conhece(linha) && !anteriores.contains(linha)) || erros.contains(linha))
+            falhas.append(linha);
+    }
+    EXPECT_GT(marcas, 0);
+    EXPECT_TRUE(falhas.isEmpty()) << qPrintable(falhas.join(u'\n'));
+}
+
 // A pre-agreement spelling is no longer European Portuguese, and the spelling suggested is.
 // Hunspell accepts any hyphenated join of known words, so for an error with a hyphen only
 // the suggestion can be checked; nor does it tell a capital, so an error with capitals must be

@@ -77,8 +77,8 @@ TEST(AdicionarPalavraPontaAPonta, ReanaliseVoltaAoErroEVeredictoConta)
     ASSERT_TRUE(pasta.isValid());
     const QString p = pasta.path() + u"/"_s;
     servicos::definir_pasta_programa(p);
-    const QString legenda = p + u"cp1252_brasileiras.srt"_s;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VX_FIXTURES "/cp1252_brasileiras.srt"), legenda));
+    const QString legenda = p + u"cp1252_uma_brasileira.srt"_s;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VX_FIXTURES "/cp1252_uma_brasileira.srt"), legenda));
     {
         ui::TfrmPrincipal janela({p + u"vendrolix"_s, {}});
         janela.abrir_ficheiro(legenda);
@@ -88,7 +88,7 @@ TEST(AdicionarPalavraPontaAPonta, ReanaliseVoltaAoErroEVeredictoConta)
         janela.vista().categorias.caixa(ui::Caixa::chkDdExterna)->setChecked(true);
 
         ASSERT_TRUE(examinar(janela));
-        // Seven Brazilian words: not yet enough for the Brazilian verdict.
+        // One Brazilian word: not enough for the Brazilian verdict.
         EXPECT_TRUE(janela.vista().resultado.lblresultado->text().contains(
             descodificar_literal(textos::txt_veredicto_europeu)));
         analise::EditorLegendas& editor = janela.painel().editor();
@@ -123,7 +123,7 @@ TEST(AdicionarPalavraPontaAPonta, ReanaliseVoltaAoErroEVeredictoConta)
                   descodificar_literal(textos::txt_tipo_palavra_brasileira));
         EXPECT_EQ(editor.erros().at(quitanda).sugestao, u"mercearia"_s);
 
-        // The next examination reads the rule from the user database: eight Brazilian words.
+        // The next examination reads the rule from the user database: two Brazilian words.
         ASSERT_TRUE(examinar(janela));
         EXPECT_TRUE(janela.vista().resultado.lblresultado->text().contains(
             descodificar_literal(textos::txt_veredicto_brasileiro)));
