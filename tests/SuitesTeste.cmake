@@ -9,7 +9,8 @@ function(vx_testes_por_suite alvo)
     add_custom_command(TARGET ${alvo} POST_BUILD
         BYPRODUCTS "${ficheiro_suites}"
         COMMAND "${CMAKE_COMMAND}" -D "PROGRAMA=$<TARGET_FILE:${alvo}>"
-                -D "SAIDA=${ficheiro_suites}" -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/listar_suites.cmake"
+                -D "SAIDA=${ficheiro_suites}"
+                -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/listar_suites.cmake"
         VERBATIM)
     set(propriedades WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
     if(ARG_TEMPO_LIMITE)
