@@ -1,7 +1,6 @@
 #pragma once
 // SubRip time lines: the reader's test of a time line and of a line meant as one.
 
-#include <QString>
 #include <QStringView>
 
 namespace analise {
@@ -16,11 +15,5 @@ namespace analise {
 /// A line meant as a time line that does not read as one: after its leading blanks it starts
 /// with a time, or a time stands next to the arrow.
 [[nodiscard]] bool parece_linha_tempo(QStringView linha);
-
-/// The same two tests written as regular expressions: the plain reference of the scans above.
-namespace referencia {
-[[nodiscard]] bool e_linha_tempo(const QString& linha);
-[[nodiscard]] bool parece_linha_tempo(const QString& linha);
-} // namespace referencia
 
 } // namespace analise

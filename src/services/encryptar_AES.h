@@ -31,10 +31,6 @@ inline constexpr int aes_material_chave_bytes = 32;
 /// the empty result when `dados` is no whole number of blocks. The key copies are wiped.
 [[nodiscard]] QByteArray aplicar_aes(QByteArrayView dados, QByteArrayView chave, bool cifrar);
 
-/// The same through OpenSSL's EVP interface: the plain version the tests hold aplicar_aes to.
-[[nodiscard]] QByteArray aplicar_aes_referencia(QByteArrayView dados, QByteArrayView chave,
-                                                bool cifrar);
-
 /// AES key size in bits chosen by the length of the unpadded key text.
 [[nodiscard]] int bits_chave_aes(qsizetype comprimento_chave);
 

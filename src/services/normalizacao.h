@@ -26,11 +26,6 @@ enum class OrigemTexto {
 [[nodiscard]] QString limpar_pontuacao(QStringView texto, Pontuacao pontuacao,
                                        OrigemTexto origem = OrigemTexto::ansi);
 
-/// limpar_pontuacao step by step, deciphering each token at each call: the plain version the
-/// tests hold the fast one to.
-[[nodiscard]] QString limpar_pontuacao_referencia(QStringView texto, Pontuacao pontuacao,
-                                                  OrigemTexto origem = OrigemTexto::ansi);
-
 /// Which texts limpar_pontuacao cannot make hold `procura`, whatever its options: a quick test
 /// that spares cleaning a text in which the search would find nothing.
 class OrigensLimpeza {

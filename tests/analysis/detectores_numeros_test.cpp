@@ -35,8 +35,8 @@ TEST(ContaLinhas, MaisDeDuasLinhasSoReportaComNumeroDeLinha)
         RelatorGravador relator;
         EXPECT_EQ(conta_nr_linhas_legenda({c.texto, c.nr_linha, opcoes, pares}, relator),
                   c.resultado);
-        ASSERT_EQ(relator.registos.size(), c.achados);
-        if (c.achados > 0) {
+        EXPECT_EQ(relator.registos.size(), c.achados);
+        if (c.achados > 0 && !relator.registos.empty()) {
             EXPECT_EQ(relator.registos[0].tipo, u"Mais de 2 linhas"_s);
             EXPECT_EQ(analise::formatar_posicao(relator.registos[0].posicao),
                       u"0000"_s);                                  // the pattern

@@ -824,8 +824,8 @@ TEST(EditorLegendas, PerguntaAntesDeLargarAlteracoes)
         {"so no editor, cancelar", false, false, true, M::fecho, R::cancelar, false, 1, false},
     };
 
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
+    // One case; a failed step ends that case only.
+    const auto perguntar_e_responder = [&](const auto& c) {
         QTemporaryDir pasta;
         Banco b({u"um"_s, u"dois"_s});
         b.doc.ficheiro_legenda = pasta.filePath(u"f.srt"_s);
@@ -853,6 +853,10 @@ TEST(EditorLegendas, PerguntaAntesDeLargarAlteracoes)
             EXPECT_FALSE(b.editor.alteracoes_por_guardar());
             EXPECT_EQ(no_disco.contains(u"um mudado"_s), c.editado);
         }
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        perguntar_e_responder(c);
     }
 }
 
@@ -880,22 +884,41 @@ TEST(EditorLegendas, RestaurarErroMemorizado)
     EXPECT_EQ(b.editor.legenda_actual(), 2);
 }
 
-// The outside program gets the opened error's word folded to small letters, then (for a word
-// with a capital) the separator and the word as written, then a space: one argument, no quotes.
-TEST(EditorLegendas, DicionarioPassaUmSoArgumento)
+// The outside dictionary program gets the opened error's word folded to small letters, then (for
+// a word with a capital) the separator and the word as written, then a space: one argument, no
+// quotes. Without a program nothing runs; a word file that cannot be written is said, not passed
+// over, and is written once its folder is there.
+TEST(EditorLegendas, DicionarioExterno)
 {
     const QString separador = texto(textos::txt_separador_palavra);
+    const QString consulta = u"/opt/consulta/consultar"_s;
 
     const struct {
         const char* nome;
         QString legenda;
         QString erro;
-        QString argumento;
+        QString sugestao;
+        QString programa;
+        bool pasta_existe;
+        QStringList argumentos;
     } casos[] = {
-        {"minusculas", u"o cão veio"_s, u"cão"_s, u"cão "_s},
-        {"maiuscula inicial", u"o Zé veio"_s, u"Zé"_s, u"zé"_s + separador + u"Zé "_s},
-        {"aspas fora do argumento", u"o \"Zé\" veio"_s, u"\"Zé\""_s,
-         u"zé"_s + separador + u"Zé "_s},
+        {"minusculas", u"o cão veio"_s, u"cão"_s, u"x"_s, consulta, true, {u"cão "_s}},
+        {"maiuscula inicial",
+         u"o Zé veio"_s,
+         u"Zé"_s,
+         u"x"_s,
+         consulta,
+         true,
+         {u"zé"_s + separador + u"Zé "_s}},
+        {"aspas fora do argumento",
+         u"o \"Zé\" veio"_s,
+         u"\"Zé\""_s,
+         u"x"_s,
+         consulta,
+         true,
+         {u"zé"_s + separador + u"Zé "_s}},
+        {"sem programa definido", u"o Zé veio"_s, u"Zé"_s, {}, {}, true, {}},
+        {"palavra que nao se grava", u"o Zé veio"_s, u"Zé"_s, {}, {}, false, {}},
     };
 
     for (const auto& c : casos) {
@@ -904,51 +927,28 @@ TEST(EditorLegendas, DicionarioPassaUmSoArgumento)
         auto o = b.editor.opcoes();
         o.modo_avancado = true;
         o.chkDicionario = true;
-        o.programa_palavra = u"/opt/consulta/consultar"_s;
+        o.programa_palavra = c.programa;
         b.editor.definir_opcoes(o);
         QTemporaryDir pasta;
-        b.editor.pasta_programa = pasta.path() + u"/"_s;
-        b.editor.definir_erros({linha(1, 3, tipo_geral, c.erro, u"x"_s)});
+        const QString pasta_boa = pasta.path() + u"/"_s;
+        b.editor.pasta_programa = c.pasta_existe ? pasta_boa : pasta.path() + u"/falta/"_s;
+        b.editor.definir_erros({linha(1, 3, tipo_geral, c.erro, c.sugestao)});
         b.abrir(0);
-        EXPECT_EQ(b.avisos.programa, o.programa_palavra);
-        EXPECT_EQ(b.avisos.argumentos, QStringList{c.argumento});
+        EXPECT_EQ(b.avisos.programa, c.programa);
+        EXPECT_EQ(b.avisos.argumentos, c.argumentos);
+        if (c.pasta_existe) {
+            EXPECT_TRUE(b.avisos.mensagens.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(b.avisos.mensagens.size(), 1);
+        EXPECT_TRUE(!b.avisos.mensagens.isEmpty() &&
+                    b.avisos.mensagens.at(0).startsWith(texto(textos::txt_dic_erro_gravar)));
+
+        b.editor.pasta_programa = pasta_boa;
+        b.avisos.mensagens.clear();
+        b.abrir(0);
+        EXPECT_TRUE(b.avisos.mensagens.isEmpty());
     }
-}
-
-// The word file the outside program reads: a failed write is said, not passed over.
-TEST(EditorLegendas, DicionarioAvisaQuandoAPalavraNaoSeGrava)
-{
-    Banco b({u"o Zé veio"_s});
-    auto o = b.editor.opcoes();
-    o.modo_avancado = true;
-    o.chkDicionario = true;
-    b.editor.definir_opcoes(o);
-    QTemporaryDir pasta;
-    b.editor.pasta_programa = pasta.path() + u"/falta/"_s;
-    b.editor.definir_erros({linha(1, 3, tipo_geral, u"Zé"_s, {})});
-    b.abrir(0);
-    ASSERT_EQ(b.avisos.mensagens.size(), 1);
-    EXPECT_TRUE(b.avisos.mensagens.at(0).startsWith(texto(textos::txt_dic_erro_gravar)));
-
-    b.editor.pasta_programa = pasta.path() + u"/"_s;
-    b.avisos.mensagens.clear();
-    b.abrir(0);
-    EXPECT_TRUE(b.avisos.mensagens.isEmpty());
-}
-
-TEST(EditorLegendas, DicionarioSemProgramaDefinidoNaoExecutaNada)
-{
-    Banco b({u"o Zé veio"_s});
-    auto o = b.editor.opcoes();
-    o.modo_avancado = true;
-    o.chkDicionario = true;
-    b.editor.definir_opcoes(o);
-    QTemporaryDir pasta;
-    b.editor.pasta_programa = pasta.path() + u"/"_s;
-    b.editor.definir_erros({linha(1, 3, tipo_geral, u"Zé"_s, {})});
-    b.abrir(0);
-    EXPECT_TRUE(b.avisos.programa.isEmpty());
-    EXPECT_TRUE(b.avisos.argumentos.isEmpty());
 }
 
 TEST(EditorLegendas, PalavraParaABaseDeDadosNumaLinha)
@@ -967,8 +967,8 @@ namespace {
 // A text Windows-1252 cannot hold: the save asks, and writes UTF-8 with its mark on yes only.
 TEST(EditorLegendas, GuardarForaDoAnsiPerguntaPorUtf8)
 {
-    for (const bool sim : {false, true}) {
-        SCOPED_TRACE(sim ? "sim" : "nao");
+    // One case; a failed step ends that case only.
+    const auto guardar_respondendo = [&](const bool sim) {
         QTemporaryDir pasta;
         ASSERT_TRUE(pasta.isValid());
         Banco b({u"um"_s, u"dois"_s});
@@ -991,6 +991,10 @@ TEST(EditorLegendas, GuardarForaDoAnsiPerguntaPorUtf8)
             EXPECT_EQ(bytes.valor(), QByteArray("antigo")); // nothing written
             EXPECT_TRUE(b.editor.alteracoes_por_guardar());
         }
+    };
+    for (const bool sim : {false, true}) {
+        SCOPED_TRACE(sim ? "sim" : "nao");
+        guardar_respondendo(sim);
     }
 }
 

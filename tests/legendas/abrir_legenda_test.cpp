@@ -60,8 +60,8 @@ TEST(AbrirFicheiroLegenda, FicheirosValidosEGuardadosDeNovo)
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
+    // One case; a failed step ends that case only.
+    const auto ida_e_volta = [&](const auto& c) {
         const auto lido = analise::AbrirFicheiroLegenda(fixture(c.nome), {});
         ASSERT_TRUE(lido) << lido.erro().mensagem.toStdString();
         const Documento& doc = lido.valor();
@@ -82,6 +82,10 @@ TEST(AbrirFicheiroLegenda, FicheirosValidosEGuardadosDeNovo)
         EXPECT_EQ(relido.valor().legendas_inicio, doc.legendas_inicio);
         EXPECT_EQ(relido.valor().legendas_final, doc.legendas_final);
         EXPECT_EQ(relido.valor().legendas_texto, doc.legendas_texto);
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ida_e_volta(c);
     }
 }
 
@@ -130,9 +134,8 @@ TEST(AbrirFicheiroLegenda, LimiteDeTamanho)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray base = ler(fixture("cp1252_crlf.srt"));
-    for (const qint64 tamanho :
-         {analise::limite_tamanho_legenda_bytes, analise::limite_tamanho_legenda_bytes + 1}) {
-        SCOPED_TRACE(tamanho);
+    // One case; a failed step ends that case only.
+    const auto abrir_com_tamanho = [&](const qint64 tamanho) {
         // Trailing blank lines pad the file without changing its entries.
         QByteArray bytes = base;
         bytes.append(QByteArray(tamanho - base.size(), '\n'));
@@ -148,6 +151,11 @@ TEST(AbrirFicheiroLegenda, LimiteDeTamanho)
         else {
             EXPECT_TRUE(normal);
         }
+    };
+    for (const qint64 tamanho :
+         {analise::limite_tamanho_legenda_bytes, analise::limite_tamanho_legenda_bytes + 1}) {
+        SCOPED_TRACE(tamanho);
+        abrir_com_tamanho(tamanho);
     }
 }
 
@@ -179,12 +187,16 @@ TEST(AbrirFicheiro, PelasTresUltimasLetras)
         {"a.AVI", analise::TipoAbertura::video},   {"a.zip", analise::TipoAbertura::arquivo},
         {"a.rar", analise::TipoAbertura::arquivo}, {"a.txt", analise::TipoAbertura::nenhum},
         {"asrt", analise::TipoAbertura::legenda}};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
+    // One case; a failed step ends that case only.
+    const auto abrir_caso = [&](const auto& c) {
         const QString caminho = dir.filePath(QString::fromUtf8(c.nome));
         EXPECT_EQ(analise::abrir_ficheiro(caminho), analise::TipoAbertura::nenhum);
         ASSERT_TRUE(servicos::guardar_ficheiro(caminho, "x"));
         EXPECT_EQ(analise::abrir_ficheiro(caminho), c.tipo);
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        abrir_caso(c);
     }
 }
 
@@ -245,13 +257,13 @@ TEST(CarregarLegenda, FicheirosDoMundoReal)
         {"acentos decompostos", srt_cinco(u"Ma\u0303e, cafe\u0301"_s), u"Mãe, café"_s},
         {"composto sem acento combinado", srt_cinco(u"1 \u212B"_s), u"1 \u00C5"_s},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
+    // One case; a failed step ends that case only.
+    const auto abrir_caso = [&](const auto& c) {
         const auto r = analise::carregar_legenda(c.bytes, u"r.srt"_s, {});
         if (c.primeiro_texto.isEmpty()) {
             ASSERT_FALSE(r);
             EXPECT_EQ(r.erro().codigo, codigo(ErroAbertura::binario));
-            continue;
+            return;
         }
         ASSERT_TRUE(r) << r.erro().mensagem.toStdString();
         EXPECT_EQ(r.valor().legendas_texto.first(), c.primeiro_texto);
@@ -259,6 +271,10 @@ TEST(CarregarLegenda, FicheirosDoMundoReal)
         // Later numbers never land in a text (a blank first line makes the first one empty).
         EXPECT_EQ(r.valor().legendas_numero.mid(1), (QStringList{u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
         EXPECT_EQ(r.valor().legendas_texto.last(), u"x"_s);
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        abrir_caso(c);
     }
 }
 

@@ -194,8 +194,8 @@ TEST(Conversor, IdaEVoltaGuardaTextosETempos)
     ASSERT_EQ(analise::analisar_srt(srt, original, {}).estado,
               analise::LeituraLegendas::Estado::lida);
 
-    for (const QString& taxa : {u"23,976"_s, u"24"_s, u"25"_s, u"29,97"_s, u"30"_s}) {
-        SCOPED_TRACE(taxa.toStdString());
+    // One case; a failed step ends that case only.
+    const auto converter_a_taxa = [&](const QString& taxa) {
         const double fps = analise::frame_s(taxa);
         const Conversao sub = analise::ConvertToMicroDVD(srt, fps);
         ASSERT_TRUE(sub.linhas_ignoradas.isEmpty());
@@ -218,6 +218,10 @@ TEST(Conversor, IdaEVoltaGuardaTextosETempos)
                       um_quadro_ms)
                 << i;
         }
+    };
+    for (const QString& taxa : {u"23,976"_s, u"24"_s, u"25"_s, u"29,97"_s, u"30"_s}) {
+        SCOPED_TRACE(taxa.toStdString());
+        converter_a_taxa(taxa);
     }
 }
 
@@ -312,8 +316,8 @@ TEST(ApresentadorConversor, IdaEVoltaGuardaOsTextosOuDizOQueMuda)
         {"linha vazia num texto MicroDVD", "conversor_linha_vazia_no_texto_utf8.sub", {}, {}, true},
     };
 
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.nome);
+    // One case; a failed step ends that case only.
+    const auto ida_e_volta = [&](const auto& caso) {
         QTemporaryDir pasta;
         ASSERT_TRUE(pasta.isValid());
         const analise::Documento original = abrir_fixture(caso.fixture);
@@ -345,6 +349,10 @@ TEST(ApresentadorConversor, IdaEVoltaGuardaOsTextosOuDizOQueMuda)
         ASSERT_TRUE(final_.ok());
         EXPECT_EQ(final_->legendas_texto == original.legendas_texto, caso.textos_iguais);
         EXPECT_EQ(final_->legendas_inicio, original.legendas_inicio);
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ida_e_volta(caso);
     }
 }
 

@@ -190,11 +190,15 @@ TEST(AnalisarSrt, PrimeiraLinhaEmBrancoFica)
 
 TEST(AnalisarSrt, UltimaLinhaSoDeBrancosCaiComoOEscritorAEscreve)
 {
-    for (const QString& ultima : {u" "_s, u"\t "_s, u"\u0002"_s, u""_s}) {
-        SCOPED_TRACE(ultima.toStdString());
+    // One case; a failed step ends that case only.
+    const auto ler_com_ultima = [&](const QString& ultima) {
         Documento doc;
         ASSERT_EQ(analise::analisar_srt(srt_simples(5) << ultima, doc, {}).estado, Estado::lida);
         EXPECT_EQ(doc.legendas_texto.last(), u"t5"_s);
+    };
+    for (const QString& ultima : {u" "_s, u"\t "_s, u"\u0002"_s, u""_s}) {
+        SCOPED_TRACE(ultima.toStdString());
+        ler_com_ultima(ultima);
     }
 }
 
@@ -214,8 +218,8 @@ TEST(AnalisarSrt, TemposIlegiveisSaoIndicados)
 TEST(AnalisarSrt, UltimaEntradaSemTextoFica)
 {
     const QStringList base = srt_simples(4) << QString() << u"5"_s << tempo1;
-    for (const int brancos : {0, 1, 3}) {
-        SCOPED_TRACE(brancos);
+    // One case; a failed step ends that case only.
+    const auto ler_com_brancos = [&](const int brancos) {
         QStringList linhas = base;
         for (int i = 0; i < brancos; ++i) {
             linhas << QString();
@@ -227,6 +231,10 @@ TEST(AnalisarSrt, UltimaEntradaSemTextoFica)
         EXPECT_EQ(doc.legendas_texto.last(), QString());
         EXPECT_EQ(doc.legendas_final.last(), u"00:00:02,000"_s);
         EXPECT_EQ(doc.legendas_texto[3], u"t4"_s);
+    };
+    for (const int brancos : {0, 1, 3}) {
+        SCOPED_TRACE(brancos);
+        ler_com_brancos(brancos);
     }
 }
 
@@ -318,17 +326,21 @@ TEST(VerificarFormatoLegenda, LinhasLongasEOutrosAvisos)
         {"tres linhas", u"a|b|c"_s, true},
         {"duas linhas normais", u"Olá.|Adeus."_s, false},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
+    // One case; a failed step ends that case only.
+    const auto verificar = [&](const auto& c) {
         const QStringList r = analise::verificar_formato_legenda(7, u"i"_s, u"f"_s, c.texto);
         if (!c.avisa) {
             EXPECT_TRUE(r.isEmpty());
-            continue;
+            return;
         }
         ASSERT_EQ(r.size(), 2);
         EXPECT_EQ(r[0], QString());
         EXPECT_TRUE(r[1].startsWith(u"7 "_s));
         EXPECT_TRUE(r[1].contains(u"\r\ni --> f\r\n"_s));
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        verificar(c);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "legendas/linhas_tempo.h"
+#include "referencias/referencias.h"
 
 #include <QRandomGenerator>
 #include <QString>

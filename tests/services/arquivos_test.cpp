@@ -72,8 +72,8 @@ TEST(Rar, FixturesLidasPelasDuasBibliotecas)
          false},
     };
     servicos::unrar_preparar_dll();
-    for (const CasoRar& c : casos) {
-        SCOPED_TRACE(c.ficheiro);
+    // One case; a failed step ends that case only.
+    const auto ler_pelas_duas = [&](const CasoRar& c) {
         const QString rar = fixture(c.ficheiro);
 
         bool completa = false;
@@ -107,6 +107,10 @@ TEST(Rar, FixturesLidasPelasDuasBibliotecas)
             EXPECT_FALSE(nomes.ok());
             EXPECT_FALSE(bytes.ok());
         }
+    };
+    for (const CasoRar& c : casos) {
+        SCOPED_TRACE(c.ficheiro);
+        ler_pelas_duas(c);
     }
     servicos::rar_apagar_dll();
 }
@@ -118,8 +122,8 @@ TEST(Rar, BytesDaEntradaComoGuardados)
     const QByteArray esperado = "Legenda do cora\xE7\xE3o 1.";
     for (const auto& bytes : {servicos::rar_ler_entrada(rar, u"pasta/Coração.SRT"_s, limite),
                               servicos::rar_ler_entrada2(rar, u"pasta/Coração.SRT"_s, limite)}) {
-        ASSERT_TRUE(bytes.ok());
-        EXPECT_TRUE(bytes->contains(esperado));
+        EXPECT_TRUE(bytes.ok());
+        EXPECT_TRUE(bytes.ok() && bytes->contains(esperado));
     }
 }
 
@@ -146,12 +150,16 @@ TEST(Rar, ErrosComCodigo)
          ErroArquivo::danificado},
     };
 
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
+    // One case; a failed step ends that case only.
+    const auto ler_com_erro = [&](const auto& c) {
         ASSERT_FALSE(c.ex->ok());
         ASSERT_FALSE(c.plano->ok());
         EXPECT_EQ(codigo_de(c.ex->erro()), servicos::codigo(c.esperado));
         EXPECT_EQ(codigo_de(c.plano->erro()), servicos::codigo(c.esperado));
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ler_com_erro(c);
     }
 }
 
@@ -172,8 +180,8 @@ TEST(Rar, ArquivoCortadoADanificado)
     // entry does not read.
     const QStringList todos{u"leia-me.txt"_s, u"primeira.srt"_s, u"pasta/Coração.SRT"_s,
                             u"pasta/filme.sub"_s};
-    for (const bool unarr : {false, true}) {
-        SCOPED_TRACE(unarr ? "libunarr" : "libarchive");
+    // One case; a failed step ends that case only.
+    const auto ler_com = [&](const bool unarr) {
         bool completa = true;
         const auto nomes = unarr ? servicos::rar_listar(cortado, &completa)
                                  : servicos::rar_listar_ex(cortado, &completa);
@@ -182,6 +190,10 @@ TEST(Rar, ArquivoCortadoADanificado)
         EXPECT_FALSE(nomes->isEmpty());
         EXPECT_LT(nomes->size(), todos.size());
         EXPECT_EQ(*nomes, todos.first(nomes->size()));
+    };
+    for (const bool unarr : {false, true}) {
+        SCOPED_TRACE(unarr ? "libunarr" : "libarchive");
+        ler_com(unarr);
     }
     EXPECT_FALSE(servicos::rar_ler_entrada2(cortado, u"pasta/filme.sub"_s, limite).ok());
     // Cut before any name: nothing to give.
@@ -233,8 +245,8 @@ TEST(Rar, EntradaArmazenadaDanificadaRecusada)
         {"rar5_varias.rar", u"pasta/episódio 2.srt"_s, "Segundo episódio 4.", false},
     };
 
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.ficheiro);
+    // One case; a failed step ends that case only.
+    const auto danificar_e_ler = [&](const auto& c) {
         const QString intacto = fixture(c.ficheiro);
         const auto nomes = servicos::rar_listar_ex(intacto);
         ASSERT_TRUE(nomes.ok());
@@ -258,6 +270,10 @@ TEST(Rar, EntradaArmazenadaDanificadaRecusada)
                     << outra.toStdString();
             }
         }
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ficheiro);
+        danificar_e_ler(c);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "catalogo_textos.h"
+#include "referencias/referencias.h"
 #include "services/config_cifra.h"
 #include "services/encryptar_AES.h"
 #include "services/morvanti_scrambler.h"

@@ -62,8 +62,8 @@ TEST(Crc32, LeituraPorBlocos)
         {"bloco por omissao", 5 * servicos::bloco_crc32_bytes + 3, servicos::bloco_crc32_bytes},
     };
     QTemporaryDir pasta;
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.nome);
+    // One case; a failed step ends that case only.
+    const auto calcular = [&](const Caso& caso) {
         QByteArray dados(caso.tamanho, Qt::Uninitialized);
         for (qsizetype i = 0; i < dados.size(); ++i) {
             dados[i] = static_cast<char>((i * 7 + i / 256) & 0xFF);
@@ -73,6 +73,10 @@ TEST(Crc32, LeituraPorBlocos)
         const auto r = servicos::crc32_ficheiro(f, caso.bloco);
         ASSERT_TRUE(r.ok());
         EXPECT_EQ(*r, esperado);
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        calcular(caso);
     }
 }
 

@@ -192,11 +192,15 @@ TEST_F(Ficheiros, GuardarTexto)
         {"ansi perde", u"a\u266Ab"_s, u"ansi"_s, "a?b\r\n"_ba},
     };
 
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
+    // One case; a failed step ends that case only.
+    const auto guardar_caso = [&](const auto& c) {
         const QString f = caminho(u"s.srt"_s);
         ASSERT_TRUE(guardar_texto(f, c.texto, c.codificacao));
         EXPECT_EQ(ler(f), c.bytes);
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        guardar_caso(c);
     }
     EXPECT_FALSE(guardar_texto_ansi(caminho(u"sem/pasta.srt"_s), u"x"));
     EXPECT_FALSE(guardar_texto_utf8(caminho(u"sem/pasta.srt"_s), u"x"));
@@ -230,13 +234,17 @@ TEST_F(Ficheiros, GuardarTransitorio)
 TEST_F(Ficheiros, GuardarNaCodificacaoLidaEDetectarPerdas)
 {
     const QString f = caminho(u"s.srt"_s);
-    for (const auto cod :
-         {Codificacao::ansi, Codificacao::utf8, Codificacao::utf16le, Codificacao::utf16be}) {
-        SCOPED_TRACE(nome_codificacao(cod).toStdString());
+    // One case; a failed step ends that case only.
+    const auto guardar_em = [&](const auto cod) {
         ASSERT_TRUE(guardar_texto_codificado(f, u"Olá\r\n€", cod).ok());
         const TextoLido lido = ler_texto_ansi_detectado(f);
         EXPECT_EQ(lido.texto, u"Olá\r\n€\r\n"_s);
         EXPECT_EQ(lido.codificacao, cod);
+    };
+    for (const auto cod :
+         {Codificacao::ansi, Codificacao::utf8, Codificacao::utf16le, Codificacao::utf16be}) {
+        SCOPED_TRACE(nome_codificacao(cod).toStdString());
+        guardar_em(cod);
     }
 
     // A refused ANSI save writes nothing and keeps the old file.

@@ -1,3 +1,4 @@
+#include "referencias/referencias.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "services/normalizacao.h"

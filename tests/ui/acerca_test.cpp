@@ -101,13 +101,17 @@ TEST(Acerca, GeradorRefazOsRecursosIguais)
     gerador.start(QStringLiteral(VX_PYTHON), {fonte + u"/tools/gerar_acerca.py"_s, pasta.path()});
     ASSERT_TRUE(gerador.waitForFinished(60000));
     ASSERT_EQ(gerador.exitCode(), 0) << gerador.readAllStandardError().toStdString();
-    for (const QString& nome : {u"logo.gif"_s, u"alfa.gif"_s, u"beta.gif"_s, u"musica.xm"_s}) {
-        SCOPED_TRACE(nome.toStdString());
+    // One case; a failed step ends that case only.
+    const auto comparar = [&](const QString& nome) {
         QFile feito(pasta.filePath(nome));
         QFile guardado(fonte + u"/resources/acerca/"_s + nome);
         ASSERT_TRUE(feito.open(QIODevice::ReadOnly));
         ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
         EXPECT_EQ(feito.readAll(), guardado.readAll());
+    };
+    for (const QString& nome : {u"logo.gif"_s, u"alfa.gif"_s, u"beta.gif"_s, u"musica.xm"_s}) {
+        SCOPED_TRACE(nome.toStdString());
+        comparar(nome);
     }
 }
 

@@ -44,7 +44,10 @@ TEST_F(FerramentasOcultas, BotoesCriadosEscondidos)
           std::pair{u"Button5"_s, u"Tradução"_s}, std::pair{u"Button6"_s, u"Button6"_s},
           std::pair{u"Button7"_s, u"Button7"_s}}) {
         const auto* botao = janela.findChild<QPushButton*>(nome);
-        ASSERT_NE(botao, nullptr) << nome.toStdString();
+        EXPECT_NE(botao, nullptr) << nome.toStdString();
+        if (botao == nullptr) {
+            continue;
+        }
         EXPECT_FALSE(botao->isVisible());
         EXPECT_EQ(botao->text(), texto);
     }

@@ -151,8 +151,8 @@ TEST(LinhaComandosSilenciosa, ResultadoIgualAoDoMotor)
             filmes << avaliacao.filePath(sub) + u'/' + f;
     ASSERT_FALSE(filmes.isEmpty());
 
-    for (const QString& filme : filmes) {
-        SCOPED_TRACE(filme.toStdString());
+    // One case; a failed step ends that case only.
+    const auto comparar_com_motor = [&](const QString& filme) {
         const auto s = programa.correr({filme, u"-q"_s});
         ASSERT_EQ(s.codigo, 0) << s.erro.toStdString();
         const auto obtido = servicos::ler_ficheiro(programa.resultado());
@@ -167,6 +167,10 @@ TEST(LinhaComandosSilenciosa, ResultadoIgualAoDoMotor)
 
         EXPECT_FALSE(sem_tempo(esperado.valor()).isEmpty());
         EXPECT_EQ(sem_tempo(obtido.valor()), sem_tempo(esperado.valor()));
+    };
+    for (const QString& filme : filmes) {
+        SCOPED_TRACE(filme.toStdString());
+        comparar_com_motor(filme);
     }
 }
 
@@ -216,14 +220,18 @@ TEST(LinhaComandosSilenciosa, FicheiroNaoCarregadoNaoDaResultado)
         {"SubRip brasileiro com nome .sub", fixture(u"srt_com_extensao_sub.sub"_s)},
     };
 
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
+    // One case; a failed step ends that case only.
+    const auto recusar = [&](const auto& c) {
         ASSERT_TRUE(servicos::guardar_ficheiro(programa.resultado(), "antigo").ok());
         const auto s = programa.correr({c.ficheiro, u"-q"_s});
         EXPECT_NE(s.codigo, 0);
         EXPECT_NE(s.codigo, -1); // ended by itself
         EXPECT_FALSE(s.erro.trimmed().isEmpty());
         EXPECT_FALSE(QFile::exists(programa.resultado())); // no stale verdict either
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        recusar(c);
     }
 }
 

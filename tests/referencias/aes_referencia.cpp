@@ -1,7 +1,7 @@
+#include "referencias/referencias.h"
 #include "services/encryptar_AES.h"
 
-// The EVP road, kept apart from the block functions: a program that does not call it does not
-// link EVP and the providers behind it.
+// The EVP road: OpenSSL's own AES, the plain version of the block functions.
 
 #include <memory>
 #include <openssl/crypto.h>

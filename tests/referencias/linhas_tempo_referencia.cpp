@@ -1,6 +1,6 @@
 // The regular-expression form of the time-line tests, kept as the reference of the scans.
 
-#include "legendas/linhas_tempo.h"
+#include "referencias/referencias.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/legendas.h"
