@@ -37,9 +37,6 @@ class TFrame2 : public QFrame {
     /// Limits of the manual check.
     servicos::LimitesHttp limites_pedido;
 
-    /// resposta_actualizacao: the last answer of the manual check as the frame shows it.
-    [[nodiscard]] const QString& resposta_actualizacao() const { return resposta_actualizacao_; }
-
     QGroupBox* grb_opcoes = nullptr;
     QGroupBox* gpRodape = nullptr;
     QCheckBox* cbRodape = nullptr;
