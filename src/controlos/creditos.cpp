@@ -88,12 +88,6 @@ void TScrollingCredits::setCredits(const QStringList& linhas)
     repaint();
 }
 
-void TScrollingCredits::setCreditsFont(const QFont& fonte)
-{
-    FFont = fonte;
-    update();
-}
-
 void TScrollingCredits::setCreditsColor(const QColor& cor)
 {
     FFontColor = cor;
@@ -115,12 +109,6 @@ void TScrollingCredits::setBorderColor(const QColor& cor)
 void TScrollingCredits::setShowBorder(bool mostrar)
 {
     FShowBorder = mostrar;
-    update();
-}
-
-void TScrollingCredits::setBackgroundImage(const QPixmap& imagem)
-{
-    FBackgroundImage = imagem;
     update();
 }
 
@@ -182,11 +170,6 @@ void TScrollingCredits::TimerFired()
     update();
 }
 
-void TScrollingCredits::Reset()
-{
-    TPos_ = height() + altura_linha();
-}
-
 void TScrollingCredits::Restart()
 {
     TPos_ = height();
@@ -218,12 +201,7 @@ void TScrollingCredits::anunciar_linhas_visiveis()
 void TScrollingCredits::pintar(QPixmap& destino) const
 {
     QPainter p(&destino);
-    if (FBackgroundImage.isNull()) {
-        p.fillRect(destino.rect(), FBackgroundColor);
-    }
-    else {
-        p.drawPixmap(destino.rect(), FBackgroundImage);
-    }
+    p.fillRect(destino.rect(), FBackgroundColor);
     const int h = altura_linha();
     int y = FAnimate ? TPos_ : YPos;
     for (const QString& bruta : FCredits) {

@@ -35,19 +35,13 @@ class TScrollingCredits : public QWidget {
 
     void setCredits(const QStringList& linhas);
 
-    [[nodiscard]] const QStringList& Credits() const { return FCredits; }
-
-    void setCreditsFont(const QFont& fonte);
     void setCreditsColor(const QColor& cor);
     void setBackgroundColor(const QColor& cor);
     void setBorderColor(const QColor& cor);
     void setShowBorder(bool mostrar);
-    void setBackgroundImage(const QPixmap& imagem);
 
     /// Scrolling on (from one line height below the bottom edge) or off.
     void setAnimate(bool animar);
-
-    [[nodiscard]] bool Animate() const { return FAnimate; }
 
     void setInterval(int ms);
     [[nodiscard]] int Interval() const;
@@ -57,8 +51,6 @@ class TScrollingCredits : public QWidget {
 
     /// One scroll step: one pixel up, or a new pass once every line has left the top.
     void TimerFired();
-    /// The first line one line height below the bottom edge.
-    void Reset();
 
     /// Top of the first line while scrolling (negative once it has left the top).
     [[nodiscard]] int TPos() const { return TPos_; }
@@ -85,7 +77,6 @@ class TScrollingCredits : public QWidget {
     QColor FFontColor = Qt::white;
     QColor FBackgroundColor = Qt::black;
     QColor FBorderColor = Qt::white;
-    QPixmap FBackgroundImage;
     QTimer* FTimer = nullptr;
     QPixmap FBitmap;
     bool FAnimate = false;

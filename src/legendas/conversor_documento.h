@@ -44,8 +44,6 @@ class ApresentadorConversor {
     /// CBoFramesSecChange: the rate of taxas_fotogramas()[indice].
     void escolher_taxa(int indice);
 
-    [[nodiscard]] int taxa_escolhida() const { return taxa_; }
-
     [[nodiscard]] double fotogramas_por_segundo() const;
 
     /// The document's entries as the editor holds them, times turned into frames or frames

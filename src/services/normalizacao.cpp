@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QStringBuilder>
-#include <QUrl>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
@@ -46,14 +45,6 @@ constexpr std::array<ParTroca, 13> pares = {{
 
 constexpr std::array<const char16_t*, 4> marcas = {textos::txt_marca_1, textos::txt_marca_2,
                                                    textos::txt_marca_3, textos::txt_marca_4};
-
-constexpr std::array<const char16_t*, 16> variantes_maiusculas = {
-    textos::txt_variante_01, textos::txt_variante_02, textos::txt_variante_03,
-    textos::txt_variante_04, textos::txt_variante_05, textos::txt_variante_06,
-    textos::txt_variante_07, textos::txt_variante_08, textos::txt_variante_09,
-    textos::txt_variante_10, textos::txt_variante_11, textos::txt_variante_12,
-    textos::txt_variante_13, textos::txt_variante_14, textos::txt_variante_15,
-    textos::txt_variante_16};
 
 void aplicar_pares(QString& texto, std::initializer_list<int> numeros)
 {
@@ -444,35 +435,6 @@ FormasPesquisa formas_pesquisa(QStringView texto, OrigemTexto origem)
     return plano_pontuacao().formas(texto, origem);
 }
 
-bool par_excluido(QStringView ocorrencia, QStringView sugestao)
-{
-    return ocorrencia == descodificar_literal(textos::txt_excluido_ocorrencia) &&
-           sugestao == minusculas_ascii(descodificar_literal(textos::txt_excluido_sugestao));
-}
-
-bool e_variante_maiusculas(QStringView ocorrencia, QStringView sugestao)
-{
-    // The capitals below keep the suggestion's length and hold no a-z: a cheap test first.
-    if (sugestao.isEmpty() || ocorrencia.size() != sugestao.size() || !e_maiusculas(ocorrencia)) {
-        return false;
-    }
-    const auto palavras = derivado_no_escopo<QStringList>(&variantes_maiusculas, [] {
-        QStringList lista;
-        for (const char16_t* palavra : variantes_maiusculas) {
-            lista.append(descodificar_literal(palavra));
-        }
-        return lista;
-    });
-    if (std::none_of(palavras->begin(), palavras->end(),
-                     [sugestao](const QString& palavra) { return palavra.contains(sugestao); })) {
-        return false;
-    }
-    QString maiusculas = maiusculas_ascii(sugestao);
-    maiusculas = substituir(maiusculas, u"ç", u"Ç");
-    maiusculas = substituir(maiusculas, u"ã", u"Ã");
-    return ocorrencia == maiusculas;
-}
-
 QString espacar_travessoes(QStringView texto)
 {
     QStringList pecas = separar_texto(texto, u"|");
@@ -485,29 +447,6 @@ QString espacar_travessoes(QStringView texto)
         }
     }
     return pecas.join(u'|');
-}
-
-QString codificar_parametros_url(QStringView texto)
-{
-    // A pair of surrogates is one character (one 4-byte UTF-8 sequence); a lone half has no
-    // UTF-8 form and becomes U+FFFD.
-    QString completo;
-    completo.reserve(texto.size());
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto[i];
-        if (c.isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
-            completo += c;
-            completo += texto[++i];
-        }
-        else if (c.isSurrogate()) {
-            completo += QChar::ReplacementCharacter;
-        }
-        else {
-            completo += c;
-        }
-    }
-    // RFC 3986: every byte outside the unreserved set is escaped, in upper-case hexadecimal.
-    return QString::fromLatin1(QUrl::toPercentEncoding(completo));
 }
 
 } // namespace servicos

@@ -1,10 +1,10 @@
 #include "controlos/creditos.h"
+#include "janelas/acerca_apresentador.h"
+#include "janelas/uAcerca.h"
+#include "janelas/uPrincipal.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/acerca.h"
-#include "ui/acerca_apresentador.h"
-#include "ui/uAcerca.h"
-#include "ui/uPrincipal.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,12 +1,12 @@
+#include "janelas/fAddPalavra.h"
+#include "janelas/frame_auto_corrigir.h"
+#include "janelas/frames.h"
+#include "janelas/painel_editor.h"
+#include "janelas/uPrincipal.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 #include "textos/regras.h"
-#include "ui/fAddPalavra.h"
-#include "ui/frame_auto_corrigir.h"
-#include "ui/frames.h"
-#include "ui/painel_editor.h"
-#include "ui/uPrincipal.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "analysis/info_video.h"
+#include "janelas/abrir_legenda_dialogo.h"
+#include "janelas/listagem_zip.h"
+#include "janelas/painel_editor.h"
+#include "janelas/uPrincipal.h"
+#include "janelas/video_info.h"
 #include "services/ficheiros.h"
-#include "ui/abrir_legenda_dialogo.h"
-#include "ui/listagem_zip.h"
-#include "ui/painel_editor.h"
-#include "ui/uPrincipal.h"
-#include "ui/video_info.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "ui/caixas_opcoes.h"
+#include "definicoes/caixas_opcoes.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "janelas/uConverter.h"
+#include "janelas/uPrincipal.h"
 #include "services/ficheiros.h"
-#include "ui/uConverter.h"
-#include "ui/uPrincipal.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
+#include "definicoes/definicoes.h"
 #include "services/ansi.h"
 #include "services/ficheiro_ini.h"
-#include "ui/definicoes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,21 +1,21 @@
 // What the user sees of every window, frame and panel: each control inside its window with its
 // caption whole, one control per mnemonic, and the frames opened and closed in any order.
+#include "definicoes/definicoes.h"
 #include "disposicao_visivel.h"
+#include "janelas/fAddPalavra.h"
+#include "janelas/frame_auto_corrigir.h"
+#include "janelas/frame_opcoes.h"
+#include "janelas/listagem_zip.h"
+#include "janelas/painel_dicionario.h"
+#include "janelas/uAcerca.h"
+#include "janelas/uConverter.h"
+#include "janelas/uEditarDB.h"
+#include "janelas/uPrincipal.h"
+#include "janelas/uVariasLegendas.h"
+#include "janelas/video_info.h"
 #include "legendas/abrir_arquivo.h"
 #include "services/ficheiro_ini.h"
 #include "services/ficheiros.h"
-#include "ui/definicoes.h"
-#include "ui/fAddPalavra.h"
-#include "ui/frame_auto_corrigir.h"
-#include "ui/frame_opcoes.h"
-#include "ui/listagem_zip.h"
-#include "ui/painel_dicionario.h"
-#include "ui/uAcerca.h"
-#include "ui/uConverter.h"
-#include "ui/uEditarDB.h"
-#include "ui/uPrincipal.h"
-#include "ui/uVariasLegendas.h"
-#include "ui/video_info.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,8 +1,8 @@
+#include "janelas/uEditarDB.h"
+#include "janelas/uPrincipal.h"
 #include "rules/db_externa.h"
 #include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
-#include "ui/uEditarDB.h"
-#include "ui/uPrincipal.h"
 
 #include <QApplication>
 #include <QFile>

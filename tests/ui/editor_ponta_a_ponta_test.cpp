@@ -1,6 +1,6 @@
+#include "janelas/painel_editor.h"
+#include "janelas/uPrincipal.h"
 #include "services/ficheiros.h"
-#include "ui/painel_editor.h"
-#include "ui/uPrincipal.h"
 
 #include <QComboBox>
 #include <QDir>

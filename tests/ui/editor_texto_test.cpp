@@ -1,4 +1,4 @@
-#include "ui/editor_texto.h"
+#include "janelas/editor_texto.h"
 
 #include <QTextCursor>
 #include <QTextEdit>

@@ -1,6 +1,6 @@
+#include "janelas/ferramentas_ocultas.h"
+#include "janelas/uPrincipal.h"
 #include "services/ficheiros.h"
-#include "ui/ferramentas_ocultas.h"
-#include "ui/uPrincipal.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 #include "controlos/editor_unicode.h"
+#include "definicoes/definicoes.h"
+#include "janelas/frame_opcoes.h"
+#include "janelas/uPrincipal.h"
 #include "services/ficheiro_ini.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "servico_referencia.h"
 #include "textos/opcoes.h"
 #include "textos/servico.h"
-#include "ui/definicoes.h"
-#include "ui/frame_opcoes.h"
-#include "ui/uPrincipal.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>

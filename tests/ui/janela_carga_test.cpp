@@ -1,12 +1,12 @@
 // The main window keeps the user's work and stays alive: the question before unsaved edits are
 // dropped, and large files read on a worker.
 #include "controlos/editor_unicode.h"
+#include "definicoes/definicoes.h"
+#include "janelas/listagem_zip.h"
+#include "janelas/painel_editor.h"
+#include "janelas/uPrincipal.h"
 #include "services/ficheiro_ini.h"
 #include "services/ficheiros.h"
-#include "ui/definicoes.h"
-#include "ui/listagem_zip.h"
-#include "ui/painel_editor.h"
-#include "ui/uPrincipal.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>

@@ -1,9 +1,9 @@
 // The editor pane inside the main window, driven as a user drives it.
 #include "controlos/editor_unicode.h"
 #include "disposicao_visivel.h"
+#include "janelas/painel_editor.h"
+#include "janelas/uPrincipal.h"
 #include "services/ficheiros.h"
-#include "ui/painel_editor.h"
-#include "ui/uPrincipal.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "controlos/editor_unicode.h"
+#include "definicoes/definicoes.h"
+#include "janelas/painel_editor.h"
+#include "janelas/uPrincipal.h"
 #include "rules/db_externa.h"
 #include "services/ansi.h"
 #include "services/ficheiro_ini.h"
 #include "services/ficheiros.h"
-#include "ui/definicoes.h"
-#include "ui/painel_editor.h"
-#include "ui/uPrincipal.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // The quiet command line as a user starts it: the built program, run in a folder of its own.
 #include "analysis/execucao_silenciosa.h"
+#include "definicoes/opcoes_janela.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "services/tranca_ficheiro.h"
 #include "textos/analise.h"
-#include "ui/opcoes_janela.h"
 
 #include <QDir>
 #include <QFile>

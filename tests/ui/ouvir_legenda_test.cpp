@@ -1,6 +1,6 @@
+#include "janelas/ouvir_legenda.h"
 #include "services/ficheiros.h"
 #include "servico_referencia.h"
-#include "ui/ouvir_legenda.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
 // The dictionary panel in the main window, offscreen: a dictionary run, the add buttons, tmrAdd
 // and "Pesquisar".
 #include "controlos/editor_unicode.h"
+#include "janelas/painel_dicionario.h"
+#include "janelas/uPrincipal.h"
 #include "rules/dicionario.h"
 #include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
-#include "ui/painel_dicionario.h"
-#include "ui/uPrincipal.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
+#include "janelas/reproducao_som.h"
 #include "services/ficheiros.h"
-#include "ui/reproducao_som.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

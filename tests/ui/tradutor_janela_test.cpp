@@ -1,13 +1,13 @@
 // The main window's side of the signatures and the several-files window: the verdict shown
 // after opening, and the "Examinar Várias" menu, both by their settings.
+#include "definicoes/definicoes.h"
+#include "janelas/uPrincipal.h"
 #include "rules/assinaturas.h"
 #include "services/codificacao_texto.h"
 #include "services/ficheiro_ini.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/ui.h"
-#include "ui/definicoes.h"
-#include "ui/uPrincipal.h"
 
 #include <QLabel>
 #include <QPushButton>

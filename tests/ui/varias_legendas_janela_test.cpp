@@ -2,13 +2,13 @@
 // stand-in program (a shell script) that answers as the real one does: a result file in its own
 // folder and exit 0, or no result file and a non-zero exit.
 #include "controlos/largador_ficheiros.h"
+#include "janelas/uVariasLegendas.h"
 #include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "services/tranca_ficheiro.h"
 #include "textos/analise.h"
 #include "textos/varias.h"
-#include "ui/uVariasLegendas.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,0 +1,70 @@
+// The program block. A subtitle path and "-q" examine it here, on Qt Core alone, with no window and
+// no display; any other start hands over to the window program beside this one.
+
+#include "analysis/execucao_silenciosa.h"
+#include "definicoes/opcoes_janela.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The arguments after the program's own, before any application object exists.
+QStringList argumentos_linha(int argc, char* argv[])
+{
+    QStringList argumentos;
+    for (int i = 1; i < argc; ++i) {
+        argumentos.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return argumentos;
+}
+
+// Replaces this process by the window program with the same arguments (never through a shell).
+// Its first argument is this program's path, so the window keeps this program's settings file.
+int abrir_janela(int argc, char* argv[])
+{
+    const QString programa = QFileInfo(u"/proc/self/exe"_s).canonicalFilePath();
+    const QByteArray janela =
+        QFile::encodeName(QFileInfo(programa).absolutePath() + u"/vendrolix-janela"_s);
+    const QByteArray caminho = QFile::encodeName(programa);
+    std::vector<char*> argumentos(argv, argv + argc);
+    argumentos.front() = const_cast<char*>(caminho.constData());
+    argumentos.push_back(nullptr);
+    ::execv(janela.constData(), argumentos.data());
+    std::fprintf(stderr, "vendrolix: %s: %s\n", janela.constData(), std::strerror(errno));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    try {
+        if (!analise::e_linha_comandos_silenciosa(argumentos_linha(argc, argv)))
+            return abrir_janela(argc, argv);
+        const QCoreApplication aplicacao(argc, argv);
+        QStringList argumentos = QCoreApplication::arguments();
+        argumentos.removeFirst();
+        const int saida = analise::correr_linha_comandos_silenciosa(
+            argumentos, ui::opcoes_linha_comandos(QCoreApplication::applicationFilePath()));
+        // The result and settings files are written and closed: the process ends here, without
+        // freeing memory or tearing Qt down.
+        std::fflush(nullptr);
+        std::_Exit(saida);
+    }
+    catch (const std::exception& e) {
+        std::fprintf(stderr, "vendrolix: %s\n", e.what());
+        return 1;
+    }
+}

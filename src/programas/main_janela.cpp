@@ -1,0 +1,104 @@
+// The window program: starts the application and the main window. The program started by the
+// user hands over to it with its own path first; without a display it draws offscreen. A quiet
+// command line goes to the quiet program beside it.
+
+#include "analysis/execucao_silenciosa.h"
+#include "janelas/uPrincipal.h"
+#include "services/ficheiros.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// With no display and no platform chosen, Qt's offscreen platform serves (CI).
+void escolher_plataforma()
+{
+    const bool tem_ecra =
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!tem_ecra && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
+// This program's own file.
+QString este_programa()
+{
+    return QFileInfo(u"/proc/self/exe"_s).canonicalFilePath();
+}
+
+// The quiet program beside this one: its settings file is the one settings file of the program,
+// and it is what the several-files window runs.
+QString programa_silencioso()
+{
+    return QFileInfo(este_programa()).absolutePath() + u"/vendrolix"_s;
+}
+
+// The program the user started: the absolute path the quiet program beside this one handed over,
+// else (a direct start) the quiet program beside this one.
+QString caminho_programa(const char* primeiro)
+{
+    const QString dado = QFile::decodeName(primeiro);
+    const QFileInfo entregue(dado);
+    const QString pasta = QFileInfo(este_programa()).absolutePath();
+    if (QDir::isAbsolutePath(dado) && entregue.canonicalFilePath() != este_programa() &&
+        QFileInfo(entregue.canonicalFilePath()).absolutePath() == pasta)
+        return dado;
+    return programa_silencioso();
+}
+
+// A quiet command line started here is the quiet program's: it takes over this process.
+int correr_silencioso(int argc, char* argv[])
+{
+    const QByteArray programa = QFile::encodeName(programa_silencioso());
+    std::vector<char*> argumentos(argv, argv + argc);
+    argumentos.front() = const_cast<char*>(programa.constData());
+    argumentos.push_back(nullptr);
+    ::execv(programa.constData(), argumentos.data());
+    std::fprintf(stderr, "vendrolix: %s: %s\n", programa.constData(), std::strerror(errno));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    try {
+        QStringList linha;
+        for (int i = 1; i < argc; ++i) {
+            linha.append(QString::fromLocal8Bit(argv[i]));
+        }
+        if (analise::e_linha_comandos_silenciosa(linha)) {
+            return correr_silencioso(argc, argv);
+        }
+        escolher_plataforma();
+        QApplication aplicacao(argc, argv);
+        QTranslator traducao; // Qt's own buttons and dialogs in European Portuguese
+        if (traducao.load(u"qt_pt_PT"_s, servicos::pasta_programa())) {
+            QCoreApplication::installTranslator(&traducao);
+        }
+        QStringList argumentos = QCoreApplication::arguments();
+        const QString programa = caminho_programa(argv[0]);
+        argumentos.removeFirst();
+        ui::TfrmPrincipal janela({programa, argumentos});
+        janela.show();
+        return QApplication::exec();
+    }
+    catch (const std::exception& e) {
+        std::fprintf(stderr, "vendrolix: %s\n", e.what());
+        return 1;
+    }
+}
