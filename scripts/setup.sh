@@ -7,7 +7,7 @@ qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libqt6core6 libqt6gui6 libqt6widg
 libssl-dev libzip-dev zipcmp zipmerge ziptool libarchive-dev libunarr-dev zlib1g-dev
 libcurl4-openssl-dev libsdl2-dev libsdl2-mixer-dev espeak-ng
 libgtest-dev libgmock-dev googletest
-wportuguese wbrazilian hunspell hunspell-pt-pt hunspell-pt-br libhunspell-dev
+wportuguese wbrazilian wamerican hunspell hunspell-pt-pt hunspell-pt-br libhunspell-dev
 clang-format clang libclang-rt-14-dev
 xvfb x11-apps imagemagick"
 
