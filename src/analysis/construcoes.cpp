@@ -19,11 +19,16 @@ namespace {
 
 using Palavras = std::vector<PalavraTexto>;
 
+/// The same word in any case; the length is compared first, as most words differ in it.
+bool igual(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 bool uma_de(QStringView palavra, std::initializer_list<QStringView> lista)
 {
-    return std::any_of(lista.begin(), lista.end(), [palavra](QStringView w) {
-        return palavra.compare(w, Qt::CaseInsensitive) == 0;
-    });
+    return std::any_of(lista.begin(), lista.end(),
+                       [palavra](QStringView w) { return igual(palavra, w); });
 }
 
 bool letra_de_palavra(QChar c)
@@ -68,7 +73,7 @@ constexpr std::array<QStringView, 23> pronomes_encliticos{
 bool pronome_enclitico(QStringView w)
 {
     return std::any_of(pronomes_encliticos.begin(), pronomes_encliticos.end(),
-                       [w](QStringView p) { return w.compare(p, Qt::CaseInsensitive) == 0; });
+                       [w](QStringView p) { return igual(w, p); });
 }
 
 bool pronome_solto(QStringView w)
@@ -428,12 +433,11 @@ QString infinitivo_do_gerundio(QStringView gerundio)
     return inf;
 }
 
-void detectar_progressivo(const EntradaDetector& e, RelatorErros& relator)
+namespace {
+
+void progressivo(const EntradaDetector& e, const Palavras& w, RelatorErros& relator)
 {
     const QStringView t = e.texto;
-    if (!t.contains(u"ndo"))
-        return;
-    const Palavras w = palavras_do_texto(t);
     for (std::size_t i = 0; i < w.size(); ++i) {
         if (!auxiliar_progressivo(w[i].texto))
             continue;
@@ -471,10 +475,9 @@ void detectar_progressivo(const EntradaDetector& e, RelatorErros& relator)
     }
 }
 
-void detectar_colocacao_pronomes(const EntradaDetector& e, RelatorErros& relator)
+void colocacao_pronomes(const EntradaDetector& e, const Palavras& w, RelatorErros& relator)
 {
     const QStringView t = e.texto;
-    const Palavras w = palavras_do_texto(t);
     const QString tipo = apoio::texto(textos::txt_tipo_const_frase);
     for (std::size_t i = 0; i < w.size(); ++i) {
         const QStringView palavra = w[i].texto;
@@ -550,10 +553,9 @@ void detectar_colocacao_pronomes(const EntradaDetector& e, RelatorErros& relator
     }
 }
 
-void detectar_lapsos_gramaticais(const EntradaDetector& e, RelatorErros& relator)
+void lapsos_gramaticais(const EntradaDetector& e, const Palavras& w, RelatorErros& relator)
 {
     const QStringView t = e.texto;
-    const Palavras w = palavras_do_texto(t);
     const QString tipo = apoio::texto(textos::txt_tipo_erro_comum);
     const auto unidade_tempo = [](QStringView x) {
         return uma_de(x, {u"anos", u"meses", u"semanas", u"dias", u"horas", u"minutos", u"segundos",
@@ -593,7 +595,7 @@ void detectar_lapsos_gramaticais(const EntradaDetector& e, RelatorErros& relator
              {u"houvessem", u"houvesse"},
              {u"hajam", u"haja"}}};
         for (const auto& [plural, singular] : haver) {
-            if (a.compare(plural, Qt::CaseInsensitive) != 0)
+            if (!igual(a, plural))
                 continue;
             const QStringView b = seguinte(i + 1);
             if (b.isEmpty() || participio(b) || uma_de(b, {u"de", u"se", u"sido"}) ||
@@ -612,7 +614,7 @@ void detectar_lapsos_gramaticais(const EntradaDetector& e, RelatorErros& relator
              {u"farão", u"fará"},
              {u"fariam", u"faria"}}};
         for (const auto& [plural, singular] : fazer) {
-            if (a.compare(plural, Qt::CaseInsensitive) != 0)
+            if (!igual(a, plural))
                 continue;
             std::size_t k = i + 1;
             if (uma_de(seguinte(k), {u"hoje", u"já", u"agora", u"amanhã"}))
@@ -628,8 +630,7 @@ void detectar_lapsos_gramaticais(const EntradaDetector& e, RelatorErros& relator
 
         // "mau" before a participle, inside a sentence and without a determiner before it:
         // "mau feito" -> "mal feito"; "mau estado", "mau pedido" are nouns.
-        if (a.compare(u"mau", Qt::CaseInsensitive) == 0 && !w[i].inicio_frase &&
-            participio(seguinte(i + 1)) &&
+        if (igual(a, u"mau") && !w[i].inicio_frase && participio(seguinte(i + 1)) &&
             !uma_de(seguinte(i + 1),
                     {u"pedido",  u"estado",  u"resultado", u"bocado",  u"olhado",
                      u"partido", u"sentido", u"passado",   u"tratado", u"grado",
@@ -645,7 +646,7 @@ void detectar_lapsos_gramaticais(const EntradaDetector& e, RelatorErros& relator
 
         // "à" for "há" before a span of time: "à dois anos" -> "há dois anos"; "à uma hora" is
         // a time of day.
-        if (a.compare(u"à", Qt::CaseInsensitive) == 0) {
+        if (igual(a, u"à")) {
             const QStringView b = seguinte(i + 1);
             const bool tempo = (quantidade(b) && unidade_tempo(seguinte(i + 2))) ||
                                (uma_de(b, {u"muito", u"pouco", u"bastante", u"algum", u"quanto"}) &&
@@ -659,17 +660,15 @@ void detectar_lapsos_gramaticais(const EntradaDetector& e, RelatorErros& relator
         }
 
         // "daqui há" for "daqui a": the future takes the preposition.
-        if (a.compare(u"daqui", Qt::CaseInsensitive) == 0 &&
-            seguinte(i + 1).compare(u"há", Qt::CaseInsensitive) == 0)
+        if (igual(a, u"daqui") && igual(seguinte(i + 1), u"há"))
             apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo, trecho_entre(t, w[i], w[i + 1]),
                             caixa_de(u"daqui a"_s, a));
     }
 }
 
-void detectar_palavras_alteradas(const EntradaDetector& e, RelatorErros& relator)
+void palavras_alteradas(const EntradaDetector& e, const Palavras& palavras, RelatorErros& relator)
 {
     const OpcoesAnalise& o = e.opcoes;
-    const Palavras palavras = palavras_do_texto(e.texto);
     for (std::size_t k = 0; k < palavras.size(); ++k) {
         const PalavraTexto& p = palavras[k];
         // A zero alone before a word in the singular is the article: "0 quadro", "0 que"; not
@@ -717,6 +716,43 @@ void detectar_palavras_alteradas(const EntradaDetector& e, RelatorErros& relator
             verificar_palavra(e, relator, w, inicio, p.inicio_frase && n == 0);
         }
     }
+}
+
+} // namespace
+
+void detectar_progressivo(const EntradaDetector& e, RelatorErros& relator)
+{
+    if (e.texto.contains(u"ndo"))
+        progressivo(e, palavras_do_texto(e.texto), relator);
+}
+
+void detectar_colocacao_pronomes(const EntradaDetector& e, RelatorErros& relator)
+{
+    colocacao_pronomes(e, palavras_do_texto(e.texto), relator);
+}
+
+void detectar_lapsos_gramaticais(const EntradaDetector& e, RelatorErros& relator)
+{
+    lapsos_gramaticais(e, palavras_do_texto(e.texto), relator);
+}
+
+void detectar_palavras_alteradas(const EntradaDetector& e, RelatorErros& relator)
+{
+    palavras_alteradas(e, palavras_do_texto(e.texto), relator);
+}
+
+void detectar_construcoes(const EntradaDetector& e, RelatorErros& relator)
+{
+    const OpcoesAnalise& o = e.opcoes;
+    const Palavras w = palavras_do_texto(e.texto);
+    if (o.construcoes_gerundio && e.texto.contains(u"ndo"))
+        progressivo(e, w, relator);
+    if (o.construcoes_frase)
+        colocacao_pronomes(e, w, relator);
+    if (o.construcoes_erros_comuns)
+        lapsos_gramaticais(e, w, relator);
+    if (o.construcoes_acentos || o.construcoes_ocr || o.construcoes_erros_comuns)
+        palavras_alteradas(e, w, relator);
 }
 
 } // namespace analise

@@ -36,6 +36,9 @@ struct PalavraTexto {
 /// holds both; empty otherwise.
 [[nodiscard]] QString infinitivo_do_gerundio(QStringView gerundio);
 
+/// Every detector below whose box is on, over one reading of the subtitle's words.
+void detectar_construcoes(const EntradaDetector& e, RelatorErros& relator);
+
 /// "estou fazendo" -> "estou a fazer": a form of estar, andar, ficar, continuar or viver, a
 /// pronoun or adverb perhaps between, then a gerund.
 void detectar_progressivo(const EntradaDetector& e, RelatorErros& relator);

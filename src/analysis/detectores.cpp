@@ -25,14 +25,7 @@ const QList<Detector>& detectores_por_legenda()
          corrigir_apostrofes},
         {"percentagens", &OpcoesAnalise::cbErrosPercent, FormaTexto::sem_pontos,
          detectar_percentagens},
-        {"progressivo", &OpcoesAnalise::construcoes_gerundio, FormaTexto::sem_marcas,
-         detectar_progressivo},
-        {"colocacao_pronomes", &OpcoesAnalise::construcoes_frase, FormaTexto::sem_marcas,
-         detectar_colocacao_pronomes},
-        {"lapsos_gramaticais", &OpcoesAnalise::construcoes_erros_comuns, FormaTexto::sem_marcas,
-         detectar_lapsos_gramaticais},
-        {"palavras_alteradas", &OpcoesAnalise::construcoes_palavras, FormaTexto::sem_marcas,
-         detectar_palavras_alteradas},
+        {"construcoes", &OpcoesAnalise::construcoes, FormaTexto::sem_marcas, detectar_construcoes},
     };
     return tabela;
 }

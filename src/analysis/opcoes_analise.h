@@ -22,7 +22,7 @@ struct OpcoesAnalise {
     bool construcoes_erros_comuns = false; ///< chkErrosComuns
     bool construcoes_acentos = false;      ///< chkFaltaAcentuacao
     bool construcoes_ocr = false;          ///< chkErrosOCR
-    bool construcoes_palavras = false;     ///< any of the last three
+    bool construcoes = false;              ///< any of the five
     // The other-errors pass after the last subtitle.
     bool chkOutrosErros = true;
     bool modo_profundo = false;

@@ -55,8 +55,9 @@ Preparacao preparar_analise(const EntradaPreparacao& entrada)
     in.opcoes.construcoes_erros_comuns = categoria(regras::Categoria::erros_comuns);
     in.opcoes.construcoes_acentos = categoria(regras::Categoria::falta_acentuacao);
     in.opcoes.construcoes_ocr = categoria(regras::Categoria::erros_ocr);
-    in.opcoes.construcoes_palavras = in.opcoes.construcoes_erros_comuns ||
-                                     in.opcoes.construcoes_acentos || in.opcoes.construcoes_ocr;
+    in.opcoes.construcoes = in.opcoes.construcoes_gerundio || in.opcoes.construcoes_frase ||
+                            in.opcoes.construcoes_erros_comuns || in.opcoes.construcoes_acentos ||
+                            in.opcoes.construcoes_ocr;
     in.reanalisar = entrada.reanalisar;
     in.modo_silencioso = entrada.modo_silencioso;
     in.palavras_ignoradas = entrada.palavras_ignoradas;

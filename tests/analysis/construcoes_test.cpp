@@ -21,7 +21,7 @@ OpcoesAnalise todas()
 {
     OpcoesAnalise o;
     o.construcoes_gerundio = o.construcoes_frase = o.construcoes_erros_comuns = true;
-    o.construcoes_acentos = o.construcoes_ocr = o.construcoes_palavras = true;
+    o.construcoes_acentos = o.construcoes_ocr = o.construcoes = true;
     return o;
 }
 
@@ -200,7 +200,7 @@ TEST(Construcoes, PalavrasAlteradas)
 TEST(Construcoes, CadaCategoriaSoOSeu)
 {
     OpcoesAnalise so_ocr;
-    so_ocr.construcoes_ocr = so_ocr.construcoes_palavras = true;
+    so_ocr.construcoes_ocr = so_ocr.construcoes = true;
     EXPECT_TRUE(correr_com(detectar_palavras_alteradas, u"Bebe um cafê."_s, so_ocr).isEmpty());
     EXPECT_EQ(correr_com(detectar_palavras_alteradas, u"O ternpo."_s, so_ocr),
               (QList<Achado>{{3, u"ternpo"_s, u"tempo"_s}}));
