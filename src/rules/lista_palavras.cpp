@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -75,12 +76,34 @@ constexpr std::uint64_t marca_portugues = 2;
 constexpr std::uint64_t marca_ingles = 4;
 constexpr std::uint64_t marcas = 7;
 
+/// The flags of the keys looked up last, by the key's low bits: words repeat, and the list is
+/// far larger than the processor's caches. Each thread has its own.
+struct Memoria {
+    static constexpr std::size_t tamanho = 4096;
+    std::array<std::uint64_t, tamanho> chaves{}; ///< 0: empty (a key of 0 is never kept)
+    std::array<std::uint8_t, tamanho> marcas{};
+};
+
+std::uint64_t procurar(std::uint64_t chave);
+
 /// The flags of the word's key, 0 when no list holds it.
 std::uint64_t marcas_da_palavra(QStringView palavra)
 {
     if (palavra.isEmpty())
         return 0;
     const std::uint64_t chave = hash_palavra(palavra) << 3;
+    thread_local Memoria memoria;
+    const std::size_t i = (chave >> 3) & (Memoria::tamanho - 1);
+    if (chave != 0 && memoria.chaves[i] == chave)
+        return memoria.marcas[i];
+    const std::uint64_t m = procurar(chave);
+    memoria.chaves[i] = chave;
+    memoria.marcas[i] = static_cast<std::uint8_t>(m);
+    return m;
+}
+
+std::uint64_t procurar(std::uint64_t chave)
+{
     const Indice& ind = indice();
     const std::size_t balde = chave >> (64 - bits_balde);
     const auto* inicio = ind.chaves + ind.inicio_balde[balde];
