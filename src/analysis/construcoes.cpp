@@ -533,16 +533,16 @@ void colocacao_pronomes(const EntradaDetector& e, const Palavras& w, RelatorErro
         const QString pronome = forma.mid(hifen + 1).toString();
         if (!pronome_enclitico(pronome) || !so_minusculas(forma) || !so_minusculas(pronome))
             continue;
-        // An infinitive or a gerund may keep the pronoun after it ("para não dizer-lhe").
-        if (verbo.endsWith(u'r') || verbo.endsWith(u"ndo") || !regras::palavra_comum(verbo))
+        // An infinitive may keep the pronoun after it ("para não dizer-lhe"); a gerund takes
+        // it before after these words too ("não o fazendo"), and "atendo" is no gerund.
+        if (verbo.endsWith(u'r') || !regras::palavra_comum(verbo))
             continue;
         // "muito" and "pouco" draw the pronoun only as the subject: "muito me custa".
         if (uma_de(palavra, {u"muito", u"pouco"}) && !w[i].inicio_frase)
             continue;
-        // "que" after an article is a noun phrase's start only with "o que", "a que": still
-        // a relative; "bem" and "caso" are left out as nouns.
+        // The first person plural lost its "s" before "nos": "lembramo-nos".
         if (pronome == u"nos" && verbo.endsWith(u"mo"))
-            verbo += u's'; // "lembramo-nos" -> "nos lembramos"
+            verbo += u's';
         QString sugestao = palavra.toString();
         if (j == i + 2)
             sugestao += u' ' + w[i + 1].texto.toString();
