@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
 """The planted-error evaluation set (tests/fixtures/avaliacao/recolha).
 
-  avaliar_recolha.py plantar          writes <nome>.erros.srt from <nome>.srt and <nome>.chave.tsv
-  avaliar_recolha.py tabela [build]   prints recall per kind and false alarms per 1,000 words per
-                                      type, both with every box on and with the default boxes
+  avaliar_recolha.py plantar [pasta]          writes <nome>.erros.srt from <nome>.srt and
+                                              <nome>.chave.tsv
+  avaliar_recolha.py tabela [build] [pasta]   prints recall per kind and false alarms per 1,000
+                                              words per type, both with every box on and with
+                                              the default boxes
+
+pasta is the folder of the set (recolha unless given); another folder is examined the same way.
 
 A key line is: subtitle number TAB kind TAB wrong text TAB right text. The right text must stand
 in that subtitle of the clean original (<nome>.srt beside the key, or the European file of the
 same name); the planted copy holds the wrong text in its place (the
 first occurrence). A "|" in either text stands for a line break inside the subtitle.
 """
+import os
 import pathlib
 import re
 import subprocess
@@ -19,9 +24,9 @@ RAIZ = pathlib.Path(__file__).resolve().parent.parent
 PASTA = RAIZ / "tests" / "fixtures" / "avaliacao" / "recolha"
 
 
-def original(nome):
+def original(pasta, nome):
     """The clean original: beside the key, or among the European files of the set."""
-    proprio = PASTA / f"{nome}.srt"
+    proprio = pasta / f"{nome}.srt"
     return proprio if proprio.exists() else PASTA.parent / "europeu" / f"{nome}.srt"
 
 
@@ -45,11 +50,11 @@ def escrever_srt(caminho, legendas, codificacao):
     caminho.write_bytes("\r\n".join(partes).encode(codificacao))
 
 
-def plantar():
+def plantar(pasta):
     erros = 0
-    for chave in sorted(PASTA.glob("*.chave.tsv")):
+    for chave in sorted(pasta.glob("*.chave.tsv")):
         nome = chave.name[: -len(".chave.tsv")]
-        legendas, codificacao = ler_srt(original(nome))
+        legendas, codificacao = ler_srt(original(pasta, nome))
         for linha in chave.read_text(encoding="utf-8").splitlines():
             if not linha or linha.startswith("#"):
                 continue
@@ -62,23 +67,25 @@ def plantar():
                 sys.exit(f"{chave.name}: legenda {numero} não tem «{certo}» ({tipo})")
             legendas[i] = (n, tempo, texto.replace(certo, errado, 1))
             erros += 1
-        escrever_srt(PASTA / f"{nome}.erros.srt", legendas, codificacao)
+        escrever_srt(pasta / f"{nome}.erros.srt", legendas, codificacao)
     print(f"{erros} erros plantados")
 
 
-def tabela(build):
+def tabela(build, pasta):
     exe = pathlib.Path(build) / "tests" / "analysis" / "testes_analysis"
+    ambiente = dict(os.environ, VX_PASTA_RECOLHA=str(pasta.resolve()))
     r = subprocess.run([str(exe), "--gtest_filter=AvaliacaoRecolha.*"], capture_output=True,
-                       text=True, check=False)
+                       text=True, check=False, env=ambiente)
     print(r.stdout)
     return r.returncode
 
 
 def main():
     if len(sys.argv) >= 2 and sys.argv[1] == "plantar":
-        plantar()
+        plantar(pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else PASTA)
     elif len(sys.argv) >= 2 and sys.argv[1] == "tabela":
-        sys.exit(tabela(sys.argv[2] if len(sys.argv) > 2 else RAIZ / "build"))
+        build = sys.argv[2] if len(sys.argv) > 2 else RAIZ / "build"
+        sys.exit(tabela(build, pathlib.Path(sys.argv[3]) if len(sys.argv) > 3 else PASTA))
     else:
         sys.exit(__doc__)
 

@@ -1,5 +1,6 @@
 #include "analysis/detectores.h"
 
+#include "analysis/construcoes.h"
 #include "services/funcoes_texto.h"
 
 namespace analise {
@@ -24,6 +25,7 @@ const QList<Detector>& detectores_por_legenda()
          corrigir_apostrofes},
         {"percentagens", &OpcoesAnalise::cbErrosPercent, FormaTexto::sem_pontos,
          detectar_percentagens},
+        {"construcoes", &OpcoesAnalise::construcoes, FormaTexto::sem_marcas, detectar_construcoes},
     };
     return tabela;
 }

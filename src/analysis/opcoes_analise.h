@@ -15,6 +15,14 @@ struct OpcoesAnalise {
     bool chkAcentosErrados = true;
     bool chkSubstituirPeliculas = true;
     bool cbErrosPercent = true;
+    // Detectors of constructions, each gated by its rule category; set from the categories when
+    // the rules are loaded (off in the quiet run, which loads one table).
+    bool construcoes_gerundio = false;     ///< cbPalavrasGerundio
+    bool construcoes_frase = false;        ///< chkConstFrase
+    bool construcoes_erros_comuns = false; ///< chkErrosComuns
+    bool construcoes_acentos = false;      ///< chkFaltaAcentuacao
+    bool construcoes_ocr = false;          ///< chkErrosOCR
+    bool construcoes = false;              ///< any of the five
     // The other-errors pass after the last subtitle.
     bool chkOutrosErros = true;
     bool modo_profundo = false;

@@ -1,5 +1,6 @@
 // The other-errors pass after the last subtitle, and the double-hyphen list.
 
+#include "analysis/construcoes.h"
 #include "analysis/detectores.h"
 #include "analysis/detectores_apoio.h"
 #include "analysis/listas_detectores.h"
@@ -183,10 +184,12 @@ void procurar_outros_erros(const EntradaOutrosErros& e, RelatorErros& relator)
                     const QString forma = seguinte + u'-' + pronome;
                     // "se" too needs a listed verb after it: the conjunction ("se houvesse",
                     // "se alguém") takes no hyphen. After the words that draw the pronoun
-                    // before the verb ("não me lembro", "que se passa") nothing is wrong.
+                    // before the verb ("não me lembro", "que se passa"), also with a subject
+                    // between ("como é que ela se chama"), nothing is wrong.
                     if (seguinte.isEmpty() || !lista_verbos.contains(seguinte) ||
                         (pronome == u"se" && !permite_forma_hifen(forma)) ||
-                        regras::excepcao_contexto(pronome, t, inicio))
+                        regras::excepcao_contexto(pronome, t, inicio) ||
+                        atrator_na_oracao(servicos::minusculas_locale(e.legendas_texto[j]), inicio))
                         saltar = true;
                     else
                         sugestao = forma;

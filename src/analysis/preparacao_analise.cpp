@@ -44,6 +44,20 @@ Preparacao preparar_analise(const EntradaPreparacao& entrada)
     in.total_legendas_txt = entrada.documento.total_legendas_txt;
     in.utf8 = entrada.documento.codificacao_legenda == servicos::Codificacao::utf8;
     in.opcoes = entrada.opcoes;
+    // The detectors of constructions follow the categories of their rules; the quiet run loads
+    // one table and runs none of them.
+    const auto categoria = [&](regras::Categoria c) {
+        return !entrada.modo_silencioso && !entrada.opcoes.chkDicionario &&
+               carga.modo == regras::ModoCarga::exame && carga.categorias.testFlag(c);
+    };
+    in.opcoes.construcoes_gerundio = categoria(regras::Categoria::palavras_gerundio);
+    in.opcoes.construcoes_frase = categoria(regras::Categoria::const_frase);
+    in.opcoes.construcoes_erros_comuns = categoria(regras::Categoria::erros_comuns);
+    in.opcoes.construcoes_acentos = categoria(regras::Categoria::falta_acentuacao);
+    in.opcoes.construcoes_ocr = categoria(regras::Categoria::erros_ocr);
+    in.opcoes.construcoes = in.opcoes.construcoes_gerundio || in.opcoes.construcoes_frase ||
+                            in.opcoes.construcoes_erros_comuns || in.opcoes.construcoes_acentos ||
+                            in.opcoes.construcoes_ocr;
     in.reanalisar = entrada.reanalisar;
     in.modo_silencioso = entrada.modo_silencioso;
     in.palavras_ignoradas = entrada.palavras_ignoradas;

@@ -25,7 +25,12 @@ namespace {
 
 using analise::teste::texto;
 
-const QString pasta_recolha = QStringLiteral(VX_FONTE "/tests/fixtures/avaliacao/recolha/");
+/// The set examined: recolha, or the folder VX_PASTA_RECOLHA names (another set laid out the
+/// same way, examined with the same harness; its figures are printed, not held to the goals).
+const QString pasta_escolhida = qEnvironmentVariable("VX_PASTA_RECOLHA");
+const QString pasta_recolha = pasta_escolhida.isEmpty()
+                                  ? QStringLiteral(VX_FONTE "/tests/fixtures/avaliacao/recolha/")
+                                  : pasta_escolhida + u'/';
 
 /// The clean original of a key: beside it, or among the European files of the set.
 QString original(const QString& nome)
@@ -230,6 +235,8 @@ TEST(AvaliacaoRecolha, RecolhaEAlarmesFalsosDentroDasMetas)
     const Contagem todas = avaliar(Caixas::todas);
     const Contagem omissao = avaliar(Caixas::por_omissao);
     imprimir(todas, omissao);
+    if (!pasta_escolhida.isEmpty())
+        return;
 
     EXPECT_GE(todas.total_plantados(), 300);
     EXPECT_GE(todas.plantados.size(), 15);

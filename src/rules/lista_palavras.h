@@ -1,0 +1,33 @@
+#pragma once
+// The word list the detectors consult: every word of Debian's European, Brazilian and English word
+// lists, linked into the program as sorted hashes (nothing to load; a small index on first use).
+
+#include <QStringView>
+
+namespace regras {
+
+enum class Presenca {
+    ausente, ///< no list holds it
+    nome,    ///< only with a capital (a name)
+    comum,   ///< in small letters
+};
+
+/// Whether either Portuguese list holds the word, compared in small letters.
+[[nodiscard]] Presenca presenca_na_lista(QStringView palavra);
+
+/// True when the English list holds the word, in any case ("cache", "Celsius").
+[[nodiscard]] bool palavra_inglesa(QStringView palavra);
+
+/// True when either Portuguese list holds the word, in any case.
+[[nodiscard]] inline bool palavra_da_lista(QStringView palavra)
+{
+    return presenca_na_lista(palavra) != Presenca::ausente;
+}
+
+/// True when a Portuguese list holds the word in small letters.
+[[nodiscard]] inline bool palavra_comum(QStringView palavra)
+{
+    return presenca_na_lista(palavra) == Presenca::comum;
+}
+
+} // namespace regras

@@ -1,0 +1,279 @@
+// Detectors of constructions: the progressive, pronoun placement, grammar slips and words that
+// are one accent change, misreading or spelling slip from a word.
+
+#include "analysis/construcoes.h"
+#include "analysis/detectores.h"
+#include "legendas/abrir_legenda.h"
+#include "relator_gravador.h"
+#include "rules/lista_palavras.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace analise::teste {
+namespace {
+
+/// Every construction box on.
+OpcoesAnalise todas()
+{
+    OpcoesAnalise o;
+    o.construcoes_gerundio = o.construcoes_frase = o.construcoes_erros_comuns = true;
+    o.construcoes_acentos = o.construcoes_ocr = o.construcoes = true;
+    return o;
+}
+
+QList<Achado> correr_com(FuncaoDetector detector, const QString& texto,
+                         const OpcoesAnalise& opcoes = todas())
+{
+    const ParesMaiusculas pares;
+    RelatorGravador relator;
+    detector({texto, 1, opcoes, pares}, relator);
+    return relator.achados();
+}
+
+void verificar_com(FuncaoDetector detector, const QList<Caso>& casos)
+{
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(correr_com(detector, c.entrada), c.esperado);
+    }
+}
+
+TEST(ListaPalavras, ComunsNomesEAusentes)
+{
+    EXPECT_EQ(regras::presenca_na_lista(u"café"), regras::Presenca::comum);
+    EXPECT_EQ(regras::presenca_na_lista(u"CAFÉ"), regras::Presenca::comum);
+    EXPECT_EQ(regras::presenca_na_lista(u"cafê"), regras::Presenca::ausente);
+    EXPECT_EQ(regras::presenca_na_lista(u"ternpo"), regras::Presenca::ausente);
+    EXPECT_EQ(regras::presenca_na_lista(u"Coimbra"), regras::Presenca::nome);
+    EXPECT_TRUE(regras::palavra_inglesa(u"cache"));
+    EXPECT_FALSE(regras::palavra_inglesa(u"cafê"));
+    EXPECT_EQ(regras::presenca_na_lista(u""), regras::Presenca::ausente);
+}
+
+TEST(Construcoes, InfinitivoDoGerundio)
+{
+    const QList<std::pair<QString, QString>> casos{
+        {u"fazendo"_s, u"fazer"_s},   {u"empurrando"_s, u"empurrar"_s},
+        {u"pedindo"_s, u"pedir"_s},   {u"pondo"_s, u"pôr"_s},
+        {u"compondo"_s, u"compor"_s}, {u"vendo"_s, u"ver"_s},
+        {u"indo"_s, u"ir"_s},         {u"Espirrando"_s, u"espirrar"_s},
+        {u"quando"_s, u""_s},         {u"lindo"_s, u""_s},
+        {u"mundo"_s, u""_s},          {u"redondo"_s, u""_s},
+    };
+    for (const auto& [gerundio, infinitivo] : casos) {
+        SCOPED_TRACE(gerundio.toStdString());
+        EXPECT_EQ(infinitivo_do_gerundio(gerundio), infinitivo);
+    }
+}
+
+TEST(Construcoes, Progressivo)
+{
+    verificar_com(
+        detectar_progressivo,
+        {
+            {"estar", u"Estou fazendo o jantar."_s, {{1, u"Estou fazendo"_s, u"Estou a fazer"_s}}},
+            {"continuar, verbo de fora de qualquer lista",
+             u"O gato continua espirrando."_s,
+             {{8, u"continua espirrando"_s, u"continua a espirrar"_s}}},
+            {"advérbio entre",
+             u"Ando sempre chegando tarde."_s,
+             {{1, u"Ando sempre chegando"_s, u"Ando sempre a chegar"_s}}},
+            {"pronome entre",
+             u"Estava me dizendo isso."_s,
+             {{1, u"Estava me dizendo"_s, u"Estava a dizer-me"_s}}},
+            {"pronome junto",
+             u"Estão empurrando-nos."_s,
+             {{1, u"Estão empurrando-nos"_s, u"Estão a empurrar-nos"_s}}},
+            {"pronome o",
+             u"Está fazendo-o mal."_s,
+             {{1, u"Está fazendo-o"_s, u"Está a fazê-lo"_s}}},
+            {"pôr", u"Ficou pondo a mesa."_s, {{1, u"Ficou pondo"_s, u"Ficou a pôr"_s}}},
+            {"outro tempo",
+             u"Estivéramos brincando."_s,
+             {{1, u"Estivéramos brincando"_s, u"Estivéramos a brincar"_s}}},
+            {"viver", u"Vive reclamando."_s, {{1, u"Vive reclamando"_s, u"Vive a reclamar"_s}}},
+            {"entre linhas",
+             u"Estávamos|pescando."_s,
+             {{1, u"Estávamos pescando"_s, u"Estávamos a pescar"_s}}},
+            {"gerúndio solto", u"Carregando no botão verde, o pedido aparece."_s, {}},
+            {"gerúndio de modo", u"Excluindo os outros, está tudo bem."_s, {}},
+            {"vírgula entre", u"Está, pensando bem, certo."_s, {}},
+            {"não é gerúndio", u"Está quando quer. Fica lindo."_s, {}},
+            {"europeu", u"Estou a fazer o jantar."_s, {}},
+        });
+}
+
+TEST(Construcoes, ColocacaoDosPronomes)
+{
+    verificar_com(
+        detectar_colocacao_pronomes,
+        {
+            {"negação", u"Não lembro-me."_s, {{1, u"Não lembro-me"_s, u"Não me lembro"_s}}},
+            {"advérbio", u"Já disse-te."_s, {{1, u"Já disse-te"_s, u"Já te disse"_s}}},
+            {"indefinido", u"Alguém viu-o?"_s, {{1, u"Alguém viu-o"_s, u"Alguém o viu"_s}}},
+            {"interrogativo",
+             u"Onde meteste-o?"_s,
+             {{1, u"Onde meteste-o"_s, u"Onde o meteste"_s}}},
+            {"conjunção", u"Sei que chamou-me."_s, {{5, u"que chamou-me"_s, u"que me chamou"_s}}},
+            {"sujeito entre",
+             u"Onde é que vocês meteram-se?"_s,
+             {{8, u"que vocês meteram-se"_s, u"que vocês se meteram"_s}}},
+            {"primeira do plural",
+             u"Não lembramo-nos."_s,
+             {{1, u"Não lembramo-nos"_s, u"Não nos lembramos"_s}}},
+            {"no início da frase",
+             u"Me empresta o carro."_s,
+             {{1, u"Me empresta"_s, u"Empresta-me"_s}}},
+            {"no início da segunda frase",
+             u"Olá. Lhe disse tudo."_s,
+             {{6, u"Lhe disse"_s, u"Disse-lhe"_s}}},
+            {"solto antes do infinitivo",
+             u"A mãe quer te conhecer."_s,
+             {{7, u"quer te conhecer"_s, u"quer conhecer-te"_s}}},
+            {"solto depois de preposição", u"Vim para te ver."_s, {}},
+            {"solto com atrator na oração", u"Ela não quer te ver."_s, {}},
+            {"depois de outro verbo com pronome",
+             u"Diz-lhe que atendo-o a seguir."_s,
+             {{9, u"que atendo-o"_s, u"que o atendo"_s}}},
+            {"se calhar", u"Se calhar chove."_s, {}},
+            {"interrogativo certo", u"Como se chama? Onde se fazem?"_s, {}},
+            {"vírgula", u"Não, deixa-me."_s, {}},
+            {"infinitivo", u"Para não dizer-lhe nada."_s, {}},
+            {"sem atrator", u"Diz-me tudo. Lembro-me bem."_s, {}},
+            {"me no meio", u"Ele me disse."_s, {}},
+        });
+}
+
+TEST(Construcoes, LapsosGramaticais)
+{
+    verificar_com(
+        detectar_lapsos_gramaticais,
+        {
+            {"haver impessoal", u"Haviam muitas pessoas."_s, {{1, u"Haviam"_s, u"Havia"_s}}},
+            {"haver auxiliar", u"Eles haviam feito tudo."_s, {}},
+            {"haver de", u"Haviam de ver isto."_s, {}},
+            {"fazer impessoal", u"Fazem dois anos que partiu."_s, {{1, u"Fazem"_s, u"Faz"_s}}},
+            {"fazer anos", u"Os gémeos fazem anos amanhã."_s, {}},
+            {"mau particípio", u"Está mau feito."_s, {{6, u"mau"_s, u"mal"_s}}},
+            {"mau adjectivo", u"Foi um mau resultado."_s, {}},
+            {"mau antes de substantivo", u"Está em mau estado. Mau pedido."_s, {}},
+            {"à por há", u"Vi-o à dois anos."_s, {{6, u"à dois"_s, u"há dois"_s}}},
+            {"à pouco", u"À pouco estava aqui."_s, {{1, u"À pouco"_s, u"Há pouco"_s}}},
+            {"hora do dia", u"Chego à uma hora."_s, {}},
+            {"daqui há", u"Daqui há três minutos."_s, {{1, u"Daqui há"_s, u"Daqui a"_s}}},
+        });
+}
+
+TEST(Construcoes, PalavrasAlteradas)
+{
+    verificar_com(
+        detectar_palavras_alteradas,
+        {
+            {"circunflexo por agudo", u"Bebe um cafê."_s, {{9, u"cafê"_s, u"café"_s}}},
+            {"grave por agudo", u"Jà está."_s, {{1, u"Jà"_s, u"Já"_s}}},
+            {"agudo por circunflexo", u"E vocé?"_s, {{3, u"vocé"_s, u"você"_s}}},
+            {"marca a mais", u"Que rapàz."_s, {{5, u"rapàz"_s, u"rapaz"_s}}},
+            {"falta no início da frase", u"Unica vez."_s, {{1, u"Unica"_s, u"Única"_s}}},
+            {"til e cedilha", u"O coracao."_s, {{3, u"coracao"_s, u"coração"_s}}},
+            {"rn por m", u"O ternpo passa."_s, {{3, u"ternpo"_s, u"tempo"_s}}},
+            {"l por I", u"lsto é bom."_s, {{1, u"lsto"_s, u"Isto"_s}}},
+            {"cl por d", u"Vai clevagar."_s, {{5, u"clevagar"_s, u"devagar"_s}}},
+            {"li por h", u"Não tenlio."_s, {{5, u"tenlio"_s, u"tenho"_s}}},
+            {"grafia", u"São perigozos."_s, {{5, u"perigozos"_s, u"perigosos"_s}}},
+            {"algarismo no fim", u"O medicament0."_s, {{3, u"medicament0"_s, u"medicamento"_s}}},
+            {"algarismo no meio", u"Eu c0nheço."_s, {{4, u"c0nheço"_s, u"conheço"_s}}},
+            {"zero por artigo",
+             u"0 quadro caiu. Vi 0 que fez."_s,
+             {{1, u"0"_s, u"O"_s}, {19, u"0"_s, u"o"_s}}},
+            {"zero em números", u"Estão 0 graus. Ficou 1 0 4. Som 5.0 bom. X >= 0 do"_s, {}},
+            {"siglas e números", u"Um mp3 e 4x4 e 3D."_s, {}},
+            {"parte de composta", u"Ao rneio-dia."_s, {{4, u"rneio"_s, u"meio"_s}}},
+            {"pronome junto", u"Fui buscá-lo e dá-mo."_s, {}},
+            {"palavra verdadeira", u"O terno azul. A pera."_s, {}},
+            {"nome no meio da frase", u"Vi o Tomas e a Ines."_s, {}},
+            {"sigla", u"A NASA e a UEFA."_s, {}},
+            {"composta", u"Um bem-vindo, um guarda-chuva."_s, {}},
+        });
+}
+
+TEST(Construcoes, CadaCategoriaSoOSeu)
+{
+    OpcoesAnalise so_ocr;
+    so_ocr.construcoes_ocr = so_ocr.construcoes = true;
+    EXPECT_TRUE(correr_com(detectar_palavras_alteradas, u"Bebe um cafê."_s, so_ocr).isEmpty());
+    EXPECT_EQ(correr_com(detectar_palavras_alteradas, u"O ternpo."_s, so_ocr),
+              (QList<Achado>{{3, u"ternpo"_s, u"tempo"_s}}));
+}
+
+// Every clean European file of the evaluation sets (dialogue, software catalogs, the clean
+// originals of the planted sets): not one finding of these detectors, but for these slips of the
+// translation catalogs themselves, each checked by hand.
+const QStringList deslizes_dos_catalogos{u"caracter -> carácter"_s,
+                                         u"parentese -> parêntese"_s,
+                                         u"parenteses -> parênteses"_s,
+                                         u"ângulares -> angulares"_s,
+                                         u"visivel -> visível"_s,
+                                         u"Insensivel -> Insensível"_s,
+                                         u"necessària -> necessária"_s,
+                                         u"Nao -> Não"_s,
+                                         u"notificaçoes -> notificações"_s,
+                                         u"ecra -> ecrã"_s,
+                                         u"ecrâ -> ecrã"_s,
+                                         u"Substituida -> Substituída"_s,
+                                         u"aneis -> anéis"_s,
+                                         u"raizes -> raízes"_s,
+                                         u"silência -> silencia"_s,
+                                         u"extensivel -> extensível"_s,
+                                         u"botoes -> botões"_s,
+                                         u"Botoes -> Botões"_s,
+                                         u"razao -> razão"_s,
+                                         u"automatico -> automático"_s,
+                                         u"videoconferéncia -> videoconferência"_s,
+                                         u"Frequencia -> Frequência"_s,
+                                         u"Repôr -> Repor"_s,
+                                         u"haviam -> havia"_s,
+                                         u"que dá-lhe -> que lhe dá"_s,
+                                         u"Pre -> Pré"_s};
+
+TEST(Construcoes, NadaNosTextosEuropeusLimpos)
+{
+    const QString raiz = QStringLiteral(VX_FONTE "/tests/fixtures/avaliacao/");
+    QStringList ficheiros;
+    for (const QString& pasta : {u"europeu"_s, u"catalogos/europeu"_s, u"recolha"_s}) {
+        const QDir d(raiz + pasta);
+        for (const QString& nome : d.entryList({u"*.srt"_s}, QDir::Files, QDir::Name))
+            if (!nome.endsWith(u".erros.srt"_s))
+                ficheiros << d.filePath(nome);
+    }
+    ASSERT_GT(ficheiros.size(), 30);
+    const OpcoesAnalise opcoes = todas();
+    const ParesMaiusculas pares;
+    for (const QString& ficheiro : ficheiros) {
+        SCOPED_TRACE(ficheiro.toStdString());
+        const auto aberto = AbrirFicheiroLegenda(ficheiro, OpcoesAbertura{});
+        ASSERT_TRUE(aberto);
+        const QStringList& legendas = aberto.valor().legendas_texto;
+        for (qsizetype j = 0; j < legendas.size(); ++j) {
+            const QString t = sem_marcas(legendas[j], opcoes);
+            for (FuncaoDetector d : {detectar_progressivo, detectar_colocacao_pronomes,
+                                     detectar_lapsos_gramaticais, detectar_palavras_alteradas}) {
+                RelatorGravador relator;
+                d({t, static_cast<int>(j + 1), opcoes, pares}, relator);
+                const bool catalogo = ficheiro.contains(u"/catalogos/"_s);
+                for (const Registo& r : relator.registos)
+                    if (!catalogo ||
+                        !deslizes_dos_catalogos.contains(r.erro + u" -> "_s + r.sugestao))
+                        ADD_FAILURE()
+                            << (j + 1) << ": " << r.erro.toStdString() << " -> "
+                            << r.sugestao.toStdString() << "  [" << t.toStdString() << "]";
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace analise::teste
