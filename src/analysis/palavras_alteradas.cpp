@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -41,6 +42,19 @@ void juntar_candidato(QStringList& candidatos, const QString& c)
         candidatos << c;
 }
 
+/// The candidates with one occurrence of a pair's first text replaced by its second, each
+/// occurrence and pair in turn.
+void juntar_trocas(QStringList& candidatos, const QString& w,
+                   std::initializer_list<std::pair<QString, QString>> trocas)
+{
+    for (const auto& [lido, certo] : trocas)
+        for (qsizetype i = w.indexOf(lido); i >= 0; i = w.indexOf(lido, i + 1)) {
+            QString v = w;
+            v.replace(i, lido.size(), certo);
+            juntar_candidato(candidatos, v);
+        }
+}
+
 /// The words one accent change away (a mark added, removed or changed, "c" <-> "ç"), and the
 /// "-ção"/"-ções" endings written without both marks.
 QStringList variantes_acento(const QString& w)
@@ -70,14 +84,9 @@ QStringList variantes_acento(const QString& w)
 QStringList variantes_ocr(const QString& w, QStringView original)
 {
     QStringList r;
-    for (const auto& [lido, certo] : {std::pair{u"rn"_s, u"m"_s}, std::pair{u"cl"_s, u"d"_s},
-                                      std::pair{u"li"_s, u"h"_s}, std::pair{u"m"_s, u"rn"_s}}) {
-        for (qsizetype i = w.indexOf(lido); i >= 0; i = w.indexOf(lido, i + 1)) {
-            QString v = w;
-            v.replace(i, lido.size(), certo);
-            juntar_candidato(r, v);
-        }
-    }
+    juntar_trocas(r, w,
+                  {std::pair{u"rn"_s, u"m"_s}, std::pair{u"cl"_s, u"d"_s},
+                   std::pair{u"li"_s, u"h"_s}, std::pair{u"m"_s, u"rn"_s}});
     // A capital "I" read as "l", or the reverse, at the start of the word.
     if (original.size() > 2 && (original[0] == u'l' || original[0] == u'I') &&
         so_minusculas(original.mid(1))) {
@@ -93,14 +102,9 @@ QStringList variantes_ocr(const QString& w, QStringView original)
 QStringList variantes_grafia(const QString& w)
 {
     QStringList r;
-    for (const auto& [lido, certo] : {std::pair{u"z"_s, u"s"_s}, std::pair{u"s"_s, u"z"_s},
-                                      std::pair{u"ss"_s, u"ç"_s}, std::pair{u"ç"_s, u"ss"_s}}) {
-        for (qsizetype i = w.indexOf(lido); i >= 0; i = w.indexOf(lido, i + 1)) {
-            QString v = w;
-            v.replace(i, lido.size(), certo);
-            juntar_candidato(r, v);
-        }
-    }
+    juntar_trocas(r, w,
+                  {std::pair{u"z"_s, u"s"_s}, std::pair{u"s"_s, u"z"_s}, std::pair{u"ss"_s, u"ç"_s},
+                   std::pair{u"ç"_s, u"ss"_s}});
     return r;
 }
 
