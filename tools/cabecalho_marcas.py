@@ -1,23 +1,13 @@
 #!/usr/bin/env python3
 """Build step: writes the header of a one-word-a-line list (marcas_europeias.tsv) as the sorted
-64-bit FNV-1a hashes of its words in UTF-16 code units, the form the verdict looks words up in
-without deciphering or copying them.
+keys of its words (chave_palavra.py), the form the verdict looks words up in without deciphering
+or copying them.
 
   cabecalho_marcas.py LISTA.tsv CABECALHO.h"""
 import os
 import sys
 
-BASE = 0xcbf29ce484222325
-PRIMO = 0x100000001b3
-
-
-def fnv1a_utf16(palavra):
-    h = BASE
-    dados = palavra.encode("utf-16-le")
-    for i in range(0, len(dados), 2):
-        h ^= dados[i] | dados[i + 1] << 8
-        h = (h * PRIMO) & 0xffffffffffffffff
-    return h
+from chave_palavra import chave_palavra
 
 
 def main():
@@ -27,7 +17,7 @@ def main():
     for p in palavras:
         if p != p.lower() or " " in p:
             sys.exit(f"{origem}: \"{p}\" is not one word in lower case")
-    hashes = sorted({fnv1a_utf16(p) for p in palavras})
+    hashes = sorted({chave_palavra(p) for p in palavras})
     if len(hashes) != len(palavras):
         sys.exit(f"{origem}: repeated words or a hash collision")
     nome = os.path.splitext(os.path.basename(origem))[0]

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the word list the detectors consult: every word of Debian's European, Brazilian and
-English word lists, in small letters, as its 64-bit FNV-1a hash (of the UTF-8 bytes) shifted left
-by three, with three flags in the low bits: 1, a Portuguese list holds the word in small letters
-(a common word, not only a name); 2, a Portuguese list holds it; 4, the English list holds it (a
-loan such as "cache", a name such as "Celsius" is no Portuguese word without its accent). The keys go
+English word lists, in small letters, as its key (chave_palavra.py) shifted left by three, with
+three flags in the low bits: 1, a Portuguese list holds the word in small letters (a common word,
+not only a name); 2, a Portuguese list holds it; 4, the English list holds it (a loan such as
+"cache", a name such as "Celsius" is no Portuguese word without its accent). The keys go
 sorted into a binary file of little-endian words; a source file links that file into the program.
 
   gerar_lista_palavras.py --portugues LISTA --brasileiro LISTA --ingles LISTA
@@ -13,16 +13,9 @@ import argparse
 import hashlib
 import struct
 
-FNV_INICIO = 0xCBF29CE484222325
-FNV_PRIMO = 0x100000001B3
+from chave_palavra import chave_palavra
+
 MASCARA = (1 << 64) - 1
-
-
-def fnv1a(dados):
-    h = FNV_INICIO
-    for b in dados:
-        h = ((h ^ b) * FNV_PRIMO) & MASCARA
-    return h
 
 
 def ler(caminho):
@@ -49,7 +42,7 @@ def main():
         if "'" not in p:
             m = p.lower()
             marcas[m] = marcas.get(m, 0) | 4
-    chaves = sorted({(fnv1a(p.encode("utf-8")) << 3 & MASCARA) | m for p, m in marcas.items()})
+    chaves = sorted({(chave_palavra(p) << 3 & MASCARA) | m for p, m in marcas.items()})
     dados = b"".join(struct.pack("<Q", c) for c in chaves)
     with open(args.binario, "wb") as f:
         f.write(dados)

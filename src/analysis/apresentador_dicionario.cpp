@@ -38,7 +38,6 @@ ApresentadorDicionario::ApresentadorDicionario(EditorLegendas& editor, VistaDici
 
 void ApresentadorDicionario::activar(BotaoDicionario botao, bool activo)
 {
-    activos_[static_cast<std::size_t>(botao)] = activo;
     vista_.activar_botao(botao, activo);
 }
 

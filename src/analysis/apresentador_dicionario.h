@@ -6,7 +6,7 @@
 #include "rules/dicionario.h"
 
 #include <QString>
-#include <array>
+#include <cstddef>
 
 namespace analise {
 
@@ -60,17 +60,11 @@ class ApresentadorDicionario {
     /// "Pesquisar": looks the text up on the web (nothing for an empty text).
     void pesquisar(const QString& texto_seleccionado);
 
-    [[nodiscard]] bool botao_activo(BotaoDicionario botao) const
-    {
-        return activos_[static_cast<std::size_t>(botao)];
-    }
-
   private:
     void activar(BotaoDicionario botao, bool activo);
 
     EditorLegendas& editor_;
     VistaDicionario& vista_;
-    std::array<bool, n_botoes_dicionario> activos_{true, true, true, true, true, true};
 };
 
 } // namespace analise

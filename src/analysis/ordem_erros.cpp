@@ -1,6 +1,7 @@
 #include "analysis/ordem_erros.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -34,11 +35,6 @@ qsizetype largura_posicao()
 }
 
 } // namespace
-
-std::optional<qint64> chave_ordem(const Tlinhas_erro& linha)
-{
-    return chave(linha, largura_posicao());
-}
 
 void ordenar_lista_erros(QList<Tlinhas_erro>& linhas)
 {

@@ -1,5 +1,7 @@
 #include "rules/lista_palavras.h"
 
+#include "rules/chave_palavra.h"
+
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -14,33 +16,6 @@ extern const unsigned char vx_lista_palavras_fim[];
 namespace regras {
 
 namespace {
-
-/// FNV-1a of the UTF-8 bytes, as tools/gerar_lista_palavras.py computes it.
-std::uint64_t hash_palavra(QStringView palavra)
-{
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    const auto juntar = [&h](unsigned c) {
-        h ^= c;
-        h *= 0x100000001b3ULL;
-    };
-    for (const QChar q : palavra) {
-        // Small letters, then UTF-8 (the words are all in the Basic Multilingual Plane).
-        const auto c = static_cast<unsigned>(q.toLower().unicode());
-        if (c < 0x80) {
-            juntar(c);
-        }
-        else if (c < 0x800) {
-            juntar(0xc0 | (c >> 6));
-            juntar(0x80 | (c & 0x3f));
-        }
-        else {
-            juntar(0xe0 | (c >> 12));
-            juntar(0x80 | ((c >> 6) & 0x3f));
-            juntar(0x80 | (c & 0x3f));
-        }
-    }
-    return h;
-}
 
 constexpr int bits_balde = 16;
 
@@ -91,7 +66,7 @@ std::uint64_t marcas_da_palavra(QStringView palavra)
 {
     if (palavra.isEmpty())
         return 0;
-    const std::uint64_t chave = hash_palavra(palavra) << 3;
+    const std::uint64_t chave = chave_palavra(palavra) << 3;
     thread_local Memoria memoria;
     const std::size_t i = (chave >> 3) & (Memoria::tamanho - 1);
     if (chave != 0 && memoria.chaves[i] == chave)

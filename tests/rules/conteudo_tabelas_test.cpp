@@ -1,5 +1,6 @@
 // Content checks of the built-in rule tables against the Debian hunspell dictionaries.
 #include "catalogo_textos.h"
+#include "rules/marcas_europeias.h"
 #include "tabelas_regras.h"
 #include "tipos_catalogo.h"
 
@@ -240,6 +241,24 @@ TEST_F(ConteudoTabelas, MarcasEuropeiasSaoPalavrasEuropeias)
     }
     EXPECT_GT(marcas, 0);
     EXPECT_TRUE(falhas.isEmpty()) << qPrintable(falhas.join(u'\n'));
+}
+
+// The build step and the program key the markers alike: each word of the list is found, in any
+// case, and no word outside it is.
+TEST_F(ConteudoTabelas, MarcasEuropeiasEncontradasPelaChave)
+{
+    QFile f(pasta_tabelas + u"marcas_europeias.tsv"_s);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList falhas;
+    for (const QString& linha : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        if (linha.isEmpty() || linha.startsWith(u'#'))
+            continue;
+        if (!regras::e_marca_europeia(linha) || !regras::e_marca_europeia(linha.toUpper()))
+            falhas.append(linha);
+    }
+    EXPECT_TRUE(falhas.isEmpty()) << qPrintable(falhas.join(u'\n'));
+    EXPECT_FALSE(regras::e_marca_europeia(u"vendrolix"));
+    EXPECT_FALSE(regras::e_marca_europeia(u""));
 }
 
 // A pre-agreement spelling is no longer European Portuguese, and the spelling suggested is.

@@ -1,0 +1,61 @@
+#pragma once
+// Helpers shared by the source files of the construction detectors: words compared in any case,
+// and the detectors over one reading of a subtitle's words.
+
+#include "analysis/construcoes.h"
+
+#include <QString>
+#include <QStringView>
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+namespace analise {
+
+class RelatorErros;
+struct EntradaDetector;
+
+using Palavras = std::vector<PalavraTexto>;
+
+/// The same word in any case; the length is compared first, as most words differ in it.
+inline bool igual(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+inline bool uma_de(QStringView palavra, std::initializer_list<QStringView> lista)
+{
+    return std::any_of(lista.begin(), lista.end(),
+                       [palavra](QStringView w) { return igual(palavra, w); });
+}
+
+inline bool so_minusculas(QStringView w)
+{
+    return std::none_of(w.begin(), w.end(), [](QChar c) { return c.isUpper(); });
+}
+
+inline bool maiuscula_inicial(QStringView w)
+{
+    return !w.isEmpty() && w[0].isUpper() && so_minusculas(w.mid(1));
+}
+
+/// w with its first letter a capital when modelo's is.
+[[nodiscard]] QString caixa_de(const QString& w, QStringView modelo);
+
+/// The text from the start of `de` to the end of `ate`, line breaks as spaces.
+[[nodiscard]] QString trecho_entre(QStringView t, const PalavraTexto& de, const PalavraTexto& ate);
+
+/// An object pronoun as it stands joined after a verb ("me", "o", "lho").
+[[nodiscard]] bool pronome_enclitico(QStringView w);
+
+/// Prepositions and conjunctions after which a loose pronoun before an infinitive is European
+/// ("para te ver", "e lhe dar").
+[[nodiscard]] bool preposicao(QStringView w);
+
+/// The detectors of construcoes.h over words already read.
+void detectar_lapsos_gramaticais(const EntradaDetector& e, const Palavras& w,
+                                 RelatorErros& relator);
+void detectar_palavras_alteradas(const EntradaDetector& e, const Palavras& palavras,
+                                 RelatorErros& relator);
+
+} // namespace analise
