@@ -23,10 +23,16 @@ inline bool igual(QStringView a, QStringView b)
     return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+/// True when the word is one of the list's, in any case; the list is in small letters, so its
+/// first letter settles most comparisons before the full one.
 inline bool uma_de(QStringView palavra, std::initializer_list<QStringView> lista)
 {
-    return std::any_of(lista.begin(), lista.end(),
-                       [palavra](QStringView w) { return igual(palavra, w); });
+    if (palavra.isEmpty())
+        return false;
+    const QChar primeira = palavra[0].toLower();
+    return std::any_of(lista.begin(), lista.end(), [palavra, primeira](QStringView w) {
+        return w.size() == palavra.size() && w[0] == primeira && igual(palavra, w);
+    });
 }
 
 inline bool so_minusculas(QStringView w)

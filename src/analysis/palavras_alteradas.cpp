@@ -60,6 +60,7 @@ void juntar_trocas(QStringList& candidatos, const QString& w,
 QStringList variantes_acento(const QString& w)
 {
     QStringList r;
+    QString v = w; // one copy, each letter changed in place and put back
     for (qsizetype i = 0; i < w.size(); ++i) {
         const QStringView f = familia(w[i]);
         for (const QChar c : f) {
@@ -67,10 +68,10 @@ QStringList variantes_acento(const QString& w)
             // not slips.
             if (c == w[i] || (c.unicode() < 0x80 && QStringView(u"áéíóúãõç").contains(w[i])))
                 continue;
-            QString v = w;
             v[i] = c;
             juntar_candidato(r, v);
         }
+        v[i] = w[i];
     }
     for (const auto& [sem, com] : {std::pair{u"cao"_s, u"ção"_s}, std::pair{u"coes"_s, u"ções"_s},
                                    std::pair{u"caes"_s, u"ções"_s}})
@@ -223,7 +224,11 @@ void detectar_palavras_alteradas(const EntradaDetector& e, const Palavras& palav
         }
         // The parts of a hyphenated word one by one, unless the lists hold it whole; a pronoun
         // joined after a verb is no word to check, nor the verb before it ("deixá-lo").
-        if (p.texto.contains(u'-') && regras::palavra_da_lista(p.texto))
+        if (!p.texto.contains(u'-')) {
+            verificar_palavra(e, relator, p.texto, p.inicio, p.inicio_frase);
+            continue;
+        }
+        if (regras::palavra_da_lista(p.texto))
             continue;
         const QList<QStringView> partes = p.texto.split(u'-');
         qsizetype desvio = 0;
