@@ -84,6 +84,8 @@ class TfrmPrincipal : public QMainWindow,
 
     /// A file is being read on the worker.
     [[nodiscard]] bool carga_em_curso() const;
+    /// While an examination or a load runs: says so and returns true.
+    bool recusar_se_ocupado();
 
     /// Files larger than this are read on a worker, the window kept alive meanwhile.
     qint64 limiar_carga_fundo_bytes = qint64{256} * 1024;

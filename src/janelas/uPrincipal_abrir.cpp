@@ -86,15 +86,23 @@ void TfrmPrincipal::mostrar_lista_erros()
     vista_.resultado.painel_resultado->setVisible(false);
 }
 
-void TfrmPrincipal::abrir_ficheiro(const QString& caminho)
+bool TfrmPrincipal::recusar_se_ocupado()
 {
+    // The worker reads its own copy, but the window's rows belong to the run.
     if (analise_em_curso()) {
-        // The worker reads its own copy, but the window's rows belong to the run: refuse.
         mostrar_mensagem(descodificar_literal(textos::txt_msg_analise_a_decorrer));
-        return;
+        return true;
     }
     if (carga_em_curso()) {
         mostrar_mensagem(descodificar_literal(textos::txt_msg_carga_a_decorrer));
+        return true;
+    }
+    return false;
+}
+
+void TfrmPrincipal::abrir_ficheiro(const QString& caminho)
+{
+    if (recusar_se_ocupado()) {
         return;
     }
     analise::PedidoCarga pedido;
@@ -255,15 +263,7 @@ void TfrmPrincipal::ligar_largadas()
 
 void TfrmPrincipal::ficheiros_largados(const QStringList& ficheiros)
 {
-    if (!pergunta_legenda_alterada_avancar({})) {
-        return;
-    }
-    if (analise_em_curso()) {
-        mostrar_mensagem(descodificar_literal(textos::txt_msg_analise_a_decorrer));
-        return;
-    }
-    if (carga_em_curso()) {
-        mostrar_mensagem(descodificar_literal(textos::txt_msg_carga_a_decorrer));
+    if (recusar_se_ocupado() || !pergunta_legenda_alterada_avancar({})) {
         return;
     }
     const QString ponto_rar = u"."_s + descodificar_literal(textos::txt_ext_rar);
