@@ -8,6 +8,7 @@
 #include "analysis/opcoes_analise.h"
 #include "legendas/documento.h"
 #include "legendas/escritores_legenda.h"
+#include "rules/resposta_alteracoes.h"
 
 #include <QFlags>
 #include <QList>
@@ -46,12 +47,7 @@ class VistaEditor {
     virtual void actualizar(Mudancas mudancas) = 0;
 };
 
-/// The answer to the question before unsaved edits would be dropped.
-enum class RespostaAlteracoes {
-    guardar,   ///< save them, then go on
-    descartar, ///< drop them and go on
-    cancelar,  ///< keep them and stop what asked
-};
+using RespostaAlteracoes = regras::RespostaAlteracoes;
 
 /// Messages, questions and the other ways out of the pane.
 class AvisosEditor {

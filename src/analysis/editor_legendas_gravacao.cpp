@@ -44,15 +44,8 @@ bool EditorLegendas::pergunta_legenda_alterada_avancar(MotivoPergunta motivo)
     const QString pergunta = motivo == MotivoPergunta::fecho
                                  ? descodificar_literal(textos::txt_pergunta_alteracoes)
                                  : descodificar_literal(textos::txt_pergunta_alteracoes_largar);
-    switch (avisos_.perguntar_alteracoes(pergunta)) {
-    case RespostaAlteracoes::guardar:
-        return guardar();
-    case RespostaAlteracoes::descartar:
-        return true;
-    case RespostaAlteracoes::cancelar:
-        break;
-    }
-    return false;
+    return regras::pode_seguir(avisos_.perguntar_alteracoes(pergunta),
+                               [this] { return guardar(); });
 }
 
 bool EditorLegendas::guardar()

@@ -2,6 +2,7 @@
 
 #include "controlos/editor_unicode.h"
 #include "janelas/editor_texto.h"
+#include "janelas/pergunta_alteracoes.h"
 #include "rules/erros_ignorados.h"
 #include "services/morvanti_scrambler.h"
 #include "services/processos.h"
@@ -413,21 +414,9 @@ bool PainelEditor::perguntar(const QString& texto)
 
 analise::RespostaAlteracoes PainelEditor::perguntar_alteracoes(const QString& texto)
 {
-    QMessageBox m(QMessageBox::Question, descodificar_literal(textos::txt_titulo_informacao), texto,
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                  c_.gpEditor->window());
-    m.setTextFormat(Qt::PlainText);
-    m.setDefaultButton(QMessageBox::Save);
-    m.setEscapeButton(QMessageBox::Cancel);
-    switch (m.exec()) {
-    case QMessageBox::Save:
-        return analise::RespostaAlteracoes::guardar;
-    case QMessageBox::Discard:
-        return analise::RespostaAlteracoes::descartar;
-    default:
-        break;
-    }
-    return analise::RespostaAlteracoes::cancelar;
+    return ui::perguntar_alteracoes(c_.gpEditor->window(),
+                                    descodificar_literal(textos::txt_titulo_informacao), texto,
+                                    QMessageBox::Save);
 }
 
 void PainelEditor::copiar_texto(const QString& texto)

@@ -1,5 +1,6 @@
 #include "janelas/uEditarDB.h"
 
+#include "janelas/pergunta_alteracoes.h"
 #include "janelas/rotulos.h"
 #include "rules/db_externa.h"
 #include "services/ficheiros.h"
@@ -225,18 +226,7 @@ bool TfrmEditarDB::perguntar_sim_nao(const QString& titulo, const QString& texto
 regras::RespostaAlteracoes TfrmEditarDB::perguntar_alteracoes(const QString& titulo,
                                                               const QString& texto)
 {
-    QMessageBox m(QMessageBox::Question, titulo, texto,
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    m.setTextFormat(Qt::PlainText);
-    m.setDefaultButton(QMessageBox::Cancel);
-    switch (m.exec()) {
-    case QMessageBox::Save:
-        return regras::RespostaAlteracoes::guardar;
-    case QMessageBox::Discard:
-        return regras::RespostaAlteracoes::descartar;
-    default:
-        return regras::RespostaAlteracoes::cancelar;
-    }
+    return ui::perguntar_alteracoes(this, titulo, texto, QMessageBox::Cancel);
 }
 
 std::optional<QString> TfrmEditarDB::pedir_ficheiro_exportar(const QString& filtro)

@@ -404,17 +404,10 @@ bool EditorDb::pode_fechar()
     if (!alterado_) {
         return true;
     }
-    switch (
+    return pode_seguir(
         dialogos_.perguntar_alteracoes(descodificar_literal(textos::txt_db_alteracoes_titulo),
-                                       descodificar_literal(textos::txt_db_alteracoes_pergunta))) {
-    case RespostaAlteracoes::guardar:
-        return guardar();
-    case RespostaAlteracoes::descartar:
-        return true;
-    case RespostaAlteracoes::cancelar:
-        break;
-    }
-    return false;
+                                       descodificar_literal(textos::txt_db_alteracoes_pergunta)),
+        [this] { return guardar(); });
 }
 
 bool EditorDb::exportar()

@@ -3,6 +3,7 @@
 // suggestions and types, the edits, the merge the user accepts, the search, the save and the
 // hidden export.
 
+#include "rules/resposta_alteracoes.h"
 #include "rules/tabela_regras.h"
 #include "services/codificacao_texto.h"
 #include "services/resultado.h"
@@ -18,9 +19,6 @@ namespace regras {
 
 /// The button of a Yes/No question that Enter presses.
 enum class BotaoOmissao { sim, nao };
-
-/// The answer to unsaved changes when the editor closes.
-enum class RespostaAlteracoes { guardar, descartar, cancelar };
 
 /// The boxes the editor opens; the window answers them, tests script them.
 class DialogosDb {
