@@ -65,7 +65,7 @@ void EditorLegendas::activar_sugestoes()
     painel_.estado = EstadoSugestoes::activo;
 }
 
-void EditorLegendas::Botoes_de_Corrigir_Desactivados()
+void EditorLegendas::desactivar_botoes_corrigir()
 {
     painel_.corrigir_activo = false;
     painel_.sugestoes_activas = false;
@@ -137,7 +137,7 @@ void EditorLegendas::limpar()
     vista_.actualizar(Mudanca::painel);
 }
 
-void EditorLegendas::definir_erros(QList<Tlinhas_erro> linhas)
+void EditorLegendas::definir_erros(QList<Ocorrencia> linhas)
 {
     erros_ = std::move(linhas);
     seleccao_erro_ = erros_.isEmpty() ? -1 : 0;
@@ -157,7 +157,7 @@ void EditorLegendas::iniciar_analise()
 {
     escrever_se_alterado();
     analise_a_decorrer_ = true;
-    Botoes_de_Corrigir_Desactivados();
+    desactivar_botoes_corrigir();
     painel_.passos_activos = false;
     vista_.actualizar(Mudanca::legendas | Mudanca::painel);
 }
@@ -201,12 +201,12 @@ bool EditorLegendas::escrever_se_alterado()
 {
     if (!editor_alterado())
         return false;
-    guardar_alteracoes2(legenda_actual_);
+    escrever_legenda(legenda_actual_);
     para_guardar_mgs();
     return true;
 }
 
-void EditorLegendas::guardar_alteracoes2(int linha)
+void EditorLegendas::escrever_legenda(int linha)
 {
     if (linha < 1 || linha > total_legendas(documento_))
         return;
@@ -218,7 +218,7 @@ void EditorLegendas::guardar_alteracoes2(int linha)
 
 void EditorLegendas::ler_erros_linha(qsizetype i)
 {
-    const Tlinhas_erro& r = erros_.at(i);
+    const Ocorrencia& r = erros_.at(i);
     erro_seleccionado_ = {r.linha, r.posicao, r.mensagem_erro, {}, {}};
     if (r.mensagem_erro == msg_mais_de_2_linhas || r.mensagem_erro.isEmpty())
         return;
@@ -244,7 +244,7 @@ void EditorLegendas::informacoes_erro(qsizetype i)
         activar_sugestoes();
 }
 
-void EditorLegendas::ListaErros()
+void EditorLegendas::abrir_erro_seleccionado()
 {
     if (seleccao_erro_ < 0 || analise_a_decorrer_)
         return;

@@ -111,7 +111,7 @@ inline constexpr qsizetype passos_por_erro = 2;
 
 /// The rows after subtitle `numero` (1-based) was deleted: its rows go, later rows move up one.
 /// The result is the new index of row `seleccionada` (-1 when it went or none was given).
-qsizetype deslocar_erros_apagada(QList<Tlinhas_erro>& linhas, int numero,
+qsizetype deslocar_erros_apagada(QList<Ocorrencia>& linhas, int numero,
                                  qsizetype seleccionada = -1);
 
 class EditorLegendas {
@@ -140,7 +140,7 @@ class EditorLegendas {
     void limpar();
     /// The rows of a run (sorted and merged); the first row selected, nothing opened, the error
     /// of an earlier run closed. The step buttons follow activar_passos.
-    void definir_erros(QList<Tlinhas_erro> linhas);
+    void definir_erros(QList<Ocorrencia> linhas);
     /// A run starts: the edited text is kept first, then nothing edits until it has ended (its
     /// positions belong to the text it read).
     void iniciar_analise();
@@ -152,7 +152,7 @@ class EditorLegendas {
     /// The user selected a row of the error list (-1: none).
     void seleccionar_erro(qsizetype indice);
     /// Opens the selected row (double-click, key, end of a run).
-    void ListaErros();
+    void abrir_erro_seleccionado();
     /// Shows subtitle `linha` (0-based) of the subtitle list.
     void mostrar_legenda(qsizetype linha);
     /// Shows the next or previous subtitle (the wheel over the editor).
@@ -175,7 +175,7 @@ class EditorLegendas {
     /// Hides "Ignorar sempre".
     void ocultar_ignorar_sempre();
     /// Writes the edited text back, re-checks it and opens the next or previous error.
-    void Avanca_Recua(Direccao direccao);
+    void passar_erro(Direccao direccao);
     /// Corrects every error that has exactly one suggestion.
     void autocorrigir_todos();
     /// Adds the pair (error word, selected suggestion) to the always-correct list.
@@ -204,10 +204,10 @@ class EditorLegendas {
     void memorizar_erro_seleccionado(qsizetype indice);
     void restaurar_erro_seleccionado();
     /// Writes the editor's text into subtitle linha (1-based).
-    void guardar_alteracoes2(int linha);
+    void escrever_legenda(int linha);
 
     // ---- State the view shows ----
-    [[nodiscard]] const QList<Tlinhas_erro>& erros() const { return erros_; }
+    [[nodiscard]] const QList<Ocorrencia>& erros() const { return erros_; }
 
     [[nodiscard]] qsizetype erro_seleccionado_indice() const { return seleccao_erro_; }
 
@@ -244,7 +244,7 @@ class EditorLegendas {
     void limpar_sugestoes();
     void sem_sugestoes();
     void activar_sugestoes();
-    void Botoes_de_Corrigir_Desactivados();
+    void desactivar_botoes_corrigir();
 
     enum class Abertura { feita, nada, auto_corrigida };
     Abertura ir_para_erro_anterior_ou_proximo();
@@ -286,14 +286,14 @@ class EditorLegendas {
     ParesMaiusculas pares_maiusculas_;
     QStringList erros_ignorados_;
 
-    QList<Tlinhas_erro> erros_;
+    QList<Ocorrencia> erros_;
     qsizetype seleccao_erro_ = -1;
     qsizetype seleccao_legenda_ = -1;
     int legenda_actual_ = 0;
     bool texto_mostrado_ = false; ///< the editor holds subtitle legenda_actual_
     QString texto_aberto_;        ///< that subtitle's text when it was shown
-    Tlinhas_erro erro_seleccionado_;
-    std::optional<Tlinhas_erro> linha_aberta_; ///< the row of the error open in the editor
+    Ocorrencia erro_seleccionado_;
+    std::optional<Ocorrencia> linha_aberta_; ///< the row of the error open in the editor
     bool analise_a_decorrer_ = false;
     qsizetype indice_erro_editor_ = 0;
     qsizetype inicio_erro_editor_ = 0;

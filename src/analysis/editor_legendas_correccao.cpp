@@ -59,7 +59,7 @@ void EditorLegendas::aplicar_sugestao(const QString& sugestao, bool avancar)
     painel_.ignorar_activo = false;
     vista_.actualizar(tudo);
     if (opcoes_.avancar_apos_corrigir && avancar)
-        Avanca_Recua(Direccao::avancar);
+        passar_erro(Direccao::avancar);
 }
 
 void EditorLegendas::CorrigeEspacosEmBranco()
@@ -116,7 +116,7 @@ void EditorLegendas::ignorar()
     }
     seleccao_erro_ = r.valor().value_or(-1);
     vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
-    ListaErros();
+    abrir_erro_seleccionado();
     fechar_erro_se_removido();
     vista_.actualizar(Mudanca::painel);
 }
@@ -147,7 +147,7 @@ void EditorLegendas::remover_erros_palavra(const QString& palavra)
         i = i > 0 ? i - 1 : -1;
     seleccao_erro_ = i;
     vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
-    Avanca_Recua(Direccao::avancar);
+    passar_erro(Direccao::avancar);
 }
 
 void EditorLegendas::ignorar_palavra_sempre()
@@ -161,7 +161,7 @@ void EditorLegendas::ignorar_palavra_sempre()
     }
     seleccao_erro_ = r.valor().value_or(-1);
     vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
-    Avanca_Recua(Direccao::avancar);
+    passar_erro(Direccao::avancar);
     fechar_erro_se_removido();
     vista_.actualizar(Mudanca::painel);
 }

@@ -15,13 +15,13 @@ namespace analise {
 
 using servicos::descodificar_literal;
 
-qsizetype deslocar_erros_apagada(QList<Tlinhas_erro>& linhas, int numero, qsizetype seleccionada)
+qsizetype deslocar_erros_apagada(QList<Ocorrencia>& linhas, int numero, qsizetype seleccionada)
 {
     qsizetype nova = -1;
-    QList<Tlinhas_erro> resultado;
+    QList<Ocorrencia> resultado;
     resultado.reserve(linhas.size());
     for (qsizetype i = 0; i < linhas.size(); ++i) {
-        Tlinhas_erro l = linhas.at(i);
+        Ocorrencia l = linhas.at(i);
         if (l.linha == numero)
             continue;
         if (l.linha > numero)
@@ -181,7 +181,7 @@ void EditorLegendas::restaurar_erro_seleccionado()
     if (escolhida < 0)
         return;
     seleccao_erro_ = escolhida;
-    ListaErros();
+    abrir_erro_seleccionado();
 }
 
 } // namespace analise

@@ -22,11 +22,11 @@ void EditorLegendas::erros_check_pos()
     lista.definir_palavras_ignoradas(palavras_ignoradas_);
     lista.definir_erros_ignorados(erros_ignorados_);
     lista.substituir_linhas(erros_);
-    for (const Tlinhas_erro& r : std::as_const(erros_)) {
+    for (const Ocorrencia& r : std::as_const(erros_)) {
         if (r.linha == legenda_actual_)
             erro_seleccionado_.linha = legenda_actual_; // the re-check reads its rows last
     }
-    std::optional<Tlinhas_erro> seleccionada;
+    std::optional<Ocorrencia> seleccionada;
     if (seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size())
         seleccionada = erros_.at(seleccao_erro_);
     const QString texto_actual = documento_.legendas_texto.at(legenda_actual_ - 1);
@@ -85,12 +85,12 @@ void EditorLegendas::passo(Direccao direccao)
     vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
 }
 
-void EditorLegendas::Avanca_Recua(Direccao direccao)
+void EditorLegendas::passar_erro(Direccao direccao)
 {
     if (analise_a_decorrer_)
         return;
     passo(direccao);
-    ListaErros();
+    abrir_erro_seleccionado();
 }
 
 void EditorLegendas::autocorrigir_todos()
@@ -99,7 +99,7 @@ void EditorLegendas::autocorrigir_todos()
         return;
     const QString sem_a = descodificar_literal(textos::txt_tipo_sem_auto_a);
     const QString sem_b = descodificar_literal(textos::txt_tipo_sem_auto_b);
-    Avanca_Recua(Direccao::avancar);
+    passar_erro(Direccao::avancar);
     int l0 = 0;
     int p0 = 0;
     bool x = false;
@@ -108,17 +108,17 @@ void EditorLegendas::autocorrigir_todos()
     const qsizetype limite = erros_.size() * passos_por_erro + 2;
     for (qsizetype n = 0; n < limite; ++n) {
         if (seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size()) {
-            const Tlinhas_erro& r = erros_.at(seleccao_erro_);
+            const Ocorrencia& r = erros_.at(seleccao_erro_);
             l0 = r.linha;
             p0 = r.posicao;
             x = r.mensagem_erro.contains(sem_a) || r.mensagem_erro.contains(sem_b);
         }
         if (!x && painel_.sugestoes_activas && painel_.sugestoes.size() == 1)
             corrigir();
-        Avanca_Recua(Direccao::avancar);
+        passar_erro(Direccao::avancar);
         if (seleccao_erro_ < 0 || seleccao_erro_ >= erros_.size())
             break;
-        const Tlinhas_erro& r = erros_.at(seleccao_erro_);
+        const Ocorrencia& r = erros_.at(seleccao_erro_);
         if (r.linha == l0 && r.posicao == p0)
             break;
     }
@@ -141,7 +141,7 @@ void EditorLegendas::linha_ir_para(std::optional<Direccao> direccao)
     texto_mostrado_ = true;
     texto_aberto_ = texto;
     if (legenda_actual_ != erro_seleccionado_.linha)
-        Botoes_de_Corrigir_Desactivados(); // the open error's offsets belong to another text
+        desactivar_botoes_corrigir(); // the open error's offsets belong to another text
     vista_.actualizar(Mudanca::seleccao_legenda | Mudanca::painel);
 }
 
@@ -164,7 +164,7 @@ void EditorLegendas::rato_meter(Direccao direccao)
 
 void EditorLegendas::passar_legenda(Direccao direccao)
 {
-    Botoes_de_Corrigir_Desactivados();
+    desactivar_botoes_corrigir();
     const qsizetype n = total_legendas(documento_);
     if (direccao == Direccao::avancar) {
         if (seleccao_legenda_ >= 0 && seleccao_legenda_ + 1 < n)

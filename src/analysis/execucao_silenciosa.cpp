@@ -68,7 +68,7 @@ class DonoSilencioso : public DonoAnalise {
 servicos::Resultado<Documento> abrir_documento(const QString& ficheiro,
                                                const OpcoesAbertura& abertura, QString& aviso)
 {
-    if (abrir_ficheiro(ficheiro) != TipoAbertura::arquivo)
+    if (como_abrir(ficheiro) != TipoAbertura::arquivo)
         return AbrirFicheiroLegenda(ficheiro, abertura);
     const auto legenda = ler_legenda_arquivo(
         ficheiro, abertura, [](const auto&) { return std::optional<qsizetype>(0); });

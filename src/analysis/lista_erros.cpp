@@ -168,7 +168,7 @@ bool ListaErros::registar_erro(int linha, int posicao, const QString& tipo, cons
     const QString posicao_txt = formatar_posicao(posicao);
     if (filtrado(linha, linha_txt, posicao, posicao_txt, erro, sugestao))
         return false;
-    linhas_.append(Tlinhas_erro{linha, posicao, tipo, erro, sugestao});
+    linhas_.append(Ocorrencia{linha, posicao, tipo, erro, sugestao});
     chaves_.append(chave_completa(linha_txt, posicao_txt, tipo, erro, sugestao));
     chaves_por_linha_[linha].append(chaves_.size() - 1);
     return true;
@@ -194,7 +194,7 @@ bool ListaErros::erro_ja_registado(int linha, int posicao, const QString& palavr
     });
 }
 
-void ListaErros::substituir_linhas(QList<Tlinhas_erro> linhas)
+void ListaErros::substituir_linhas(QList<Ocorrencia> linhas)
 {
     linhas_ = std::move(linhas);
 }

@@ -14,14 +14,14 @@
 namespace analise {
 
 /// One reported error; texto_linha and formatar_posicao give its line and position as shown.
-struct Tlinhas_erro {
+struct Ocorrencia {
     int linha = 0;         ///< 1-based subtitle number
     int posicao = 0;       ///< 1-based position (0: the whole subtitle)
     QString mensagem_erro; ///< type text
     QString palavra_erro;  ///< text found
     QString sugestao;      ///< suggestions joined by ", "
 
-    bool operator==(const Tlinhas_erro&) const = default;
+    bool operator==(const Ocorrencia&) const = default;
 };
 
 /// The separators between the parts of a key.
@@ -81,14 +81,14 @@ class ListaErros : public RelatorErros {
     bool registar_erro(int linha, int posicao, const QString& tipo, const QString& erro,
                        const QString& sugestao);
 
-    [[nodiscard]] const QList<Tlinhas_erro>& linhas() const { return linhas_; }
+    [[nodiscard]] const QList<Ocorrencia>& linhas() const { return linhas_; }
 
     [[nodiscard]] const QStringList& chaves_erros() const { return chaves_; }
 
     [[nodiscard]] const QString& total_legendas_txt() const { return total_legendas_txt_; }
 
     /// Replaces the rows (after sorting or merging); the keys stay.
-    void substituir_linhas(QList<Tlinhas_erro> linhas);
+    void substituir_linhas(QList<Ocorrencia> linhas);
     /// Replaces the keys and rebuilds their index.
     void substituir_chaves(QStringList chaves);
     /// Sorts the keys as text (end of a run).
@@ -112,7 +112,7 @@ class ListaErros : public RelatorErros {
     QString total_legendas_txt_;
     QSet<QString> palavras_ignoradas_;
     QStringList erros_ignorados_;
-    QList<Tlinhas_erro> linhas_;
+    QList<Ocorrencia> linhas_;
     QStringList chaves_;
     /// Line of a key -> indexes into chaves_ of the keys of that line.
     QHash<int, QList<qsizetype>> chaves_por_linha_;

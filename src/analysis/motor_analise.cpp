@@ -222,7 +222,7 @@ void MotorAnalise::executar(const InstantaneoAnalise& in)
                  in.utf8 ? servicos::OrigemTexto::utf8 : servicos::OrigemTexto::ansi},
                 lista);
             lista.ordenar_chaves();
-            QList<Tlinhas_erro> linhas = lista.linhas();
+            QList<Ocorrencia> linhas = lista.linhas();
             tratar_lista_erros(linhas);
             lista.substituir_linhas(linhas);
 

@@ -35,7 +35,7 @@ struct InstantaneoAnalise {
     OpcoesAnalise opcoes;
     bool reanalisar = false; ///< keep the rows, keys and verdict of the previous run
     bool modo_silencioso = false;
-    QList<Tlinhas_erro> linhas_anteriores;       ///< with reanalisar
+    QList<Ocorrencia> linhas_anteriores;       ///< with reanalisar
     QStringList chaves_anteriores;               ///< with reanalisar
     std::optional<Veredicto> veredicto_anterior; ///< with reanalisar
     QStringList palavras_ignoradas;
@@ -46,7 +46,7 @@ struct InstantaneoAnalise {
 
 /// What a completed run hands its owner.
 struct ResultadoAnalise {
-    QList<Tlinhas_erro> linhas; ///< sorted and merged
+    QList<Ocorrencia> linhas; ///< sorted and merged
     QStringList chaves_erros;   ///< sorted as text
     Veredicto veredicto;
     QString texto_rotulo; ///< the result label: verdict, error count, elapsed time
@@ -66,7 +66,7 @@ enum class FimAnalise {
 /// How a run ended, handed over after every run, last of all.
 struct ReposicaoAnalise {
     FimAnalise fim = FimAnalise::concluida;
-    QList<Tlinhas_erro> linhas; ///< the rows as the run left them
+    QList<Ocorrencia> linhas; ///< the rows as the run left them
     QStringList chaves_erros;
     QString motivo; ///< what failed, for falhada
 };

@@ -13,7 +13,7 @@ namespace {
 // The key of a row given the width of the position pattern: the number that the line text
 // followed by the position text reads as. The texts have fixed widths, so it orders by line and
 // then position; 64 bits, as a film of 100,000 subtitles would overflow 32.
-std::optional<qint64> chave(const Tlinhas_erro& linha, qsizetype largura_posicao)
+std::optional<qint64> chave(const Ocorrencia& linha, qsizetype largura_posicao)
 {
     if (linha.linha < 0 || linha.posicao < 0)
         return std::nullopt; // a minus sign inside the joined text: not a number
@@ -36,7 +36,7 @@ qsizetype largura_posicao()
 
 } // namespace
 
-void ordenar_lista_erros(QList<Tlinhas_erro>& linhas)
+void ordenar_lista_erros(QList<Ocorrencia>& linhas)
 {
     // Each row's key worked out once; a stable sort's result depends on the order alone.
     struct Ordenavel {
@@ -54,26 +54,26 @@ void ordenar_lista_erros(QList<Tlinhas_erro>& linhas)
             return a.chave.has_value() && !b.chave.has_value();
         return *a.chave < *b.chave;
     });
-    QList<Tlinhas_erro> ordenadas;
+    QList<Ocorrencia> ordenadas;
     ordenadas.reserve(linhas.size());
     for (const Ordenavel& o : ordem)
         ordenadas.append(std::move(linhas[o.indice]));
     linhas = std::move(ordenadas);
 }
 
-void TratarSugestoes(QList<Tlinhas_erro>& linhas)
+void TratarSugestoes(QList<Ocorrencia>& linhas)
 {
     // Each run of rows at one line and position folds, from its last row back to its first,
     // into one row: of two errors the longer wins (on a tie the earlier row), and rows of one
     // error join their suggestions. Built anew: removing rows in place is quadratic.
-    QList<Tlinhas_erro> tratadas;
+    QList<Ocorrencia> tratadas;
     tratadas.reserve(linhas.size());
     for (qsizetype fim = linhas.size(); fim > 0;) {
         qsizetype inicio = fim - 1;
-        Tlinhas_erro posterior = std::move(linhas[inicio]);
+        Ocorrencia posterior = std::move(linhas[inicio]);
         while (inicio > 0 && linhas.at(inicio - 1).linha == posterior.linha &&
                linhas.at(inicio - 1).posicao == posterior.posicao) {
-            Tlinhas_erro& anterior = linhas[--inicio];
+            Ocorrencia& anterior = linhas[--inicio];
             if (anterior.palavra_erro != posterior.palavra_erro) {
                 if (anterior.palavra_erro.size() >= posterior.palavra_erro.size())
                     posterior = std::move(anterior);
@@ -92,7 +92,7 @@ void TratarSugestoes(QList<Tlinhas_erro>& linhas)
     linhas = std::move(tratadas);
 }
 
-void tratar_lista_erros(QList<Tlinhas_erro>& linhas)
+void tratar_lista_erros(QList<Ocorrencia>& linhas)
 {
     ordenar_lista_erros(linhas);
     TratarSugestoes(linhas);

@@ -9,12 +9,12 @@ namespace analise {
 
 /// Stable sort by a row's line text followed by its position text, read as one integer; a row
 /// whose key is not an integer goes after the others.
-void ordenar_lista_erros(QList<Tlinhas_erro>& linhas);
+void ordenar_lista_erros(QList<Ocorrencia>& linhas);
 
 /// Folds adjacent rows with the same line and position into one, visiting from the end.
-void TratarSugestoes(QList<Tlinhas_erro>& linhas);
+void TratarSugestoes(QList<Ocorrencia>& linhas);
 
 /// Sort, then merge.
-void tratar_lista_erros(QList<Tlinhas_erro>& linhas);
+void tratar_lista_erros(QList<Ocorrencia>& linhas);
 
 } // namespace analise

@@ -22,7 +22,7 @@ class RelatorMudo : public RelatorErros {
     [[nodiscard]] bool erro_ja_registado(int, int, const QString&) const override { return false; }
 };
 
-bool linha_valida(const QList<Tlinhas_erro>& linhas, qsizetype i)
+bool linha_valida(const QList<Ocorrencia>& linhas, qsizetype i)
 {
     return i >= 0 && i < linhas.size();
 }
@@ -37,7 +37,7 @@ QStringList formas_revisao(const QString& texto, const EntradaRevisao& entrada)
 }
 
 // Where the error of a row now stands in the edited text, searching from index c + 1.
-std::optional<qsizetype> procurar_erro(const Tlinhas_erro& linha, const QString& texto,
+std::optional<qsizetype> procurar_erro(const Ocorrencia& linha, const QString& texto,
                                        const QStringList& formas, qsizetype c)
 {
     const QString t = servicos::limpar_pontuacao_excepto(texto, linha.palavra_erro);
@@ -75,14 +75,14 @@ void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada)
 
     // An unchanged subtitle keeps its rows as the run placed them.
     const bool sem_mudanca = entrada.texto_anterior && *entrada.texto_anterior == texto;
-    QList<Tlinhas_erro> linhas = lista.linhas();
+    QList<Ocorrencia> linhas = lista.linhas();
     if (!sem_mudanca) {
         const QStringList formas = formas_revisao(texto, entrada);
         RelatorMudo mudo;
         qsizetype c = 0;
         bool dentro = false;
         for (qsizetype i = 0; i < linhas.size();) {
-            Tlinhas_erro& linha = linhas[i];
+            Ocorrencia& linha = linhas[i];
             if (linha.linha != n_legenda) {
                 if (dentro)
                     break;
@@ -138,7 +138,7 @@ void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada)
     lista.substituir_linhas(linhas);
 }
 
-std::optional<qsizetype> ignorar_palavra(QList<Tlinhas_erro>& linhas, qsizetype i)
+std::optional<qsizetype> ignorar_palavra(QList<Ocorrencia>& linhas, qsizetype i)
 {
     if (!linha_valida(linhas, i))
         return std::nullopt;
@@ -148,7 +148,7 @@ std::optional<qsizetype> ignorar_palavra(QList<Tlinhas_erro>& linhas, qsizetype 
     return i < linhas.size() ? i : linhas.size() - 1;
 }
 
-std::optional<qsizetype> ignorar_todos(QList<Tlinhas_erro>& linhas, qsizetype i,
+std::optional<qsizetype> ignorar_todos(QList<Ocorrencia>& linhas, qsizetype i,
                                        QStringList& palavras_ignoradas)
 {
     if (!linha_valida(linhas, i))
@@ -168,18 +168,18 @@ std::optional<qsizetype> ignorar_todos(QList<Tlinhas_erro>& linhas, qsizetype i,
     return std::nullopt;
 }
 
-servicos::Resultado<std::optional<qsizetype>> ignorar_erro(QList<Tlinhas_erro>& linhas, qsizetype i,
+servicos::Resultado<std::optional<qsizetype>> ignorar_erro(QList<Ocorrencia>& linhas, qsizetype i,
                                                            const GuardarErroIgnorado& guardar)
 {
     if (!linha_valida(linhas, i))
         return std::optional<qsizetype>{};
-    const Tlinhas_erro& linha = linhas.at(i);
+    const Ocorrencia& linha = linhas.at(i);
     if (!guardar(linha.linha, linha.posicao, linha.palavra_erro))
         return servicos::Erro{codigo(servicos::ErroFicheiro::escrever), linha.palavra_erro};
     return ignorar_palavra(linhas, i);
 }
 
-servicos::Resultado<std::optional<qsizetype>> ignorar_sempre(QList<Tlinhas_erro>& linhas,
+servicos::Resultado<std::optional<qsizetype>> ignorar_sempre(QList<Ocorrencia>& linhas,
                                                              qsizetype i,
                                                              QStringList& palavras_ignoradas,
                                                              const QString& pasta)

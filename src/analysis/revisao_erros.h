@@ -32,11 +32,11 @@ void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada);
 
 /// Deletes row i and says which row to select: the one now at i, else the last; none when
 /// the list is empty.
-[[nodiscard]] std::optional<qsizetype> ignorar_palavra(QList<Tlinhas_erro>& linhas, qsizetype i);
+[[nodiscard]] std::optional<qsizetype> ignorar_palavra(QList<Ocorrencia>& linhas, qsizetype i);
 
 /// Appends the error text of row i to palavras_ignoradas and deletes every row with that error
 /// text; the row to select afterwards.
-[[nodiscard]] std::optional<qsizetype> ignorar_todos(QList<Tlinhas_erro>& linhas, qsizetype i,
+[[nodiscard]] std::optional<qsizetype> ignorar_todos(QList<Ocorrencia>& linhas, qsizetype i,
                                                      QStringList& palavras_ignoradas);
 
 /// Stores one ignored error (line, position, error text); false when it failed.
@@ -45,12 +45,12 @@ using GuardarErroIgnorado = std::function<bool(int linha, int posicao, const QSt
 /// "Ignorar": stores row i in this file's ignored errors, then deletes it. When the store
 /// fails the row stays and the result is an error. The value is the row to select.
 [[nodiscard]] servicos::Resultado<std::optional<qsizetype>>
-ignorar_erro(QList<Tlinhas_erro>& linhas, qsizetype i, const GuardarErroIgnorado& guardar);
+ignorar_erro(QList<Ocorrencia>& linhas, qsizetype i, const GuardarErroIgnorado& guardar);
 
 /// "Ignorar sempre": appends the error text of row i to the ignore-always file in `pasta`,
 /// then ignores it everywhere. When the file cannot be written nothing else changes.
 [[nodiscard]] servicos::Resultado<std::optional<qsizetype>>
-ignorar_sempre(QList<Tlinhas_erro>& linhas, qsizetype i, QStringList& palavras_ignoradas,
+ignorar_sempre(QList<Ocorrencia>& linhas, qsizetype i, QStringList& palavras_ignoradas,
                const QString& pasta);
 
 } // namespace analise

@@ -73,46 +73,46 @@ LinhaCreditos analisar_linha_creditos(QStringView linha)
     return r;
 }
 
-TScrollingCredits::TScrollingCredits(QWidget* pai) : QWidget(pai)
+CreditosDeslizantes::CreditosDeslizantes(QWidget* pai) : QWidget(pai)
 {
     resize(largura_inicial_px, altura_inicial_px);
     FFont.setFamily(u"Tahoma"_s);
     FTimer = new QTimer(this);
     FTimer->setInterval(intervalo_inicial_ms);
-    connect(FTimer, &QTimer::timeout, this, &TScrollingCredits::TimerFired);
+    connect(FTimer, &QTimer::timeout, this, &CreditosDeslizantes::TimerFired);
 }
 
-void TScrollingCredits::setCredits(const QStringList& linhas)
+void CreditosDeslizantes::setCredits(const QStringList& linhas)
 {
     FCredits = linhas;
     repaint();
 }
 
-void TScrollingCredits::setCreditsColor(const QColor& cor)
+void CreditosDeslizantes::setCreditsColor(const QColor& cor)
 {
     FFontColor = cor;
     update();
 }
 
-void TScrollingCredits::setBackgroundColor(const QColor& cor)
+void CreditosDeslizantes::setBackgroundColor(const QColor& cor)
 {
     FBackgroundColor = cor;
     update();
 }
 
-void TScrollingCredits::setBorderColor(const QColor& cor)
+void CreditosDeslizantes::setBorderColor(const QColor& cor)
 {
     FBorderColor = cor;
     update();
 }
 
-void TScrollingCredits::setShowBorder(bool mostrar)
+void CreditosDeslizantes::setShowBorder(bool mostrar)
 {
     FShowBorder = mostrar;
     update();
 }
 
-void TScrollingCredits::setAnimate(bool animar)
+void CreditosDeslizantes::setAnimate(bool animar)
 {
     TPos_ = height() + altura_linha();
     FAnimate = animar;
@@ -125,17 +125,17 @@ void TScrollingCredits::setAnimate(bool animar)
     repaint();
 }
 
-void TScrollingCredits::setInterval(int ms)
+void CreditosDeslizantes::setInterval(int ms)
 {
     FTimer->setInterval(ms);
 }
 
-int TScrollingCredits::Interval() const
+int CreditosDeslizantes::Interval() const
 {
     return FTimer->interval();
 }
 
-void TScrollingCredits::setCreditsVisible(bool visivel)
+void CreditosDeslizantes::setCreditsVisible(bool visivel)
 {
     if (visivel == FVisible) {
         return;
@@ -151,12 +151,12 @@ void TScrollingCredits::setCreditsVisible(bool visivel)
     update();
 }
 
-bool TScrollingCredits::timer_activo() const
+bool CreditosDeslizantes::timer_activo() const
 {
     return FTimer->isActive();
 }
 
-void TScrollingCredits::TimerFired()
+void CreditosDeslizantes::TimerFired()
 {
     const int h = altura_linha();
     if (TPos_ < -(static_cast<int>(FCredits.size()) * h)) {
@@ -170,20 +170,20 @@ void TScrollingCredits::TimerFired()
     update();
 }
 
-void TScrollingCredits::Restart()
+void CreditosDeslizantes::Restart()
 {
     TPos_ = height();
     LastShownIndex = -1;
 }
 
-int TScrollingCredits::altura_linha() const
+int CreditosDeslizantes::altura_linha() const
 {
     return QFontMetrics(FFont).height();
 }
 
 // Each line is announced once per pass, the first time it is drawn: its bottom below the top edge
 // and its top not below the bottom edge.
-void TScrollingCredits::anunciar_linhas_visiveis()
+void CreditosDeslizantes::anunciar_linhas_visiveis()
 {
     if (!FAnimate || !FVisible) {
         return;
@@ -198,7 +198,7 @@ void TScrollingCredits::anunciar_linhas_visiveis()
     }
 }
 
-void TScrollingCredits::pintar(QPixmap& destino) const
+void CreditosDeslizantes::pintar(QPixmap& destino) const
 {
     QPainter p(&destino);
     p.fillRect(destino.rect(), FBackgroundColor);
@@ -237,7 +237,7 @@ void TScrollingCredits::pintar(QPixmap& destino) const
     }
 }
 
-void TScrollingCredits::paintEvent(QPaintEvent*)
+void CreditosDeslizantes::paintEvent(QPaintEvent*)
 {
     if (!FVisible) {
         return;

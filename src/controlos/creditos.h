@@ -28,10 +28,10 @@ struct LinhaCreditos {
 /// Reads one line's mark-up; never throws, never reads past the line.
 [[nodiscard]] LinhaCreditos analisar_linha_creditos(QStringView linha);
 
-class TScrollingCredits : public QWidget {
+class CreditosDeslizantes : public QWidget {
     Q_OBJECT
   public:
-    explicit TScrollingCredits(QWidget* pai = nullptr);
+    explicit CreditosDeslizantes(QWidget* pai = nullptr);
 
     void setCredits(const QStringList& linhas);
 

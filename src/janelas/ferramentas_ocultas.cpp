@@ -121,7 +121,7 @@ void FerramentasOcultas::Button7Click()
 {
     const QString rar = janela_.ultimo_rar_largado();
     if (!rar.isEmpty() && QFileInfo(rar).isFile()) {
-        janela_.abrir_ficheiro(rar);
+        janela_.como_abrir(rar);
     }
 }
 

@@ -24,7 +24,7 @@ class JanelaFerramentas {
     /// The rar archive of the last drop ("" when that drop held none).
     [[nodiscard]] virtual const QString& ultimo_rar_largado() const = 0;
     [[nodiscard]] virtual bool analise_em_curso() const = 0;
-    virtual void abrir_ficheiro(const QString& caminho) = 0;
+    virtual void como_abrir(const QString& caminho) = 0;
     virtual void mostrar_mensagem(const QString& texto) = 0;
 };
 

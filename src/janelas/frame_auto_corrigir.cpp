@@ -43,7 +43,7 @@ QToolButton* botao_voltar(const DisposicaoPrincipal& d)
 
 } // namespace
 
-TFrame4::TFrame4(QWidget* pai) : QFrame(pai)
+FrameListaAutocorreccao::FrameListaAutocorreccao(QWidget* pai) : QFrame(pai)
 {
     setObjectName(nome_frame_auto_corrigir);
     setAutoFillBackground(true);
@@ -80,7 +80,7 @@ TFrame4::TFrame4(QWidget* pai) : QFrame(pai)
     Edit2->clear();
 }
 
-void TFrame4::reservar_topo(int altura_px)
+void FrameListaAutocorreccao::reservar_topo(int altura_px)
 {
     GroupBox1->layout()->setContentsMargins(margem_px, altura_px, margem_px, margem_px);
 }
@@ -96,13 +96,13 @@ void instalar_ver_lista(const DisposicaoPrincipal& d)
         [b, pmAutoCorrigir](const QPoint& p) { pmAutoCorrigir->popup(b->mapToGlobal(p)); });
 }
 
-TFrame4* Verlista1Click(const DisposicaoPrincipal& d)
+FrameListaAutocorreccao* Verlista1Click(const DisposicaoPrincipal& d)
 {
     QWidget& janela = *d.centro->window();
     const ControlosExame& x = d.exame;
-    auto* frame = qobject_cast<TFrame4*>(frame_aberto(janela, nome_frame_auto_corrigir));
+    auto* frame = qobject_cast<FrameListaAutocorreccao*>(frame_aberto(janela, nome_frame_auto_corrigir));
     if (!frame) {
-        frame = new TFrame4(x.gbExamina->parentWidget());
+        frame = new FrameListaAutocorreccao(x.gbExamina->parentWidget());
     }
     frame->setGeometry(area_frames(d));
     QToolButton* voltar = botao_voltar(d);

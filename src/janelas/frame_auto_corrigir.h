@@ -14,10 +14,10 @@ class QToolButton;
 
 namespace ui {
 
-class TFrame4 : public QFrame {
+class FrameListaAutocorreccao : public QFrame {
     Q_OBJECT
   public:
-    explicit TFrame4(QWidget* pai);
+    explicit FrameListaAutocorreccao(QWidget* pai);
 
     /// Keeps the top of the frame free (for the window's "Voltar" that lies over it).
     void reservar_topo(int altura_px);
@@ -35,7 +35,7 @@ class TFrame4 : public QFrame {
 void instalar_ver_lista(const DisposicaoPrincipal& d);
 
 /// Verlista1Click: shows the frame (created once) over the examine group, and "Voltar".
-TFrame4* Verlista1Click(const DisposicaoPrincipal& d);
+FrameListaAutocorreccao* Verlista1Click(const DisposicaoPrincipal& d);
 
 /// btnVoltarClick: leaves the list view, releasing every open frame.
 void btnVoltarClick(const DisposicaoPrincipal& d);

@@ -45,10 +45,10 @@ QGroupBox* grupo(QWidget* pai, const QString& nome, const QString& titulo)
 
 } // namespace
 
-TFrame2::TFrame2(Definicoes& definicoes, const QString& versao, QWidget* pai)
+FrameOpcoes::FrameOpcoes(Definicoes& definicoes, const QString& versao, QWidget* pai)
     : QFrame(pai), d_(definicoes), versao_(versao), TUpdates_(this)
 {
-    setObjectName(u"TFrame2"_s);
+    setObjectName(u"FrameOpcoes"_s);
     mostrar_aviso = aviso_modal(this);
     escolher_pasta_backup = [this] {
         return QFileDialog::getExistingDirectory(
@@ -58,7 +58,7 @@ TFrame2::TFrame2(Definicoes& definicoes, const QString& versao, QWidget* pai)
     mostrar_definicoes();
 }
 
-void TFrame2::construir()
+void FrameOpcoes::construir()
 {
     auto* fora = new QVBoxLayout(this);
     fora->setContentsMargins(0, 0, 0, 0);
@@ -213,12 +213,12 @@ void TFrame2::construir()
             [this] { alterar([&] { d_.modo_traducao = 0; }); });
     connect(rbTraducaoDesactivada, &QRadioButton::clicked, this,
             [this] { alterar([&] { d_.modo_traducao = 1; }); });
-    connect(Button16, &QToolButton::clicked, this, &TFrame2::Button16Click);
-    connect(btnUpdate, &QPushButton::clicked, this, &TFrame2::btnUpdateClick);
-    connect(btnAbreDb, &QPushButton::clicked, this, &TFrame2::pedidoEditarBaseDados);
+    connect(Button16, &QToolButton::clicked, this, &FrameOpcoes::Button16Click);
+    connect(btnUpdate, &QPushButton::clicked, this, &FrameOpcoes::btnUpdateClick);
+    connect(btnAbreDb, &QPushButton::clicked, this, &FrameOpcoes::pedidoEditarBaseDados);
 }
 
-void TFrame2::mostrar_definicoes()
+void FrameOpcoes::mostrar_definicoes()
 {
     const bool pronto = frame_opcoes_pronto_;
     frame_opcoes_pronto_ = false;
@@ -241,14 +241,14 @@ void TFrame2::mostrar_definicoes()
     frame_opcoes_pronto_ = pronto;
 }
 
-void TFrame2::mostrar_pasta(const QString& pasta)
+void FrameOpcoes::mostrar_pasta(const QString& pasta)
 {
     lblPasta->setText(pasta);
     lblPasta->setCursorPosition(0);
     lblPasta->setToolTip(pasta.toHtmlEscaped());
 }
 
-void TFrame2::alterar(const std::function<void()>& copiar)
+void FrameOpcoes::alterar(const std::function<void()>& copiar)
 {
     if (!frame_opcoes_pronto_) {
         return;
@@ -257,7 +257,7 @@ void TFrame2::alterar(const std::function<void()>& copiar)
     emit opcoesAlteradas();
 }
 
-void TFrame2::Button16Click()
+void FrameOpcoes::Button16Click()
 {
     const QString pasta = escolher_pasta_backup();
     if (pasta.isEmpty()) {
@@ -269,7 +269,7 @@ void TFrame2::Button16Click()
     emit opcoesAlteradas();
 }
 
-void TFrame2::btnUpdateClick()
+void FrameOpcoes::btnUpdateClick()
 {
     const analise::PedidoServico pedido{analise::endereco_servico(d_.endereco_servico), versao_,
                                         limites_pedido};
@@ -283,7 +283,7 @@ void TFrame2::btnUpdateClick()
     }
 }
 
-void TFrame2::update_mesagem(const analise::RespostaActualizacao& resposta)
+void FrameOpcoes::update_mesagem(const analise::RespostaActualizacao& resposta)
 {
     using analise::SituacaoActualizacao;
     resposta_actualizacao_ = resposta.texto;

@@ -21,11 +21,11 @@ class QToolButton;
 
 namespace ui {
 
-class TFrame2 : public QFrame {
+class FrameOpcoes : public QFrame {
     Q_OBJECT
   public:
     /// Create: shows the flags of `definicoes` (owned by the window, which outlives the frame).
-    TFrame2(Definicoes& definicoes, const QString& versao, QWidget* pai);
+    FrameOpcoes(Definicoes& definicoes, const QString& versao, QWidget* pai);
 
     /// frame_opcoes_pronto: the change handlers act only while it is set.
     void definir_pronto(bool pronto) { frame_opcoes_pronto_ = pronto; }

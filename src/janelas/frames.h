@@ -9,9 +9,9 @@ class QWidget;
 namespace ui {
 
 /// Object names of the three frames, in the order fechar_frame releases them.
-inline const QString nome_frame_opcoes = QStringLiteral("TFrame2");
-inline const QString nome_frame_auto_corrigir = QStringLiteral("TFrame4");
-inline const QString nome_frame_adicionar = QStringLiteral("TFrame1");
+inline const QString nome_frame_opcoes = QStringLiteral("FrameOpcoes");
+inline const QString nome_frame_auto_corrigir = QStringLiteral("FrameListaAutocorreccao");
+inline const QString nome_frame_adicionar = QStringLiteral("FrameAdicionarPalavra");
 
 /// fechar_frame: hides and releases every open frame of the main window (after the event being
 /// handled, so a frame may close itself from its own click); true when one was open.

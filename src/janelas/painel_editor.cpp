@@ -111,7 +111,7 @@ void PainelEditor::ligar()
     connect(c_.lvErros, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         tratar([&] {
             editor_.seleccionar_erro(c_.lvErros->indexOfTopLevelItem(item));
-            editor_.ListaErros();
+            editor_.abrir_erro_seleccionado();
             c_.TntRichEdit1->setFocus(); // abrir_editor_legendas
         });
     });
@@ -176,7 +176,7 @@ bool PainelEditor::eventFilter(QObject* objecto, QEvent* evento)
     if (objecto == c_.lvErros && evento->type() == QEvent::KeyRelease) {
         tratar([&] {
             editor_.seleccionar_erro(c_.lvErros->indexOfTopLevelItem(c_.lvErros->currentItem()));
-            editor_.ListaErros();
+            editor_.abrir_erro_seleccionado();
         });
     }
     else if (objecto == c_.TntRichEdit1 && evento->type() == QEvent::KeyPress) {
@@ -255,12 +255,12 @@ void PainelEditor::Ocultar1Click()
 
 void PainelEditor::cmbErro_proximoClick()
 {
-    tratar([this] { editor_.Avanca_Recua(analise::Direccao::avancar); });
+    tratar([this] { editor_.passar_erro(analise::Direccao::avancar); });
 }
 
 void PainelEditor::cmbErro_anteriorClick()
 {
-    tratar([this] { editor_.Avanca_Recua(analise::Direccao::recuar); });
+    tratar([this] { editor_.passar_erro(analise::Direccao::recuar); });
 }
 
 void PainelEditor::cmbautocorrigirClick()
@@ -339,7 +339,7 @@ void PainelEditor::actualizar(analise::Mudancas mudancas)
     if (mudancas.testFlag(analise::Mudanca::erros)) {
         c_.lvErros->clear();
         QList<QTreeWidgetItem*> itens;
-        for (const analise::Tlinhas_erro& l : editor_.erros())
+        for (const analise::Ocorrencia& l : editor_.erros())
             itens.append(new QTreeWidgetItem(
                 QStringList{analise::texto_linha(l.linha, doc.total_legendas_txt),
                             analise::formatar_posicao(l.posicao), l.mensagem_erro, l.palavra_erro,

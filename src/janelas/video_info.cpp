@@ -33,23 +33,23 @@ constexpr int linhas_por_coluna = 4;
 constexpr int margem_px = 6;
 constexpr int espaco_linhas_px = 2;
 
-QPointer<Tfrm_VideoInfo> instancia;
+QPointer<JanelaInfoVideo> instancia;
 
 // The value labels: the file name's, then those of the copied lines in their order.
 struct RotuloValor {
-    QLabel* Tfrm_VideoInfo::*membro;
+    QLabel* JanelaInfoVideo::*membro;
     const char16_t* nome;
 };
 
 constexpr RotuloValor rotulos_valor[] = {
-    {&Tfrm_VideoInfo::lblNomeFicheiro, u"lblNomeFicheiro"},
-    {&Tfrm_VideoInfo::lblvideocodec, u"lblvideocodec"},
-    {&Tfrm_VideoInfo::lblvideobitrate, u"lblvideobitrate"},
-    {&Tfrm_VideoInfo::lblaudiocodec, u"lblaudiocodec"},
-    {&Tfrm_VideoInfo::lblautobitrate, u"lblautobitrate"},
-    {&Tfrm_VideoInfo::lblresolucao, u"lblresolucao"},
-    {&Tfrm_VideoInfo::lblduracao, u"lblduracao"},
-    {&Tfrm_VideoInfo::lblframes, u"lblframes"},
+    {&JanelaInfoVideo::lblNomeFicheiro, u"lblNomeFicheiro"},
+    {&JanelaInfoVideo::lblvideocodec, u"lblvideocodec"},
+    {&JanelaInfoVideo::lblvideobitrate, u"lblvideobitrate"},
+    {&JanelaInfoVideo::lblaudiocodec, u"lblaudiocodec"},
+    {&JanelaInfoVideo::lblautobitrate, u"lblautobitrate"},
+    {&JanelaInfoVideo::lblresolucao, u"lblresolucao"},
+    {&JanelaInfoVideo::lblduracao, u"lblduracao"},
+    {&JanelaInfoVideo::lblframes, u"lblframes"},
 };
 
 // escolher_ficheiro_video: the chosen video file, "" when cancelled.
@@ -67,7 +67,7 @@ QString escolher_ficheiro_video(QWidget* dono)
 
 } // namespace
 
-Tfrm_VideoInfo::Tfrm_VideoInfo(QWidget& principal)
+JanelaInfoVideo::JanelaInfoVideo(QWidget& principal)
     : QWidget(&principal, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       principal_(principal)
@@ -118,16 +118,16 @@ Tfrm_VideoInfo::Tfrm_VideoInfo(QWidget& principal)
     coluna->addWidget(gbAvi_Info, 1);
     coluna->addLayout(botoes);
 
-    connect(btnInformacoes, &QPushButton::clicked, this, &Tfrm_VideoInfo::btnInformacoesClick);
+    connect(btnInformacoes, &QPushButton::clicked, this, &JanelaInfoVideo::btnInformacoesClick);
     connect(btnCopiarClipboard, &QPushButton::clicked, this,
-            &Tfrm_VideoInfo::btnCopiarClipboardClick);
-    connect(btnVoltar, &QPushButton::clicked, this, &Tfrm_VideoInfo::btnVoltarClick);
+            &JanelaInfoVideo::btnCopiarClipboardClick);
+    connect(btnVoltar, &QPushButton::clicked, this, &JanelaInfoVideo::btnVoltarClick);
 }
 
-Tfrm_VideoInfo& Tfrm_VideoInfo::mostrar(QWidget& principal)
+JanelaInfoVideo& JanelaInfoVideo::mostrar(QWidget& principal)
 {
     if (!instancia) {
-        instancia = new Tfrm_VideoInfo(principal);
+        instancia = new JanelaInfoVideo(principal);
     }
     principal.hide();
     if (!instancia->isVisible()) {
@@ -136,7 +136,7 @@ Tfrm_VideoInfo& Tfrm_VideoInfo::mostrar(QWidget& principal)
     return *instancia;
 }
 
-void Tfrm_VideoInfo::obter_info_avi(const QString& nome_ficheiro)
+void JanelaInfoVideo::obter_info_avi(const QString& nome_ficheiro)
 {
     const analise::InfoVideo info = analise::obter_info_avi(nome_ficheiro);
     lblNomeFicheiro->setText(info.nome_ficheiro);
@@ -147,7 +147,7 @@ void Tfrm_VideoInfo::obter_info_avi(const QString& nome_ficheiro)
     }
 }
 
-analise::InfoVideo Tfrm_VideoInfo::info_mostrada() const
+analise::InfoVideo JanelaInfoVideo::info_mostrada() const
 {
     analise::InfoVideo info;
     info.nome_ficheiro = lblNomeFicheiro->text();
@@ -159,7 +159,7 @@ analise::InfoVideo Tfrm_VideoInfo::info_mostrada() const
     return info;
 }
 
-std::array<QLabel*, 7> Tfrm_VideoInfo::rotulos_copiados() const
+std::array<QLabel*, 7> JanelaInfoVideo::rotulos_copiados() const
 {
     std::array<QLabel*, 7> rotulos{};
     for (std::size_t i = 0; i < rotulos.size(); ++i) {
@@ -168,17 +168,17 @@ std::array<QLabel*, 7> Tfrm_VideoInfo::rotulos_copiados() const
     return rotulos;
 }
 
-void Tfrm_VideoInfo::btnInformacoesClick()
+void JanelaInfoVideo::btnInformacoesClick()
 {
     obter_info_avi(escolher_ficheiro_video(this));
 }
 
-void Tfrm_VideoInfo::btnCopiarClipboardClick()
+void JanelaInfoVideo::btnCopiarClipboardClick()
 {
     QApplication::clipboard()->setText(analise::texto_clipboard_video(info_mostrada()));
 }
 
-void Tfrm_VideoInfo::btnVoltarClick()
+void JanelaInfoVideo::btnVoltarClick()
 {
     a_voltar_ = true;
     hide();
@@ -186,7 +186,7 @@ void Tfrm_VideoInfo::btnVoltarClick()
     deleteLater();
 }
 
-void Tfrm_VideoInfo::closeEvent(QCloseEvent* evento)
+void JanelaInfoVideo::closeEvent(QCloseEvent* evento)
 {
     // FormCloseQuery: closing goes back as "Voltar" does.
     if (!a_voltar_) {
@@ -195,14 +195,14 @@ void Tfrm_VideoInfo::closeEvent(QCloseEvent* evento)
     evento->accept();
 }
 
-void Tfrm_VideoInfo::dragEnterEvent(QDragEnterEvent* evento)
+void JanelaInfoVideo::dragEnterEvent(QDragEnterEvent* evento)
 {
     if (evento->mimeData()->hasUrls()) {
         evento->acceptProposedAction();
     }
 }
 
-void Tfrm_VideoInfo::dropEvent(QDropEvent* evento)
+void JanelaInfoVideo::dropEvent(QDropEvent* evento)
 {
     const QList<QUrl> urls = evento->mimeData()->urls();
     evento->acceptProposedAction();

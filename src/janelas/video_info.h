@@ -13,14 +13,14 @@ class QPushButton;
 
 namespace ui {
 
-class Tfrm_VideoInfo : public QWidget {
+class JanelaInfoVideo : public QWidget {
     Q_OBJECT
   public:
     /// A window of `principal` (freed with it at the latest).
-    explicit Tfrm_VideoInfo(QWidget& principal);
+    explicit JanelaInfoVideo(QWidget& principal);
 
     /// The application's window, made when missing, shown in place of `principal`.
-    static Tfrm_VideoInfo& mostrar(QWidget& principal);
+    static JanelaInfoVideo& mostrar(QWidget& principal);
 
     /// Shows what is known of the file (nothing: the values stay empty).
     void obter_info_avi(const QString& nome_ficheiro);

@@ -95,7 +95,7 @@ servicos::Resultado<Documento> erro_leitura(const LeituraLegendas& leitura)
 
 } // namespace
 
-TipoAbertura abrir_ficheiro(const QString& caminho)
+TipoAbertura como_abrir(const QString& caminho)
 {
     if (caminho.isEmpty() || servicos::tamanho_ficheiro(caminho) < 0) {
         return TipoAbertura::nenhum;

@@ -32,7 +32,7 @@ enum class ErroAbertura : int {
     poucas_entradas = 2109,  ///< fewer than minimo_entradas entries
 };
 
-/// What abrir_ficheiro does with a path, by its last three letters.
+/// What como_abrir does with a path, by its last three letters.
 enum class TipoAbertura {
     nenhum,  ///< missing file or a kind the program does not open
     video,   ///< goes to the video-information window
@@ -41,7 +41,7 @@ enum class TipoAbertura {
 };
 
 /// The kind of an existing file by the last three characters of its path (A-Z lowered).
-[[nodiscard]] TipoAbertura abrir_ficheiro(const QString& caminho);
+[[nodiscard]] TipoAbertura como_abrir(const QString& caminho);
 
 /// Text of a subtitle file's bytes and the encoding that decoded it: UTF-8 when the UTF-8 test
 /// passes and the bytes decode strictly, else by byte-order mark, else Windows-1252.

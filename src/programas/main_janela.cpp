@@ -3,7 +3,7 @@
 // command line goes to the quiet program beside it.
 
 #include "analysis/execucao_silenciosa.h"
-#include "janelas/uPrincipal.h"
+#include "janelas/janela_principal.h"
 #include "services/ficheiros.h"
 
 #include <QApplication>
@@ -93,7 +93,7 @@ int main(int argc, char* argv[])
         QStringList argumentos = QCoreApplication::arguments();
         const QString programa = caminho_programa(argv[0]);
         argumentos.removeFirst();
-        ui::TfrmPrincipal janela({programa, argumentos});
+        ui::JanelaPrincipal janela({programa, argumentos});
         janela.show();
         return QApplication::exec();
     }

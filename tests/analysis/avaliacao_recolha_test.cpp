@@ -99,7 +99,7 @@ QList<Plantado> ler_chave(const QString& ficheiro)
     return chave;
 }
 
-QString chave_linha(const analise::Tlinhas_erro& l)
+QString chave_linha(const analise::Ocorrencia& l)
 {
     return l.mensagem_erro + u'\t' + l.palavra_erro.toLower();
 }
@@ -107,7 +107,7 @@ QString chave_linha(const analise::Tlinhas_erro& l)
 /// A row of the planted copy shows the planted error when its subtitle is the key's, it was
 /// not listed for the clean original, and its text and the wrong text overlap (a row of
 /// spaces alone, when the wrong text holds those spaces).
-bool mostra(const analise::Tlinhas_erro& l, const Plantado& p)
+bool mostra(const analise::Ocorrencia& l, const Plantado& p)
 {
     const QString errado = p.errado.toLower().replace(u'|', u' ');
     const QString erro = l.palavra_erro.toLower();
@@ -167,7 +167,7 @@ Contagem avaliar(Caixas caixas)
         c.palavras += contar_palavras(limpo.legendas);
 
         QHash<int, QStringList> do_limpo;
-        for (const analise::Tlinhas_erro& l : limpo.linhas) {
+        for (const analise::Ocorrencia& l : limpo.linhas) {
             do_limpo[l.linha] << chave_linha(l);
             // The third-person category asks about every formal address ("o seu"): a
             // question by design, not a false alarm.
@@ -177,8 +177,8 @@ Contagem avaliar(Caixas caixas)
             c.alarmes << nome + u' ' + QString::number(l.linha) + u' ' + l.mensagem_erro + u'[' +
                              l.palavra_erro + u"] -> "_s + l.sugestao;
         }
-        QHash<int, QList<analise::Tlinhas_erro>> novos;
-        for (const analise::Tlinhas_erro& l : plantado.linhas) {
+        QHash<int, QList<analise::Ocorrencia>> novos;
+        for (const analise::Ocorrencia& l : plantado.linhas) {
             QStringList& antes = do_limpo[l.linha];
             if (!antes.removeOne(chave_linha(l)))
                 novos[l.linha] << l;
@@ -186,7 +186,7 @@ Contagem avaliar(Caixas caixas)
         for (const Plantado& p : ler_chave(pasta.filePath(nome_chave))) {
             ++c.plantados[p.tipo];
             bool achado = false;
-            for (const analise::Tlinhas_erro& l : novos.value(p.legenda))
+            for (const analise::Ocorrencia& l : novos.value(p.legenda))
                 achado = achado || mostra(l, p);
             if (achado)
                 ++c.achados[p.tipo];

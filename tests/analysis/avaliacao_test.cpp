@@ -258,7 +258,7 @@ TEST(Avaliacao, FilmeEuropeuComDeslizesBrasileirosEEuropeu)
 }
 
 /// The rows that "Examinar" lists for `ficheiro` with the boxes of a fresh settings file.
-QList<analise::Tlinhas_erro> exame_por_omissao(const QString& ficheiro)
+QList<analise::Ocorrencia> exame_por_omissao(const QString& ficheiro)
 {
     return analise::teste::examinar_ficheiro(ficheiro).linhas;
 }
@@ -276,7 +276,7 @@ TEST(Avaliacao, ExamePorOmissaoDeLegendasEuropeiasSoListaQuestoesDeEstilo)
         const std::string nome = QDir(ficheiro).dirName().toStdString();
         SCOPED_TRACE(nome);
         QStringList fora_do_estilo;
-        for (const analise::Tlinhas_erro& l : exame_por_omissao(ficheiro)) {
+        for (const analise::Ocorrencia& l : exame_por_omissao(ficheiro)) {
             if (!estilo.contains(l.mensagem_erro))
                 fora_do_estilo << QString::number(l.linha) + u' ' + QString::number(l.posicao) +
                                       u' ' + l.mensagem_erro + u'[' + l.palavra_erro + u"] -> "_s +
@@ -300,7 +300,7 @@ QList<QStringList> erros_por_legenda(const QStringList& legendas)
     const QString ficheiro = pasta.filePath(u"frases.srt"_s);
     EXPECT_TRUE(servicos::guardar_ficheiro(ficheiro, srt.toUtf8()).ok());
     QList<QStringList> erros(legendas.size());
-    for (const analise::Tlinhas_erro& l : exame_por_omissao(ficheiro))
+    for (const analise::Ocorrencia& l : exame_por_omissao(ficheiro))
         erros[l.linha - 1] << l.palavra_erro;
     return erros;
 }

@@ -19,7 +19,7 @@ namespace {
 
 using analise::Direccao;
 using analise::EditorLegendas;
-using analise::Tlinhas_erro;
+using analise::Ocorrencia;
 
 using analise::teste::texto;
 
@@ -99,7 +99,7 @@ class AvisosFalsos : public analise::AvisosEditor {
     int frames = 0;
 };
 
-Tlinhas_erro linha(int n, int posicao, const QString& tipo, const QString& erro,
+Ocorrencia linha(int n, int posicao, const QString& tipo, const QString& erro,
                    const QString& sugestao)
 {
     return {n, posicao, tipo, erro, sugestao};
@@ -138,7 +138,7 @@ struct Banco {
     void abrir(qsizetype i)
     {
         editor.seleccionar_erro(i);
-        editor.ListaErros();
+        editor.abrir_erro_seleccionado();
     }
 
     analise::Documento doc;
@@ -260,7 +260,7 @@ TEST(EditorLegendas, SugestoesAoAbrir)
     const struct {
         const char* nome;
         QStringList legendas;
-        Tlinhas_erro erro;
+        Ocorrencia erro;
         QStringList esperado;
     } casos[] = {
         {"maiuscula inicial",
@@ -357,7 +357,7 @@ TEST(EditorLegendas, LinhaParaAlemDaUltimaLimpaOPainel)
     EXPECT_EQ(b.vista.barras, QString());
     EXPECT_EQ(b.editor.estado_painel().estado, analise::EstadoSugestoes::limpo);
     // Nothing shown, so nothing is written back over a subtitle.
-    b.editor.Avanca_Recua(Direccao::avancar);
+    b.editor.passar_erro(Direccao::avancar);
     EXPECT_EQ(b.doc.legendas_texto, (QStringList{u"um"_s, u"dois"_s}));
     EXPECT_FALSE(b.editor.alteracoes_por_guardar());
 }
@@ -368,7 +368,7 @@ TEST(EditorLegendas, PainelLimpoNaoEscreveNada)
     b.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, u"coisa"_s)});
     b.abrir(0);
     b.editor.limpar(); // the window cleared the editor after a refused file
-    b.editor.Avanca_Recua(Direccao::avancar);
+    b.editor.passar_erro(Direccao::avancar);
     EXPECT_EQ(b.doc.legendas_texto.at(0), u"uma casa"_s);
     EXPECT_FALSE(b.editor.alteracoes_por_guardar());
     EXPECT_FALSE(b.editor.estado_painel().passos_activos);
@@ -396,7 +396,7 @@ TEST(EditorLegendas, SeleccaoDepoisDeCorrigir)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         QStringList legendas;
-        QList<Tlinhas_erro> erros;
+        QList<Ocorrencia> erros;
         for (int i = 1; i <= c.linhas; ++i) {
             legendas.append(u"uma casa"_s);
             erros.append(linha(i, 5, tipo_geral, u"casa"_s, u"coisa"_s));
@@ -445,7 +445,7 @@ TEST(EditorLegendas, RemocaoDeEspacos)
         EXPECT_EQ(b.vista.barras, u"a"_s + QString(c.ficam, u' ') + u"b"_s);
         EXPECT_FALSE(b.editor.estado_painel().remover_espacos);
         EXPECT_TRUE(b.editor.erros().isEmpty());
-        b.editor.Avanca_Recua(Direccao::avancar);
+        b.editor.passar_erro(Direccao::avancar);
         EXPECT_EQ(b.doc.legendas_texto.at(0), u"a"_s + QString(c.ficam, u' ') + u"b"_s);
     }
 }
@@ -495,7 +495,7 @@ TEST(EditorLegendas, CorrigirSempreEmCadeiaSemRecursao)
 {
     // Many always-correct errors in a row: each is corrected and the next opened by a loop.
     QStringList legendas;
-    QList<Tlinhas_erro> erros;
+    QList<Ocorrencia> erros;
     for (int i = 1; i <= 9; ++i) {
         legendas.append(u"voce sabe"_s);
         erros.append(linha(i, 1, tipo_geral, u"voce"_s, u"você"_s));
@@ -610,9 +610,9 @@ TEST(EditorLegendas, ErroAnteriorNoPrimeiroFica)
     b.editor.definir_erros(
         {linha(1, 3, tipo_geral, u"x"_s, u"z"_s), linha(2, 3, tipo_geral, u"y"_s, u"z"_s)});
     b.abrir(0);
-    b.editor.Avanca_Recua(Direccao::recuar);
+    b.editor.passar_erro(Direccao::recuar);
     EXPECT_EQ(b.editor.erro_seleccionado_indice(), 0);
-    b.editor.Avanca_Recua(Direccao::avancar);
+    b.editor.passar_erro(Direccao::avancar);
     EXPECT_EQ(b.editor.erro_seleccionado_indice(), 1);
     EXPECT_EQ(b.editor.legenda_actual(), 2);
 }
@@ -627,9 +627,9 @@ TEST(EditorLegendas, QualquerCaminhoParaOutraLegendaGuardaAEdicao)
         {"duplo clique noutro erro",
          [](EditorLegendas& e) {
              e.seleccionar_erro(1);
-             e.ListaErros();
+             e.abrir_erro_seleccionado();
          }},
-        {"proximo erro", [](EditorLegendas& e) { e.Avanca_Recua(Direccao::avancar); }},
+        {"proximo erro", [](EditorLegendas& e) { e.passar_erro(Direccao::avancar); }},
         {"roda do rato", [](EditorLegendas& e) { e.passar_legenda(Direccao::avancar); }},
         {"guardar", [](EditorLegendas& e) { (void)e.guardar(); }},
     };

@@ -27,7 +27,7 @@ class DonoRecolhe : public DonoAnalise {
 /// A file's subtitles and the rows "Examinar" lists for them.
 struct Exame {
     QStringList legendas;
-    QList<Tlinhas_erro> linhas;
+    QList<Ocorrencia> linhas;
 };
 
 /// Runs "Examinar" on `ficheiro` with the boxes of a fresh settings file, changed by `ajustar`;

@@ -157,7 +157,7 @@ TEST(ListaErros, PalavrasEErrosIgnorados)
     lista.adicionar_erro(3, 9, u"T: "_s, u"nada"_s, u"x"_s); // other position
     ASSERT_EQ(lista.linhas().size(), 2);
     EXPECT_EQ(lista.linhas().at(0).palavra_erro, u"Dito"_s);
-    EXPECT_EQ(lista.linhas().at(1), (analise::Tlinhas_erro{3, 9, u"T: "_s, u"nada"_s, u"x"_s}));
+    EXPECT_EQ(lista.linhas().at(1), (analise::Ocorrencia{3, 9, u"T: "_s, u"nada"_s, u"x"_s}));
 }
 
 TEST(ListaErros, ErroJaRegistado)

@@ -57,7 +57,7 @@ Exame examinar_dicionario(const QString& ficheiro)
 QStringList palavras_desconhecidas(const analise::ResultadoAnalise& r)
 {
     QStringList palavras;
-    for (const analise::Tlinhas_erro& l : r.linhas) {
+    for (const analise::Ocorrencia& l : r.linhas) {
         EXPECT_EQ(l.mensagem_erro, texto(textos::txt_tipo_palavra_desconhecida));
         palavras.append(l.palavra_erro);
     }

@@ -81,7 +81,7 @@ analise::InstantaneoAnalise instantaneo(const QStringList& legendas, const QList
 }
 
 // The rows as line@position=error>suggestion, with fewer than ten subtitles (no padding).
-QStringList erros(const QList<analise::Tlinhas_erro>& linhas)
+QStringList erros(const QList<analise::Ocorrencia>& linhas)
 {
     QStringList r;
     for (const auto& l : linhas)

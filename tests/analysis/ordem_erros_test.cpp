@@ -6,9 +6,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using analise::Tlinhas_erro;
+using analise::Ocorrencia;
 
-Tlinhas_erro linha(const QString& l, const QString& p, const QString& erro,
+Ocorrencia linha(const QString& l, const QString& p, const QString& erro,
                    const QString& sugestao = {}, const QString& tipo = u"Tipo: "_s)
 {
     return {l.toInt(), p.toInt(), tipo, erro, sugestao};
@@ -16,7 +16,7 @@ Tlinhas_erro linha(const QString& l, const QString& p, const QString& erro,
 
 TEST(OrdemErros, OrdenaPorLinhaEPosicaoComoInteirosEEstavel)
 {
-    QList<Tlinhas_erro> linhas = {
+    QList<Ocorrencia> linhas = {
         linha(u"10"_s, u"0002"_s, u"b"_s), linha(u"02"_s, u"0100"_s, u"c"_s),
         linha(u"02"_s, u"0009"_s, u"d"_s), linha(u"10"_s, u"0002"_s, u"a"_s),
         linha(u"01"_s, u"0050"_s, u"e"_s),
@@ -31,7 +31,7 @@ TEST(OrdemErros, OrdenaPorLinhaEPosicaoComoInteirosEEstavel)
 
 TEST(OrdemErros, ChaveSemNumeroVaiParaOFimEChaveLongaNaoTransborda)
 {
-    QList<Tlinhas_erro> linhas = {
+    QList<Ocorrencia> linhas = {
         linha(u"1"_s, u"-0001"_s, u"invalida"_s),
         linha(u"100000"_s, u"0001"_s, u"longa"_s), // 10 digits: beyond 32 bits
         linha(u"000001"_s, u"0001"_s, u"curta"_s),
@@ -46,8 +46,8 @@ TEST(OrdemErros, FusaoDeLinhasNoMesmoSitio)
 {
     const struct {
         const char* nome;
-        QList<Tlinhas_erro> entrada;
-        QList<Tlinhas_erro> esperado;
+        QList<Ocorrencia> entrada;
+        QList<Ocorrencia> esperado;
     } casos[] = {
         {"erro mais curto sai",
          {linha(u"1"_s, u"0003"_s, u"esta"_s), linha(u"1"_s, u"0003"_s, u"esta casa"_s)},
@@ -91,7 +91,7 @@ TEST(OrdemErros, FusaoDeLinhasNoMesmoSitio)
 
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        QList<Tlinhas_erro> linhas = c.entrada;
+        QList<Ocorrencia> linhas = c.entrada;
         analise::TratarSugestoes(linhas);
         EXPECT_EQ(linhas, c.esperado);
     }
@@ -99,13 +99,13 @@ TEST(OrdemErros, FusaoDeLinhasNoMesmoSitio)
 
 TEST(OrdemErros, TratarListaOrdenaAntesDeFundir)
 {
-    QList<Tlinhas_erro> linhas = {
+    QList<Ocorrencia> linhas = {
         linha(u"1"_s, u"0003"_s, u"e"_s, u"a"_s),
         linha(u"2"_s, u"0001"_s, u"x"_s),
         linha(u"1"_s, u"0003"_s, u"e"_s, u"b"_s),
     };
     analise::tratar_lista_erros(linhas);
-    EXPECT_EQ(linhas, (QList<Tlinhas_erro>{linha(u"1"_s, u"0003"_s, u"e"_s, u"a, b"_s),
+    EXPECT_EQ(linhas, (QList<Ocorrencia>{linha(u"1"_s, u"0003"_s, u"e"_s, u"a, b"_s),
                                            linha(u"2"_s, u"0001"_s, u"x"_s)}));
 }
 

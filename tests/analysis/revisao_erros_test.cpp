@@ -11,7 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using analise::Tlinhas_erro;
+using analise::Ocorrencia;
 
 analise::OpcoesAnalise sem_detectores()
 {
@@ -22,7 +22,7 @@ analise::OpcoesAnalise sem_detectores()
     return o;
 }
 
-Tlinhas_erro regra(const QString& linha, const QString& posicao, const QString& erro)
+Ocorrencia regra(const QString& linha, const QString& posicao, const QString& erro)
 {
     return {linha.toInt(), posicao.toInt(), u"Erro comum: "_s, erro, u"x"_s};
 }
@@ -33,7 +33,7 @@ struct Revisao {
     analise::ParesMaiusculas pares;
     analise::ListaErros lista;
 
-    Revisao(QStringList textos, const QList<Tlinhas_erro>& linhas) : legendas(std::move(textos))
+    Revisao(QStringList textos, const QList<Ocorrencia>& linhas) : legendas(std::move(textos))
     {
         lista.definir_documento(legendas, QString::number(legendas.size()));
         lista.substituir_linhas(linhas);
@@ -53,7 +53,7 @@ struct Revisao {
 
 TEST(RevisaoErros, LinhaSegueOErroOuSai)
 {
-    const QList<Tlinhas_erro> linhas = {
+    const QList<Ocorrencia> linhas = {
         regra(u"1"_s, u"0001"_s, u"x"_s), regra(u"2"_s, u"0003"_s, u"trem"_s),
         regra(u"2"_s, u"0010"_s, u"voce"_s), regra(u"3"_s, u"0001"_s, u"y"_s)};
 
@@ -97,7 +97,7 @@ TEST(RevisaoErros, LinhaSegueOErroOuSai)
 TEST(RevisaoErros, TextoSemMudancaGuardaAsLinhas)
 {
     const QString texto = u"[trem] azul"_s;
-    const QList<Tlinhas_erro> linhas = {regra(u"1"_s, u"0002"_s, u"trem"_s)};
+    const QList<Ocorrencia> linhas = {regra(u"1"_s, u"0002"_s, u"trem"_s)};
     {
         Revisao r({texto}, linhas);
         EXPECT_EQ(r.rever(1, texto), QStringList{u"1@0002=trem"_s});
@@ -136,7 +136,7 @@ TEST(RevisaoErros, LegendaZeroContaComoPrimeira)
     EXPECT_TRUE(r.rever(0).isEmpty());
 }
 
-QList<Tlinhas_erro> tres_linhas()
+QList<Ocorrencia> tres_linhas()
 {
     return {regra(u"1"_s, u"0001"_s, u"a"_s), regra(u"1"_s, u"0003"_s, u"b"_s),
             regra(u"2"_s, u"0001"_s, u"a"_s)};
@@ -144,7 +144,7 @@ QList<Tlinhas_erro> tres_linhas()
 
 TEST(RevisaoErros, IgnorarUmErro)
 {
-    QList<Tlinhas_erro> linhas = tres_linhas();
+    QList<Ocorrencia> linhas = tres_linhas();
     QStringList guardados;
     const auto guardar = [&](int l, int p, const QString& e) {
         guardados << QString::number(l) + analise::formatar_posicao(p) + e;
@@ -171,7 +171,7 @@ TEST(RevisaoErros, IgnorarSempreEscreveAListaEApagaTodas)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     const QString raiz = pasta.path() + u'/';
-    QList<Tlinhas_erro> linhas = tres_linhas();
+    QList<Ocorrencia> linhas = tres_linhas();
     QStringList ignoradas;
     const auto r = analise::ignorar_sempre(linhas, 2, ignoradas, raiz);
     ASSERT_TRUE(r.ok());
@@ -184,7 +184,7 @@ TEST(RevisaoErros, IgnorarSempreEscreveAListaEApagaTodas)
         raiz + servicos::descodificar_literal(textos::txt_ficheiro_ignorar_sempre);
     EXPECT_EQ(servicos::ler_ficheiro(ficheiro).valor(), QByteArray("a\r\nb\r\n"));
 
-    QList<Tlinhas_erro> outras = tres_linhas();
+    QList<Ocorrencia> outras = tres_linhas();
     QStringList nenhuma;
     const auto falha = analise::ignorar_sempre(outras, 0, nenhuma, raiz + u"falta/"_s);
     EXPECT_FALSE(falha.ok());
@@ -206,7 +206,7 @@ TEST(RevisaoErros, IgnorarTodosEscolheASeguinte)
 
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        QList<Tlinhas_erro> linhas = tres_linhas();
+        QList<Ocorrencia> linhas = tres_linhas();
         QStringList ignoradas;
         EXPECT_EQ(analise::ignorar_todos(linhas, c.i, ignoradas), c.seleccao);
     }

@@ -169,7 +169,7 @@ TEST(AbrirFicheiroLegenda, ExtensaoEmMaiusculas)
     ASSERT_TRUE(r);
     EXPECT_EQ(r.valor().formato_legenda, u"SRT"_s);
     EXPECT_EQ(r.valor().formato, analise::FormatoLegenda::srt);
-    EXPECT_EQ(analise::abrir_ficheiro(caminho), analise::TipoAbertura::legenda);
+    EXPECT_EQ(analise::como_abrir(caminho), analise::TipoAbertura::legenda);
 }
 
 TEST(AbrirFicheiro, PelasTresUltimasLetras)
@@ -190,9 +190,9 @@ TEST(AbrirFicheiro, PelasTresUltimasLetras)
     // One case; a failed step ends that case only.
     const auto abrir_caso = [&](const auto& c) {
         const QString caminho = dir.filePath(QString::fromUtf8(c.nome));
-        EXPECT_EQ(analise::abrir_ficheiro(caminho), analise::TipoAbertura::nenhum);
+        EXPECT_EQ(analise::como_abrir(caminho), analise::TipoAbertura::nenhum);
         ASSERT_TRUE(servicos::guardar_ficheiro(caminho, "x"));
-        EXPECT_EQ(analise::abrir_ficheiro(caminho), c.tipo);
+        EXPECT_EQ(analise::como_abrir(caminho), c.tipo);
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

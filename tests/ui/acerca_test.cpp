@@ -1,7 +1,7 @@
 #include "controlos/creditos.h"
 #include "janelas/acerca_apresentador.h"
-#include "janelas/uAcerca.h"
-#include "janelas/uPrincipal.h"
+#include "janelas/janela_acerca.h"
+#include "janelas/janela_principal.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/acerca.h"
@@ -28,10 +28,10 @@ TEST(Acerca, InsigniaDaVersao)
     EXPECT_EQ(ui::data_compilacao().size(), 21);
 }
 
-ui::TfrmAcerca* caixa_aberta()
+ui::JanelaAcerca* caixa_aberta()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* a = qobject_cast<ui::TfrmAcerca*>(w); a != nullptr && a->isVisible()) {
+        if (auto* a = qobject_cast<ui::JanelaAcerca*>(w); a != nullptr && a->isVisible()) {
             return a;
         }
     }
@@ -51,18 +51,18 @@ TEST(Acerca, AbrirTocarEFecharDeTresManeiras)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     servicos::definir_pasta_programa(pasta.path() + u'/');
-    ui::TfrmPrincipal janela({pasta.filePath(u"vendrolix"_s), {}});
+    ui::JanelaPrincipal janela({pasta.filePath(u"vendrolix"_s), {}});
     janela.show();
 
-    const std::function<void(ui::TfrmAcerca&)> maneiras[] = {
-        [](ui::TfrmAcerca& a) { a.findChild<QPushButton*>(u"btnFechar"_s)->click(); },
-        [](ui::TfrmAcerca& a) { QTest::keyClick(&a, Qt::Key_Escape); },
-        [](ui::TfrmAcerca& a) { a.close(); },
+    const std::function<void(ui::JanelaAcerca&)> maneiras[] = {
+        [](ui::JanelaAcerca& a) { a.findChild<QPushButton*>(u"btnFechar"_s)->click(); },
+        [](ui::JanelaAcerca& a) { QTest::keyClick(&a, Qt::Key_Escape); },
+        [](ui::JanelaAcerca& a) { a.close(); },
     };
     for (const auto& fechar : maneiras) {
         SCOPED_TRACE(&fechar - maneiras);
         janela.btnAcercaClick();
-        ui::TfrmAcerca* acerca = caixa_aberta();
+        ui::JanelaAcerca* acerca = caixa_aberta();
         ASSERT_NE(acerca, nullptr);
         EXPECT_FALSE(janela.isVisible());
         EXPECT_TRUE(acerca->musica_a_tocar());
@@ -74,7 +74,7 @@ TEST(Acerca, AbrirTocarEFecharDeTresManeiras)
         QTest::qWait(3 * creditos.Interval());
         EXPECT_LT(creditos.TPos(), antes);
 
-        QSignalSpy fechada(acerca, &ui::TfrmAcerca::fechada);
+        QSignalSpy fechada(acerca, &ui::JanelaAcerca::fechada);
         QSignalSpy destruida(acerca, &QObject::destroyed);
         fechar(*acerca);
         EXPECT_EQ(fechada.count(), 1);

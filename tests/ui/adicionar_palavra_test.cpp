@@ -1,8 +1,8 @@
-#include "janelas/fAddPalavra.h"
+#include "janelas/frame_adicionar_palavra.h"
 #include "janelas/frame_auto_corrigir.h"
 #include "janelas/frames.h"
 #include "janelas/painel_editor.h"
-#include "janelas/uPrincipal.h"
+#include "janelas/janela_principal.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
@@ -52,9 +52,9 @@ class RespostasNao {
     QTimer timer_;
 };
 
-bool examinar(ui::TfrmPrincipal& janela)
+bool examinar(ui::JanelaPrincipal& janela)
 {
-    QSignalSpy fim(&janela, &ui::TfrmPrincipal::analise_terminada);
+    QSignalSpy fim(&janela, &ui::JanelaPrincipal::analise_terminada);
     janela.cmdExaminarClick();
     return fim.wait(60'000);
 }
@@ -80,8 +80,8 @@ TEST(AdicionarPalavraPontaAPonta, ReanaliseVoltaAoErroEVeredictoConta)
     const QString legenda = p + u"cp1252_uma_brasileira.srt"_s;
     ASSERT_TRUE(QFile::copy(QStringLiteral(VX_FIXTURES "/cp1252_uma_brasileira.srt"), legenda));
     {
-        ui::TfrmPrincipal janela({p + u"vendrolix"_s, {}});
-        janela.abrir_ficheiro(legenda);
+        ui::JanelaPrincipal janela({p + u"vendrolix"_s, {}});
+        janela.como_abrir(legenda);
         ASSERT_EQ(janela.documento().legendas_texto.size(), 8);
         janela.vista().exame.cboPerfil->setCurrentIndex(0); // "Rápida"
         janela.perfil();
@@ -97,9 +97,9 @@ TEST(AdicionarPalavraPontaAPonta, ReanaliseVoltaAoErroEVeredictoConta)
         EXPECT_EQ(indice_da_palavra(editor, u"quitanda"_s), -1);
 
         editor.seleccionar_erro(celular);
-        editor.ListaErros();
+        editor.abrir_erro_seleccionado();
         editor.adicionar_na_db(); // the popup's "&Adicionar"
-        auto* frame = janela.findChild<ui::TFrame1*>();
+        auto* frame = janela.findChild<ui::FrameAdicionarPalavra*>();
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->txtpalavra_erro->text(), u"celular"_s);
 
@@ -107,12 +107,12 @@ TEST(AdicionarPalavraPontaAPonta, ReanaliseVoltaAoErroEVeredictoConta)
         frame->cbomensagem_de_erro->setCurrentIndex(0);
         frame->txtpalavra_sugestao->setText(u"mercearia"_s);
         RespostasNao respostas;
-        QSignalSpy fim(&janela, &ui::TfrmPrincipal::analise_terminada);
+        QSignalSpy fim(&janela, &ui::JanelaPrincipal::analise_terminada);
         frame->cmdadicionar_db_externa->click();
         ASSERT_TRUE(fim.wait(60'000));
         EXPECT_EQ(respostas.textos, QStringList{u"Pretende adicionar mais dados?"_s});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(janela.findChild<ui::TFrame1*>(), nullptr);
+        EXPECT_EQ(janela.findChild<ui::FrameAdicionarPalavra*>(), nullptr);
 
         // Back on the same error, and the new rule found under the counted type text.
         ASSERT_GE(editor.erro_seleccionado_indice(), 0);
@@ -137,19 +137,19 @@ TEST(FramesSobreAJanela, AbrirEFechar)
 {
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
-    ui::TfrmPrincipal janela({pasta.path() + u"/vendrolix"_s, {}});
+    ui::JanelaPrincipal janela({pasta.path() + u"/vendrolix"_s, {}});
     janela.show();
     const auto contar = [&janela] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return janela.findChildren<ui::TFrame1*>().size();
+        return janela.findChildren<ui::FrameAdicionarPalavra*>().size();
     };
     ui::adicionar_na_db_editor(janela, *janela.vista().centro, u" palavra "_s);
-    ui::TFrame1* segundo = ui::adicionar_na_db_editor(janela, *janela.vista().centro, u"outra"_s);
+    ui::FrameAdicionarPalavra* segundo = ui::adicionar_na_db_editor(janela, *janela.vista().centro, u"outra"_s);
     EXPECT_EQ(contar(), 1);
     EXPECT_EQ(segundo->txtpalavra_erro->text(), u"outra"_s);
     EXPECT_TRUE(janela.sessao_palavras().adicionar_pelo_editor);
 
-    ui::TFrame4* lista = ui::Verlista1Click(janela.vista());
+    ui::FrameListaAutocorreccao* lista = ui::Verlista1Click(janela.vista());
     EXPECT_TRUE(lista->isVisible());
     EXPECT_FALSE(janela.vista().exame.gbExamina->isVisible());
     EXPECT_EQ(lista->geometry().topLeft(), janela.vista().exame.gbExamina->geometry().topLeft());
@@ -158,7 +158,7 @@ TEST(FramesSobreAJanela, AbrirEFechar)
 
     ui::btnVoltarClick(janela.vista());
     EXPECT_EQ(contar(), 0);
-    EXPECT_EQ(janela.findChildren<ui::TFrame4*>().size(), 0);
+    EXPECT_EQ(janela.findChildren<ui::FrameListaAutocorreccao*>().size(), 0);
     EXPECT_TRUE(janela.vista().exame.gbExamina->isVisible());
 }
 

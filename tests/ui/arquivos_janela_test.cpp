@@ -2,7 +2,7 @@
 #include "janelas/abrir_legenda_dialogo.h"
 #include "janelas/listagem_zip.h"
 #include "janelas/painel_editor.h"
-#include "janelas/uPrincipal.h"
+#include "janelas/janela_principal.h"
 #include "janelas/video_info.h"
 #include "services/ficheiros.h"
 
@@ -29,7 +29,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using ui::TfrmPrincipal;
+using ui::JanelaPrincipal;
 
 QString fixture(const char* nome)
 {
@@ -73,7 +73,7 @@ class JanelaArquivos : public testing::Test {
     {
         ASSERT_TRUE(pasta.isValid());
         servicos::definir_pasta_programa(pasta.path() + u'/');
-        janela = std::make_unique<TfrmPrincipal>(ui::Arranque{pasta.filePath(u"vendrolix"_s), {}});
+        janela = std::make_unique<JanelaPrincipal>(ui::Arranque{pasta.filePath(u"vendrolix"_s), {}});
         janela->suprimir_mensagens(true);
         janela->show();
     }
@@ -90,7 +90,7 @@ class JanelaArquivos : public testing::Test {
     }
 
     QTemporaryDir pasta;
-    std::unique_ptr<TfrmPrincipal> janela;
+    std::unique_ptr<JanelaPrincipal> janela;
 };
 
 TEST_F(JanelaArquivos, LargarZipComDuasMostraAEscolhaEAbreASegunda)
@@ -130,7 +130,7 @@ TEST_F(JanelaArquivos, LargarZipComDuasMostraAEscolhaEAbreASegunda)
 
 TEST_F(JanelaArquivos, FecharAEscolhaNaoAbreNada)
 {
-    janela->abrir_ficheiro(exemplo());
+    janela->como_abrir(exemplo());
     ASSERT_EQ(janela->documento().ficheiro_legenda, exemplo());
     const QString antes = texto_aberto();
 
@@ -156,7 +156,7 @@ TEST_F(JanelaArquivos, FecharAEscolhaNaoAbreNada)
 
 TEST_F(JanelaArquivos, ArquivoRecusadoDeixaODocumentoComoEstava)
 {
-    janela->abrir_ficheiro(exemplo());
+    janela->como_abrir(exemplo());
     const QString danificado = pasta.filePath(u"danificado.zip"_s);
     {
         QFile f(fixture("duas_legendas.zip"));
@@ -231,7 +231,7 @@ TEST(DialogoAbrir, FiltroEEscolha)
 TEST_F(JanelaArquivos, JanelaDeVideo)
 {
     janela->btnVideoinfoClick();
-    auto* video = janela->findChild<ui::Tfrm_VideoInfo*>();
+    auto* video = janela->findChild<ui::JanelaInfoVideo*>();
     ASSERT_NE(video, nullptr);
     EXPECT_TRUE(video->isVisible());
     EXPECT_FALSE(janela->isVisible());
@@ -256,11 +256,11 @@ TEST_F(JanelaArquivos, JanelaDeVideo)
     video->close();
     EXPECT_TRUE(janela->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(janela->findChild<ui::Tfrm_VideoInfo*>(), nullptr);
+    EXPECT_EQ(janela->findChild<ui::JanelaInfoVideo*>(), nullptr);
 
     // A file named as a video opens the window too.
-    janela->abrir_ficheiro(avi);
-    EXPECT_NE(janela->findChild<ui::Tfrm_VideoInfo*>(), nullptr);
+    janela->como_abrir(avi);
+    EXPECT_NE(janela->findChild<ui::JanelaInfoVideo*>(), nullptr);
     EXPECT_FALSE(janela->isVisible());
 }
 

@@ -1,5 +1,5 @@
-#include "janelas/uConverter.h"
-#include "janelas/uPrincipal.h"
+#include "janelas/janela_conversor.h"
+#include "janelas/janela_principal.h"
 #include "services/ficheiros.h"
 
 #include <QComboBox>
@@ -20,13 +20,13 @@ TEST(ConversorJanela, ConverteOAbertoEOFicheiroEscritoVoltaAAbrir)
     ASSERT_TRUE(pasta.isValid());
     servicos::definir_pasta_programa(pasta.path() + u'/');
     const QString exemplo = QStringLiteral(VX_FONTE) + u"/exemplos/exemplo.srt"_s;
-    ui::TfrmPrincipal janela({pasta.filePath(u"vendrolix"_s), {exemplo}});
+    ui::JanelaPrincipal janela({pasta.filePath(u"vendrolix"_s), {exemplo}});
     janela.show();
     const QStringList textos = janela.documento().legendas_texto;
     ASSERT_FALSE(textos.isEmpty());
 
     janela.btnConverterClick();
-    auto* conversor = janela.findChild<ui::TfrmConverter*>();
+    auto* conversor = janela.findChild<ui::JanelaConversor*>();
     ASSERT_NE(conversor, nullptr);
     EXPECT_FALSE(janela.isVisible());
     EXPECT_FALSE(conversor->findChild<QPushButton*>(u"cmdConvertToSRT"_s)->isEnabled());
@@ -47,7 +47,7 @@ TEST(ConversorJanela, ConverteOAbertoEOFicheiroEscritoVoltaAAbrir)
     conversor->close();
     EXPECT_TRUE(janela.isVisible());
 
-    janela.abrir_ficheiro(destino);
+    janela.como_abrir(destino);
     EXPECT_EQ(janela.documento().ficheiro_legenda, destino);
     EXPECT_EQ(janela.documento().legendas_texto, textos);
     servicos::definir_pasta_programa({});
@@ -65,7 +65,7 @@ TEST(ConversorJanela, NaoEscreveSobreOAbertoSemPerguntar)
     doc.legendas_inicio = {u"00:00:01,000"_s};
     doc.legendas_final = {u"00:00:02,000"_s};
     doc.legendas_texto = {u"Olá"_s};
-    ui::TfrmConverter conversor(doc, nullptr);
+    ui::JanelaConversor conversor(doc, nullptr);
     conversor.escolher_destino = [&](const QString&, analise::FormatoDestino) {
         return doc.ficheiro_legenda;
     };

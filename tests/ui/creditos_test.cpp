@@ -54,11 +54,11 @@ TEST(MarcacaoCreditos, CadaCodigoECombinacoes)
 
 TEST(CreditosDeslizantes, PassagemAnunciaCadaLinhaUmaVezPorOrdem)
 {
-    controlos::TScrollingCredits creditos;
+    controlos::CreditosDeslizantes creditos;
     creditos.resize(200, 60);
     creditos.setCredits({u"&bUm"_s, u"Dois"_s, u"Tr&&ês"_s});
-    QSignalSpy mostradas(&creditos, &controlos::TScrollingCredits::OnShowCredit);
-    QSignalSpy fins(&creditos, &controlos::TScrollingCredits::AfterLastCredit);
+    QSignalSpy mostradas(&creditos, &controlos::CreditosDeslizantes::OnShowCredit);
+    QSignalSpy fins(&creditos, &controlos::CreditosDeslizantes::AfterLastCredit);
 
     creditos.setAnimate(true);
     EXPECT_TRUE(creditos.timer_activo());
@@ -84,9 +84,9 @@ TEST(CreditosDeslizantes, PassagemAnunciaCadaLinhaUmaVezPorOrdem)
 
 TEST(CreditosDeslizantes, SemLinhasAPassagemAcabaQuandoPassaDoTopo)
 {
-    controlos::TScrollingCredits creditos;
+    controlos::CreditosDeslizantes creditos;
     creditos.resize(100, 20);
-    QSignalSpy fins(&creditos, &controlos::TScrollingCredits::AfterLastCredit);
+    QSignalSpy fins(&creditos, &controlos::CreditosDeslizantes::AfterLastCredit);
     creditos.setAnimate(true);
     int passos = 0;
     while (fins.isEmpty() && passos < 1000) {
@@ -99,7 +99,7 @@ TEST(CreditosDeslizantes, SemLinhasAPassagemAcabaQuandoPassaDoTopo)
 
 TEST(CreditosDeslizantes, VisibilidadeParaOTemporizadorEIgualNaoRecomeca)
 {
-    controlos::TScrollingCredits creditos;
+    controlos::CreditosDeslizantes creditos;
     creditos.setCredits({u"Um"_s});
     creditos.setAnimate(true);
     creditos.TimerFired();

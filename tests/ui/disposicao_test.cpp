@@ -2,16 +2,16 @@
 // caption whole, one control per mnemonic, and the frames opened and closed in any order.
 #include "definicoes/definicoes.h"
 #include "disposicao_visivel.h"
-#include "janelas/fAddPalavra.h"
+#include "janelas/frame_adicionar_palavra.h"
 #include "janelas/frame_auto_corrigir.h"
 #include "janelas/frame_opcoes.h"
 #include "janelas/listagem_zip.h"
 #include "janelas/painel_dicionario.h"
-#include "janelas/uAcerca.h"
-#include "janelas/uConverter.h"
-#include "janelas/uEditarDB.h"
-#include "janelas/uPrincipal.h"
-#include "janelas/uVariasLegendas.h"
+#include "janelas/janela_acerca.h"
+#include "janelas/janela_conversor.h"
+#include "janelas/janela_editar_db.h"
+#include "janelas/janela_principal.h"
+#include "janelas/janela_varias_legendas.h"
 #include "janelas/video_info.h"
 #include "legendas/abrir_arquivo.h"
 #include "services/ficheiro_ini.h"
@@ -37,7 +37,7 @@ namespace {
 
 using teste_disposicao::mnemonicas_repetidas;
 using teste_disposicao::problemas_disposicao;
-using ui::TfrmPrincipal;
+using ui::JanelaPrincipal;
 
 QString exemplo()
 {
@@ -55,7 +55,7 @@ class Disposicao : public testing::Test {
     void TearDown() override { servicos::definir_pasta_programa({}); }
 
     /// The main window as a user starts it, in the advanced mode or not, with a file open.
-    std::unique_ptr<TfrmPrincipal> janela(bool avancado)
+    std::unique_ptr<JanelaPrincipal> janela(bool avancado)
     {
         if (avancado) {
             servicos::FicheiroIni f =
@@ -63,10 +63,10 @@ class Disposicao : public testing::Test {
             f.escrever(ui::seccao_definicoes(), u"modo_avancado"_s, u"sim"_s);
             EXPECT_TRUE(f.guardar().ok());
         }
-        auto j = std::make_unique<TfrmPrincipal>(
+        auto j = std::make_unique<JanelaPrincipal>(
             ui::Arranque{pasta.filePath(u"vendrolix"_s), QStringList{}});
         j->suprimir_mensagens(true);
-        j->abrir_ficheiro(exemplo());
+        j->como_abrir(exemplo());
         j->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(j.get()));
         return j;
@@ -122,7 +122,7 @@ TEST_F(Disposicao, JanelaPrincipalEmCadaModo)
 
         j->abrir_frame_adicionar(u"palavra"_s);
         verificar(*j, "add-word frame");
-        j->findChild<ui::TFrame1*>()->cmdvoltar_bdeClick();
+        j->findChild<ui::FrameAdicionarPalavra*>()->cmdvoltar_bdeClick();
         acabar_eventos();
 
         ui::Verlista1Click(v);
@@ -144,26 +144,26 @@ TEST_F(Disposicao, JanelasSecundarias)
         w.hide();
     };
     {
-        ui::TfrmEditarDB editor(*j, *j);
+        ui::JanelaEditarDb editor(*j, *j);
         editor.setFixedWidth(j->width()); // as abrir_editor_db shows it
         ver(editor, "user-database editor");
     }
     {
-        ui::TfrmVariasLegendas varias(pasta.filePath(u"vendrolix"_s), j.get());
+        ui::JanelaVariasLegendas varias(pasta.filePath(u"vendrolix"_s), j.get());
         varias.setGeometry(j->geometry()); // as ExaminarVarias1Click shows it
         ver(varias, "several-files window");
     }
     {
-        auto* conversor = new ui::TfrmConverter(j->documento(), j.get());
+        auto* conversor = new ui::JanelaConversor(j->documento(), j.get());
         ver(*conversor, "converter");
         delete conversor;
     }
     {
-        ui::TfrmAcerca acerca;
+        ui::JanelaAcerca acerca;
         ver(acerca, "about box");
     }
     {
-        auto* video = new ui::Tfrm_VideoInfo(*j);
+        auto* video = new ui::JanelaInfoVideo(*j);
         ver(*video, "video information");
         delete video;
     }
@@ -209,7 +209,7 @@ TEST_F(Disposicao, FramesAbertosEFechadosEmQualquerOrdem)
          }},
         {"Voltar of the add-word frame",
          [&] {
-             auto* f = j->findChild<ui::TFrame1*>();
+             auto* f = j->findChild<ui::FrameAdicionarPalavra*>();
              if (f == nullptr || !f->isVisible())
                  return false;
              f->cmdvoltar_bde->click();
@@ -243,14 +243,14 @@ TEST_F(Disposicao, FramesAbertosEFechadosEmQualquerOrdem)
             acabar_eventos();
             feito.append(QString::fromUtf8(a.nome));
             SCOPED_TRACE(feito.join(u", "_s).right(200).toStdString());
-            const QList<ui::TFrame2*> opcoes = j->findChildren<ui::TFrame2*>();
+            const QList<ui::FrameOpcoes*> opcoes = j->findChildren<ui::FrameOpcoes*>();
             ASSERT_LE(opcoes.size(), 1);
             EXPECT_EQ(j->frame_opcoes(), opcoes.isEmpty() ? nullptr : opcoes.constFirst());
-            EXPECT_LE(j->findChildren<ui::TFrame1*>().size(), 1);
-            EXPECT_LE(j->findChildren<ui::TFrame4*>().size(), 1);
+            EXPECT_LE(j->findChildren<ui::FrameAdicionarPalavra*>().size(), 1);
+            EXPECT_LE(j->findChildren<ui::FrameListaAutocorreccao*>().size(), 1);
             // Something always fills the top: the panel, the options or the list.
-            const bool lista = !j->findChildren<ui::TFrame4*>().isEmpty() &&
-                               j->findChild<ui::TFrame4*>()->isVisible();
+            const bool lista = !j->findChildren<ui::FrameListaAutocorreccao*>().isEmpty() &&
+                               j->findChild<ui::FrameListaAutocorreccao*>()->isVisible();
             const bool frame_opcoes = j->frame_opcoes() && j->frame_opcoes()->isVisible();
             EXPECT_TRUE(v.exame.gbExamina->isVisible() || frame_opcoes || lista);
             // And a way back from a frame.
@@ -270,7 +270,7 @@ TEST_F(Disposicao, OpcoesDepoisDeAdicionarEVoltar)
     v.exame.btnOpcoes->click();
     ASSERT_NE(j->frame_opcoes(), nullptr);
     j->abrir_frame_adicionar(u"palavra"_s);
-    j->findChild<ui::TFrame1*>()->cmdvoltar_bde->click();
+    j->findChild<ui::FrameAdicionarPalavra*>()->cmdvoltar_bde->click();
     acabar_eventos();
     EXPECT_EQ(j->frame_opcoes(), nullptr);
     v.exame.btnOpcoes->click();
@@ -292,7 +292,7 @@ TEST_F(Disposicao, CliqueEmOutrosErrosMostraAsMensagens)
     }
     ASSERT_TRUE(servicos::guardar_ficheiro(legenda, texto.toUtf8()).ok());
     const auto j = janela(true);
-    j->abrir_ficheiro(legenda);
+    j->como_abrir(legenda);
     QLabel* rotulo = j->vista().resultado.lblOutrosErros;
     ASSERT_TRUE(rotulo->isVisible());
     ASSERT_FALSE(j->documento().outros_erros_msgs.isEmpty());

@@ -1,5 +1,5 @@
-#include "janelas/uEditarDB.h"
-#include "janelas/uPrincipal.h"
+#include "janelas/janela_editar_db.h"
+#include "janelas/janela_principal.h"
 #include "rules/db_externa.h"
 #include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
@@ -67,14 +67,14 @@ class EditarDbJanela : public ::testing::Test {
 // first: cancelled, the editor stays; discarded, it closes without writing.
 TEST_F(EditarDbJanela, AbertaNoLugarDaJanelaPrincipal)
 {
-    ui::TfrmPrincipal janela({p_ + u"vendrolix"_s, {}});
+    ui::JanelaPrincipal janela({p_ + u"vendrolix"_s, {}});
     janela.show();
     janela.sessao_palavras().lista_palavras_add.append({u"s"_s, u"t:"_s, u"e"_s});
     const QByteArray antes = ler(db_);
     bool visto = false;
     int respondidas = 0;
     QTimer::singleShot(0, [&] {
-        auto* editor = qobject_cast<ui::TfrmEditarDB*>(QApplication::activeModalWidget());
+        auto* editor = qobject_cast<ui::JanelaEditarDb*>(QApplication::activeModalWidget());
         ASSERT_NE(editor, nullptr);
         visto = true;
         EXPECT_FALSE(janela.isVisible());
@@ -100,8 +100,8 @@ TEST_F(EditarDbJanela, AbertaNoLugarDaJanelaPrincipal)
 // selects, a deleted word is gone from the file once saved.
 TEST_F(EditarDbJanela, ControlosLigadosAoApresentador)
 {
-    ui::TfrmPrincipal janela({p_ + u"vendrolix"_s, {}});
-    ui::TfrmEditarDB editor(janela, janela);
+    ui::JanelaPrincipal janela({p_ + u"vendrolix"_s, {}});
+    ui::JanelaEditarDb editor(janela, janela);
     ASSERT_EQ(editor.lstErros->count(), 2);
     EXPECT_EQ(editor.lstErros->item(0)->text(), u"ônibus"_s);
     editor.lstErros->setCurrentRow(1);
@@ -137,8 +137,8 @@ TEST_F(EditarDbJanela, PesquisarNaoMudaOsDados)
     ASSERT_EQ(f.write(original), original.size());
     f.close();
 
-    ui::TfrmPrincipal janela({p_ + u"vendrolix"_s, {}});
-    ui::TfrmEditarDB editor(janela, janela);
+    ui::JanelaPrincipal janela({p_ + u"vendrolix"_s, {}});
+    ui::JanelaEditarDb editor(janela, janela);
     ASSERT_EQ(editor.lstErros->count(), 1);
     EXPECT_EQ(editor.lstErros->currentRow(), 0);
     QTest::keyClicks(editor.Edit1, u"xicara"_s);

@@ -1,5 +1,5 @@
 #include "janelas/painel_editor.h"
-#include "janelas/uPrincipal.h"
+#include "janelas/janela_principal.h"
 #include "services/ficheiros.h"
 
 #include <QComboBox>
@@ -33,13 +33,13 @@ TEST(EditorPontaAPonta, AbrirExaminarCorrigirGuardar)
     ASSERT_TRUE(QFile::copy(QStringLiteral(VX_FIXTURES "/cp1252_onibus.srt"), legenda));
 
     {
-        ui::TfrmPrincipal janela({p + u"vendrolix"_s, {}});
-        janela.abrir_ficheiro(legenda);
+        ui::JanelaPrincipal janela({p + u"vendrolix"_s, {}});
+        janela.como_abrir(legenda);
         ASSERT_EQ(janela.documento().legendas_texto.size(), 5);
 
         janela.vista().exame.cboPerfil->setCurrentIndex(0); // "Rápida"
         janela.perfil();
-        QSignalSpy fim(&janela, &ui::TfrmPrincipal::analise_terminada);
+        QSignalSpy fim(&janela, &ui::JanelaPrincipal::analise_terminada);
         janela.cmdExaminarClick();
         ASSERT_TRUE(fim.wait(60'000));
 

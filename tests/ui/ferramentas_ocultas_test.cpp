@@ -1,5 +1,5 @@
 #include "janelas/ferramentas_ocultas.h"
-#include "janelas/uPrincipal.h"
+#include "janelas/janela_principal.h"
 #include "services/ficheiros.h"
 
 #include <QDir>
@@ -37,7 +37,7 @@ class FerramentasOcultas : public testing::Test {
 
 TEST_F(FerramentasOcultas, BotoesCriadosEscondidos)
 {
-    ui::TfrmPrincipal janela(arranque());
+    ui::JanelaPrincipal janela(arranque());
     janela.show();
     for (const auto& [nome, texto] :
          {std::pair{u"Button2"_s, u"Button2"_s}, std::pair{u"Button3"_s, u"Button3"_s},
@@ -55,7 +55,7 @@ TEST_F(FerramentasOcultas, BotoesCriadosEscondidos)
 
 TEST_F(FerramentasOcultas, ColunasAjustadasAosTextos)
 {
-    ui::TfrmPrincipal janela(arranque());
+    ui::JanelaPrincipal janela(arranque());
     janela.ferramentas().Button2Click();
     QTreeWidget& lista = *janela.vista().resultado.lvErros;
     const QFontMetrics medida = lista.fontMetrics();
@@ -66,8 +66,8 @@ TEST_F(FerramentasOcultas, ColunasAjustadasAosTextos)
 
 TEST_F(FerramentasOcultas, ChavesComoTextoSimples)
 {
-    ui::TfrmPrincipal janela(arranque({exemplo(), u"x"_s}));
-    QSignalSpy fim(&janela, &ui::TfrmPrincipal::analise_terminada);
+    ui::JanelaPrincipal janela(arranque({exemplo(), u"x"_s}));
+    QSignalSpy fim(&janela, &ui::JanelaPrincipal::analise_terminada);
     ASSERT_TRUE(fim.wait(20000));
     ASSERT_FALSE(janela.chaves_erros().isEmpty());
     janela.suprimir_mensagens(true);
@@ -77,7 +77,7 @@ TEST_F(FerramentasOcultas, ChavesComoTextoSimples)
 
 TEST_F(FerramentasOcultas, RarSemLargadaOuApagadoNaoFazNada)
 {
-    ui::TfrmPrincipal janela(arranque({exemplo()}));
+    ui::JanelaPrincipal janela(arranque({exemplo()}));
     janela.suprimir_mensagens(true);
     const QString aberto = janela.documento().ficheiro_legenda;
     janela.ferramentas().Button7Click();
@@ -97,7 +97,7 @@ TEST_F(FerramentasOcultas, RarSemLargadaOuApagadoNaoFazNada)
 
 TEST_F(FerramentasOcultas, TraducaoNaoSubstituiODocumentoNemFecha)
 {
-    ui::TfrmPrincipal janela(arranque({exemplo()}));
+    ui::JanelaPrincipal janela(arranque({exemplo()}));
     janela.show();
     janela.suprimir_mensagens(true);
     const QString anterior = QDir::currentPath();

@@ -1,7 +1,7 @@
 #include "controlos/editor_unicode.h"
 #include "definicoes/definicoes.h"
 #include "janelas/frame_opcoes.h"
-#include "janelas/uPrincipal.h"
+#include "janelas/janela_principal.h"
 #include "services/ficheiro_ini.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
@@ -30,7 +30,7 @@ namespace {
 
 using servicos::descodificar_literal;
 using ui::Definicoes;
-using ui::TFrame2;
+using ui::FrameOpcoes;
 
 constexpr int espera_ms = 20000;
 // A cancelled request ends within about a second; well under the request's own 30 s limit.
@@ -42,11 +42,11 @@ TEST(FrameOpcoes, CadaOpcaoMudaSoASuaEVoltaDoFicheiroDeDefinicoes)
     Definicoes d;
     d.backup_na_pasta_legenda = true;
     d.backup_outra_pasta = true; // both stored true: "Outra pasta" shows
-    TFrame2 frame(d, u"1.0 Beta 44"_s, nullptr);
+    FrameOpcoes frame(d, u"1.0 Beta 44"_s, nullptr);
     EXPECT_TRUE(frame.rbOutraPasta->isChecked());
     EXPECT_EQ(frame.Label30->text(), u"1.0 Beta 44"_s);
-    QSignalSpy alteradas(&frame, &TFrame2::opcoesAlteradas);
-    QSignalSpy rodape(&frame, &TFrame2::textoRodape);
+    QSignalSpy alteradas(&frame, &FrameOpcoes::opcoesAlteradas);
+    QSignalSpy rodape(&frame, &FrameOpcoes::textoRodape);
 
     // Not ready (being built or placed): clicks change nothing.
     frame.chkPerguntaGuardar->click();
@@ -139,7 +139,7 @@ TEST_F(VerificacaoManual, RespostaMostradaSemPrenderAJanela)
         SCOPED_TRACE(c.nome);
         Definicoes d;
         d.endereco_servico = servico->url(c.caminho);
-        TFrame2 frame(d, u"1.0 Beta 44"_s, nullptr);
+        FrameOpcoes frame(d, u"1.0 Beta 44"_s, nullptr);
         if (c.caminho.startsWith(u"/teste/lento"_s)) {
             frame.limites_pedido.total = 1s; // the other answers keep the default limit
         }
@@ -148,7 +148,7 @@ TEST_F(VerificacaoManual, RespostaMostradaSemPrenderAJanela)
             caixas.append(a.texto);
             return QMessageBox::Cancel; // never the browser
         };
-        QSignalSpy fim(&frame, &TFrame2::verificacaoTerminada);
+        QSignalSpy fim(&frame, &FrameOpcoes::verificacaoTerminada);
         const QString antes = frame.lblSituacao2->text();
         frame.btnUpdate->click();
         // The click returned before any answer: the button waits, the label is unchanged.
@@ -212,10 +212,10 @@ class JanelaServico : public VerificacaoManual {
 
 TEST_F(JanelaServico, OpcoesSobreOPainelEAlteracoesGravadasAoFechar)
 {
-    ui::TfrmPrincipal w(arranque());
+    ui::JanelaPrincipal w(arranque());
     w.show();
     w.vista().exame.btnOpcoes->click();
-    TFrame2* frame = w.frame_opcoes();
+    FrameOpcoes* frame = w.frame_opcoes();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frame->geometry().topLeft(), w.vista().exame.gbExamina->geometry().topLeft());
@@ -241,7 +241,7 @@ TEST_F(JanelaServico, OpcoesSobreOPainelEAlteracoesGravadasAoFechar)
     w.vista().resultado.lblresultado->setText(u"Veredicto do último exame"_s);
     w.definicoes().endereco_servico = servico->url(u"/servico?versao="_s);
     frame->mostrar_aviso = [](const ui::Aviso&) { return QMessageBox::Ok; };
-    QSignalSpy verificada(frame, &TFrame2::verificacaoTerminada);
+    QSignalSpy verificada(frame, &FrameOpcoes::verificacaoTerminada);
     frame->btnUpdate->click();
     ASSERT_TRUE(verificada.wait(espera_ms));
     EXPECT_EQ(frame->lblSituacao2->text(), descodificar_literal(textos::txt_situacao_actual));
@@ -254,19 +254,19 @@ TEST_F(JanelaServico, OpcoesSobreOPainelEAlteracoesGravadasAoFechar)
 TEST_F(JanelaServico, VerificacaoAutomaticaUmaVezPorExecucaoAoAbrir)
 {
     definir_servico(u"/servico?actual=1.0%20Beta%2045&versao="_s);
-    ui::TfrmPrincipal w(arranque({exemplo()}));
+    ui::JanelaPrincipal w(arranque({exemplo()}));
     int caixas = 0;
     w.aviso_actualizacao = [&caixas](const ui::Aviso&) {
         ++caixas;
         return QMessageBox::Cancel;
     };
-    QSignalSpy verificada(&w, &ui::TfrmPrincipal::actualizacaoVerificada);
+    QSignalSpy verificada(&w, &ui::JanelaPrincipal::actualizacaoVerificada);
     ASSERT_TRUE(verificada.wait(espera_ms));
     EXPECT_EQ(verificada.at(0).at(0).toInt(),
               static_cast<int>(analise::SituacaoActualizacao::nova));
     EXPECT_EQ(caixas, 1);
 
-    w.abrir_ficheiro(exemplo());
+    w.como_abrir(exemplo());
     EXPECT_FALSE(verificada.wait(500));
     EXPECT_EQ(caixas, 1);
 }
@@ -275,8 +275,8 @@ TEST_F(JanelaServico, FecharDuranteUmPedidoTerminaSemEsperarPelaResposta)
 {
     // The service answers after two minutes; closing ends both requests long before that.
     definir_servico(u"/teste/lento?segundos=120&versao="_s);
-    auto w = std::make_unique<ui::TfrmPrincipal>(arranque({exemplo()}));
-    QSignalSpy verificada(w.get(), &ui::TfrmPrincipal::actualizacaoVerificada);
+    auto w = std::make_unique<ui::JanelaPrincipal>(arranque({exemplo()}));
+    QSignalSpy verificada(w.get(), &ui::JanelaPrincipal::actualizacaoVerificada);
     // The first subtitle is spoken as it stands: an edit would make the close ask first.
     ASSERT_FALSE(w->vista().editor.TntRichEdit1->toPlainText().isEmpty());
     w->vista().editor.btnPlay->click();

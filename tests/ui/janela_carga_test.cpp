@@ -4,7 +4,7 @@
 #include "definicoes/definicoes.h"
 #include "janelas/listagem_zip.h"
 #include "janelas/painel_editor.h"
-#include "janelas/uPrincipal.h"
+#include "janelas/janela_principal.h"
 #include "services/ficheiro_ini.h"
 #include "services/ficheiros.h"
 
@@ -33,7 +33,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using ui::TfrmPrincipal;
+using ui::JanelaPrincipal;
 
 constexpr int espera_ms = 120'000;
 
@@ -107,12 +107,12 @@ class JanelaCarga : public testing::Test {
     }
 
     // The window with the subtitle open and its first text typed over (default settings).
-    std::unique_ptr<TfrmPrincipal> janela_com_correccao()
+    std::unique_ptr<JanelaPrincipal> janela_com_correccao()
     {
-        auto janela = std::make_unique<TfrmPrincipal>(arranque());
+        auto janela = std::make_unique<JanelaPrincipal>(arranque());
         janela->suprimir_mensagens(true);
         janela->show();
-        janela->abrir_ficheiro(legenda);
+        janela->como_abrir(legenda);
         EXPECT_EQ(janela->documento().ficheiro_legenda, legenda);
         QTextEdit* editor = janela->vista().editor.TntRichEdit1;
         editor->moveCursor(QTextCursor::End);
@@ -190,12 +190,12 @@ TEST_F(JanelaCarga, LargarOutroFicheiroSobreCorreccoesPergunta)
 // running with a busy bar and nothing that would conflict, and the document arrives later.
 TEST_F(JanelaCarga, FicheiroGrandeLidoNoTrabalhador)
 {
-    TfrmPrincipal janela(arranque());
+    JanelaPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
     janela.show();
     janela.limiar_carga_fundo_bytes = 0;
-    QSignalSpy fim(&janela, &TfrmPrincipal::carga_terminada);
-    janela.abrir_ficheiro(legenda);
+    QSignalSpy fim(&janela, &JanelaPrincipal::carga_terminada);
+    janela.como_abrir(legenda);
 
     ASSERT_TRUE(janela.carga_em_curso());
     EXPECT_TRUE(janela.documento().ficheiro_legenda.isEmpty()) << "read off the window's thread";
@@ -225,11 +225,11 @@ TEST_F(JanelaCarga, FicheiroGrandeLidoNoTrabalhador)
 // The worker asks the window for the archive entry, and waits for the answer.
 TEST_F(JanelaCarga, EntradaDoArquivoEscolhidaDuranteALeitura)
 {
-    TfrmPrincipal janela(arranque());
+    JanelaPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
     janela.show();
     janela.limiar_carga_fundo_bytes = 0;
-    QSignalSpy fim(&janela, &TfrmPrincipal::carga_terminada);
+    QSignalSpy fim(&janela, &JanelaPrincipal::carga_terminada);
     const auto escolha = quando_modal<ui::TformListagemZip>([](ui::TformListagemZip& picker) {
         QTreeWidget* lista = picker.lstFicheiros;
         const QRect r = lista->visualItemRect(lista->topLevelItem(1));
@@ -245,12 +245,12 @@ TEST_F(JanelaCarga, EntradaDoArquivoEscolhidaDuranteALeitura)
 
 TEST_F(JanelaCarga, FecharDuranteALeituraFechaNoFim)
 {
-    TfrmPrincipal janela(arranque());
+    JanelaPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
     janela.show();
     janela.limiar_carga_fundo_bytes = 0;
-    QSignalSpy fim(&janela, &TfrmPrincipal::carga_terminada);
-    janela.abrir_ficheiro(legenda);
+    QSignalSpy fim(&janela, &JanelaPrincipal::carga_terminada);
+    janela.como_abrir(legenda);
     ASSERT_TRUE(janela.carga_em_curso());
     EXPECT_FALSE(janela.close());
     EXPECT_TRUE(janela.isVisible());
@@ -262,7 +262,7 @@ TEST_F(JanelaCarga, FecharDuranteALeituraFechaNoFim)
 TEST_F(JanelaCarga, DoisArgumentosComFicheiroGrandeExaminamDepoisDeAbrir)
 {
     {
-        TfrmPrincipal janela(arranque());
+        JanelaPrincipal janela(arranque());
         janela.guardar_ini();
     }
     servicos::FicheiroIni ini = servicos::FicheiroIni::abrir(pasta.filePath(u"vendrolix.ini"_s));
@@ -277,10 +277,10 @@ TEST_F(JanelaCarga, DoisArgumentosComFicheiroGrandeExaminamDepoisDeAbrir)
     const QString grande = pasta.filePath(u"grande.srt"_s);
     ASSERT_TRUE(servicos::guardar_ficheiro(grande, texto).ok());
 
-    TfrmPrincipal janela(arranque({grande, u"x"_s}));
+    JanelaPrincipal janela(arranque({grande, u"x"_s}));
     janela.suprimir_mensagens(true);
     EXPECT_TRUE(janela.carga_em_curso());
-    QSignalSpy fim(&janela, &TfrmPrincipal::analise_terminada);
+    QSignalSpy fim(&janela, &JanelaPrincipal::analise_terminada);
     ASSERT_TRUE(fim.wait(espera_ms));
     EXPECT_EQ(janela.documento().ficheiro_legenda, grande);
     EXPECT_TRUE(janela.vista().resultado.lblresultado->text().startsWith(u"Resultado"_s))

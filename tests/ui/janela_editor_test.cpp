@@ -2,7 +2,7 @@
 #include "controlos/editor_unicode.h"
 #include "disposicao_visivel.h"
 #include "janelas/painel_editor.h"
-#include "janelas/uPrincipal.h"
+#include "janelas/janela_principal.h"
 #include "services/ficheiros.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using ui::TfrmPrincipal;
+using ui::JanelaPrincipal;
 
 constexpr int espera_ms = 60'000;
 
@@ -39,7 +39,7 @@ class JanelaEditor : public testing::Test {
         legenda = pasta.filePath(u"exemplo.srt"_s);
         ASSERT_TRUE(QFile::copy(QStringLiteral(VX_FONTE) + u"/exemplos/exemplo.srt"_s, legenda));
         QFile::setPermissions(legenda, QFile::ReadOwner | QFile::WriteOwner);
-        janela = std::make_unique<TfrmPrincipal>(
+        janela = std::make_unique<JanelaPrincipal>(
             ui::Arranque{pasta.filePath(u"vendrolix"_s), QStringList{}});
         janela->suprimir_mensagens(true);
     }
@@ -53,8 +53,8 @@ class JanelaEditor : public testing::Test {
     // Opens the file and examines it; the first error opens at the end of the run.
     void examinar()
     {
-        janela->abrir_ficheiro(legenda);
-        QSignalSpy fim(janela.get(), &TfrmPrincipal::analise_terminada);
+        janela->como_abrir(legenda);
+        QSignalSpy fim(janela.get(), &JanelaPrincipal::analise_terminada);
         janela->cmdExaminarClick();
         ASSERT_TRUE(fim.wait(espera_ms));
         ASSERT_FALSE(editor().erros().isEmpty());
@@ -69,7 +69,7 @@ class JanelaEditor : public testing::Test {
 
     QTemporaryDir pasta;
     QString legenda;
-    std::unique_ptr<TfrmPrincipal> janela;
+    std::unique_ptr<JanelaPrincipal> janela;
 };
 
 // A run examines the text as it was; nothing may edit it until the rows match it again.
@@ -78,7 +78,7 @@ TEST_F(JanelaEditor, CorrigirDuranteAAnaliseNaoMudaNada)
     examinar();
     ASSERT_TRUE(janela->vista().editor.btnCorrigir->isEnabled());
     const QString antes = texto_editor();
-    QSignalSpy fim(janela.get(), &TfrmPrincipal::analise_terminada);
+    QSignalSpy fim(janela.get(), &JanelaPrincipal::analise_terminada);
     janela->cmdExaminarClick();
     const QList<QWidget*> accoes{
         janela->vista().editor.btnCorrigir,     janela->vista().editor.btnIgnorar,
@@ -90,7 +90,7 @@ TEST_F(JanelaEditor, CorrigirDuranteAAnaliseNaoMudaNada)
     }
     EXPECT_TRUE(janela->vista().editor.TntRichEdit1->isReadOnly());
     editor().corrigir();
-    editor().Avanca_Recua(analise::Direccao::avancar);
+    editor().passar_erro(analise::Direccao::avancar);
     EXPECT_EQ(texto_editor(), antes);
     EXPECT_FALSE(editor().alteracoes_por_guardar());
     ASSERT_TRUE(fim.count() > 0 || fim.wait(espera_ms));
@@ -122,18 +122,18 @@ TEST_F(JanelaEditor, CliqueNoutraLinhaECorrigirRemoveALinhaCorrigida)
 {
     examinar();
     ASSERT_GE(editor().erros().size(), 3);
-    const QList<analise::Tlinhas_erro> antes = editor().erros();
+    const QList<analise::Ocorrencia> antes = editor().erros();
     // A single click.
     janela->vista().resultado.lvErros->setCurrentItem(
         janela->vista().resultado.lvErros->topLevelItem(2));
     janela->vista().editor.btnCorrigir->click();
-    QList<analise::Tlinhas_erro> esperado = antes;
+    QList<analise::Ocorrencia> esperado = antes;
     esperado.removeAt(0);
     EXPECT_EQ(editor().erros(), esperado);
     EXPECT_EQ(janela->vista().resultado.lvErros->topLevelItemCount(), esperado.size());
 
     // After "Ignorar este erro" on the open error, nothing is left to correct until one opens.
-    editor().Avanca_Recua(analise::Direccao::avancar);
+    editor().passar_erro(analise::Direccao::avancar);
     ASSERT_TRUE(janela->vista().editor.btnCorrigir->isEnabled());
     editor().ignorar_palavra_em_todas();
     EXPECT_FALSE(janela->vista().editor.btnCorrigir->isEnabled());
@@ -176,7 +176,7 @@ TEST_F(JanelaEditor, AltGComErroAbertoGuarda)
 // and Backspace still edit it.
 TEST_F(JanelaEditor, TeclasNaoMetemCaracteresDeControlo)
 {
-    janela->abrir_ficheiro(legenda);
+    janela->como_abrir(legenda);
     janela->show();
     janela->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
@@ -235,7 +235,7 @@ TEST_F(JanelaEditor, TeclasNaoMetemCaracteresDeControlo)
 // The file opens on subtitle 1: what is typed there belongs to it.
 TEST_F(JanelaEditor, EscreverDepoisDeAbrirFicaNaLegenda1)
 {
-    janela->abrir_ficheiro(legenda);
+    janela->como_abrir(legenda);
     EXPECT_EQ(texto_editor(), u"Bom dia, Joana.\nJá tomaste o café da manhã?"_s);
     EXPECT_TRUE(janela->vista().editor.btnGuardar->isEnabled());
     janela->vista().editor.TntRichEdit1->moveCursor(QTextCursor::Start);
@@ -253,7 +253,7 @@ TEST_F(JanelaEditor, AnaliseSemOcorrenciasFechaOErroAnterior)
     ASSERT_TRUE(janela->vista().editor.btnCorrigir->isEnabled());
     janela->vista().exame.cboPerfil->setCurrentIndex(4); // "Personalizada": no box ticked
     janela->perfil();
-    QSignalSpy fim(janela.get(), &TfrmPrincipal::analise_terminada);
+    QSignalSpy fim(janela.get(), &JanelaPrincipal::analise_terminada);
     janela->cmdExaminarClick();
     ASSERT_TRUE(fim.wait(espera_ms));
     ASSERT_TRUE(editor().erros().isEmpty());
@@ -286,7 +286,7 @@ TEST_F(JanelaEditor, DuploCliqueEApagarLegenda)
 TEST_F(JanelaEditor, GuardarSoComDocumento)
 {
     EXPECT_FALSE(janela->vista().editor.btnGuardar->isEnabled());
-    janela->abrir_ficheiro(legenda);
+    janela->como_abrir(legenda);
     EXPECT_TRUE(janela->vista().editor.btnGuardar->isEnabled());
 }
 
@@ -298,7 +298,7 @@ namespace {
 // other windows and frames are checked in disposicao_test.cpp).
 TEST_F(JanelaEditor, TextosCabemNaJanela)
 {
-    janela->abrir_ficheiro(legenda);
+    janela->como_abrir(legenda);
     janela->show();
     janela->vista().resultado.lblresultado->setText(
         u"Resultado: Português europeu, com algumas palavras brasileiras"

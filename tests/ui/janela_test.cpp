@@ -1,7 +1,7 @@
 #include "controlos/editor_unicode.h"
 #include "definicoes/definicoes.h"
 #include "janelas/painel_editor.h"
-#include "janelas/uPrincipal.h"
+#include "janelas/janela_principal.h"
 #include "rules/db_externa.h"
 #include "services/ansi.h"
 #include "services/ficheiro_ini.h"
@@ -28,7 +28,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 using ui::Caixa;
-using ui::TfrmPrincipal;
+using ui::JanelaPrincipal;
 
 constexpr int espera_ms = 20000;
 
@@ -81,7 +81,7 @@ class Janela : public testing::Test {
 
     static QString exemplo() { return QStringLiteral(VX_FONTE) + u"/exemplos/exemplo.srt"_s; }
 
-    static void largar(TfrmPrincipal& janela, const QString& ficheiro)
+    static void largar(JanelaPrincipal& janela, const QString& ficheiro)
     {
         QMimeData dados;
         dados.setUrls({QUrl::fromLocalFile(ficheiro)});
@@ -97,7 +97,7 @@ class Janela : public testing::Test {
 
 TEST_F(Janela, ArranqueSemDefinicoes)
 {
-    TfrmPrincipal janela(arranque());
+    JanelaPrincipal janela(arranque());
     EXPECT_EQ(janela.vista().exame.cboPerfil->currentIndex(), 0);
     EXPECT_EQ(janela.vista().exame.cboPerfil->currentText(), u"Rápida"_s);
     EXPECT_EQ(janela.vista().exame.cboPerfil->count(), 5);
@@ -118,7 +118,7 @@ TEST_F(Janela, ArranqueSemDefinicoes)
 TEST_F(Janela, ArranqueComDefinicoesCompletasEDanificadas)
 {
     {
-        TfrmPrincipal janela(arranque());
+        JanelaPrincipal janela(arranque());
         janela.vista().exame.cboPerfil->setCurrentIndex(1);
         janela.guardar_ini();
     }
@@ -127,7 +127,7 @@ TEST_F(Janela, ArranqueComDefinicoesCompletasEDanificadas)
     f.escrever(ui::seccao_definicoes(), u"AO"_s, u"sim"_s);
     ASSERT_TRUE(f.guardar().ok());
     {
-        TfrmPrincipal janela(arranque());
+        JanelaPrincipal janela(arranque());
         EXPECT_EQ(janela.vista().exame.cboPerfil->currentIndex(),
                   1); // reading does not switch the profile
         EXPECT_TRUE(janela.vista().categorias.caixa(Caixa::chkAO)->isChecked());
@@ -138,14 +138,14 @@ TEST_F(Janela, ArranqueComDefinicoesCompletasEDanificadas)
     ASSERT_TRUE(lixo.open(QIODevice::WriteOnly));
     lixo.write("\x01\x02[Vendrolix by Morvanti\nperfil_analise=zz\n\xFF");
     lixo.close();
-    TfrmPrincipal janela(arranque());
+    JanelaPrincipal janela(arranque());
     EXPECT_EQ(janela.vista().exame.cboPerfil->currentIndex(), 0);
     EXPECT_TRUE(janela.vista().categorias.caixa(Caixa::chkPalavrasBrasileiras)->isChecked());
 }
 
 TEST_F(Janela, PerfilEscolhidoPeloUtilizadorEscreveNaOrdem)
 {
-    TfrmPrincipal janela(arranque());
+    JanelaPrincipal janela(arranque());
     // From code: nothing applied, nothing written.
     janela.vista().exame.cboPerfil->setCurrentIndex(2);
     EXPECT_FALSE(QFile::exists(ini()));
@@ -166,7 +166,7 @@ TEST_F(Janela, PerfilEscolhidoPeloUtilizadorEscreveNaOrdem)
 
 TEST_F(Janela, CliqueNumaCaixaPassaAPersonalizada)
 {
-    TfrmPrincipal janela(arranque());
+    JanelaPrincipal janela(arranque());
     janela.vista().exame.cboPerfil->setCurrentIndex(1);
     emit janela.vista().exame.cboPerfil->activated(1);
     const ui::EstadoCaixas antes = janela.estado_caixas();
@@ -190,8 +190,8 @@ TEST_F(Janela, CliqueNumaCaixaPassaAPersonalizada)
 
 TEST_F(Janela, DoisArgumentosExaminamEPreenchemALista)
 {
-    TfrmPrincipal janela(arranque({exemplo(), u"x"_s}));
-    QSignalSpy fim(&janela, &TfrmPrincipal::analise_terminada);
+    JanelaPrincipal janela(arranque({exemplo(), u"x"_s}));
+    QSignalSpy fim(&janela, &JanelaPrincipal::analise_terminada);
     ASSERT_TRUE(fim.wait(espera_ms));
     EXPECT_EQ(ui::ler_ini(ini()).perfil, 0); // "Rápida" applied and written
     ASSERT_GT(janela.vista().resultado.lvErros->topLevelItemCount(), 0);
@@ -210,8 +210,8 @@ TEST_F(Janela, DoisArgumentosExaminamEPreenchemALista)
 // range (never an endless busy bar) and there is nothing to save.
 TEST_F(Janela, DoisArgumentosSemFicheiroExaminamNada)
 {
-    TfrmPrincipal janela(arranque({pasta.filePath(u"nao_existe.srt"_s), u"x"_s}));
-    QSignalSpy fim(&janela, &TfrmPrincipal::analise_terminada);
+    JanelaPrincipal janela(arranque({pasta.filePath(u"nao_existe.srt"_s), u"x"_s}));
+    QSignalSpy fim(&janela, &JanelaPrincipal::analise_terminada);
     EXPECT_GT(janela.vista().exame.pbGeral->maximum(), 0);
     ASSERT_TRUE(fim.wait(espera_ms));
     EXPECT_GT(janela.vista().exame.pbGeral->maximum(), 0);
@@ -221,10 +221,10 @@ TEST_F(Janela, DoisArgumentosSemFicheiroExaminamNada)
 TEST_F(Janela, ParagemEFechoDuranteAAnalise)
 {
     const QString longa = legenda_longa(2500);
-    TfrmPrincipal janela(arranque({longa}));
+    JanelaPrincipal janela(arranque({longa}));
     janela.suprimir_mensagens(true);
     ASSERT_TRUE(janela.vista().exame.cmdExaminar->isEnabled());
-    QSignalSpy fim(&janela, &TfrmPrincipal::analise_terminada);
+    QSignalSpy fim(&janela, &JanelaPrincipal::analise_terminada);
     janela.vista().exame.cmdExaminar->click();
     EXPECT_TRUE(janela.analise_em_curso());
     EXPECT_EQ(janela.vista().exame.cmdExaminar->text(), u"&Parar análise"_s);
@@ -255,7 +255,7 @@ TEST_F(Janela, ParagemEFechoDuranteAAnalise)
 
 TEST_F(Janela, LargarUmFicheiroAbreO)
 {
-    TfrmPrincipal janela(arranque());
+    JanelaPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
     largar(janela, exemplo());
     EXPECT_EQ(janela.documento().ficheiro_legenda, exemplo());
@@ -270,11 +270,11 @@ TEST_F(Janela, LargarUmFicheiroAbreO)
 // writes them over the file that was refused.
 TEST_F(Janela, FicheiroRecusadoNaoRecebeALegendaAberta)
 {
-    TfrmPrincipal janela(arranque());
+    JanelaPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
     const QString primeira = pasta.filePath(u"primeira.srt"_s);
     ASSERT_TRUE(QFile::copy(exemplo(), primeira));
-    janela.abrir_ficheiro(primeira);
+    janela.como_abrir(primeira);
     ASSERT_EQ(janela.documento().ficheiro_legenda, primeira);
 
     const QString recusada = pasta.filePath(u"recusada.srt"_s);
@@ -285,7 +285,7 @@ TEST_F(Janela, FicheiroRecusadoNaoRecebeALegendaAberta)
         f.write(conteudo);
     }
     const QString titulo = janela.windowTitle();
-    janela.abrir_ficheiro(recusada);
+    janela.como_abrir(recusada);
     EXPECT_EQ(janela.documento().ficheiro_legenda, primeira);
     // The previous document stays whole: title, lists, labels and "Examinar" agree with it.
     EXPECT_FALSE(janela.ultima_mensagem().isEmpty());
@@ -308,12 +308,12 @@ TEST_F(Janela, BaseDeDadosIlegivelEAvisada)
         ASSERT_TRUE(db.open(QIODevice::WriteOnly));
         ASSERT_TRUE(db.resize(servicos::limite_leitura_bytes + 1)); // sparse: past the read cap
     }
-    TfrmPrincipal janela(arranque());
+    JanelaPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
-    janela.abrir_ficheiro(exemplo());
+    janela.como_abrir(exemplo());
     janela.vista().categorias.caixa(Caixa::chkDdExterna)->setChecked(true);
     ASSERT_TRUE(janela.ultima_mensagem().isEmpty());
-    QSignalSpy fim(&janela, &TfrmPrincipal::analise_terminada);
+    QSignalSpy fim(&janela, &JanelaPrincipal::analise_terminada);
     janela.cmdExaminarClick();
     ASSERT_TRUE(fim.wait(espera_ms));
     EXPECT_FALSE(janela.ultima_mensagem().isEmpty());

@@ -2,7 +2,7 @@
 // and "Pesquisar".
 #include "controlos/editor_unicode.h"
 #include "janelas/painel_dicionario.h"
-#include "janelas/uPrincipal.h"
+#include "janelas/janela_principal.h"
 #include "rules/dicionario.h"
 #include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
@@ -26,7 +26,7 @@ namespace {
 using analise::BotaoDicionario;
 using regras::TipoLista;
 using ui::Caixa;
-using ui::TfrmPrincipal;
+using ui::JanelaPrincipal;
 
 constexpr int espera_ms = 20000;
 
@@ -66,16 +66,16 @@ class PainelDicionarioTeste : public testing::Test {
     [[nodiscard]] ui::Arranque arranque() const { return {pasta.filePath(u"vendrolix"_s), {}}; }
 
     // A dictionary run of the subtitle file; the words of the error rows.
-    static QStringList examinar(TfrmPrincipal& janela)
+    static QStringList examinar(JanelaPrincipal& janela)
     {
         janela.vista().categorias.caixa(Caixa::chkDicionario)->setChecked(true);
-        QSignalSpy fim(&janela, &TfrmPrincipal::analise_terminada);
+        QSignalSpy fim(&janela, &JanelaPrincipal::analise_terminada);
         janela.cmdExaminarClick();
         EXPECT_TRUE(fim.wait(espera_ms));
         return palavras(janela);
     }
 
-    static QStringList palavras(const TfrmPrincipal& janela)
+    static QStringList palavras(const JanelaPrincipal& janela)
     {
         QStringList p;
         for (int i = 0; i < janela.vista().resultado.lvErros->topLevelItemCount(); ++i)
@@ -83,7 +83,7 @@ class PainelDicionarioTeste : public testing::Test {
         return p;
     }
 
-    static void seleccionar(TfrmPrincipal& janela, const QString& palavra)
+    static void seleccionar(JanelaPrincipal& janela, const QString& palavra)
     {
         for (int i = 0; i < janela.vista().resultado.lvErros->topLevelItemCount(); ++i) {
             if (janela.vista().resultado.lvErros->topLevelItem(i)->text(3) == palavra)
@@ -103,9 +103,9 @@ class PainelDicionarioTeste : public testing::Test {
 
 TEST_F(PainelDicionarioTeste, AdicionarGravaNoFicheiroERetiraAsLinhas)
 {
-    TfrmPrincipal janela(arranque());
+    JanelaPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
-    janela.abrir_ficheiro(legenda());
+    janela.como_abrir(legenda());
     ui::PainelDicionario& painel = janela.dicionario();
     EXPECT_FALSE(painel.isVisibleTo(&janela));
     EXPECT_EQ(examinar(janela), (QStringList{u"zorba"_s, u"Manel"_s}));
@@ -133,7 +133,7 @@ TEST_F(PainelDicionarioTeste, AdicionarGravaNoFicheiroERetiraAsLinhas)
 
 TEST_F(PainelDicionarioTeste, SemLinhaSeleccionadaOBotaoVoltaComOTemporizador)
 {
-    TfrmPrincipal janela(arranque());
+    JanelaPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
     ui::PainelDicionario& painel = janela.dicionario();
     for (const BotaoDicionario b : {BotaoDicionario::btnDicAdd, BotaoDicionario::SpeedButton1,
@@ -153,9 +153,9 @@ TEST_F(PainelDicionarioTeste, SemLinhaSeleccionadaOBotaoVoltaComOTemporizador)
 
 TEST_F(PainelDicionarioTeste, FicheiroQueNaoSeGravaEAvisadoEALinhaFica)
 {
-    TfrmPrincipal janela(arranque());
+    JanelaPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
-    janela.abrir_ficheiro(legenda());
+    janela.como_abrir(legenda());
     ASSERT_EQ(examinar(janela).size(), 2);
     janela.dicionario().apresentador().pasta_programa = programa() + u"nao/existe/"_s;
     seleccionar(janela, u"zorba"_s);
@@ -168,9 +168,9 @@ TEST_F(PainelDicionarioTeste, PesquisarAbreOEnderecoComOTextoCodificado)
 {
     Navegador navegador;
     QDesktopServices::setUrlHandler(u"https"_s, &navegador, "abrir");
-    TfrmPrincipal janela(arranque());
+    JanelaPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
-    janela.abrir_ficheiro(legenda());
+    janela.como_abrir(legenda());
     janela.vista().editor.TntRichEdit1->setPlainText(u"é já & 100%"_s);
     janela.vista().editor.TntRichEdit1->selectAll();
     janela.dicionario().botao_pesquisar()->click();

@@ -1,7 +1,7 @@
 // The main window's side of the signatures and the several-files window: the verdict shown
 // after opening, and the "Examinar Várias" menu, both by their settings.
 #include "definicoes/definicoes.h"
-#include "janelas/uPrincipal.h"
+#include "janelas/janela_principal.h"
 #include "rules/assinaturas.h"
 #include "services/codificacao_texto.h"
 #include "services/ficheiro_ini.h"
@@ -59,7 +59,7 @@ class TradutorJanela : public testing::Test {
     QTemporaryDir pasta;
 };
 
-QColor cor_do_painel(const ui::TfrmPrincipal& janela)
+QColor cor_do_painel(const ui::JanelaPrincipal& janela)
 {
     return janela.vista().resultado.painel_resultado->palette().color(QPalette::WindowText);
 }
@@ -70,22 +70,22 @@ TEST_F(TradutorJanela, VeredictoAoAbrirQuandoPedido)
     const QString sem = legenda(u"sem.srt"_s, u"Olá."_s);
     const QString nada = descodificar_literal(textos::txt_nada_detectado);
     {
-        ui::TfrmPrincipal janela(arranque());
+        ui::JanelaPrincipal janela(arranque());
         janela.suprimir_mensagens(true);
-        janela.abrir_ficheiro(br);
+        janela.como_abrir(br);
         ASSERT_TRUE(janela.ultima_mensagem().isEmpty()) << janela.ultima_mensagem().toStdString();
         EXPECT_EQ(janela.vista().resultado.painel_resultado->text(),
                   nada); // the setting is off by default
     }
     definir(textos::txt_chave_mostrar_tradutor, u"sim"_s);
-    ui::TfrmPrincipal janela(arranque());
+    ui::JanelaPrincipal janela(arranque());
     janela.suprimir_mensagens(true);
-    janela.abrir_ficheiro(br);
+    janela.como_abrir(br);
     EXPECT_EQ(janela.vista().resultado.painel_resultado->text(),
               regras::veredicto_tradutor(u"br"_s).texto);
     EXPECT_EQ(cor_do_painel(janela), QColor(255, 0, 0));
 
-    janela.abrir_ficheiro(sem);
+    janela.como_abrir(sem);
     EXPECT_EQ(janela.vista().resultado.painel_resultado->text(), nada);
     EXPECT_EQ(cor_do_painel(janela), QColor(Qt::black));
 
@@ -98,11 +98,11 @@ TEST_F(TradutorJanela, VeredictoAoAbrirQuandoPedido)
 TEST_F(TradutorJanela, MenuExaminarVariasSoComADefinicao)
 {
     {
-        ui::TfrmPrincipal janela(arranque());
+        ui::JanelaPrincipal janela(arranque());
         EXPECT_EQ(janela.vista().exame.btnSeleccionar->contextMenuPolicy(), Qt::DefaultContextMenu);
     }
     definir(textos::txt_chave_varias, u"sim"_s);
-    ui::TfrmPrincipal janela(arranque());
+    ui::JanelaPrincipal janela(arranque());
     EXPECT_EQ(janela.vista().exame.btnSeleccionar->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 

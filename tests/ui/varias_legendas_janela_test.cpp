@@ -2,7 +2,7 @@
 // stand-in program (a shell script) that answers as the real one does: a result file in its own
 // folder and exit 0, or no result file and a non-zero exit.
 #include "controlos/largador_ficheiros.h"
-#include "janelas/uVariasLegendas.h"
+#include "janelas/janela_varias_legendas.h"
 #include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
@@ -28,7 +28,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 using servicos::descodificar_literal;
-using ui::TfrmVariasLegendas;
+using ui::JanelaVariasLegendas;
 
 constexpr int espera_ms = 30000;
 
@@ -113,11 +113,11 @@ TEST_F(JanelaVarias, EsperaPelaTrancaSemParar)
     const QString alheio = u"resultado de outra execução"_s;
     ASSERT_TRUE(servicos::guardar_texto_ansi(resultado(), alheio));
 
-    TfrmVariasLegendas janela(substituto());
+    JanelaVariasLegendas janela(substituto());
     janela.show();
     janela.FileDropper1AddFile(quieto_br);
     janela.chkAnaliseRapida->setChecked(true);
-    QSignalSpy fim(&janela, &TfrmVariasLegendas::lote_terminado);
+    QSignalSpy fim(&janela, &JanelaVariasLegendas::lote_terminado);
     janela.SpeedButton1Click();
     // The event loop turns (a blocking wait would hold it here for good) and nothing runs.
     EXPECT_FALSE(fim.wait(1000));
@@ -157,7 +157,7 @@ TEST_F(JanelaVarias, OrdenaCadaFicheiroSemPerderNada)
     const QString maiusculas = escrever(u"maiusculas.SRT"_s, srt(u"pt-br"_s));
     const QString microdvd = escrever(u"filme.sub"_s, u"{1}{2}pt-br\r\n"_s);
 
-    TfrmVariasLegendas janela(substituto());
+    JanelaVariasLegendas janela(substituto());
     janela.show();
     janela.FileDropper1->tratar_largada(
         {br, pt, maiusculas, quieto_br, quieto_pt, cc, microdvd, zip, ilegivel, falha, existente});
@@ -178,7 +178,7 @@ TEST_F(JanelaVarias, OrdenaCadaFicheiroSemPerderNada)
         }
     });
     relogio.start(20);
-    QSignalSpy fim(&janela, &TfrmVariasLegendas::lote_terminado);
+    QSignalSpy fim(&janela, &JanelaVariasLegendas::lote_terminado);
     QTest::mouseClick(janela.SpeedButton1, Qt::LeftButton);
     EXPECT_TRUE(janela.lote_em_curso());
     ASSERT_TRUE(fim.wait(espera_ms));
@@ -226,7 +226,7 @@ TEST_F(JanelaVarias, FecharParaOLoteLimpo)
 {
     const QString lento = escrever(u"lento.srt"_s, srt(u"LENTO"_s));
     const QString seguinte = escrever(u"seguinte.srt"_s, srt(u"pt-br"_s));
-    TfrmVariasLegendas janela(substituto());
+    JanelaVariasLegendas janela(substituto());
     janela.show();
     janela.FileDropper1->tratar_largada({lento, seguinte});
     janela.chkAnaliseRapida->setChecked(true);
@@ -247,10 +247,10 @@ TEST_F(JanelaVarias, ProgramaQueNaoArrancaNaoParaOLote)
 {
     const QString a = escrever(u"a.srt"_s, srt(u"Olá."_s));
     const QString b = escrever(u"b.srt"_s, srt(u"Adeus."_s));
-    TfrmVariasLegendas janela(programa.filePath(u"nao_existe"_s));
+    JanelaVariasLegendas janela(programa.filePath(u"nao_existe"_s));
     janela.FileDropper1->tratar_largada({a, b});
     janela.chkAnaliseRapida->setChecked(true);
-    QSignalSpy fim(&janela, &TfrmVariasLegendas::lote_terminado);
+    QSignalSpy fim(&janela, &JanelaVariasLegendas::lote_terminado);
     janela.SpeedButton1Click();
     ASSERT_TRUE(fim.wait(espera_ms));
     const QString desconhecido = descodificar_literal(textos::txt_varias_desconhecido);

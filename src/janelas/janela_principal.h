@@ -12,10 +12,10 @@
 #include "definicoes/definicoes.h"
 #include "janelas/aviso_actualizacao.h"
 #include "janelas/disposicao_principal.h"
-#include "janelas/fAddPalavra.h"
+#include "janelas/frame_adicionar_palavra.h"
 #include "janelas/ferramentas_ocultas.h"
 #include "janelas/painel_editor.h"
-#include "janelas/uEditarDB.h"
+#include "janelas/janela_editar_db.h"
 #include "legendas/abrir_arquivo.h"
 #include "legendas/documento.h"
 
@@ -38,7 +38,7 @@ namespace ui {
 
 class OuvirLegenda;
 class PainelDicionario;
-class TFrame2;
+class FrameOpcoes;
 
 /// How the program was started.
 struct Arranque {
@@ -46,7 +46,7 @@ struct Arranque {
     QStringList argumentos;   ///< the arguments after it
 };
 
-class TfrmPrincipal : public QMainWindow,
+class JanelaPrincipal : public QMainWindow,
                       public analise::DonoAnalise,
                       public analise::DonoCarga,
                       public JanelaEditor,
@@ -56,14 +56,14 @@ class TfrmPrincipal : public QMainWindow,
     Q_OBJECT
   public:
     /// FormCreate: builds the window, reads the settings and handles the command line.
-    explicit TfrmPrincipal(const Arranque& arranque, QWidget* pai = nullptr);
-    ~TfrmPrincipal() override;
+    explicit JanelaPrincipal(const Arranque& arranque, QWidget* pai = nullptr);
+    ~JanelaPrincipal() override;
 
     // ---- State other parts of the window read and change ----
     [[nodiscard]] analise::Documento& documento() override { return documento_; }
 
     /// The error rows as the editor pane holds them.
-    [[nodiscard]] const QList<analise::Tlinhas_erro>& linhas_erro() const;
+    [[nodiscard]] const QList<analise::Ocorrencia>& linhas_erro() const;
 
     /// The editor pane (presenter and widgets).
     [[nodiscard]] PainelEditor& painel() { return *painel_editor_; }
@@ -103,7 +103,7 @@ class TfrmPrincipal : public QMainWindow,
 
     // ---- Operations ----
     /// Opens a file by the last three letters of its name (refused while a run is going).
-    void abrir_ficheiro(const QString& caminho) override;
+    void como_abrir(const QString& caminho) override;
     /// The files of one drop, in drop order.
     void ficheiros_largados(const QStringList& ficheiros);
     /// "Seleccionar" pressed: the open dialog, after the unsaved-edits question.
@@ -144,7 +144,7 @@ class TfrmPrincipal : public QMainWindow,
 
     /// frame_opcoes_actual: the open options frame, nullptr before the first "Opções" and once
     /// fechar_frame has released it.
-    [[nodiscard]] TFrame2* frame_opcoes() const;
+    [[nodiscard]] FrameOpcoes* frame_opcoes() const;
 
     /// "Ouvir" (btnPlay): the speech of the editor's subtitle.
     [[nodiscard]] OuvirLegenda& ouvir() { return *ouvir_; }
@@ -214,7 +214,7 @@ class TfrmPrincipal : public QMainWindow,
     void mostrar_carga(bool activa);
     /// Shows a document that loaded.
     void AbrirFicheiroLegenda(analise::Documento documento, const QString& caminho);
-    void preencher_lista_erros(const QList<analise::Tlinhas_erro>& linhas);
+    void preencher_lista_erros(const QList<analise::Ocorrencia>& linhas);
     void botao_examinar();
     void botao_parar();
     /// The examine button's text, tip and image (enciphered built-in texts).

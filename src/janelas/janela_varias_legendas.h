@@ -24,12 +24,12 @@ class LargadorFicheiros;
 
 namespace ui {
 
-class TfrmVariasLegendas : public QDialog {
+class JanelaVariasLegendas : public QDialog {
     Q_OBJECT
   public:
     /// `programa`: the executable run as "programa FILE -q" for a file without a signature.
-    explicit TfrmVariasLegendas(QString programa, QWidget* pai = nullptr);
-    ~TfrmVariasLegendas() override;
+    explicit JanelaVariasLegendas(QString programa, QWidget* pai = nullptr);
+    ~JanelaVariasLegendas() override;
 
     static constexpr int largura_px = 642;
     static constexpr int altura_px = 536;

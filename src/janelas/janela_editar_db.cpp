@@ -1,4 +1,4 @@
-#include "janelas/uEditarDB.h"
+#include "janelas/janela_editar_db.h"
 
 #include "janelas/pergunta_alteracoes.h"
 #include "janelas/rotulos.h"
@@ -31,11 +31,11 @@ QToolButton* botao(QWidget* pai, const QRect& g, const QString& texto, const QSt
 
 } // namespace
 
-TfrmEditarDB::TfrmEditarDB(JanelaBaseDados& janela, QWidget& principal)
+JanelaEditarDb::JanelaEditarDb(JanelaBaseDados& janela, QWidget& principal)
     : QDialog(&principal), janela_(janela), principal_(principal),
       editor_(regras::ficheiro_db(servicos::pasta_programa()), *this)
 {
-    setObjectName(u"TfrmEditarDB"_s);
+    setObjectName(u"JanelaEditarDb"_s);
     setWindowTitle(u"Editar base de dados externa"_s);
     setFont(QFont(u"Tahoma"_s, 8));
     setFixedSize(largura_px, altura_px);
@@ -74,7 +74,7 @@ TfrmEditarDB::TfrmEditarDB(JanelaBaseDados& janela, QWidget& principal)
     SpeedButton4->setVisible(false);
     SpeedButton5->setVisible(false);
 
-    connect(lstErros, &QListWidget::itemClicked, this, &TfrmEditarDB::lstErrosClick);
+    connect(lstErros, &QListWidget::itemClicked, this, &JanelaEditarDb::lstErrosClick);
     connect(lstErros, &QListWidget::currentRowChanged, this, [this] {
         if (!a_mostrar_) {
             lstErrosClick();
@@ -85,17 +85,17 @@ TfrmEditarDB::TfrmEditarDB(JanelaBaseDados& janela, QWidget& principal)
             editor_.seleccionar_sugestao(linha);
         }
     });
-    connect(lstsugestao, &QListWidget::itemDoubleClicked, this, &TfrmEditarDB::lstsugestaoDblClick);
-    connect(cmbad_sugestao, &QToolButton::clicked, this, &TfrmEditarDB::cmbad_sugestaoClick);
+    connect(lstsugestao, &QListWidget::itemDoubleClicked, this, &JanelaEditarDb::lstsugestaoDblClick);
+    connect(cmbad_sugestao, &QToolButton::clicked, this, &JanelaEditarDb::cmbad_sugestaoClick);
     connect(cmdalterar_sugestao, &QToolButton::clicked, this,
-            &TfrmEditarDB::cmdalterar_sugestaoClick);
-    connect(SpeedButton14, &QToolButton::clicked, this, &TfrmEditarDB::SpeedButton14Click);
-    connect(SpeedButton8, &QToolButton::clicked, this, &TfrmEditarDB::SpeedButton8Click);
-    connect(Button1, &QToolButton::clicked, this, &TfrmEditarDB::Button1Click);
-    connect(SpeedButton17, &QToolButton::clicked, this, &TfrmEditarDB::SpeedButton17Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TfrmEditarDB::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TfrmEditarDB::SpeedButton4Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &TfrmEditarDB::SpeedButton5Click);
+            &JanelaEditarDb::cmdalterar_sugestaoClick);
+    connect(SpeedButton14, &QToolButton::clicked, this, &JanelaEditarDb::SpeedButton14Click);
+    connect(SpeedButton8, &QToolButton::clicked, this, &JanelaEditarDb::SpeedButton8Click);
+    connect(Button1, &QToolButton::clicked, this, &JanelaEditarDb::Button1Click);
+    connect(SpeedButton17, &QToolButton::clicked, this, &JanelaEditarDb::SpeedButton17Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &JanelaEditarDb::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &JanelaEditarDb::SpeedButton4Click);
+    connect(SpeedButton5, &QToolButton::clicked, this, &JanelaEditarDb::SpeedButton5Click);
 
     Edit1->clear();
     Label14->clear();
@@ -106,7 +106,7 @@ TfrmEditarDB::TfrmEditarDB(JanelaBaseDados& janela, QWidget& principal)
     mostrar();
 }
 
-void TfrmEditarDB::mostrar()
+void JanelaEditarDb::mostrar()
 {
     a_mostrar_ = true;
     QStringList palavras;
@@ -130,7 +130,7 @@ void TfrmEditarDB::mostrar()
     a_mostrar_ = false;
 }
 
-void TfrmEditarDB::lstErrosClick()
+void JanelaEditarDb::lstErrosClick()
 {
     if (lstErros->currentRow() >= 0) {
         editor_.seleccionar_palavra(lstErros->currentRow());
@@ -138,74 +138,74 @@ void TfrmEditarDB::lstErrosClick()
     }
 }
 
-void TfrmEditarDB::lstsugestaoDblClick()
+void JanelaEditarDb::lstsugestaoDblClick()
 {
     cmdalterar_sugestaoClick();
 }
 
-void TfrmEditarDB::cmbad_sugestaoClick()
+void JanelaEditarDb::cmbad_sugestaoClick()
 {
     editor_.adicionar_sugestao();
     mostrar();
 }
 
-void TfrmEditarDB::cmdalterar_sugestaoClick()
+void JanelaEditarDb::cmdalterar_sugestaoClick()
 {
     editor_.alterar_sugestao();
     mostrar();
 }
 
-void TfrmEditarDB::SpeedButton14Click()
+void JanelaEditarDb::SpeedButton14Click()
 {
     editor_.eliminar_sugestao();
     mostrar();
 }
 
-void TfrmEditarDB::SpeedButton8Click()
+void JanelaEditarDb::SpeedButton8Click()
 {
     editor_.eliminar_palavra();
     mostrar();
 }
 
-void TfrmEditarDB::Button1Click()
+void JanelaEditarDb::Button1Click()
 {
     editor_.pesquisar(Edit1->text());
     mostrar();
 }
 
-void TfrmEditarDB::SpeedButton17Click()
+void JanelaEditarDb::SpeedButton17Click()
 {
     static_cast<void>(editor_.guardar()); // a failure has been shown
 }
 
-void TfrmEditarDB::SpeedButton3Click()
+void JanelaEditarDb::SpeedButton3Click()
 {
     close();
 }
 
-void TfrmEditarDB::SpeedButton4Click()
+void JanelaEditarDb::SpeedButton4Click()
 {
     static_cast<void>(editor_.exportar()); // a failure has been shown
 }
 
-void TfrmEditarDB::SpeedButton5Click()
+void JanelaEditarDb::SpeedButton5Click()
 {
     principal_.hide();
 }
 
-void TfrmEditarDB::reject()
+void JanelaEditarDb::reject()
 {
     if (editor_.pode_fechar()) {
         QDialog::reject();
     }
 }
 
-void TfrmEditarDB::mostrar_mensagem(const QString& texto)
+void JanelaEditarDb::mostrar_mensagem(const QString& texto)
 {
     janela_.mostrar_mensagem(texto);
 }
 
-std::optional<QString> TfrmEditarDB::pedir_texto(const QString& titulo, const QString& pergunta,
+std::optional<QString> JanelaEditarDb::pedir_texto(const QString& titulo, const QString& pergunta,
                                                  const QString& omissao)
 {
     bool ok = false;
@@ -214,7 +214,7 @@ std::optional<QString> TfrmEditarDB::pedir_texto(const QString& titulo, const QS
     return ok ? std::optional<QString>(texto) : std::nullopt;
 }
 
-bool TfrmEditarDB::perguntar_sim_nao(const QString& titulo, const QString& texto,
+bool JanelaEditarDb::perguntar_sim_nao(const QString& titulo, const QString& texto,
                                      regras::BotaoOmissao omissao)
 {
     QMessageBox m(QMessageBox::Warning, titulo, texto, QMessageBox::Yes | QMessageBox::No, this);
@@ -223,13 +223,13 @@ bool TfrmEditarDB::perguntar_sim_nao(const QString& titulo, const QString& texto
     return m.exec() == QMessageBox::Yes;
 }
 
-regras::RespostaAlteracoes TfrmEditarDB::perguntar_alteracoes(const QString& titulo,
+regras::RespostaAlteracoes JanelaEditarDb::perguntar_alteracoes(const QString& titulo,
                                                               const QString& texto)
 {
     return ui::perguntar_alteracoes(this, titulo, texto, QMessageBox::Cancel);
 }
 
-std::optional<QString> TfrmEditarDB::pedir_ficheiro_exportar(const QString& filtro)
+std::optional<QString> JanelaEditarDb::pedir_ficheiro_exportar(const QString& filtro)
 {
     const QString f = QFileDialog::getSaveFileName(this, {}, {}, filtro);
     return f.isEmpty() ? std::nullopt : std::optional<QString>(f);
@@ -239,7 +239,7 @@ void abrir_editor_db(JanelaBaseDados& janela, QWidget& principal)
 {
     janela.guardar_ini();
     janela.sessao_palavras().lista_palavras_add.clear();
-    TfrmEditarDB editor(janela, principal);
+    JanelaEditarDb editor(janela, principal);
     editor.move(principal.x(), principal.y());
     editor.setFixedWidth(principal.width());
     principal.hide();

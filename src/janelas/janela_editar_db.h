@@ -25,12 +25,12 @@ class JanelaBaseDados {
     virtual void mostrar_mensagem(const QString& texto) = 0;
 };
 
-class TfrmEditarDB : public QDialog, public regras::DialogosDb {
+class JanelaEditarDb : public QDialog, public regras::DialogosDb {
     Q_OBJECT
   public:
     /// FormCreate: builds the window over the main window (principal), loads the database of
     /// the program folder and offers to merge words repeated with the same type.
-    TfrmEditarDB(JanelaBaseDados& janela, QWidget& principal);
+    JanelaEditarDb(JanelaBaseDados& janela, QWidget& principal);
 
     static constexpr int largura_px = 606;
     static constexpr int altura_px = 367;

@@ -28,11 +28,11 @@ class JanelaAdicionar {
     virtual void frames_fechados() = 0;
 };
 
-class TFrame1 : public QFrame, public analise::DialogosAdicionar {
+class FrameAdicionarPalavra : public QFrame, public analise::DialogosAdicionar {
     Q_OBJECT
   public:
     /// palavra: the editor's selected text (obter_palavra_txt).
-    TFrame1(JanelaAdicionar& janela, const QString& palavra, QWidget* pai);
+    FrameAdicionarPalavra(JanelaAdicionar& janela, const QString& palavra, QWidget* pai);
 
     static constexpr int largura_px = 382;
     static constexpr int altura_px = 201;
@@ -72,6 +72,6 @@ class TFrame1 : public QFrame, public analise::DialogosAdicionar {
 /// adicionar_na_db_editor: opens the add-word frame from the editor (popup entry or, in
 /// translation mode, a mouse selection) on the window's central widget, closing any open frames
 /// first.
-TFrame1* adicionar_na_db_editor(JanelaAdicionar& janela, QWidget& centro, const QString& palavra);
+FrameAdicionarPalavra* adicionar_na_db_editor(JanelaAdicionar& janela, QWidget& centro, const QString& palavra);
 
 } // namespace ui

@@ -1,4 +1,4 @@
-#include "janelas/uConverter.h"
+#include "janelas/janela_conversor.h"
 
 #include "services/morvanti_scrambler.h"
 #include "textos/conversor.h"
@@ -62,7 +62,7 @@ QString perdas(const analise::ConversaoDocumento& conversao)
 
 } // namespace
 
-TfrmConverter::TfrmConverter(const analise::Documento& documento, QWidget* principal)
+JanelaConversor::JanelaConversor(const analise::Documento& documento, QWidget* principal)
     : QWidget(principal, Qt::Window), apresentador_(documento), principal_(principal)
 {
     setObjectName(u"frmConverter"_s);
@@ -116,11 +116,11 @@ TfrmConverter::TfrmConverter(const analise::Documento& documento, QWidget* princ
         caixa.exec();
     };
 
-    connect(cmdConvertToSRT, &QPushButton::clicked, this, &TfrmConverter::cmdConvertToSRTClick);
+    connect(cmdConvertToSRT, &QPushButton::clicked, this, &JanelaConversor::cmdConvertToSRTClick);
     connect(cmdConvertToMicroDVD, &QPushButton::clicked, this,
-            &TfrmConverter::cmdConvertToMicroDVDClick);
+            &JanelaConversor::cmdConvertToMicroDVDClick);
     connect(CBoFramesSec, &QComboBox::currentIndexChanged, this,
-            &TfrmConverter::CBoFramesSecChange);
+            &JanelaConversor::CBoFramesSecChange);
 
     if (principal_ != nullptr) {
         move(principal_->geometry().center() - rect().center());
@@ -128,22 +128,22 @@ TfrmConverter::TfrmConverter(const analise::Documento& documento, QWidget* princ
     }
 }
 
-void TfrmConverter::cmdConvertToSRTClick()
+void JanelaConversor::cmdConvertToSRTClick()
 {
     converter_para(FormatoDestino::srt);
 }
 
-void TfrmConverter::cmdConvertToMicroDVDClick()
+void JanelaConversor::cmdConvertToMicroDVDClick()
 {
     converter_para(FormatoDestino::sub);
 }
 
-void TfrmConverter::CBoFramesSecChange(int indice)
+void JanelaConversor::CBoFramesSecChange(int indice)
 {
     apresentador_.escolher_taxa(indice);
 }
 
-void TfrmConverter::converter_para(FormatoDestino destino)
+void JanelaConversor::converter_para(FormatoDestino destino)
 {
     if (!apresentador_.pode_converter_para(destino)) {
         return;
@@ -173,7 +173,7 @@ void TfrmConverter::converter_para(FormatoDestino destino)
     mostrar_mensagem(descodificar_literal(textos::txt_conv_gravada) + caminho + perdas(conversao));
 }
 
-void TfrmConverter::closeEvent(QCloseEvent* evento)
+void JanelaConversor::closeEvent(QCloseEvent* evento)
 {
     if (principal_ != nullptr) {
         principal_->show();

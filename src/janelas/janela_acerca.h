@@ -8,18 +8,18 @@ class QLabel;
 class QMenu;
 
 namespace controlos {
-class TScrollingCredits;
+class CreditosDeslizantes;
 } // namespace controlos
 
 namespace ui {
 
 class ReproducaoSom;
 
-class TfrmAcerca : public QDialog {
+class JanelaAcerca : public QDialog {
     Q_OBJECT
   public:
-    explicit TfrmAcerca(QWidget* pai = nullptr);
-    ~TfrmAcerca() override;
+    explicit JanelaAcerca(QWidget* pai = nullptr);
+    ~JanelaAcerca() override;
 
     /// Fills the box and starts the music.
     void iniciar();
@@ -28,7 +28,7 @@ class TfrmAcerca : public QDialog {
     void btnFecharClick();
     void Copiar1Click();
 
-    [[nodiscard]] controlos::TScrollingCredits& creditos() { return *ScrollingCredits1; }
+    [[nodiscard]] controlos::CreditosDeslizantes& creditos() { return *ScrollingCredits1; }
 
     [[nodiscard]] bool musica_a_tocar() const;
 
@@ -47,7 +47,7 @@ class TfrmAcerca : public QDialog {
   private:
     void arrastar_janela();
 
-    controlos::TScrollingCredits* ScrollingCredits1 = nullptr;
+    controlos::CreditosDeslizantes* ScrollingCredits1 = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* lblDataCompilacao = nullptr;
     QLabel* Label5 = nullptr;

@@ -1,4 +1,4 @@
-#include "janelas/uVariasLegendas.h"
+#include "janelas/janela_varias_legendas.h"
 
 #include "controlos/largador_ficheiros.h"
 #include "janelas/rotulos.h"
@@ -30,7 +30,7 @@ constexpr int intervalo_tranca_ms = 100;
 
 } // namespace
 
-TfrmVariasLegendas::TfrmVariasLegendas(QString programa, QWidget* pai)
+JanelaVariasLegendas::JanelaVariasLegendas(QString programa, QWidget* pai)
     : QDialog(pai), programa_(std::move(programa))
 {
     setObjectName(u"frmVariasLegendas"_s);
@@ -73,23 +73,23 @@ TfrmVariasLegendas::TfrmVariasLegendas(QString programa, QWidget* pai)
     };
     FileDropper1->set_target(ListBox1);
 
-    connect(SpeedButton1, &QPushButton::clicked, this, &TfrmVariasLegendas::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &TfrmVariasLegendas::SpeedButton2Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, &JanelaVariasLegendas::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &JanelaVariasLegendas::SpeedButton2Click);
 }
 
-TfrmVariasLegendas::~TfrmVariasLegendas()
+JanelaVariasLegendas::~JanelaVariasLegendas()
 {
     parar_lote();
 }
 
-void TfrmVariasLegendas::FileDropper1AddFile(const QString& ficheiro)
+void JanelaVariasLegendas::FileDropper1AddFile(const QString& ficheiro)
 {
     if (analise::aceitar_ficheiro_varias(ficheiro)) {
         ListBox1->addItem(ficheiro);
     }
 }
 
-void TfrmVariasLegendas::SpeedButton2Click()
+void JanelaVariasLegendas::SpeedButton2Click()
 {
     if (lote_em_curso()) {
         return;
@@ -98,7 +98,7 @@ void TfrmVariasLegendas::SpeedButton2Click()
     Memo1->clear();
 }
 
-void TfrmVariasLegendas::SpeedButton1Click()
+void JanelaVariasLegendas::SpeedButton1Click()
 {
     // Every quiet run writes the same result file: one batch at a time.
     if (lote_em_curso()) {
@@ -112,11 +112,11 @@ void TfrmVariasLegendas::SpeedButton1Click()
         ficheiros, analise::OpcoesLote{chkAnaliseRapida->isChecked(), cbCC->isChecked()},
         analise::PastasLote{servicos::pasta_programa(), servicos::pasta_temporaria()});
     mostrar_ocupado(true);
-    QTimer::singleShot(0, this, &TfrmVariasLegendas::passo_lote);
+    QTimer::singleShot(0, this, &JanelaVariasLegendas::passo_lote);
 }
 
 // One file per turn of the event loop, so the window keeps answering.
-void TfrmVariasLegendas::passo_lote()
+void JanelaVariasLegendas::passo_lote()
 {
     if (!lote_ || processo_ != nullptr) {
         return;
@@ -125,7 +125,7 @@ void TfrmVariasLegendas::passo_lote()
     escrever_registo();
     switch (passo) {
     case analise::PassoLote::ficheiro_tratado:
-        QTimer::singleShot(0, this, &TfrmVariasLegendas::passo_lote);
+        QTimer::singleShot(0, this, &JanelaVariasLegendas::passo_lote);
         return;
     case analise::PassoLote::execucao_pedida:
         iniciar_execucao();
@@ -136,7 +136,7 @@ void TfrmVariasLegendas::passo_lote()
     }
 }
 
-void TfrmVariasLegendas::iniciar_execucao()
+void JanelaVariasLegendas::iniciar_execucao()
 {
     if (!lote_ || processo_ != nullptr) {
         return;
@@ -149,11 +149,11 @@ void TfrmVariasLegendas::iniciar_execucao()
         if (!tentada) {
             lote_->execucao_terminada(false); // no run: the file is left where it is
             escrever_registo();
-            QTimer::singleShot(0, this, &TfrmVariasLegendas::passo_lote);
+            QTimer::singleShot(0, this, &JanelaVariasLegendas::passo_lote);
             return;
         }
         if (!tentada.valor()) {
-            QTimer::singleShot(intervalo_tranca_ms, this, &TfrmVariasLegendas::iniciar_execucao);
+            QTimer::singleShot(intervalo_tranca_ms, this, &JanelaVariasLegendas::iniciar_execucao);
             return;
         }
         tranca_ = std::move(tentada.valor());
@@ -183,7 +183,7 @@ void TfrmVariasLegendas::iniciar_execucao()
     processo_->start();
 }
 
-void TfrmVariasLegendas::execucao_terminada(bool com_sucesso)
+void JanelaVariasLegendas::execucao_terminada(bool com_sucesso)
 {
     if (processo_ == nullptr) {
         return;
@@ -194,12 +194,12 @@ void TfrmVariasLegendas::execucao_terminada(bool com_sucesso)
     if (lote_) {
         lote_->execucao_terminada(com_sucesso);
         escrever_registo();
-        QTimer::singleShot(0, this, &TfrmVariasLegendas::passo_lote);
+        QTimer::singleShot(0, this, &JanelaVariasLegendas::passo_lote);
     }
     tranca_.reset(); // the result was read: the next run may write it
 }
 
-void TfrmVariasLegendas::escrever_registo()
+void JanelaVariasLegendas::escrever_registo()
 {
     if (!lote_) {
         return;
@@ -209,14 +209,14 @@ void TfrmVariasLegendas::escrever_registo()
     }
 }
 
-void TfrmVariasLegendas::terminar_lote()
+void JanelaVariasLegendas::terminar_lote()
 {
     lote_.reset();
     mostrar_ocupado(false);
     emit lote_terminado();
 }
 
-void TfrmVariasLegendas::parar_lote()
+void JanelaVariasLegendas::parar_lote()
 {
     if (processo_ != nullptr) {
         processo_->disconnect(this);
@@ -233,13 +233,13 @@ void TfrmVariasLegendas::parar_lote()
     tranca_.reset();
 }
 
-void TfrmVariasLegendas::mostrar_ocupado(bool ocupado)
+void JanelaVariasLegendas::mostrar_ocupado(bool ocupado)
 {
     SpeedButton1->setEnabled(!ocupado);
     SpeedButton2->setEnabled(!ocupado);
 }
 
-void TfrmVariasLegendas::done(int resultado)
+void JanelaVariasLegendas::done(int resultado)
 {
     parar_lote();
     FileDropper1->set_target(nullptr);

@@ -1,6 +1,6 @@
 // The main window's side of the translator signatures and of the several-files window.
-#include "janelas/uPrincipal.h"
-#include "janelas/uVariasLegendas.h"
+#include "janelas/janela_principal.h"
+#include "janelas/janela_varias_legendas.h"
 #include "rules/assinaturas.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/ui.h"
@@ -32,7 +32,7 @@ QColor cor_do_tradutor(regras::CorTradutor cor)
 
 } // namespace
 
-void TfrmPrincipal::mostrar_tradutor(const QString& ficheiro)
+void JanelaPrincipal::mostrar_tradutor(const QString& ficheiro)
 {
     const regras::VeredictoTradutor v =
         regras::veredicto_tradutor(regras::analisa_tradutores_db(ficheiro));
@@ -43,11 +43,11 @@ void TfrmPrincipal::mostrar_tradutor(const QString& ficheiro)
         v.texto.isEmpty() ? servicos::descodificar_literal(textos::txt_nada_detectado) : v.texto);
 }
 
-void TfrmPrincipal::ExaminarVarias1Click()
+void JanelaPrincipal::ExaminarVarias1Click()
 {
     hide();
     try {
-        TfrmVariasLegendas janela(arranque_.caminho_programa, this);
+        JanelaVariasLegendas janela(arranque_.caminho_programa, this);
         janela.setWindowTitle(windowTitle());
         janela.setGeometry(geometry());
         janela.exec();
@@ -57,14 +57,14 @@ void TfrmPrincipal::ExaminarVarias1Click()
     show();
 }
 
-void TfrmPrincipal::ligar_menu_varias()
+void JanelaPrincipal::ligar_menu_varias()
 {
     QPushButton* seleccionar = vista_.exame.btnSeleccionar;
     if (seleccionar->contextMenuPolicy() == Qt::CustomContextMenu) {
         return;
     }
     auto* menu = new QMenu(seleccionar);
-    menu->addAction(u"Examinar Várias"_s, this, &TfrmPrincipal::ExaminarVarias1Click);
+    menu->addAction(u"Examinar Várias"_s, this, &JanelaPrincipal::ExaminarVarias1Click);
     seleccionar->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(seleccionar, &QWidget::customContextMenuRequested, menu,
             [seleccionar, menu](const QPoint& p) { menu->popup(seleccionar->mapToGlobal(p)); });

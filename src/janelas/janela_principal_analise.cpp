@@ -9,7 +9,7 @@
 #include "janelas/painel_dicionario.h"
 #include "janelas/painel_editor.h"
 #include "janelas/rotulos.h"
-#include "janelas/uPrincipal.h"
+#include "janelas/janela_principal.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/ui.h"
@@ -38,24 +38,24 @@ constexpr qsizetype linhas_caixa_outros_erros = 30;
 
 // ---- The examination ----------------------------------------------------------------------------
 
-bool TfrmPrincipal::analise_em_curso() const
+bool JanelaPrincipal::analise_em_curso() const
 {
     return motor_ && motor_->em_execucao();
 }
 
-void TfrmPrincipal::botao_examinar()
+void JanelaPrincipal::botao_examinar()
 {
     mostrar_botao_exame(textos::txt_botao_examinar, textos::txt_dica_examinar,
                         textos::txt_bmp_examinar);
     vista_.exame.btnSeleccionar->setEnabled(true);
 }
 
-void TfrmPrincipal::botao_parar()
+void JanelaPrincipal::botao_parar()
 {
     mostrar_botao_exame(textos::txt_botao_parar, textos::txt_dica_parar, textos::txt_bmp_parar);
 }
 
-void TfrmPrincipal::mostrar_botao_exame(const char16_t* texto, const char16_t* dica_botao,
+void JanelaPrincipal::mostrar_botao_exame(const char16_t* texto, const char16_t* dica_botao,
                                         const char16_t* imagem)
 {
     QPushButton* examinar = vista_.exame.cmdExaminar;
@@ -65,7 +65,7 @@ void TfrmPrincipal::mostrar_botao_exame(const char16_t* texto, const char16_t* d
         carregar_bitmap_dll(arranque_.caminho_programa, descodificar_literal(imagem)));
 }
 
-void TfrmPrincipal::fim_bulk_update()
+void JanelaPrincipal::fim_bulk_update()
 {
     if (em_bulk_update_) {
         vista_.resultado.lvErros->setUpdatesEnabled(true);
@@ -74,7 +74,7 @@ void TfrmPrincipal::fim_bulk_update()
     }
 }
 
-void TfrmPrincipal::interromper_analise()
+void JanelaPrincipal::interromper_analise()
 {
     if (motor_) {
         motor_->interromper();
@@ -84,7 +84,7 @@ void TfrmPrincipal::interromper_analise()
     botao_examinar();
 }
 
-void TfrmPrincipal::cmdExaminarClick()
+void JanelaPrincipal::cmdExaminarClick()
 {
     if (carga_em_curso()) {
         return; // the document is about to be replaced
@@ -145,7 +145,7 @@ void TfrmPrincipal::cmdExaminarClick()
     motor_->iniciar(std::move(preparacao.instantaneo));
 }
 
-void TfrmPrincipal::lblOutrosErrosClick()
+void JanelaPrincipal::lblOutrosErrosClick()
 {
     const QString texto = analise::texto_outros_erros(documento_);
     const QStringList linhas = texto.split(u"\r\n"_s);
@@ -166,7 +166,7 @@ void TfrmPrincipal::lblOutrosErrosClick()
     m.exec();
 }
 
-void TfrmPrincipal::mostrar_modo_dicionario(bool modo_dicionario)
+void JanelaPrincipal::mostrar_modo_dicionario(bool modo_dicionario)
 {
     // In the place of the suggestions, from their caption to the bottom of their list.
     const ControlosEditor& e = vista_.editor;
@@ -177,17 +177,17 @@ void TfrmPrincipal::mostrar_modo_dicionario(bool modo_dicionario)
     e.cmbautocorrigir->setVisible(!modo_dicionario && definicoes_.modo_avancado);
 }
 
-void TfrmPrincipal::analise_progresso(int posicao)
+void JanelaPrincipal::analise_progresso(int posicao)
 {
     vista_.exame.pbGeral->setValue(posicao);
 }
 
-void TfrmPrincipal::preencher_lista_erros(const QList<analise::Tlinhas_erro>& linhas)
+void JanelaPrincipal::preencher_lista_erros(const QList<analise::Ocorrencia>& linhas)
 {
     painel_editor_->editor().definir_erros(linhas); // the editor pane fills lvErros
 }
 
-void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
+void JanelaPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
 {
     QTreeWidget* lvErros = vista_.resultado.lvErros;
     QPalette paleta = vista_.resultado.lblresultado->palette();
@@ -214,7 +214,7 @@ void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
         lvErros->setEnabled(true);
         lvErros->setCurrentItem(lvErros->topLevelItem(0));
         painel_editor_->aplicar_definicoes();
-        painel_editor_->editor().ListaErros(); // the first error opens
+        painel_editor_->editor().abrir_erro_seleccionado(); // the first error opens
         if (vista_.editor.gpEditor->isVisible()) {
             vista_.editor.TntRichEdit1->setFocus();
         }
@@ -222,7 +222,7 @@ void TfrmPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
     }
 }
 
-void TfrmPrincipal::repor_apos_analise(const analise::ReposicaoAnalise& reposicao)
+void JanelaPrincipal::repor_apos_analise(const analise::ReposicaoAnalise& reposicao)
 {
     painel_editor_->editor().terminar_analise();
     if (reposicao.fim != analise::FimAnalise::concluida) {

@@ -1,18 +1,18 @@
-#include "janelas/uPrincipal.h"
+#include "janelas/janela_principal.h"
 
 #include "controlos/ajustar_colunas.h"
 #include "controlos/creditos.h"
 #include "controlos/editor_unicode.h"
 #include "controlos/largador_ficheiros.h"
 #include "definicoes/opcoes_janela.h"
-#include "janelas/fAddPalavra.h"
+#include "janelas/frame_adicionar_palavra.h"
 #include "janelas/ferramentas_ocultas.h"
 #include "janelas/frame_auto_corrigir.h"
 #include "janelas/ouvir_legenda.h"
 #include "janelas/painel_dicionario.h"
 #include "janelas/painel_editor.h"
-#include "janelas/uAcerca.h"
-#include "janelas/uConverter.h"
+#include "janelas/janela_acerca.h"
+#include "janelas/janela_conversor.h"
 #include "janelas/versao.h"
 #include "rules/erros_ignorados.h"
 #include "services/ficheiros.h"
@@ -42,7 +42,7 @@ using servicos::descodificar_literal;
 
 } // namespace
 
-TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
+JanelaPrincipal::JanelaPrincipal(const Arranque& arranque, QWidget* pai)
     : QMainWindow(pai), arranque_(arranque)
 {
     ficheiro_ini_ = caminho_definicoes(arranque_.caminho_programa);
@@ -97,7 +97,7 @@ TfrmPrincipal::TfrmPrincipal(const Arranque& arranque, QWidget* pai)
     layout_sem_detalhes(vista_);
 }
 
-TfrmPrincipal::~TfrmPrincipal()
+JanelaPrincipal::~JanelaPrincipal()
 {
     if (motor_) {
         motor_->interromper();
@@ -107,27 +107,27 @@ TfrmPrincipal::~TfrmPrincipal()
 
 // ---- Wiring the window (its widgets are built in disposicao_principal.cpp) --------------------
 
-void TfrmPrincipal::ligar_botoes()
+void JanelaPrincipal::ligar_botoes()
 {
     const ControlosExame& x = vista_.exame;
     for (QCheckBox* c : vista_.categorias.caixas) {
         // A click by the user, never a change from code, switches the profile.
-        connect(c, &QCheckBox::clicked, this, &TfrmPrincipal::perfil_click_manual);
+        connect(c, &QCheckBox::clicked, this, &JanelaPrincipal::perfil_click_manual);
     }
-    connect(x.cboPerfil, &QComboBox::activated, this, &TfrmPrincipal::cboPerfilChange);
-    connect(x.Button1, &QPushButton::clicked, this, &TfrmPrincipal::Button1Click);
-    connect(x.chkDetalhes, &QCheckBox::toggled, this, &TfrmPrincipal::chkDetalhesClick);
-    connect(x.cmdExaminar, &QPushButton::clicked, this, &TfrmPrincipal::cmdExaminarClick);
-    connect(x.btnConverter, &QToolButton::clicked, this, &TfrmPrincipal::btnConverterClick);
-    connect(x.btnAcerca, &QToolButton::clicked, this, &TfrmPrincipal::btnAcercaClick);
-    connect(x.btnSeleccionar, &QPushButton::clicked, this, &TfrmPrincipal::btnSeleccionarClick);
-    connect(x.btnVideoinfo, &QToolButton::clicked, this, &TfrmPrincipal::btnVideoinfoClick);
-    connect(x.btnOpcoes, &QToolButton::clicked, this, &TfrmPrincipal::btnOpcoesClick);
+    connect(x.cboPerfil, &QComboBox::activated, this, &JanelaPrincipal::cboPerfilChange);
+    connect(x.Button1, &QPushButton::clicked, this, &JanelaPrincipal::Button1Click);
+    connect(x.chkDetalhes, &QCheckBox::toggled, this, &JanelaPrincipal::chkDetalhesClick);
+    connect(x.cmdExaminar, &QPushButton::clicked, this, &JanelaPrincipal::cmdExaminarClick);
+    connect(x.btnConverter, &QToolButton::clicked, this, &JanelaPrincipal::btnConverterClick);
+    connect(x.btnAcerca, &QToolButton::clicked, this, &JanelaPrincipal::btnAcercaClick);
+    connect(x.btnSeleccionar, &QPushButton::clicked, this, &JanelaPrincipal::btnSeleccionarClick);
+    connect(x.btnVideoinfo, &QToolButton::clicked, this, &JanelaPrincipal::btnVideoinfoClick);
+    connect(x.btnOpcoes, &QToolButton::clicked, this, &JanelaPrincipal::btnOpcoesClick);
     connect(vista_.resultado.lblOutrosErros, &QLabel::linkActivated, this,
-            &TfrmPrincipal::lblOutrosErrosClick);
+            &JanelaPrincipal::lblOutrosErrosClick);
 }
 
-void TfrmPrincipal::Dicas(const QString& texto)
+void JanelaPrincipal::Dicas(const QString& texto)
 {
     if (texto.isEmpty()) {
         vista_.estado.painel_estado_0->setText(descodificar_literal(textos::txt_rodape_prefixo) +
@@ -139,7 +139,7 @@ void TfrmPrincipal::Dicas(const QString& texto)
     }
 }
 
-bool TfrmPrincipal::event(QEvent* evento)
+bool JanelaPrincipal::event(QEvent* evento)
 {
     if (evento->type() == QEvent::StatusTip) {
         // The hint handler: the status bar keeps its panels; only panel 0 changes.
@@ -151,7 +151,7 @@ bool TfrmPrincipal::event(QEvent* evento)
     return QMainWindow::event(evento);
 }
 
-void TfrmPrincipal::resizeEvent(QResizeEvent* evento)
+void JanelaPrincipal::resizeEvent(QResizeEvent* evento)
 {
     QMainWindow::resizeEvent(evento);
     controlos::ajustar_colunas(*vista_.resultado.lvErros,
@@ -160,7 +160,7 @@ void TfrmPrincipal::resizeEvent(QResizeEvent* evento)
 
 // ---- Settings, profiles and option boxes ----------------------------------------------------
 
-void TfrmPrincipal::aplicar_definicoes()
+void JanelaPrincipal::aplicar_definicoes()
 {
     const Definicoes& d = definicoes_;
     vista_.exame.cboPerfil->setCurrentIndex(d.perfil >= 0 && d.perfil < n_perfis ? d.perfil : -1);
@@ -178,13 +178,13 @@ void TfrmPrincipal::aplicar_definicoes()
     }
 }
 
-void TfrmPrincipal::ler_definicoes_das_caixas()
+void JanelaPrincipal::ler_definicoes_das_caixas()
 {
     definicoes_.perfil = vista_.exame.cboPerfil->currentIndex();
     definicoes_.caixas = estado_caixas();
 }
 
-void TfrmPrincipal::guardar_ini()
+void JanelaPrincipal::guardar_ini()
 {
     if (opcoes_carregadas_ == 0) {
         return;
@@ -199,7 +199,7 @@ void TfrmPrincipal::guardar_ini()
     }
 }
 
-void TfrmPrincipal::perfil()
+void JanelaPrincipal::perfil()
 {
     opcoes_carregadas_ = 0;
     EstadoCaixas estado = estado_caixas();
@@ -211,7 +211,7 @@ void TfrmPrincipal::perfil()
     guardar_ini();
 }
 
-void TfrmPrincipal::cboPerfilChange(int indice)
+void JanelaPrincipal::cboPerfilChange(int indice)
 {
     perfil();
     if (indice == perfil_personalizada) {
@@ -219,7 +219,7 @@ void TfrmPrincipal::cboPerfilChange(int indice)
     }
 }
 
-void TfrmPrincipal::perfil_click_manual()
+void JanelaPrincipal::perfil_click_manual()
 {
     if (opcoes_carregadas_ != 1) {
         return;
@@ -229,7 +229,7 @@ void TfrmPrincipal::perfil_click_manual()
     guardar_ini();
 }
 
-void TfrmPrincipal::chkDetalhesClick()
+void JanelaPrincipal::chkDetalhesClick()
 {
     if (vista_.exame.chkDetalhes->isChecked()) {
         layout_com_detalhes(vista_);
@@ -239,7 +239,7 @@ void TfrmPrincipal::chkDetalhesClick()
     }
 }
 
-void TfrmPrincipal::Button1Click()
+void JanelaPrincipal::Button1Click()
 {
     QMessageBox ajuda(QMessageBox::Information, descodificar_literal(textos::txt_titulo_mensagens),
                       descodificar_literal(textos::txt_ajuda_perfis_titulo), QMessageBox::Close,
@@ -252,7 +252,7 @@ void TfrmPrincipal::Button1Click()
     ajuda.exec();
 }
 
-EstadoCaixas TfrmPrincipal::estado_caixas() const
+EstadoCaixas JanelaPrincipal::estado_caixas() const
 {
     EstadoCaixas e;
     for (const DefinicaoCaixa& def : tabela_caixas()) {
@@ -261,7 +261,7 @@ EstadoCaixas TfrmPrincipal::estado_caixas() const
     return e;
 }
 
-analise::OpcoesAnalise TfrmPrincipal::opcoes_analise() const
+analise::OpcoesAnalise JanelaPrincipal::opcoes_analise() const
 {
     const EstadoCaixas e = estado_caixas();
     return opcoes_das_caixas(e, definicoes_, e[Caixa::chkProfundo]);
@@ -269,12 +269,12 @@ analise::OpcoesAnalise TfrmPrincipal::opcoes_analise() const
 
 // ---- Command line, captions and messages --------------------------------------------------------
 
-void TfrmPrincipal::tratar_linha_comandos(const QStringList& argumentos)
+void JanelaPrincipal::tratar_linha_comandos(const QStringList& argumentos)
 {
     // "-q" never reaches the window: the program runs it without one.
     if (argumentos.size() == 2) {
         if (QFileInfo(argumentos.at(0)).isFile()) {
-            abrir_ficheiro(argumentos.at(0));
+            como_abrir(argumentos.at(0));
         }
         vista_.exame.cboPerfil->setCurrentIndex(perfil_rapida);
         perfil();
@@ -286,11 +286,11 @@ void TfrmPrincipal::tratar_linha_comandos(const QStringList& argumentos)
         }
     }
     else if (argumentos.size() == 1 && QFileInfo(argumentos.at(0)).isFile()) {
-        abrir_ficheiro(argumentos.at(0));
+        como_abrir(argumentos.at(0));
     }
 }
 
-void TfrmPrincipal::limpar_legendas_menu()
+void JanelaPrincipal::limpar_legendas_menu()
 {
     QString titulo = descodificar_literal(textos::txt_titulo_prefixo) + versao_programa() + u' ' +
                      descodificar_literal(textos::txt_titulo_sufixo);
@@ -305,7 +305,7 @@ void TfrmPrincipal::limpar_legendas_menu()
     vista_.exame.cmdExaminar->setEnabled(false);
 }
 
-void TfrmPrincipal::mostrar_mensagem(const QString& texto)
+void JanelaPrincipal::mostrar_mensagem(const QString& texto)
 {
     ultima_mensagem_ = texto;
     if (mensagens_suprimidas_ || texto.isEmpty()) {
@@ -317,7 +317,7 @@ void TfrmPrincipal::mostrar_mensagem(const QString& texto)
     m.exec();
 }
 
-bool TfrmPrincipal::pergunta_legenda_alterada_avancar(const QString& marca)
+bool JanelaPrincipal::pergunta_legenda_alterada_avancar(const QString& marca)
 {
     painel_editor_->aplicar_definicoes();
     return painel_editor_->editor().pergunta_legenda_alterada_avancar(
@@ -325,19 +325,19 @@ bool TfrmPrincipal::pergunta_legenda_alterada_avancar(const QString& marca)
                                                                : analise::MotivoPergunta::largar);
 }
 
-void TfrmPrincipal::abrir_frame_adicionar(const QString& palavra)
+void JanelaPrincipal::abrir_frame_adicionar(const QString& palavra)
 {
     adicionar_na_db_editor(*this, *vista_.centro, palavra);
 }
 
-const QList<analise::Tlinhas_erro>& TfrmPrincipal::linhas_erro() const
+const QList<analise::Ocorrencia>& JanelaPrincipal::linhas_erro() const
 {
     return painel_editor_->editor().erros();
 }
 
 // ---- Shut-down ----------------------------------------------------------------------------------
 
-void TfrmPrincipal::closeEvent(QCloseEvent* evento)
+void JanelaPrincipal::closeEvent(QCloseEvent* evento)
 {
     // A close waiting for a run or a load was answered already.
     if (!fecho_pendente_ &&
@@ -370,18 +370,18 @@ void TfrmPrincipal::closeEvent(QCloseEvent* evento)
     evento->accept();
 }
 
-void TfrmPrincipal::btnConverterClick()
+void JanelaPrincipal::btnConverterClick()
 {
-    auto* conversor = new TfrmConverter(documento_, this);
+    auto* conversor = new JanelaConversor(documento_, this);
     conversor->show();
 }
 
-void TfrmPrincipal::btnAcercaClick()
+void JanelaPrincipal::btnAcercaClick()
 {
-    auto* acerca = new TfrmAcerca;
+    auto* acerca = new JanelaAcerca;
     acerca->setAttribute(Qt::WA_DeleteOnClose);
     acerca->setWindowModality(Qt::ApplicationModal);
-    connect(acerca, &TfrmAcerca::fechada, this, &QWidget::show);
+    connect(acerca, &JanelaAcerca::fechada, this, &QWidget::show);
     acerca->creditos().setAnimate(true);
     acerca->iniciar();
     hide();

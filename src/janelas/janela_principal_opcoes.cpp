@@ -3,8 +3,8 @@
 #include "janelas/frame_auto_corrigir.h"
 #include "janelas/frame_opcoes.h"
 #include "janelas/frames.h"
-#include "janelas/uEditarDB.h"
-#include "janelas/uPrincipal.h"
+#include "janelas/janela_editar_db.h"
+#include "janelas/janela_principal.h"
 #include "janelas/versao.h"
 #include "services/trabalhador_rede.h"
 
@@ -14,34 +14,34 @@
 
 namespace ui {
 
-analise::PedidoServico TfrmPrincipal::pedido_servico() const
+analise::PedidoServico JanelaPrincipal::pedido_servico() const
 {
     return {analise::endereco_servico(definicoes_.endereco_servico), versao_programa(), {}};
 }
 
-TFrame2* TfrmPrincipal::frame_opcoes() const
+FrameOpcoes* JanelaPrincipal::frame_opcoes() const
 {
     // Looked up, never kept: fechar_frame may release the frame from any other frame's button.
-    return qobject_cast<TFrame2*>(frame_aberto(*this, nome_frame_opcoes));
+    return qobject_cast<FrameOpcoes*>(frame_aberto(*this, nome_frame_opcoes));
 }
 
-void TfrmPrincipal::frames_fechados()
+void JanelaPrincipal::frames_fechados()
 {
     repor_sem_frames(vista_);
 }
 
-void TfrmPrincipal::btnOpcoesClick()
+void JanelaPrincipal::btnOpcoesClick()
 {
     const ControlosExame& x = vista_.exame;
     x.btnOpcoes->setEnabled(false);
     QWidget* centro = centralWidget();
-    TFrame2* frame = frame_opcoes();
+    FrameOpcoes* frame = frame_opcoes();
     if (frame == nullptr) {
-        frame = new TFrame2(definicoes_, versao_programa(), centro);
+        frame = new FrameOpcoes(definicoes_, versao_programa(), centro);
         frame->setAutoFillBackground(true);
-        connect(frame, &TFrame2::opcoesAlteradas, this, [this] { opcoes_alteradas_ = true; });
-        connect(frame, &TFrame2::textoRodape, vista_.estado.painel_estado_0, &QLabel::setText);
-        connect(frame, &TFrame2::pedidoEditarBaseDados, this,
+        connect(frame, &FrameOpcoes::opcoesAlteradas, this, [this] { opcoes_alteradas_ = true; });
+        connect(frame, &FrameOpcoes::textoRodape, vista_.estado.painel_estado_0, &QLabel::setText);
+        connect(frame, &FrameOpcoes::pedidoEditarBaseDados, this,
                 [this] { abrir_editor_db(*this, *this); });
     }
     frame->definir_pronto(false);
@@ -66,7 +66,7 @@ void TfrmPrincipal::btnOpcoesClick()
     x.btnOpcoes->setEnabled(true);
 }
 
-void TfrmPrincipal::tmrUpdatesTimer()
+void JanelaPrincipal::tmrUpdatesTimer()
 {
     if (!tmrUpdates_) {
         tmrUpdates_ = std::make_unique<servicos::TrabalhadorRede>(this);

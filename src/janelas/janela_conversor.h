@@ -13,11 +13,11 @@ class QProgressBar;
 
 namespace ui {
 
-class TfrmConverter : public QWidget {
+class JanelaConversor : public QWidget {
     Q_OBJECT
   public:
     /// A window of its own over `principal`, which it hides while it is open.
-    TfrmConverter(const analise::Documento& documento, QWidget* principal);
+    JanelaConversor(const analise::Documento& documento, QWidget* principal);
 
     /// Where the converted file goes: the suggested path in, the chosen one out ("" cancels).
     std::function<QString(const QString& sugerido, analise::FormatoDestino)> escolher_destino;

@@ -5,7 +5,7 @@
 #include "janelas/abrir_legenda_dialogo.h"
 #include "janelas/listagem_zip.h"
 #include "janelas/painel_editor.h"
-#include "janelas/uPrincipal.h"
+#include "janelas/janela_principal.h"
 #include "janelas/video_info.h"
 #include "legendas/abrir_arquivo.h"
 #include "legendas/abrir_legenda.h"
@@ -37,7 +37,7 @@ using servicos::descodificar_literal;
 
 // ---- Opening files ------------------------------------------------------------------------------
 
-void TfrmPrincipal::limpar_tudo()
+void JanelaPrincipal::limpar_tudo()
 {
     const ControlosInformacao& i = vista_.informacao;
     const ControlosEditor& e = vista_.editor;
@@ -59,7 +59,7 @@ void TfrmPrincipal::limpar_tudo()
     update();
 }
 
-void TfrmPrincipal::EsconderOpcoesAvancadas()
+void JanelaPrincipal::EsconderOpcoesAvancadas()
 {
     const ControlosEditor& e = vista_.editor;
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -73,20 +73,20 @@ void TfrmPrincipal::EsconderOpcoesAvancadas()
     layout_sem_detalhes(vista_);
 }
 
-void TfrmPrincipal::esconder_lista_erros()
+void JanelaPrincipal::esconder_lista_erros()
 {
     vista_.resultado.lvErros->setVisible(false);
     vista_.resultado.painel_resultado->setVisible(true);
     vista_.resultado.painel_resultado->raise();
 }
 
-void TfrmPrincipal::mostrar_lista_erros()
+void JanelaPrincipal::mostrar_lista_erros()
 {
     painel_editor_->editor().activar_passos();
     vista_.resultado.painel_resultado->setVisible(false);
 }
 
-bool TfrmPrincipal::recusar_se_ocupado()
+bool JanelaPrincipal::recusar_se_ocupado()
 {
     // The worker reads its own copy, but the window's rows belong to the run.
     if (analise_em_curso()) {
@@ -100,20 +100,20 @@ bool TfrmPrincipal::recusar_se_ocupado()
     return false;
 }
 
-void TfrmPrincipal::abrir_ficheiro(const QString& caminho)
+void JanelaPrincipal::como_abrir(const QString& caminho)
 {
     if (recusar_se_ocupado()) {
         return;
     }
     analise::PedidoCarga pedido;
     pedido.caminho = caminho;
-    pedido.tipo = analise::abrir_ficheiro(caminho);
+    pedido.tipo = analise::como_abrir(caminho);
     pedido.opcoes.modo_avancado = definicoes_.modo_avancado;
     switch (pedido.tipo) {
     case analise::TipoAbertura::nenhum:
         return;
     case analise::TipoAbertura::video:
-        Tfrm_VideoInfo::mostrar(*this).obter_info_avi(caminho);
+        JanelaInfoVideo::mostrar(*this).obter_info_avi(caminho);
         return;
     case analise::TipoAbertura::arquivo:
     case analise::TipoAbertura::legenda:
@@ -123,12 +123,12 @@ void TfrmPrincipal::abrir_ficheiro(const QString& caminho)
     carregar(pedido, EstradaAbertura::por_nome);
 }
 
-bool TfrmPrincipal::carga_em_curso() const
+bool JanelaPrincipal::carga_em_curso() const
 {
     return carregador_ && carregador_->em_curso();
 }
 
-void TfrmPrincipal::carregar(const analise::PedidoCarga& pedido, EstradaAbertura estrada)
+void JanelaPrincipal::carregar(const analise::PedidoCarga& pedido, EstradaAbertura estrada)
 {
     estrada_carga_ = estrada;
     if (QFileInfo(pedido.caminho).size() <= limiar_carga_fundo_bytes) {
@@ -140,7 +140,7 @@ void TfrmPrincipal::carregar(const analise::PedidoCarga& pedido, EstradaAbertura
     }
 }
 
-void TfrmPrincipal::mostrar_carga(bool activa)
+void JanelaPrincipal::mostrar_carga(bool activa)
 {
     QProgressBar* barra = vista_.exame.pbGeral;
     if (activa) {
@@ -168,12 +168,12 @@ void TfrmPrincipal::mostrar_carga(bool activa)
 }
 
 std::optional<qsizetype>
-TfrmPrincipal::escolher_entrada(const QList<analise::EntradaLegenda>& entradas)
+JanelaPrincipal::escolher_entrada(const QList<analise::EntradaLegenda>& entradas)
 {
     return TformListagemZip::escolher(*this, entradas);
 }
 
-void TfrmPrincipal::fim_carga(const analise::ResultadoCarga& resultado)
+void JanelaPrincipal::fim_carga(const analise::ResultadoCarga& resultado)
 {
     mostrar_carga(false);
     const bool examinar = std::exchange(examinar_apos_carga_, false);
@@ -214,7 +214,7 @@ void TfrmPrincipal::fim_carga(const analise::ResultadoCarga& resultado)
     }
 }
 
-void TfrmPrincipal::AbrirFicheiroLegenda(analise::Documento documento, const QString& caminho)
+void JanelaPrincipal::AbrirFicheiroLegenda(analise::Documento documento, const QString& caminho)
 {
     const ControlosInformacao& i = vista_.informacao;
     vista_.editor.TntRichEdit1->clear();
@@ -247,7 +247,7 @@ void TfrmPrincipal::AbrirFicheiroLegenda(analise::Documento documento, const QSt
     }
 }
 
-void TfrmPrincipal::ligar_largadas()
+void JanelaPrincipal::ligar_largadas()
 {
     largador_ = new controlos::LargadorFicheiros(this);
     // The component hands the files one by one; the window decides on the whole drop.
@@ -261,7 +261,7 @@ void TfrmPrincipal::ligar_largadas()
     largador_->set_target(this);
 }
 
-void TfrmPrincipal::ficheiros_largados(const QStringList& ficheiros)
+void JanelaPrincipal::ficheiros_largados(const QStringList& ficheiros)
 {
     if (recusar_se_ocupado() || !pergunta_legenda_alterada_avancar({})) {
         return;
@@ -274,18 +274,18 @@ void TfrmPrincipal::ficheiros_largados(const QStringList& ficheiros)
             continue;
         }
         if ((u"."_s + info.suffix()).compare(ponto_rar, Qt::CaseInsensitive) != 0) {
-            abrir_ficheiro(nome);
+            como_abrir(nome);
             break;
         }
         rar = nome;
     }
     ultimo_rar_largado_ = rar;
     if (!rar.isEmpty()) {
-        abrir_ficheiro(rar);
+        como_abrir(rar);
     }
 }
 
-void TfrmPrincipal::btnSeleccionarClick()
+void JanelaPrincipal::btnSeleccionarClick()
 {
     if (!pergunta_legenda_alterada_avancar(descodificar_literal(textos::txt_marca_fecho))) {
         return;
@@ -300,9 +300,9 @@ void TfrmPrincipal::btnSeleccionarClick()
     carregar(pedido, EstradaAbertura::dialogo);
 }
 
-void TfrmPrincipal::btnVideoinfoClick()
+void JanelaPrincipal::btnVideoinfoClick()
 {
-    Tfrm_VideoInfo::mostrar(*this);
+    JanelaInfoVideo::mostrar(*this);
 }
 
 } // namespace ui

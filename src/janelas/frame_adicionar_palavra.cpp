@@ -1,4 +1,4 @@
-#include "janelas/fAddPalavra.h"
+#include "janelas/frame_adicionar_palavra.h"
 
 #include "janelas/frames.h"
 #include "janelas/rotulos.h"
@@ -26,7 +26,7 @@ constexpr int topo_frame_px = 20;
 
 } // namespace
 
-TFrame1::TFrame1(JanelaAdicionar& janela, const QString& palavra, QWidget* pai)
+FrameAdicionarPalavra::FrameAdicionarPalavra(JanelaAdicionar& janela, const QString& palavra, QWidget* pai)
     : QFrame(pai), janela_(janela),
       adicionar_(servicos::pasta_programa(), janela.sessao_palavras(), *this, palavra)
 {
@@ -63,13 +63,13 @@ TFrame1::TFrame1(JanelaAdicionar& janela, const QString& palavra, QWidget* pai)
 
     connect(cbomensagem_de_erro, &QComboBox::currentIndexChanged, this,
             [this](int i) { adicionar_.escolher_tipo(i); });
-    connect(Button9, &QPushButton::clicked, this, &TFrame1::Button9Click);
+    connect(Button9, &QPushButton::clicked, this, &FrameAdicionarPalavra::Button9Click);
     connect(cmdadicionar_db_externa, &QToolButton::clicked, this,
-            &TFrame1::cmdadicionar_db_externaClick);
-    connect(cmdvoltar_bde, &QToolButton::clicked, this, &TFrame1::cmdvoltar_bdeClick);
+            &FrameAdicionarPalavra::cmdadicionar_db_externaClick);
+    connect(cmdvoltar_bde, &QToolButton::clicked, this, &FrameAdicionarPalavra::cmdvoltar_bdeClick);
 }
 
-void TFrame1::mostrar_tipos()
+void FrameAdicionarPalavra::mostrar_tipos()
 {
     const QSignalBlocker bloqueio(cbomensagem_de_erro);
     cbomensagem_de_erro->clear();
@@ -77,13 +77,13 @@ void TFrame1::mostrar_tipos()
     cbomensagem_de_erro->setCurrentIndex(static_cast<int>(adicionar_.tipo()));
 }
 
-void TFrame1::Button9Click()
+void FrameAdicionarPalavra::Button9Click()
 {
     adicionar_.acrescentar_tipo();
     mostrar_tipos();
 }
 
-void TFrame1::cmdadicionar_db_externaClick()
+void FrameAdicionarPalavra::cmdadicionar_db_externaClick()
 {
     adicionar_.palavra = txtpalavra_erro->text();
     adicionar_.sugestao = txtpalavra_sugestao->text();
@@ -98,7 +98,7 @@ void TFrame1::cmdadicionar_db_externaClick()
     }
 }
 
-void TFrame1::cmdvoltar_bdeClick()
+void FrameAdicionarPalavra::cmdvoltar_bdeClick()
 {
     txtpalavra_erro->clear();
     txtpalavra_sugestao->clear();
@@ -107,19 +107,19 @@ void TFrame1::cmdvoltar_bdeClick()
     janela_.frames_fechados();
 }
 
-void TFrame1::mostrar_mensagem(const QString& texto)
+void FrameAdicionarPalavra::mostrar_mensagem(const QString& texto)
 {
     janela_.mostrar_mensagem(texto);
 }
 
-std::optional<QString> TFrame1::pedir_texto(const QString& titulo, const QString& pergunta)
+std::optional<QString> FrameAdicionarPalavra::pedir_texto(const QString& titulo, const QString& pergunta)
 {
     bool ok = false;
     const QString texto = QInputDialog::getText(this, titulo, pergunta, QLineEdit::Normal, {}, &ok);
     return ok ? std::optional<QString>(texto) : std::nullopt;
 }
 
-bool TFrame1::perguntar_mais_dados()
+bool FrameAdicionarPalavra::perguntar_mais_dados()
 {
     QMessageBox m(QMessageBox::Question,
                   servicos::descodificar_literal(textos::txt_titulo_mensagens),
@@ -128,7 +128,7 @@ bool TFrame1::perguntar_mais_dados()
     return m.exec() == QMessageBox::Yes;
 }
 
-TFrame1* adicionar_na_db_editor(JanelaAdicionar& janela, QWidget& centro, const QString& palavra)
+FrameAdicionarPalavra* adicionar_na_db_editor(JanelaAdicionar& janela, QWidget& centro, const QString& palavra)
 {
     janela.sessao_palavras().adicionar_pelo_editor = true;
     QWidget& principal = *centro.window();
@@ -136,7 +136,7 @@ TFrame1* adicionar_na_db_editor(JanelaAdicionar& janela, QWidget& centro, const 
         fechar_frame(principal);
         janela.frames_fechados();
     }
-    auto* frame = new TFrame1(janela, palavra, &centro);
+    auto* frame = new FrameAdicionarPalavra(janela, palavra, &centro);
     frame->move((centro.width() - frame->width()) / 2, topo_frame_px);
     frame->show();
     frame->raise();

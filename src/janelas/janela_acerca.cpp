@@ -1,4 +1,4 @@
-#include "janelas/uAcerca.h"
+#include "janelas/janela_acerca.h"
 
 #include "controlos/creditos.h"
 #include "janelas/acerca_apresentador.h"
@@ -50,7 +50,7 @@ QPixmap gif(const QString& recurso)
 
 } // namespace
 
-TfrmAcerca::TfrmAcerca(QWidget* pai) : QDialog(pai)
+JanelaAcerca::JanelaAcerca(QWidget* pai) : QDialog(pai)
 {
     setObjectName(u"frmAcerca"_s);
     setWindowTitle(u"Acerca"_s);
@@ -73,7 +73,7 @@ TfrmAcerca::TfrmAcerca(QWidget* pai) : QDialog(pai)
     Label5 = rotulo_colorido(this, {0, 70, 10, 30}, QString(), u"white"_s);
     Label5->installEventFilter(this);
 
-    ScrollingCredits1 = new controlos::TScrollingCredits(this);
+    ScrollingCredits1 = new controlos::CreditosDeslizantes(this);
     ScrollingCredits1->setGeometry(0, altura_banda_px - 1, largura_px, 137);
     ScrollingCredits1->setCreditsColor(Qt::white);
     ScrollingCredits1->setBackgroundColor(Qt::black);
@@ -92,19 +92,19 @@ TfrmAcerca::TfrmAcerca(QWidget* pai) : QDialog(pai)
     Label13->setContextMenuPolicy(Qt::CustomContextMenu);
     Label13->installEventFilter(this);
     PopupMenu1 = new QMenu(this);
-    PopupMenu1->addAction(u"Copiar"_s, this, &TfrmAcerca::Copiar1Click);
+    PopupMenu1->addAction(u"Copiar"_s, this, &JanelaAcerca::Copiar1Click);
     connect(Label13, &QLabel::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(Label13->mapToGlobal(p)); });
 
     auto* btnFechar = new QPushButton(u"&Voltar"_s, Panel1);
     btnFechar->setObjectName(u"btnFechar"_s);
     btnFechar->setGeometry(largura_px - 124, 12, 110, 32);
-    connect(btnFechar, &QPushButton::clicked, this, &TfrmAcerca::btnFecharClick);
+    connect(btnFechar, &QPushButton::clicked, this, &JanelaAcerca::btnFecharClick);
 
     musica_ = new ReproducaoSom(this);
 }
 
-TfrmAcerca::~TfrmAcerca()
+JanelaAcerca::~JanelaAcerca()
 {
     if (!fechada_) {
         musica_->parar();
@@ -112,7 +112,7 @@ TfrmAcerca::~TfrmAcerca()
     }
 }
 
-void TfrmAcerca::iniciar()
+void JanelaAcerca::iniciar()
 {
     lblDataCompilacao->setText(data_compilacao());
     const QString versao = versao_programa();
@@ -132,12 +132,12 @@ void TfrmAcerca::iniciar()
     Label13->setText(descodificar_literal(textos::txt_sitio_fabricante));
 }
 
-bool TfrmAcerca::musica_a_tocar() const
+bool JanelaAcerca::musica_a_tocar() const
 {
     return musica_->a_tocar();
 }
 
-void TfrmAcerca::btnFecharClick()
+void JanelaAcerca::btnFecharClick()
 {
     if (fechada_) {
         return;
@@ -150,30 +150,30 @@ void TfrmAcerca::btnFecharClick()
     close();
 }
 
-void TfrmAcerca::reject()
+void JanelaAcerca::reject()
 {
     btnFecharClick(); // Esc
 }
 
-void TfrmAcerca::closeEvent(QCloseEvent* evento)
+void JanelaAcerca::closeEvent(QCloseEvent* evento)
 {
     btnFecharClick();
     evento->accept();
 }
 
-void TfrmAcerca::Copiar1Click()
+void JanelaAcerca::Copiar1Click()
 {
     QApplication::clipboard()->setText(descodificar_literal(textos::txt_sitio_fabricante));
 }
 
-void TfrmAcerca::arrastar_janela()
+void JanelaAcerca::arrastar_janela()
 {
     if (QWindow* janela = windowHandle()) {
         janela->startSystemMove();
     }
 }
 
-void TfrmAcerca::mousePressEvent(QMouseEvent* evento)
+void JanelaAcerca::mousePressEvent(QMouseEvent* evento)
 {
     if (evento->button() == Qt::LeftButton) {
         arrastar_janela();
@@ -181,7 +181,7 @@ void TfrmAcerca::mousePressEvent(QMouseEvent* evento)
     QDialog::mousePressEvent(evento);
 }
 
-bool TfrmAcerca::eventFilter(QObject* objecto, QEvent* evento)
+bool JanelaAcerca::eventFilter(QObject* objecto, QEvent* evento)
 {
     if (objecto == Label5 && evento->type() == QEvent::MouseButtonPress) {
         arrastar_janela();
