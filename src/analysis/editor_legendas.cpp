@@ -147,15 +147,14 @@ void EditorLegendas::definir_erros(QList<Ocorrencia> linhas)
         erro_seleccionado_ = {};
         limpar_sugestoes();
         painel_.remover_espacos = false;
-        if (texto_mostrado_ && !editor_alterado())
-            vista_.mostrar_texto(texto_crlf(texto_aberto_));
+        if (texto_mostrado_)
+            vista_.mostrar_texto(texto_crlf(texto_mostrado()));
     }
     vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro | Mudanca::painel);
 }
 
 void EditorLegendas::iniciar_analise()
 {
-    escrever_se_alterado();
     analise_a_decorrer_ = true;
     desactivar_botoes_corrigir();
     painel_.passos_activos = false;
@@ -190,28 +189,27 @@ void EditorLegendas::limpar_editor()
     texto_aberto_.clear();
 }
 
-bool EditorLegendas::editor_alterado() const
+QString EditorLegendas::texto_mostrado() const
 {
     if (!texto_mostrado_ || legenda_actual_ < 1 || legenda_actual_ > total_legendas(documento_))
-        return false;
-    return texto_barras(vista_.texto_editor()) != documento_.legendas_texto.at(legenda_actual_ - 1);
+        return QString();
+    return documento_.legendas_texto.at(legenda_actual_ - 1);
 }
 
-bool EditorLegendas::escrever_se_alterado()
+void EditorLegendas::escrever_legenda(int linha, const QString& texto)
 {
-    if (!editor_alterado())
-        return false;
-    escrever_legenda(legenda_actual_);
-    para_guardar_mgs();
-    return true;
-}
-
-void EditorLegendas::escrever_legenda(int linha)
-{
-    if (linha < 1 || linha > total_legendas(documento_))
+    if (linha < 1 || linha > total_legendas(documento_) ||
+        documento_.legendas_texto.at(linha - 1) == texto)
         return;
-    documento_.legendas_texto[linha - 1] = texto_barras(vista_.texto_editor());
+    documento_.legendas_texto[linha - 1] = texto;
+    para_guardar_mgs();
     vista_.actualizar(Mudanca::legendas | Mudanca::painel);
+}
+
+void EditorLegendas::texto_editado(const QString& texto_editor)
+{
+    if (texto_mostrado_)
+        escrever_legenda(legenda_actual_, texto_barras(texto_editor));
 }
 
 // ---- Opening an error -----------------------------------------------------------------------
@@ -266,8 +264,6 @@ EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
 {
     if (erros_.isEmpty())
         return Abertura::nada;
-    // Whatever the road to another subtitle, an edited text is kept first.
-    escrever_se_alterado();
     hide_btn_remove_space();
     seleccao_erro_ =
         indice_erro_editor_ >= 0 && indice_erro_editor_ < erros_.size() ? indice_erro_editor_ : 0;
@@ -296,7 +292,7 @@ EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
     comprimento_erro_ = erro_seleccionado_.palavra_erro.size();
     vista_.destacar_erro(inicio_erro_editor_, comprimento_erro_);
 
-    const QString e = vista_.texto_editor().mid(inicio_erro_texto_, comprimento_erro_);
+    const QString e = texto_crlf(texto).mid(inicio_erro_texto_, comprimento_erro_);
     if (opcoes_.modo_avancado && opcoes_.chkDicionario) {
         if (!opcoes_.programa_palavra.isEmpty())
             avisos_.executar_programa(opcoes_.programa_palavra, {argumento_programa_palavra(e)});

@@ -31,12 +31,12 @@ enum class Mudanca {
 Q_DECLARE_FLAGS(Mudancas, Mudanca)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Mudancas)
 
-/// The rich edit and the lists. Offsets count a line break as one position.
+/// The rich edit and the lists. They render the document: the editor's text is never read back,
+/// the user's edits arrive through EditorLegendas::texto_editado. Offsets count a line break as
+/// one position.
 class VistaEditor {
   public:
     virtual ~VistaEditor() = default;
-    /// The text as read back, line breaks as CR LF, no-break spaces kept.
-    [[nodiscard]] virtual QString texto_editor() const = 0;
     /// Replaces the text (CR LF breaks), black and plain.
     virtual void mostrar_texto(const QString& texto) = 0;
     /// Shows the span red and bold, the cursor at its start.
@@ -157,8 +157,11 @@ class EditorLegendas {
     void mostrar_legenda(qsizetype linha);
     /// Shows the next or previous subtitle (the wheel over the editor).
     void passar_legenda(Direccao direccao);
-    /// The user typed into the editor: the open error's suggestions no longer fit.
+    /// A key was typed into the editor: the open error's suggestions no longer fit.
     void texto_escrito();
+    /// The user changed the editor's text (line breaks as CR LF): it goes into the subtitle
+    /// shown, at once.
+    void texto_editado(const QString& texto_editor);
 
     // ---- Correcting, ignoring, stepping ----
     void seleccionar_sugestao(qsizetype indice);
@@ -203,8 +206,6 @@ class EditorLegendas {
     [[nodiscard]] QString obter_palavra_txt() const;
     void memorizar_erro_seleccionado(qsizetype indice);
     void restaurar_erro_seleccionado();
-    /// Writes the editor's text into subtitle linha (1-based).
-    void escrever_legenda(int linha);
 
     // ---- State the view shows ----
     [[nodiscard]] const QList<Ocorrencia>& erros() const { return erros_; }
@@ -262,10 +263,11 @@ class EditorLegendas {
     /// Shows the selected subtitle, after moving the selection one row when a direction is given.
     void linha_ir_para(std::optional<Direccao> direccao = {});
     void rato_meter(Direccao direccao);
-    /// Writes the editor back when it shows a subtitle whose text it changed; true when it did.
-    bool escrever_se_alterado();
-    /// The editor shows a subtitle and its text differs from the document's.
-    [[nodiscard]] bool editor_alterado() const;
+    /// Writes the text of subtitle linha (1-based) when it changed: the document is marked
+    /// unsaved and the list shows the new text.
+    void escrever_legenda(int linha, const QString& texto);
+    /// The text of the subtitle shown; "" when none is.
+    [[nodiscard]] QString texto_mostrado() const;
     void erros_check_pos();
     void para_guardar_mgs();
     void guardado_mgs();

@@ -6,6 +6,8 @@
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 
+#include <algorithm>
+
 namespace analise {
 
 using servicos::descodificar_literal;
@@ -51,8 +53,14 @@ void EditorLegendas::aplicar_sugestao(const QString& sugestao, bool avancar)
                                 servicos::minusculas_locale(sugestao_apagar_espacos_nr)
                             ? QString()
                             : sugestao;
-    if (texto_mostrado_)
+    if (texto_mostrado_) {
+        // The span as the editor counts it: a line break is one position, as "|" is here.
+        QString texto = texto_mostrado();
+        const qsizetype inicio = std::min(inicio_erro_editor_, texto.size());
+        texto.replace(inicio, std::min(comprimento_erro_, texto.size() - inicio), por);
+        escrever_legenda(legenda_actual_, texto);
         vista_.substituir_erro(inicio_erro_editor_, comprimento_erro_, por);
+    }
     remover_palavra_dos_erros();
     painel_.corrigir_activo = false;
     painel_.sugestoes_activas = false;
@@ -64,8 +72,11 @@ void EditorLegendas::aplicar_sugestao(const QString& sugestao, bool avancar)
 
 void EditorLegendas::CorrigeEspacosEmBranco()
 {
-    if (texto_mostrado_)
-        vista_.mostrar_texto(remover_espacos_duplos(vista_.texto_editor()));
+    if (texto_mostrado_) {
+        escrever_legenda(legenda_actual_,
+                         texto_barras(remover_espacos_duplos(texto_crlf(texto_mostrado()))));
+        vista_.mostrar_texto(texto_crlf(texto_mostrado()));
+    }
     painel_.remover_espacos = false;
     remover_palavra_dos_erros();
     painel_.corrigir_activo = false;

@@ -39,7 +39,7 @@ qsizetype deslocar_erros_apagada(QList<Ocorrencia>& linhas, int numero, qsizetyp
 bool EditorLegendas::pergunta_legenda_alterada_avancar(MotivoPergunta motivo)
 {
     // Asked whatever the settings say: nothing the user changed is dropped without a word.
-    if (!documento_.alterado && !editor_alterado())
+    if (!documento_.alterado)
         return true;
     const QString pergunta = motivo == MotivoPergunta::fecho
                                  ? descodificar_literal(textos::txt_pergunta_alteracoes)
@@ -50,7 +50,6 @@ bool EditorLegendas::pergunta_legenda_alterada_avancar(MotivoPergunta motivo)
 
 bool EditorLegendas::guardar()
 {
-    escrever_se_alterado();
     const QString falhou = descodificar_literal(textos::txt_guardar_falhou);
     QStringList linhas;
     if (documento_.formato == FormatoLegenda::sub)
@@ -116,7 +115,6 @@ void EditorLegendas::apagar_legenda_seleccionada()
     const qsizetype n = total_legendas(documento_);
     if (n < 2 || seleccao_legenda_ < 0 || seleccao_legenda_ >= n || analise_a_decorrer_)
         return;
-    escrever_se_alterado();
     const qsizetype k = seleccao_legenda_;
     documento_.remover_legenda(k);
     // The error rows follow the new numbering instead of pointing at the wrong subtitle.

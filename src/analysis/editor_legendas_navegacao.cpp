@@ -75,7 +75,6 @@ void EditorLegendas::passo(Direccao direccao)
     const int p = seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size()
                       ? erros_.at(seleccao_erro_).posicao
                       : 0;
-    escrever_se_alterado();
     erros_check_pos();
     const int l = erro_seleccionado_.linha;
     if (direccao == Direccao::avancar)
@@ -147,7 +146,6 @@ void EditorLegendas::linha_ir_para(std::optional<Direccao> direccao)
 
 void EditorLegendas::mostrar_legenda(qsizetype linha)
 {
-    escrever_se_alterado();
     if (linha < 0 || linha >= total_legendas(documento_))
         return;
     seleccao_legenda_ = linha;
@@ -156,7 +154,6 @@ void EditorLegendas::mostrar_legenda(qsizetype linha)
 
 void EditorLegendas::rato_meter(Direccao direccao)
 {
-    escrever_se_alterado();
     limpar_sugestoes();
     linha_ir_para(direccao);
     vista_.actualizar(tudo);

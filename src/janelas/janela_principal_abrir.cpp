@@ -3,9 +3,9 @@
 #include "controlos/editor_unicode.h"
 #include "controlos/largador_ficheiros.h"
 #include "janelas/abrir_legenda_dialogo.h"
+#include "janelas/janela_principal.h"
 #include "janelas/listagem_zip.h"
 #include "janelas/painel_editor.h"
-#include "janelas/janela_principal.h"
 #include "janelas/video_info.h"
 #include "legendas/abrir_arquivo.h"
 #include "legendas/abrir_legenda.h"
@@ -217,7 +217,7 @@ void JanelaPrincipal::fim_carga(const analise::ResultadoCarga& resultado)
 void JanelaPrincipal::AbrirFicheiroLegenda(analise::Documento documento, const QString& caminho)
 {
     const ControlosInformacao& i = vista_.informacao;
-    vista_.editor.TntRichEdit1->clear();
+    painel_editor_->editor().limpar(); // the old document's subtitle leaves the editor
     documento_ = std::move(documento);
     limpar_legendas_menu();
     i.lblformato->setText(descodificar_literal(textos::txt_rotulo_formato));

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QToolButton>
@@ -156,6 +157,11 @@ void PainelEditor::ligar()
     menu_botao(c_.btnIgnorar, u"Ignorar este erro"_s, &PainelEditor::Ignorartodos1Click);
     menu_botao(c_.btnIgnorarSempre, u"Ocultar"_s, &PainelEditor::Ocultar1Click);
 
+    // The user's edits (keys, paste, cut, drop, undo) go into the document as they happen.
+    connect(c_.TntRichEdit1, &QTextEdit::textChanged, this, [this] {
+        if (!a_mostrar_)
+            editor_.texto_editado(ler_texto_editor(*c_.TntRichEdit1));
+    });
     c_.TntRichEdit1->installEventFilter(this);
     c_.TntRichEdit1->viewport()->installEventFilter(this);
     c_.TntRichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -305,13 +311,9 @@ void PainelEditor::TntRichEdit1MouseWheelUp()
 
 // ---- analise::VistaEditor -------------------------------------------------------------------
 
-QString PainelEditor::texto_editor() const
-{
-    return ler_texto_editor(*c_.TntRichEdit1);
-}
-
 void PainelEditor::mostrar_texto(const QString& texto)
 {
+    const QScopedValueRollback a_mostrar(a_mostrar_, true);
     escrever_texto_editor(*c_.TntRichEdit1, texto);
 }
 
@@ -319,11 +321,13 @@ void PainelEditor::destacar_erro(qsizetype inicio, qsizetype comprimento)
 {
     // The error stays selected ("&Adicionar" takes the selection); the selection colours keep
     // it red.
+    const QScopedValueRollback a_mostrar(a_mostrar_, true);
     formatar_trecho(*c_.TntRichEdit1, inicio, comprimento, Qt::red, true);
 }
 
 void PainelEditor::substituir_erro(qsizetype inicio, qsizetype comprimento, const QString& por)
 {
+    const QScopedValueRollback a_mostrar(a_mostrar_, true);
     substituir_trecho(*c_.TntRichEdit1, inicio, comprimento, por);
 }
 

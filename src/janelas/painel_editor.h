@@ -60,7 +60,6 @@ class PainelEditor : public QObject, public analise::VistaEditor, public analise
     void TntRichEdit1MouseWheelUp();
 
     // analise::VistaEditor
-    [[nodiscard]] QString texto_editor() const override;
     void mostrar_texto(const QString& texto) override;
     void destacar_erro(qsizetype inicio, qsizetype comprimento) override;
     void substituir_erro(qsizetype inicio, qsizetype comprimento, const QString& por) override;
@@ -92,6 +91,7 @@ class PainelEditor : public QObject, public analise::VistaEditor, public analise
     ControlosEditor c_; ///< the pane's widgets
     analise::EditorLegendas editor_;
     bool a_desenhar_ = false; ///< the view is being filled: selection signals are not the user's
+    bool a_mostrar_ = false;  ///< the presenter is changing the editor: not the user's edit
     QMenu* menu_editor_ = nullptr;
 };
 

@@ -26,8 +26,6 @@ using analise::teste::texto;
 // The editor as the rich edit counts it: one position per character of the "|" form.
 class VistaFalsa : public analise::VistaEditor {
   public:
-    [[nodiscard]] QString texto_editor() const override { return analise::texto_crlf(barras); }
-
     void mostrar_texto(const QString& t) override
     {
         barras = analise::texto_barras(t);
@@ -55,8 +53,14 @@ class VistaFalsa : public analise::VistaEditor {
 
     void actualizar(analise::Mudancas) override {}
 
-    /// Types over the shown text (the user's own edit).
-    void escrever(const QString& novo_barras) { barras = novo_barras; }
+    /// Types over the shown text (the user's own edit), which the view hands to the presenter.
+    void escrever(const QString& novo_barras)
+    {
+        barras = novo_barras;
+        editor->texto_editado(analise::texto_crlf(barras));
+    }
+
+    analise::EditorLegendas* editor = nullptr;
 
     QString barras;
     qsizetype inicio = 0;
@@ -100,7 +104,7 @@ class AvisosFalsos : public analise::AvisosEditor {
 };
 
 Ocorrencia linha(int n, int posicao, const QString& tipo, const QString& erro,
-                   const QString& sugestao)
+                 const QString& sugestao)
 {
     return {n, posicao, tipo, erro, sugestao};
 }
@@ -131,6 +135,7 @@ struct Banco {
         o.chkErrosOCR = false;
         o.chkTraduAuto = false;
         o.cbErrosPercent = false;
+        vista.editor = &editor;
         editor.definir_analise(o, {}, {});
         editor.documento_carregado();
     }
@@ -334,7 +339,7 @@ TEST(EditorLegendas, AbrirDestacaNaSegundaLinha)
     EXPECT_EQ(b.editor.inicio_erro_editor(), 4);
     EXPECT_EQ(b.editor.inicio_erro_texto(), 5);
     EXPECT_EQ(b.vista.texto_seleccionado(), u"mundo"_s);
-    EXPECT_EQ(b.vista.texto_editor(), u"Olá\r\nmundo"_s);
+    EXPECT_EQ(analise::texto_crlf(b.vista.barras), u"Olá\r\nmundo"_s);
     EXPECT_EQ(b.editor.estado_painel().estado, analise::EstadoSugestoes::activo);
 }
 
@@ -424,6 +429,25 @@ TEST(EditorLegendas, ApagarEspacosEntreNrApagaODestaque)
     b.abrir(0);
     b.editor.corrigir();
     EXPECT_EQ(b.vista.barras, u"1000 euros"_s);
+}
+
+// A correction goes into the document as it is made; the view only shows it.
+TEST(EditorLegendas, CorreccaoEscritaLogoNoDocumento)
+{
+    Banco b({u"uma casa|na rua"_s, u"outra"_s});
+    b.editor.definir_erros({linha(1, 10, tipo_geral, u"na"_s, u"Na"_s)});
+    b.abrir(0);
+    b.editor.corrigir();
+    EXPECT_EQ(b.doc.legendas_texto.at(0), u"uma casa|Na rua"_s);
+    EXPECT_EQ(b.vista.barras, b.doc.legendas_texto.at(0));
+    EXPECT_TRUE(b.editor.alteracoes_por_guardar());
+
+    Banco espacos({u"1 000 euros"_s});
+    espacos.editor.definir_erros(
+        {linha(1, 2, u"Espaços entre números"_s, u" "_s, u"Apagar Espaços Entre Nr"_s)});
+    espacos.abrir(0);
+    espacos.editor.corrigir();
+    EXPECT_EQ(espacos.doc.legendas_texto.at(0), u"1000 euros"_s);
 }
 
 TEST(EditorLegendas, RemocaoDeEspacos)

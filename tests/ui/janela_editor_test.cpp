@@ -1,8 +1,8 @@
 // The editor pane inside the main window, driven as a user drives it.
 #include "controlos/editor_unicode.h"
 #include "disposicao_visivel.h"
-#include "janelas/painel_editor.h"
 #include "janelas/janela_principal.h"
+#include "janelas/painel_editor.h"
 #include "services/ficheiros.h"
 
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -244,6 +245,29 @@ TEST_F(JanelaEditor, EscreverDepoisDeAbrirFicaNaLegenda1)
     emit janela->vista().editor.lvEditorLegendas->itemClicked(segunda, 0);
     EXPECT_EQ(janela->documento().legendas_texto.at(0),
               u"Ola! Bom dia, Joana.|Já tomaste o café da manhã?"_s);
+}
+
+// Every edit reaches the document as it is made (keys, paste, undo), before any step or save:
+// the converter and the save take the document as it stands.
+TEST_F(JanelaEditor, EdicoesChegamLogoAoDocumento)
+{
+    janela->como_abrir(legenda);
+    QTextEdit* e = janela->vista().editor.TntRichEdit1;
+    const QString original = janela->documento().legendas_texto.at(0);
+    e->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(e, u"Ola! "_s);
+    EXPECT_EQ(janela->documento().legendas_texto.at(0), u"Ola! "_s + original);
+    EXPECT_TRUE(editor().alteracoes_por_guardar());
+    QApplication::clipboard()->setText(u"(colado) "_s);
+    e->paste();
+    EXPECT_EQ(janela->documento().legendas_texto.at(0), u"Ola! (colado) "_s + original);
+    e->undo();
+    EXPECT_EQ(janela->documento().legendas_texto.at(0), u"Ola! "_s + original);
+    // Showing another subtitle is the program's change, not the user's: nothing is written.
+    const QString segunda = janela->documento().legendas_texto.at(1);
+    editor().mostrar_legenda(1);
+    EXPECT_EQ(janela->documento().legendas_texto.at(1), segunda);
+    EXPECT_EQ(janela->documento().legendas_texto.at(0), u"Ola! "_s + original);
 }
 
 // A run with no finding closes the earlier run's error: nothing is left to correct.
