@@ -10,8 +10,10 @@
 #include "textos/legendas.h"
 #include "textos/varias.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <array>
+#include <atomic>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -73,6 +75,11 @@ QString tag_do_resultado(const QString& texto)
 LoteVariasLegendas::LoteVariasLegendas(QStringList ficheiros, OpcoesLote opcoes, PastasLote pastas)
     : ficheiros_(std::move(ficheiros)), opcoes_(opcoes), pastas_(std::move(pastas))
 {
+    // Each batch of each process has a copy of its own: two windows never examine each
+    // other's entry.
+    static std::atomic<int> lotes{0};
+    copia_zip_ = pastas_.temporaria + QString::number(QCoreApplication::applicationPid()) + u'_' +
+                 QString::number(++lotes) + u'_' + descodificar_literal(textos::txt_temp_varias);
 }
 
 LoteVariasLegendas::~LoteVariasLegendas()
@@ -102,7 +109,7 @@ PassoLote LoteVariasLegendas::avancar()
     }
     if (f.largado.right(3).toLower() == descodificar_literal(textos::txt_ext_zip)) {
         // The entry's bytes as stored, so the examination sees the file's own encoding.
-        f.trabalho = pastas_.temporaria + descodificar_literal(textos::txt_temp_varias);
+        f.trabalho = copia_zip_;
         const QByteArray dados = servicos::zip_dados_primeira_srt(f.largado).value_or(QByteArray());
         if (pastas_.temporaria.isEmpty() || !servicos::guardar_ficheiro(f.trabalho, dados)) {
             registo_.append(descodificar_literal(textos::txt_varias_desconhecido) +

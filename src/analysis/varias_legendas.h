@@ -75,6 +75,8 @@ class LoteVariasLegendas {
         bool execucao_iniciada = false; ///< its quiet run was started
     };
 
+    QString copia_zip_; ///< where this batch copies a zip entry to examine it
+
     void ordenar(const EmCurso& f);
     void limpar(const EmCurso& f);
     [[nodiscard]] QString ficheiro_resultado() const;

@@ -5,6 +5,7 @@
 #include "services/ansi.h"
 #include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
+#include "services/leitura_arquivos.h"
 #include "textos/analise.h"
 #include "textos/varias.h"
 
@@ -338,6 +339,26 @@ TEST_F(Lote, ZipSemSrtDaUmaCopiaVazia)
     EXPECT_TRUE(argumentos.at(0).startsWith(temporaria.path()));
     EXPECT_TRUE(QDir(temporaria.path()).isEmpty());
     EXPECT_TRUE(QFileInfo::exists(zip));
+}
+
+// Two batches at once (two windows) each examine a copy of their own: one batch ending never
+// takes the other's copy away.
+TEST_F(Lote, DoisLotesNaoPartilhamACopia)
+{
+    const QString zip = copiar_fixture(u"utf8_sem_assinatura.zip"_s);
+    const QByteArray entrada = servicos::zip_dados_primeira_srt(zip).value_or(QByteArray());
+    ASSERT_FALSE(entrada.isEmpty());
+    LoteVariasLegendas lote_a({zip}, {true, true}, pastas());
+    LoteVariasLegendas lote_b({zip}, {true, true}, pastas());
+    ASSERT_EQ(lote_a.avancar(), PassoLote::execucao_pedida);
+    ASSERT_EQ(lote_b.avancar(), PassoLote::execucao_pedida);
+    const QString copia_a = lote_a.argumentos_execucao().at(0);
+    EXPECT_NE(copia_a, lote_b.argumentos_execucao().at(0));
+    lote_b.parar();
+    const auto lida = servicos::ler_ficheiro(copia_a);
+    ASSERT_TRUE(lida.ok());
+    EXPECT_EQ(lida.valor(), entrada);
+    lote_a.parar();
 }
 
 TEST_F(Lote, PararLimpaACopiaEOResultado)
