@@ -1,69 +1,28 @@
 #include "services/biblioteca_arquivos.h"
 
-#include <dlfcn.h>
-#include <optional>
+#include "services/carga_modulo.h"
 
 namespace servicos {
 
 namespace {
 
-template <typename B> struct Carga {
-    std::optional<B> biblioteca;
-    QString erro;
-};
-
-// The module by its shared-object name, found where the dynamic loader finds every library.
-void* abrir_modulo(const char* nome, QString& erro)
+const CargaModulo<BibliotecaArchive>& carga_archive()
 {
-    void* modulo = ::dlopen(nome, RTLD_NOW | RTLD_LOCAL);
-    if (modulo == nullptr)
-        erro = QString::fromLocal8Bit(::dlerror());
-    return modulo;
-}
-
-#define VX_RESOLVER_ARQUIVO(funcao)                                                                \
-    b.funcao = reinterpret_cast<decltype(b.funcao)>(::dlsym(modulo, #funcao));                     \
-    if (b.funcao == nullptr) {                                                                     \
-        c.erro = QString::fromLocal8Bit(::dlerror());                                              \
-        ::dlclose(modulo);                                                                         \
-        return c;                                                                                  \
-    }
-
-Carga<BibliotecaArchive> carregar_archive()
-{
-    Carga<BibliotecaArchive> c;
-    void* modulo = abrir_modulo(VX_LIBARCHIVE_SONAME, c.erro);
-    if (modulo == nullptr)
-        return c;
-    BibliotecaArchive b;
-    VX_FUNCOES_ARCHIVE(VX_RESOLVER_ARQUIVO)
-    c.biblioteca = b;
+    static const auto c = carregar_modulo<BibliotecaArchive>(
+        VX_LIBARCHIVE_SONAME, [](void* modulo, BibliotecaArchive& tabela) {
+            VX_FUNCOES_ARCHIVE(VX_RESOLVER_FUNCAO)
+            return true;
+        });
     return c;
 }
 
-Carga<BibliotecaUnarr> carregar_unarr()
+const CargaModulo<BibliotecaUnarr>& carga_unarr()
 {
-    Carga<BibliotecaUnarr> c;
-    void* modulo = abrir_modulo(VX_LIBUNARR_SONAME, c.erro);
-    if (modulo == nullptr)
-        return c;
-    BibliotecaUnarr b;
-    VX_FUNCOES_UNARR(VX_RESOLVER_ARQUIVO)
-    c.biblioteca = b;
-    return c;
-}
-
-#undef VX_RESOLVER_ARQUIVO
-
-const Carga<BibliotecaArchive>& carga_archive()
-{
-    static const Carga<BibliotecaArchive> c = carregar_archive();
-    return c;
-}
-
-const Carga<BibliotecaUnarr>& carga_unarr()
-{
-    static const Carga<BibliotecaUnarr> c = carregar_unarr();
+    static const auto c = carregar_modulo<BibliotecaUnarr>(
+        VX_LIBUNARR_SONAME, [](void* modulo, BibliotecaUnarr& tabela) {
+            VX_FUNCOES_UNARR(VX_RESOLVER_FUNCAO)
+            return true;
+        });
     return c;
 }
 
