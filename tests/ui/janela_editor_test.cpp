@@ -1,8 +1,8 @@
 // The editor pane inside the main window, driven as a user drives it.
 #include "controlos/editor_unicode.h"
 #include "disposicao_visivel.h"
-#include "janelas/painel_editor.h"
 #include "janelas/janela_principal.h"
+#include "janelas/painel_editor.h"
 #include "services/ficheiros.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -124,13 +124,13 @@ TEST_F(JanelaEditor, CliqueNoutraLinhaECorrigirRemoveALinhaCorrigida)
     ASSERT_GE(editor().erros().size(), 3);
     const QList<analise::Ocorrencia> antes = editor().erros();
     // A single click.
-    janela->vista().resultado.lvErros->setCurrentItem(
-        janela->vista().resultado.lvErros->topLevelItem(2));
+    janela->vista().resultado.lvErros->setCurrentIndex(
+        janela->vista().resultado.lvErros->model()->index(2, 0));
     janela->vista().editor.btnCorrigir->click();
     QList<analise::Ocorrencia> esperado = antes;
     esperado.removeAt(0);
     EXPECT_EQ(editor().erros(), esperado);
-    EXPECT_EQ(janela->vista().resultado.lvErros->topLevelItemCount(), esperado.size());
+    EXPECT_EQ(janela->vista().resultado.lvErros->model()->rowCount(), esperado.size());
 
     // After "Ignorar este erro" on the open error, nothing is left to correct until one opens.
     editor().passar_erro(analise::Direccao::avancar);
@@ -240,8 +240,8 @@ TEST_F(JanelaEditor, EscreverDepoisDeAbrirFicaNaLegenda1)
     EXPECT_TRUE(janela->vista().editor.btnGuardar->isEnabled());
     janela->vista().editor.TntRichEdit1->moveCursor(QTextCursor::Start);
     QTest::keyClicks(janela->vista().editor.TntRichEdit1, u"Ola! "_s);
-    const auto segunda = janela->vista().editor.lvEditorLegendas->topLevelItem(1);
-    emit janela->vista().editor.lvEditorLegendas->itemClicked(segunda, 0);
+    const QModelIndex segunda = janela->vista().editor.lvEditorLegendas->model()->index(1, 0);
+    emit janela->vista().editor.lvEditorLegendas->clicked(segunda);
     EXPECT_EQ(janela->documento().legendas_texto.at(0),
               u"Ola! Bom dia, Joana.|Já tomaste o café da manhã?"_s);
 }
@@ -273,12 +273,12 @@ TEST_F(JanelaEditor, DuploCliqueEApagarLegenda)
     janela->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     janela->vista().resultado.lvErros->setFocus();
-    emit janela->vista().resultado.lvErros->itemDoubleClicked(
-        janela->vista().resultado.lvErros->topLevelItem(0), 0);
+    emit janela->vista().resultado.lvErros->doubleClicked(
+        janela->vista().resultado.lvErros->model()->index(0, 0));
     EXPECT_TRUE(janela->vista().editor.TntRichEdit1->hasFocus());
 
     editor().apagar_legenda_seleccionada();
-    EXPECT_EQ(janela->vista().editor.lvEditorLegendas->topLevelItemCount(), 6);
+    EXPECT_EQ(janela->vista().editor.lvEditorLegendas->model()->rowCount(), 6);
     EXPECT_EQ(janela->vista().informacao.lblTotalLinhas2->text(), u"6"_s);
 }
 
