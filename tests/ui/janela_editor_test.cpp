@@ -117,6 +117,50 @@ TEST_F(JanelaEditor, ErroAbertoVisivel)
     EXPECT_EQ(erro.charFormat().foreground().color(), QColor(Qt::red));
 }
 
+// A correction and a step: the corrected row leaves the findings list and the subtitle written
+// back changes, one row each; neither list starts over and both show what the presenter holds.
+TEST_F(JanelaEditor, CorreccaoSoMudaAsLinhasQueToca)
+{
+    examinar();
+    qsizetype aberto = 0;
+    for (; aberto < editor().erros().size(); ++aberto) {
+        editor().seleccionar_erro(aberto);
+        editor().abrir_erro_seleccionado();
+        if (editor().estado_painel().corrigir_activo)
+            break;
+    }
+    ASSERT_TRUE(editor().estado_painel().corrigir_activo) << "no error with a suggestion";
+    const int legenda_corrigida = editor().legenda_actual();
+    QAbstractItemModel& erros = *janela->vista().resultado.lvErros->model();
+    QAbstractItemModel& legendas = *janela->vista().editor.lvEditorLegendas->model();
+    QSignalSpy erros_repostos(&erros, &QAbstractItemModel::modelReset);
+    QSignalSpy erros_removidos(&erros, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy legendas_repostas(&legendas, &QAbstractItemModel::modelReset);
+    QSignalSpy legendas_alteradas(&legendas, &QAbstractItemModel::dataChanged);
+    QSignalSpy legendas_removidas(&legendas, &QAbstractItemModel::rowsRemoved);
+
+    janela->vista().editor.btnCorrigir->click();
+    janela->vista().editor.cmbErro_proximo->click();
+
+    EXPECT_EQ(erros_repostos.count(), 0);
+    EXPECT_GE(erros_removidos.count(), 1);
+    EXPECT_EQ(legendas_repostas.count(), 0);
+    EXPECT_EQ(legendas_removidas.count(), 0);
+    ASSERT_EQ(legendas_alteradas.count(), 1);
+    EXPECT_EQ(legendas_alteradas.at(0).at(0).toModelIndex().row(), legenda_corrigida - 1);
+    EXPECT_EQ(legendas_alteradas.at(0).at(1).toModelIndex().row(), legenda_corrigida - 1);
+
+    const analise::Documento& doc = janela->documento();
+    ASSERT_EQ(legendas.rowCount(), doc.legendas_texto.size());
+    for (int i = 0; i < legendas.rowCount(); ++i)
+        EXPECT_EQ(legendas.index(i, 3).data().toString(), doc.legendas_texto.at(i));
+    ASSERT_EQ(erros.rowCount(), editor().erros().size());
+    for (int i = 0; i < erros.rowCount(); ++i)
+        EXPECT_EQ(erros.index(i, 3).data().toString(), editor().erros().at(i).palavra_erro);
+    EXPECT_EQ(janela->vista().resultado.lvErros->currentIndex().row(),
+              editor().erro_seleccionado_indice());
+}
+
 // "Corrige" acts on the error open in the editor: its row goes, not the row a click selected.
 TEST_F(JanelaEditor, CliqueNoutraLinhaECorrigirRemoveALinhaCorrigida)
 {
