@@ -77,7 +77,7 @@ void EditorLegendas::activar_passos()
 {
     painel_.passos_activos = true;
     painel_.autocorrigir_activo = true;
-    vista_.actualizar(Mudanca::painel);
+    notificar(Mudanca::painel);
 }
 
 void EditorLegendas::hide_btn_remove_space()
@@ -109,6 +109,34 @@ void EditorLegendas::guardado_mgs()
 
 // ---- Document and lists ---------------------------------------------------------------------
 
+std::optional<TrocaLinhas> troca_linhas(const QList<Ocorrencia>& antes,
+                                        const QList<Ocorrencia>& depois)
+{
+    if (antes == depois)
+        return std::nullopt;
+    qsizetype inicio = 0;
+    const qsizetype comum = std::min(antes.size(), depois.size());
+    while (inicio < comum && antes.at(inicio) == depois.at(inicio))
+        ++inicio;
+    qsizetype fim = 0; // rows equal at the tail, never overlapping the head
+    while (fim < comum - inicio &&
+           antes.at(antes.size() - 1 - fim) == depois.at(depois.size() - 1 - fim))
+        ++fim;
+    return TrocaLinhas{inicio, antes.size() - inicio - fim, depois.size() - inicio - fim};
+}
+
+void EditorLegendas::notificar(Mudancas mudancas)
+{
+    if (mudancas.testFlag(Mudanca::erros)) {
+        erros_vistos_ = erros_;
+    }
+    else if (const std::optional<TrocaLinhas> troca = troca_linhas(erros_vistos_, erros_)) {
+        erros_vistos_ = erros_;
+        vista_.erros_trocados(*troca);
+    }
+    vista_.actualizar(mudancas);
+}
+
 void EditorLegendas::documento_carregado()
 {
     guardado_mgs();
@@ -123,7 +151,7 @@ void EditorLegendas::documento_carregado()
     legenda_actual_ = static_cast<int>(seleccao_legenda_) + 1;
     painel_.passos_activos = false;
     linha_ir_para(); // what is typed there belongs to subtitle 1
-    vista_.actualizar(tudo);
+    notificar(tudo);
 }
 
 void EditorLegendas::limpar()
@@ -134,7 +162,7 @@ void EditorLegendas::limpar()
     seleccao_legenda_ = -1;
     painel_.passos_activos = false;
     painel_.autocorrigir_activo = false;
-    vista_.actualizar(Mudanca::painel);
+    notificar(Mudanca::painel);
 }
 
 void EditorLegendas::definir_erros(QList<Ocorrencia> linhas)
@@ -150,7 +178,7 @@ void EditorLegendas::definir_erros(QList<Ocorrencia> linhas)
         if (texto_mostrado_)
             vista_.mostrar_texto(texto_crlf(texto_mostrado()));
     }
-    vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro | Mudanca::painel);
+    notificar(Mudanca::erros | Mudanca::seleccao_erro | Mudanca::painel);
 }
 
 void EditorLegendas::iniciar_analise()
@@ -158,13 +186,13 @@ void EditorLegendas::iniciar_analise()
     analise_a_decorrer_ = true;
     desactivar_botoes_corrigir();
     painel_.passos_activos = false;
-    vista_.actualizar(Mudanca::legendas | Mudanca::painel);
+    notificar(Mudanca::painel);
 }
 
 void EditorLegendas::terminar_analise()
 {
     analise_a_decorrer_ = false;
-    vista_.actualizar(Mudanca::painel);
+    notificar(Mudanca::painel);
 }
 
 void EditorLegendas::fechar_erro_se_removido()
@@ -203,7 +231,8 @@ void EditorLegendas::escrever_legenda(int linha, const QString& texto)
         return;
     documento_.legendas_texto[linha - 1] = texto;
     para_guardar_mgs();
-    vista_.actualizar(Mudanca::legendas | Mudanca::painel);
+    vista_.legendas_trocadas({linha - 1, 1, 1});
+    notificar(Mudanca::painel);
 }
 
 void EditorLegendas::texto_editado(const QString& texto_editor)
@@ -257,7 +286,7 @@ void EditorLegendas::abrir_erro_seleccionado()
             break;
         indice_erro_editor_ = seleccao_erro_;
     }
-    vista_.actualizar(tudo);
+    notificar(seleccoes_e_painel);
 }
 
 EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
@@ -313,7 +342,7 @@ EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
     c.inicio_erro_texto = inicio_erro_texto_;
     c.legendas = &documento_.legendas_texto;
     inicio_erro_texto_ = ajustar_sugestoes(painel_.sugestoes, c);
-    vista_.actualizar(tudo);
+    notificar(seleccoes_e_painel);
     return auto_corrigir(e) ? Abertura::auto_corrigida : Abertura::feita;
 }
 

@@ -20,16 +20,32 @@
 
 namespace analise {
 
-/// What changed for the view to show again.
+/// What changed for the view to show again. Rows changed in place come one span at a time
+/// (VistaEditor::erros_trocados, legendas_trocadas); these two flags mean a list that is new.
 enum class Mudanca {
-    erros = 0x1,            ///< rows of the error list
+    erros = 0x1,            ///< a new error list (a run, a new document): every row
     seleccao_erro = 0x2,    ///< the selected error row
-    legendas = 0x4,         ///< rows of the subtitle list
+    legendas = 0x4,         ///< a new document: every row of the subtitle list
     seleccao_legenda = 0x8, ///< the selected subtitle row
     painel = 0x10,          ///< suggestions, buttons, the save caption
 };
 Q_DECLARE_FLAGS(Mudancas, Mudanca)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Mudancas)
+
+/// Rows of a list replaced in place: the old rows [inicio, inicio + removidas) gave way to the new
+/// rows [inicio, inicio + inseridas). Rows before the span kept their values, rows after it too
+/// (moved by inseridas - removidas). When rows go, the first of the span are the ones that went.
+struct TrocaLinhas {
+    qsizetype inicio = 0;
+    qsizetype removidas = 0;
+    qsizetype inseridas = 0;
+
+    bool operator==(const TrocaLinhas&) const = default;
+};
+
+/// The one span that turns `antes` into `depois` (common head and tail kept); nullopt when equal.
+[[nodiscard]] std::optional<TrocaLinhas> troca_linhas(const QList<Ocorrencia>& antes,
+                                                      const QList<Ocorrencia>& depois);
 
 /// The rich edit and the lists. They render the document: the editor's text is never read back,
 /// the user's edits arrive through EditorLegendas::texto_editado. Offsets count a line break as
@@ -45,6 +61,10 @@ class VistaEditor {
     virtual void substituir_erro(qsizetype inicio, qsizetype comprimento, const QString& por) = 0;
     [[nodiscard]] virtual QString texto_seleccionado() const = 0;
     virtual void actualizar(Mudancas mudancas) = 0;
+    /// Rows of the error list replaced in place; erros() already holds the new rows.
+    virtual void erros_trocados(const TrocaLinhas& troca) = 0;
+    /// Rows of the subtitle list replaced in place (0-based); the document already holds them.
+    virtual void legendas_trocadas(const TrocaLinhas& troca) = 0;
 };
 
 using RespostaAlteracoes = regras::RespostaAlteracoes;
@@ -241,6 +261,10 @@ class EditorLegendas {
     void activar_passos();
 
   private:
+    /// Tells the view what changed: first the error rows changed in place since it last heard,
+    /// then `mudancas`.
+    void notificar(Mudancas mudancas);
+
     // Panel states.
     void limpar_sugestoes();
     void sem_sugestoes();
@@ -289,6 +313,7 @@ class EditorLegendas {
     QStringList erros_ignorados_;
 
     QList<Ocorrencia> erros_;
+    QList<Ocorrencia> erros_vistos_; ///< the error rows as the view last heard of them
     qsizetype seleccao_erro_ = -1;
     qsizetype seleccao_legenda_ = -1;
     int legenda_actual_ = 0;

@@ -23,7 +23,7 @@ void EditorLegendas::corrigir()
 {
     // Disabled: the highlighted offsets no longer belong to the text shown; nothing changes.
     if (!painel_.corrigir_activo || analise_a_decorrer_) {
-        vista_.actualizar(Mudanca::painel);
+        notificar(Mudanca::painel);
         return;
     }
     para_guardar_mgs();
@@ -36,7 +36,7 @@ void EditorLegendas::corrigir()
              painel_.sugestao < painel_.sugestoes.size()) {
         aplicar_sugestao(painel_.sugestoes.at(painel_.sugestao), corrigir_e_avancar_);
     }
-    vista_.actualizar(tudo);
+    notificar(seleccoes_e_painel);
 }
 
 void EditorLegendas::corrigir_e_avancar()
@@ -65,7 +65,7 @@ void EditorLegendas::aplicar_sugestao(const QString& sugestao, bool avancar)
     painel_.corrigir_activo = false;
     painel_.sugestoes_activas = false;
     painel_.ignorar_activo = false;
-    vista_.actualizar(tudo);
+    notificar(seleccoes_e_painel);
     if (opcoes_.avancar_apos_corrigir && avancar)
         passar_erro(Direccao::avancar);
 }
@@ -126,10 +126,10 @@ void EditorLegendas::ignorar()
         return;
     }
     seleccao_erro_ = r.valor().value_or(-1);
-    vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
+    notificar(Mudanca::seleccao_erro);
     abrir_erro_seleccionado();
     fechar_erro_se_removido();
-    vista_.actualizar(Mudanca::painel);
+    notificar(Mudanca::painel);
 }
 
 void EditorLegendas::ignorar_palavra_em_todas()
@@ -138,7 +138,7 @@ void EditorLegendas::ignorar_palavra_em_todas()
         return;
     seleccao_erro_ = ignorar_todos(erros_, seleccao_erro_, palavras_ignoradas_).value_or(-1);
     fechar_erro_se_removido();
-    vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro | Mudanca::painel);
+    notificar(Mudanca::seleccao_erro | Mudanca::painel);
 }
 
 void EditorLegendas::remover_erros_palavra(const QString& palavra)
@@ -157,7 +157,7 @@ void EditorLegendas::remover_erros_palavra(const QString& palavra)
     else
         i = i > 0 ? i - 1 : -1;
     seleccao_erro_ = i;
-    vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
+    notificar(Mudanca::seleccao_erro);
     passar_erro(Direccao::avancar);
 }
 
@@ -171,16 +171,16 @@ void EditorLegendas::ignorar_palavra_sempre()
         return;
     }
     seleccao_erro_ = r.valor().value_or(-1);
-    vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
+    notificar(Mudanca::seleccao_erro);
     passar_erro(Direccao::avancar);
     fechar_erro_se_removido();
-    vista_.actualizar(Mudanca::painel);
+    notificar(Mudanca::painel);
 }
 
 void EditorLegendas::ocultar_ignorar_sempre()
 {
     painel_.ignorar_sempre_visivel = false;
-    vista_.actualizar(Mudanca::painel);
+    notificar(Mudanca::painel);
 }
 
 } // namespace analise

@@ -74,7 +74,7 @@ bool EditorLegendas::guardar()
     if (!r.ok()) {
         const QString porque = r.erro().mensagem;
         avisos_.mostrar_mensagem(porque.isEmpty() ? falhou : falhou + u"\n"_s + porque);
-        vista_.actualizar(Mudanca::painel);
+        notificar(Mudanca::painel);
         return false;
     }
     if (*destino != documento_.ficheiro_legenda) {
@@ -85,7 +85,7 @@ bool EditorLegendas::guardar()
         avisos_.mostrar_mensagem(descodificar_literal(textos::txt_msg_guardada_ao_lado) + *destino);
     }
     guardado_mgs();
-    vista_.actualizar(Mudanca::painel);
+    notificar(Mudanca::painel);
     return true;
 }
 
@@ -122,10 +122,12 @@ void EditorLegendas::apagar_legenda_seleccionada()
     erro_seleccionado_ = {};
     linha_aberta_.reset();
     limpar_sugestoes();
+    // Row k went; the rows after it moved up and may show new numbers.
+    vista_.legendas_trocadas({k, n - k, n - 1 - k});
     seleccao_legenda_ = std::min(k, n - 2);
     linha_ir_para();
     para_guardar_mgs();
-    vista_.actualizar(tudo);
+    notificar(seleccoes_e_painel);
 }
 
 // ---- Selection, clipboard, add-word ---------------------------------------------------------

@@ -7,8 +7,12 @@
 
 namespace analise {
 
-/// Every part of the pane.
+/// Every part of the pane, both lists new.
 inline constexpr Mudancas tudo = Mudanca::erros | Mudanca::seleccao_erro | Mudanca::legendas |
                                  Mudanca::seleccao_legenda | Mudanca::painel;
+
+/// Both selections and the panel; rows changed in place go with them (notificar).
+inline constexpr Mudancas seleccoes_e_painel =
+    Mudanca::seleccao_erro | Mudanca::seleccao_legenda | Mudanca::painel;
 
 } // namespace analise

@@ -81,7 +81,7 @@ void EditorLegendas::passo(Direccao direccao)
         MarcarFocusAvancar(l, p);
     else
         MarcarFocusRecuar(l, p);
-    vista_.actualizar(Mudanca::erros | Mudanca::seleccao_erro);
+    notificar(Mudanca::seleccao_erro);
 }
 
 void EditorLegendas::passar_erro(Direccao direccao)
@@ -141,7 +141,7 @@ void EditorLegendas::linha_ir_para(std::optional<Direccao> direccao)
     texto_aberto_ = texto;
     if (legenda_actual_ != erro_seleccionado_.linha)
         desactivar_botoes_corrigir(); // the open error's offsets belong to another text
-    vista_.actualizar(Mudanca::seleccao_legenda | Mudanca::painel);
+    notificar(Mudanca::seleccao_legenda | Mudanca::painel);
 }
 
 void EditorLegendas::mostrar_legenda(qsizetype linha)
@@ -156,7 +156,7 @@ void EditorLegendas::rato_meter(Direccao direccao)
 {
     limpar_sugestoes();
     linha_ir_para(direccao);
-    vista_.actualizar(tudo);
+    notificar(seleccoes_e_painel);
 }
 
 void EditorLegendas::passar_legenda(Direccao direccao)
@@ -170,7 +170,7 @@ void EditorLegendas::passar_legenda(Direccao direccao)
     else if (n > 0 && seleccao_legenda_ > 0) {
         rato_meter(Direccao::recuar);
     }
-    vista_.actualizar(Mudanca::painel);
+    notificar(Mudanca::painel);
 }
 
 void EditorLegendas::texto_escrito()
@@ -179,7 +179,7 @@ void EditorLegendas::texto_escrito()
         return;
     sem_sugestoes();
     painel_.ignorar_activo = false;
-    vista_.actualizar(Mudanca::painel);
+    notificar(Mudanca::painel);
 }
 
 } // namespace analise

@@ -2,6 +2,7 @@
 
 #include "controlos/editor_unicode.h"
 #include "janelas/glifos.h"
+#include "janelas/modelos_listas.h"
 #include "janelas/rotulos.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/ui.h"
@@ -18,7 +19,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -50,16 +51,18 @@ B* botao(QWidget* pai, const QString& nome, const QRect& g, const QString& texto
     return b;
 }
 
-QTreeWidget* lista_relatorio(QWidget* pai, const QString& nome, const QStringList& colunas)
+// A report-style list over `modelo`, which it owns; the model names the columns.
+QTreeView* lista_relatorio(QWidget* pai, const QString& nome, QAbstractItemModel* modelo)
 {
-    auto* lv = new QTreeWidget(pai);
+    auto* lv = new QTreeView(pai);
     lv->setObjectName(nome);
+    modelo->setParent(lv);
+    lv->setModel(modelo);
     lv->setRootIsDecorated(false);
     lv->setUniformRowHeights(true);
     lv->setAllColumnsShowFocus(true);
     lv->setSelectionMode(QAbstractItemView::SingleSelection);
     lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lv->setHeaderLabels(colunas);
     lv->header()->setStretchLastSection(false);
     return lv;
 }
@@ -188,9 +191,8 @@ DisposicaoPrincipal construir_disposicao(QMainWindow& janela)
     r.gbListaErros->setObjectName(u"gbListaErros"_s);
     r.gbListaErros->setGeometry(margem_px, topo_lista_detalhes, largura_util_px - margem_px,
                                 altura_lista_erros);
-    r.lvErros =
-        lista_relatorio(r.gbListaErros, u"lvErros"_s,
-                        {u"Linha"_s, u"Posição"_s, u"Tipo de Erro"_s, u"Erro"_s, u"Sugestão"_s});
+    r.modelo_erros = new ModeloOcorrencias(nullptr);
+    r.lvErros = lista_relatorio(r.gbListaErros, u"lvErros"_s, r.modelo_erros);
     r.lvErros->setGeometry(6, 16, r.gbListaErros->width() - 12, 88);
     // The result panel lies over the list when there is nothing to list.
     r.painel_resultado = rotulo(r.gbListaErros,
@@ -218,10 +220,11 @@ DisposicaoPrincipal construir_disposicao(QMainWindow& janela)
 
     ControlosEditor& e = d.editor;
     e = construir_editor(centro);
-    e.lvEditorLegendas = lista_relatorio(centro, u"lvEditorLegendas"_s,
-                                         {u"Nr"_s, u"Inicio"_s, u"Final"_s, u"Mensagem"_s});
+    e.modelo_legendas = new ModeloLegendas(nullptr);
+    e.lvEditorLegendas = lista_relatorio(centro, u"lvEditorLegendas"_s, e.modelo_legendas);
     e.lvEditorLegendas->setGeometry(margem_px, 400, largura_util_px - margem_px, 118);
     e.lvErros = r.lvErros;
+    e.modelo_erros = r.modelo_erros;
     e.lblTotalLinhas2 = i.lblTotalLinhas2;
     e.chkDicionario = d.categorias.caixa(Caixa::chkDicionario);
     return d;

@@ -17,7 +17,12 @@ class QMainWindow;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
-class QTreeWidget;
+class QTreeView;
+
+namespace ui {
+class ModeloLegendas;
+class ModeloOcorrencias;
+} // namespace ui
 class QWidget;
 
 namespace controlos {
@@ -70,7 +75,8 @@ struct ControlosCategorias {
 /// The findings list with the result panel over it and the verdict label.
 struct ControlosResultado {
     QGroupBox* gbListaErros = nullptr;
-    QTreeWidget* lvErros = nullptr;
+    QTreeView* lvErros = nullptr;
+    ui::ModeloOcorrencias* modelo_erros = nullptr; ///< the rows of lvErros
     QLabel* painel_resultado = nullptr;
     QLabel* lblresultado = nullptr;
     QLabel* lblOutrosErros = nullptr;
@@ -93,11 +99,13 @@ struct ControlosEditor {
     QToolButton* cmbErro_proximo = nullptr;
     QPushButton* btnGuardar = nullptr;
     QToolButton* btnPlay = nullptr;
-    QTreeWidget* lvEditorLegendas = nullptr;
+    QTreeView* lvEditorLegendas = nullptr;
+    ui::ModeloLegendas* modelo_legendas = nullptr; ///< the rows of lvEditorLegendas
 
-    QTreeWidget* lvErros = nullptr;     ///< of ControlosResultado
-    QLabel* lblTotalLinhas2 = nullptr;  ///< of ControlosInformacao
-    QCheckBox* chkDicionario = nullptr; ///< of ControlosCategorias
+    QTreeView* lvErros = nullptr;                  ///< of ControlosResultado
+    ui::ModeloOcorrencias* modelo_erros = nullptr; ///< of ControlosResultado
+    QLabel* lblTotalLinhas2 = nullptr;             ///< of ControlosInformacao
+    QCheckBox* chkDicionario = nullptr;            ///< of ControlosCategorias
 };
 
 /// The status bar's two panels.

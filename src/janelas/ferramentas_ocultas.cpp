@@ -17,7 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -65,12 +65,14 @@ FerramentasOcultas::FerramentasOcultas(JanelaFerramentas& janela,
 
 void FerramentasOcultas::Button2Click()
 {
-    QTreeWidget& lista = *resultado_.lvErros;
+    QTreeView& lista = *resultado_.lvErros;
+    const QAbstractItemModel& modelo = *lista.model();
     const QFontMetrics medida = lista.fontMetrics();
-    for (int c = 0; c < lista.columnCount(); ++c) {
-        int largura = medida.horizontalAdvance(lista.headerItem()->text(c));
-        for (int i = 0; i < lista.topLevelItemCount(); ++i) {
-            largura = std::max(largura, medida.horizontalAdvance(lista.topLevelItem(i)->text(c)));
+    for (int c = 0; c < modelo.columnCount(); ++c) {
+        int largura = medida.horizontalAdvance(modelo.headerData(c, Qt::Horizontal).toString());
+        for (int i = 0; i < modelo.rowCount(); ++i) {
+            largura =
+                std::max(largura, medida.horizontalAdvance(modelo.index(i, c).data().toString()));
         }
         lista.setColumnWidth(c, largura + folga_coluna_px);
     }
@@ -78,7 +80,7 @@ void FerramentasOcultas::Button2Click()
 
 void FerramentasOcultas::Button3Click()
 {
-    QTreeWidget& lista = *resultado_.lvErros;
+    QTreeView& lista = *resultado_.lvErros;
     controlos::ajustar_largura(lista, coluna_erro, static_cast<int>(controlos::ModoColuna::maior));
     int outras = 0;
     for (int c = 0; c < coluna_sugestao; ++c) {

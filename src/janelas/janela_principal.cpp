@@ -5,14 +5,14 @@
 #include "controlos/editor_unicode.h"
 #include "controlos/largador_ficheiros.h"
 #include "definicoes/opcoes_janela.h"
-#include "janelas/frame_adicionar_palavra.h"
 #include "janelas/ferramentas_ocultas.h"
+#include "janelas/frame_adicionar_palavra.h"
 #include "janelas/frame_auto_corrigir.h"
+#include "janelas/janela_acerca.h"
+#include "janelas/janela_conversor.h"
 #include "janelas/ouvir_legenda.h"
 #include "janelas/painel_dicionario.h"
 #include "janelas/painel_editor.h"
-#include "janelas/janela_acerca.h"
-#include "janelas/janela_conversor.h"
 #include "janelas/versao.h"
 #include "rules/erros_ignorados.h"
 #include "services/ficheiros.h"
@@ -29,7 +29,7 @@
 #include <QPushButton>
 #include <QStatusTipEvent>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;

@@ -5,6 +5,7 @@
 #include "janelas/abrir_legenda_dialogo.h"
 #include "janelas/janela_principal.h"
 #include "janelas/listagem_zip.h"
+#include "janelas/modelos_listas.h"
 #include "janelas/painel_editor.h"
 #include "janelas/video_info.h"
 #include "legendas/abrir_arquivo.h"
@@ -22,7 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -52,7 +53,7 @@ void JanelaPrincipal::limpar_tudo()
     e.cmbErro_anterior->setEnabled(false);
     e.cmbErro_proximo->setEnabled(false);
     painel_editor_->editor().limpar(); // nothing shown: nothing is written back later
-    e.lvEditorLegendas->clear();
+    e.modelo_legendas->limpar();
     e.TntRichEdit1->clear();
     e.btnPlay->setVisible(true);
     vista_.resultado.lblOutrosErros->setVisible(false);
@@ -190,14 +191,14 @@ void JanelaPrincipal::fim_carga(const analise::ResultadoCarga& resultado)
         }
     }
     else if (estrada_carga_ == EstradaAbertura::por_nome) {
-        QTreeWidget* legendas = vista_.editor.lvEditorLegendas;
+        QTreeView* legendas = vista_.editor.lvEditorLegendas;
         EsconderOpcoesAvancadas();
         esconder_lista_erros();
         limpar_tudo();
         AbrirFicheiroLegenda(*resultado.documento, resultado.ficheiro);
-        if (legendas->topLevelItemCount() > 0) {
+        if (legendas->model()->rowCount() > 0) {
             controlos::ajustar_colunas(*legendas, static_cast<int>(controlos::ModoColuna::maior));
-            legendas->setCurrentItem(legendas->topLevelItem(0));
+            legendas->setCurrentIndex(legendas->model()->index(0, 0));
         }
     }
     else {
@@ -235,7 +236,7 @@ void JanelaPrincipal::AbrirFicheiroLegenda(analise::Documento documento, const Q
     if (definicoes_.mostrar_tradutor_ao_abrir) {
         mostrar_tradutor(caminho);
     }
-    vista_.editor.lvEditorLegendas->clear();
+    vista_.editor.modelo_legendas->limpar();
     painel_editor_->editor().documento_carregado(); // the editor pane fills both lists
     vista_.resultado.lblOutrosErros->setVisible(!documento_.outros_erros_msgs.isEmpty());
     if (const QString aviso = analise::aviso_tempos_ilegiveis(documento_); !aviso.isEmpty()) {

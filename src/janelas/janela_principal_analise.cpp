@@ -6,10 +6,11 @@
 #include "controlos/editor_unicode.h"
 #include "definicoes/opcoes_janela.h"
 #include "janelas/glifos.h"
+#include "janelas/janela_principal.h"
+#include "janelas/modelos_listas.h"
 #include "janelas/painel_dicionario.h"
 #include "janelas/painel_editor.h"
 #include "janelas/rotulos.h"
-#include "janelas/janela_principal.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/ui.h"
@@ -20,7 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -56,7 +57,7 @@ void JanelaPrincipal::botao_parar()
 }
 
 void JanelaPrincipal::mostrar_botao_exame(const char16_t* texto, const char16_t* dica_botao,
-                                        const char16_t* imagem)
+                                          const char16_t* imagem)
 {
     QPushButton* examinar = vista_.exame.cmdExaminar;
     examinar->setText(descodificar_literal(texto));
@@ -136,8 +137,7 @@ void JanelaPrincipal::cmdExaminarClick()
     esconder_lista_erros();
     vista_.exame.pbGeral->setVisible(true);
     // Never 0: a range of 0 is an endless busy bar.
-    vista_.exame.pbGeral->setMaximum(
-        std::max(1, vista_.editor.lvEditorLegendas->topLevelItemCount()));
+    vista_.exame.pbGeral->setMaximum(std::max(1, vista_.editor.modelo_legendas->rowCount()));
     vista_.exame.pbGeral->setValue(0);
     vista_.resultado.lvErros->setUpdatesEnabled(false);
     vista_.editor.lvEditorLegendas->setUpdatesEnabled(false);
@@ -189,7 +189,7 @@ void JanelaPrincipal::preencher_lista_erros(const QList<analise::Ocorrencia>& li
 
 void JanelaPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
 {
-    QTreeWidget* lvErros = vista_.resultado.lvErros;
+    QTreeView* lvErros = vista_.resultado.lvErros;
     QPalette paleta = vista_.resultado.lblresultado->palette();
     paleta.setColor(QPalette::WindowText,
                     resultado.veredicto.cor_resultado == analise::CorResultado::vermelho
@@ -212,7 +212,7 @@ void JanelaPrincipal::fim_analise(const analise::ResultadoAnalise& resultado)
     if (!linhas_erro().isEmpty()) {
         lvErros->setVisible(true);
         lvErros->setEnabled(true);
-        lvErros->setCurrentItem(lvErros->topLevelItem(0));
+        lvErros->setCurrentIndex(lvErros->model()->index(0, 0));
         painel_editor_->aplicar_definicoes();
         painel_editor_->editor().abrir_erro_seleccionado(); // the first error opens
         if (vista_.editor.gpEditor->isVisible()) {

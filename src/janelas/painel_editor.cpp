@@ -2,6 +2,7 @@
 
 #include "controlos/editor_unicode.h"
 #include "janelas/editor_texto.h"
+#include "janelas/modelos_listas.h"
 #include "janelas/pergunta_alteracoes.h"
 #include "rules/erros_ignorados.h"
 #include "services/morvanti_scrambler.h"
@@ -24,8 +25,9 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWheelEvent>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -47,21 +49,22 @@ QString com_atalho(const QString& legenda)
 }
 
 // seleccionar_linha_lista: the row selected and placed 60 pixels below the top.
-void seleccionar_linha_lista(QTreeWidget& lista, qsizetype indice)
+void seleccionar_linha_lista(QTreeView& lista, qsizetype indice)
 {
-    if (indice < 0 || indice >= lista.topLevelItemCount()) {
-        lista.setCurrentItem(nullptr);
+    const QAbstractItemModel& modelo = *lista.model();
+    if (indice < 0 || indice >= modelo.rowCount()) {
+        lista.setCurrentIndex({});
         lista.clearSelection();
         return;
     }
-    QTreeWidgetItem* item = lista.topLevelItem(static_cast<int>(indice));
-    lista.setCurrentItem(item);
-    const QRect r = lista.visualItemRect(item);
+    const QModelIndex linha = modelo.index(static_cast<int>(indice), 0);
+    lista.setCurrentIndex(linha);
+    const QRect r = lista.visualRect(linha);
     QScrollBar* barra = lista.verticalScrollBar();
     if (barra && lista.verticalScrollMode() == QAbstractItemView::ScrollPerPixel)
         barra->setValue(barra->value() + r.top() - margem_rolar_px);
     else
-        lista.scrollToItem(item, QAbstractItemView::PositionAtCenter);
+        lista.scrollTo(linha, QAbstractItemView::PositionAtCenter);
 }
 
 } // namespace
@@ -105,20 +108,20 @@ void PainelEditor::aplicar_definicoes()
 
 void PainelEditor::ligar()
 {
-    connect(c_.lvErros, &QTreeWidget::currentItemChanged, this, [this] {
+    connect(c_.lvErros->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!a_desenhar_)
-            editor_.seleccionar_erro(c_.lvErros->indexOfTopLevelItem(c_.lvErros->currentItem()));
+            editor_.seleccionar_erro(erro_corrente());
     });
-    connect(c_.lvErros, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+    connect(c_.lvErros, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
         tratar([&] {
-            editor_.seleccionar_erro(c_.lvErros->indexOfTopLevelItem(item));
+            editor_.seleccionar_erro(i.isValid() ? i.row() : -1);
             editor_.abrir_erro_seleccionado();
             c_.TntRichEdit1->setFocus(); // abrir_editor_legendas
         });
     });
     c_.lvErros->installEventFilter(this);
 
-    connect(c_.lvEditorLegendas, &QTreeWidget::itemClicked, this,
+    connect(c_.lvEditorLegendas, &QAbstractItemView::clicked, this,
             &PainelEditor::lvEditorLegendasClick);
     c_.lvEditorLegendas->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* menu_legendas = new QMenu(c_.lvEditorLegendas);
@@ -181,7 +184,7 @@ bool PainelEditor::eventFilter(QObject* objecto, QEvent* evento)
 {
     if (objecto == c_.lvErros && evento->type() == QEvent::KeyRelease) {
         tratar([&] {
-            editor_.seleccionar_erro(c_.lvErros->indexOfTopLevelItem(c_.lvErros->currentItem()));
+            editor_.seleccionar_erro(erro_corrente());
             editor_.abrir_erro_seleccionado();
         });
     }
@@ -211,10 +214,16 @@ bool PainelEditor::eventFilter(QObject* objecto, QEvent* evento)
 
 // ---- Handlers of the pane's controls --------------------------------------------------------
 
-void PainelEditor::lvEditorLegendasClick(QTreeWidgetItem* item)
+qsizetype PainelEditor::erro_corrente() const
+{
+    const QModelIndex i = c_.lvErros->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void PainelEditor::lvEditorLegendasClick(const QModelIndex& indice)
 {
     tratar([&] {
-        editor_.mostrar_legenda(c_.lvEditorLegendas->indexOfTopLevelItem(item));
+        editor_.mostrar_legenda(indice.isValid() ? indice.row() : -1);
         c_.TntRichEdit1->setFocus();
     });
 }
@@ -340,38 +349,12 @@ void PainelEditor::actualizar(analise::Mudancas mudancas)
 {
     a_desenhar_ = true;
     const analise::Documento& doc = janela_.documento();
-    if (mudancas.testFlag(analise::Mudanca::erros)) {
-        c_.lvErros->clear();
-        QList<QTreeWidgetItem*> itens;
-        for (const analise::Ocorrencia& l : editor_.erros())
-            itens.append(new QTreeWidgetItem(
-                QStringList{analise::texto_linha(l.linha, doc.total_legendas_txt),
-                            analise::formatar_posicao(l.posicao), l.mensagem_erro, l.palavra_erro,
-                            l.sugestao}));
-        c_.lvErros->addTopLevelItems(itens);
-    }
+    if (mudancas.testFlag(analise::Mudanca::erros))
+        c_.modelo_erros->repor(editor_.erros(), doc.total_legendas_txt);
     if (mudancas & (analise::Mudanca::erros | analise::Mudanca::seleccao_erro))
         seleccionar_linha_lista(*c_.lvErros, editor_.erro_seleccionado_indice());
     if (mudancas.testFlag(analise::Mudanca::legendas)) {
-        // "Mensagem" follows the document; rows are rebuilt only when their count changed.
-        const qsizetype n = analise::total_legendas(doc);
-        if (c_.lvEditorLegendas->topLevelItemCount() != n) {
-            c_.lvEditorLegendas->clear();
-            QList<QTreeWidgetItem*> itens;
-            for (qsizetype i = 0; i < n; ++i)
-                itens.append(new QTreeWidgetItem(
-                    QStringList{doc.legendas_numero.value(i, QString::number(i + 1)),
-                                doc.legendas_inicio.value(i), doc.legendas_final.value(i),
-                                doc.legendas_texto.at(i)}));
-            c_.lvEditorLegendas->addTopLevelItems(itens);
-        }
-        else {
-            for (qsizetype i = 0; i < n; ++i) {
-                QTreeWidgetItem* item = c_.lvEditorLegendas->topLevelItem(static_cast<int>(i));
-                item->setText(0, doc.legendas_numero.value(i, QString::number(i + 1)));
-                item->setText(3, doc.legendas_texto.at(i));
-            }
-        }
+        c_.modelo_legendas->repor(doc);
         c_.lblTotalLinhas2->setText(doc.total_legendas_txt);
     }
     if (mudancas & (analise::Mudanca::legendas | analise::Mudanca::seleccao_legenda))
@@ -398,6 +381,25 @@ void PainelEditor::actualizar(analise::Mudancas mudancas)
             c_.lblSugestao3->clear();
     }
     a_desenhar_ = false;
+}
+
+void PainelEditor::erros_trocados(const analise::TrocaLinhas& troca)
+{
+    // Rows that go move the current row: the presenter says which one is selected.
+    const bool antes = std::exchange(a_desenhar_, true);
+    c_.modelo_erros->trocar(editor_.erros(), troca);
+    a_desenhar_ = antes;
+}
+
+void PainelEditor::legendas_trocadas(const analise::TrocaLinhas& troca)
+{
+    const bool antes = std::exchange(a_desenhar_, true);
+    const analise::Documento& doc = janela_.documento();
+    c_.modelo_legendas->trocar(doc, troca);
+    // A subtitle that went may shorten the count the line numbers are padded to.
+    c_.modelo_erros->definir_total(doc.total_legendas_txt);
+    c_.lblTotalLinhas2->setText(doc.total_legendas_txt);
+    a_desenhar_ = antes;
 }
 
 // ---- analise::AvisosEditor ------------------------------------------------------------------

@@ -9,7 +9,7 @@
 #include <QObject>
 
 class QMenu;
-class QTreeWidgetItem;
+class QModelIndex;
 
 namespace ui {
 
@@ -39,7 +39,7 @@ class PainelEditor : public QObject, public analise::VistaEditor, public analise
     void aplicar_definicoes();
 
     // Handlers of the pane's controls: each copies the settings, then calls the presenter.
-    void lvEditorLegendasClick(QTreeWidgetItem* item);
+    void lvEditorLegendasClick(const QModelIndex& indice);
     void Apagarselecionadas1Click();
     void lstsugestoesDblClick();
     void btnCorrigirClick();
@@ -65,6 +65,8 @@ class PainelEditor : public QObject, public analise::VistaEditor, public analise
     void substituir_erro(qsizetype inicio, qsizetype comprimento, const QString& por) override;
     [[nodiscard]] QString texto_seleccionado() const override;
     void actualizar(analise::Mudancas mudancas) override;
+    void erros_trocados(const analise::TrocaLinhas& troca) override;
+    void legendas_trocadas(const analise::TrocaLinhas& troca) override;
 
     // analise::AvisosEditor
     void mostrar_mensagem(const QString& texto) override;
@@ -86,6 +88,9 @@ class PainelEditor : public QObject, public analise::VistaEditor, public analise
         aplicar_definicoes();
         f();
     }
+
+    /// The error row the findings list has current (-1: none).
+    [[nodiscard]] qsizetype erro_corrente() const;
 
     JanelaEditor& janela_;
     ControlosEditor c_; ///< the pane's widgets

@@ -12,8 +12,19 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace analise {
+
+void PrintTo(const TrocaLinhas& t, std::ostream* os)
+{
+    *os << '{' << t.inicio << ", " << t.removidas << ", " << t.inseridas << '}';
+}
+
+} // namespace analise
 
 namespace {
 
@@ -51,7 +62,39 @@ class VistaFalsa : public analise::VistaEditor {
         return analise::texto_crlf(barras.mid(inicio, comprimento));
     }
 
-    void actualizar(analise::Mudancas) override {}
+    // The rows as a list view would hold them, kept from the notifications alone.
+    void actualizar(analise::Mudancas m) override
+    {
+        mudancas.append(m);
+        if (m.testFlag(analise::Mudanca::erros))
+            erros_vistos = editor->erros();
+        if (m.testFlag(analise::Mudanca::legendas))
+            legendas_vistas = doc->legendas_texto;
+    }
+
+    void erros_trocados(const analise::TrocaLinhas& t) override
+    {
+        trocas_erros.append(t);
+        erros_vistos.remove(t.inicio, t.removidas);
+        for (qsizetype i = t.inicio; i < t.inicio + t.inseridas; ++i)
+            erros_vistos.insert(i, editor->erros().at(i));
+    }
+
+    void legendas_trocadas(const analise::TrocaLinhas& t) override
+    {
+        trocas_legendas.append(t);
+        legendas_vistas.remove(t.inicio, t.removidas);
+        for (qsizetype i = t.inicio; i < t.inicio + t.inseridas; ++i)
+            legendas_vistas.insert(i, doc->legendas_texto.at(i));
+    }
+
+    /// Forgets what was heard so far; the rows kept stay.
+    void esquecer()
+    {
+        mudancas.clear();
+        trocas_erros.clear();
+        trocas_legendas.clear();
+    }
 
     /// Types over the shown text (the user's own edit), which the view hands to the presenter.
     void escrever(const QString& novo_barras)
@@ -60,11 +103,17 @@ class VistaFalsa : public analise::VistaEditor {
         editor->texto_editado(analise::texto_crlf(barras));
     }
 
-    analise::EditorLegendas* editor = nullptr;
-
     QString barras;
     qsizetype inicio = 0;
     qsizetype comprimento = 0;
+
+    analise::EditorLegendas* editor = nullptr;
+    const analise::Documento* doc = nullptr;
+    QList<analise::Mudancas> mudancas;
+    QList<analise::TrocaLinhas> trocas_erros;
+    QList<analise::TrocaLinhas> trocas_legendas;
+    QList<Ocorrencia> erros_vistos;
+    QStringList legendas_vistas;
 };
 
 class AvisosFalsos : public analise::AvisosEditor {
@@ -136,6 +185,7 @@ struct Banco {
         o.chkTraduAuto = false;
         o.cbErrosPercent = false;
         vista.editor = &editor;
+        vista.doc = &doc;
         editor.definir_analise(o, {}, {});
         editor.documento_carregado();
     }
@@ -493,6 +543,120 @@ TEST(EditorLegendas, DuploCliqueSemAvancarFicaNaLegenda)
     c.editor.corrigir_e_avancar();
     EXPECT_EQ(c.editor.legenda_actual(), 2);
     EXPECT_EQ(c.doc.legendas_texto.at(0), u"uma coisa"_s) << "the correction was written back";
+}
+
+TEST(EditorLegendas, TrocaLinhasDaOMenorTrecho)
+{
+    const Ocorrencia a = linha(1, 1, tipo_geral, u"a"_s, {});
+    const Ocorrencia b = linha(2, 1, tipo_geral, u"b"_s, {});
+    const Ocorrencia c = linha(3, 1, tipo_geral, u"c"_s, {});
+    const Ocorrencia d = linha(4, 1, tipo_geral, u"d"_s, {});
+
+    const struct {
+        const char* nome;
+        QList<Ocorrencia> antes;
+        QList<Ocorrencia> depois;
+        std::optional<analise::TrocaLinhas> esperado;
+    } casos[] = {
+        {"iguais", {a, b, c}, {a, b, c}, std::nullopt},
+        {"uma sai do meio", {a, b, c}, {a, c}, analise::TrocaLinhas{1, 1, 0}},
+        {"uma muda", {a, b, c}, {a, d, c}, analise::TrocaLinhas{1, 1, 1}},
+        {"uma entra no fim", {a, b}, {a, b, c}, analise::TrocaLinhas{2, 0, 1}},
+        {"a primeira sai", {a, b, c}, {b, c}, analise::TrocaLinhas{0, 1, 0}},
+        {"repetidas", {a, a, a}, {a, a}, analise::TrocaLinhas{2, 1, 0}},
+        {"de vazia", {}, {a, b}, analise::TrocaLinhas{0, 0, 2}},
+        {"para vazia", {a, b}, {}, analise::TrocaLinhas{0, 2, 0}},
+        {"todas mudam", {a, b}, {c, d, a}, analise::TrocaLinhas{0, 2, 3}},
+    };
+
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(analise::troca_linhas(caso.antes, caso.depois), caso.esperado);
+    }
+}
+
+// A correction with a step after it: the corrected row goes, the subtitle written back changes,
+// and neither list is sent again whole.
+TEST(EditorLegendas, CorreccaoSoMudaAsLinhasQueToca)
+{
+    Banco b({u"uma casa"_s, u"outra casa"_s, u"mais uma casa"_s});
+    auto o = b.editor.opcoes();
+    o.avancar_apos_corrigir = true;
+    b.editor.definir_opcoes(o);
+    b.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, u"coisa"_s),
+                            linha(2, 7, tipo_geral, u"casa"_s, u"coisa"_s),
+                            linha(3, 10, tipo_geral, u"casa"_s, u"coisa"_s)});
+    b.abrir(1);
+    b.vista.esquecer();
+    b.editor.corrigir_e_avancar();
+
+    ASSERT_EQ(b.doc.legendas_texto.at(1), u"outra coisa"_s);
+    const QList<analise::TrocaLinhas> legenda_escrita{{1, 1, 1}};
+    const QList<analise::TrocaLinhas> erro_corrigido{{1, 1, 0}};
+    EXPECT_EQ(b.vista.trocas_legendas, legenda_escrita);
+    EXPECT_EQ(b.vista.trocas_erros, erro_corrigido);
+    for (const analise::Mudancas m : std::as_const(b.vista.mudancas)) {
+        EXPECT_FALSE(m.testFlag(analise::Mudanca::erros));
+        EXPECT_FALSE(m.testFlag(analise::Mudanca::legendas));
+    }
+    EXPECT_EQ(b.vista.erros_vistos, b.editor.erros());
+    EXPECT_EQ(b.vista.legendas_vistas, b.doc.legendas_texto);
+}
+
+// Whatever the road, a view that applies only the spans it hears of shows what the presenter
+// holds, and only a new run or a new document sends a list whole.
+TEST(EditorLegendas, ListasVistasSeguemCadaCaminho)
+{
+    const struct {
+        const char* nome;
+        void (*passo)(Banco&);
+    } casos[] = {
+        {"corrigir", [](Banco& b) { b.editor.corrigir(); }},
+        {"corrigir e passar",
+         [](Banco& b) {
+             b.editor.corrigir();
+             b.editor.passar_erro(Direccao::avancar);
+         }},
+        {"ignorar", [](Banco& b) { b.editor.ignorar(); }},
+        {"ignorar em todas", [](Banco& b) { b.editor.ignorar_palavra_em_todas(); }},
+        {"palavra para o dicionario", [](Banco& b) { b.editor.remover_erros_palavra(u"Casa"_s); }},
+        {"apagar a legenda", [](Banco& b) { b.editor.apagar_legenda_seleccionada(); }},
+        {"editar e recuar",
+         [](Banco& b) {
+             b.vista.escrever(u"outra casa editada"_s);
+             b.editor.texto_escrito();
+             b.editor.passar_erro(Direccao::recuar);
+         }},
+        {"editar e rodar",
+         [](Banco& b) {
+             b.vista.escrever(u"outra"_s);
+             b.editor.passar_legenda(Direccao::avancar);
+         }},
+        {"autocorrigir", [](Banco& b) { b.editor.autocorrigir_todos(); }},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Banco b({u"uma casa"_s, u"outra casa"_s, u"mais uma casa"_s, u"fim"_s});
+        b.editor.guardar_erro_ignorado = [](const QString&, const QString&, const QString&) {
+            return true;
+        };
+        b.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, u"coisa"_s),
+                                linha(2, 7, tipo_geral, u"casa"_s, u"coisa"_s),
+                                linha(3, 10, tipo_geral, u"casa"_s, u"coisa"_s),
+                                linha(4, 1, tipo_geral, u"fim"_s, u"final, termo"_s)});
+        b.abrir(1);
+        b.vista.esquecer();
+        c.passo(b);
+        EXPECT_EQ(b.vista.erros_vistos, b.editor.erros());
+        EXPECT_EQ(b.vista.legendas_vistas, b.doc.legendas_texto);
+        EXPECT_FALSE(b.vista.trocas_erros.isEmpty() && b.vista.trocas_legendas.isEmpty())
+            << "the step changed no row";
+        for (const analise::Mudancas m : std::as_const(b.vista.mudancas)) {
+            EXPECT_FALSE(m.testFlag(analise::Mudanca::erros));
+            EXPECT_FALSE(m.testFlag(analise::Mudanca::legendas));
+        }
+    }
 }
 
 TEST(EditorLegendas, AutocorrigirUmaSoSugestao)

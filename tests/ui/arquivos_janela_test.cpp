@@ -1,8 +1,8 @@
 #include "analysis/info_video.h"
 #include "janelas/abrir_legenda_dialogo.h"
+#include "janelas/janela_principal.h"
 #include "janelas/listagem_zip.h"
 #include "janelas/painel_editor.h"
-#include "janelas/janela_principal.h"
 #include "janelas/video_info.h"
 #include "services/ficheiros.h"
 
@@ -73,7 +73,8 @@ class JanelaArquivos : public testing::Test {
     {
         ASSERT_TRUE(pasta.isValid());
         servicos::definir_pasta_programa(pasta.path() + u'/');
-        janela = std::make_unique<JanelaPrincipal>(ui::Arranque{pasta.filePath(u"vendrolix"_s), {}});
+        janela =
+            std::make_unique<JanelaPrincipal>(ui::Arranque{pasta.filePath(u"vendrolix"_s), {}});
         janela->suprimir_mensagens(true);
         janela->show();
     }
@@ -125,7 +126,7 @@ TEST_F(JanelaArquivos, LargarZipComDuasMostraAEscolhaEAbreASegunda)
     EXPECT_TRUE(janela->documento().ficheiro_legenda.endsWith(u"/segunda.srt"_s));
     EXPECT_EQ(janela->documento().arquivo_origem, fixture("duas_legendas.zip"));
     EXPECT_EQ(janela->documento().entrada_origem, u"segunda.srt"_s);
-    EXPECT_EQ(janela->vista().editor.lvEditorLegendas->topLevelItemCount(), 5);
+    EXPECT_EQ(janela->vista().editor.lvEditorLegendas->model()->rowCount(), 5);
 }
 
 TEST_F(JanelaArquivos, FecharAEscolhaNaoAbreNada)
@@ -168,7 +169,7 @@ TEST_F(JanelaArquivos, ArquivoRecusadoDeixaODocumentoComoEstava)
     largar(*janela, danificado);
     EXPECT_TRUE(janela->ultima_mensagem().contains(danificado));
     EXPECT_EQ(janela->documento().ficheiro_legenda, exemplo());
-    EXPECT_EQ(janela->vista().editor.lvEditorLegendas->topLevelItemCount(), 7);
+    EXPECT_EQ(janela->vista().editor.lvEditorLegendas->model()->rowCount(), 7);
 }
 
 TEST_F(JanelaArquivos, SeleccionarMostraODialogoEAbreOEscolhido)
@@ -194,7 +195,7 @@ TEST_F(JanelaArquivos, SeleccionarMostraODialogoEAbreOEscolhido)
     EXPECT_EQ(filtros,
               (QStringList{u"Legendas (*.srt *.SRT *.sub *.SUB)"_s, u"Todos os ficheiros (*)"_s}));
     EXPECT_EQ(janela->documento().ficheiro_legenda, escolhido);
-    EXPECT_EQ(janela->vista().editor.lvEditorLegendas->topLevelItemCount(), 7);
+    EXPECT_EQ(janela->vista().editor.lvEditorLegendas->model()->rowCount(), 7);
 
     // Cancelled: nothing changes.
     visto = false;

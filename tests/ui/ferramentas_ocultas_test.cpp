@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -57,10 +57,12 @@ TEST_F(FerramentasOcultas, ColunasAjustadasAosTextos)
 {
     ui::JanelaPrincipal janela(arranque());
     janela.ferramentas().Button2Click();
-    QTreeWidget& lista = *janela.vista().resultado.lvErros;
+    QTreeView& lista = *janela.vista().resultado.lvErros;
     const QFontMetrics medida = lista.fontMetrics();
-    for (int c = 0; c < lista.columnCount(); ++c) {
-        EXPECT_EQ(lista.columnWidth(c), medida.horizontalAdvance(lista.headerItem()->text(c)) + 20);
+    for (int c = 0; c < lista.model()->columnCount(); ++c) {
+        EXPECT_EQ(
+            lista.columnWidth(c),
+            medida.horizontalAdvance(lista.model()->headerData(c, Qt::Horizontal).toString()) + 20);
     }
 }
 

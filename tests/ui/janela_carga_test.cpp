@@ -2,9 +2,9 @@
 // dropped, and large files read on a worker.
 #include "controlos/editor_unicode.h"
 #include "definicoes/definicoes.h"
+#include "janelas/janela_principal.h"
 #include "janelas/listagem_zip.h"
 #include "janelas/painel_editor.h"
-#include "janelas/janela_principal.h"
 #include "services/ficheiro_ini.h"
 #include "services/ficheiros.h"
 
@@ -215,7 +215,7 @@ TEST_F(JanelaCarga, FicheiroGrandeLidoNoTrabalhador)
     ASSERT_TRUE(fim.wait(espera_ms));
     EXPECT_FALSE(janela.carga_em_curso());
     EXPECT_EQ(janela.documento().ficheiro_legenda, legenda);
-    EXPECT_EQ(janela.vista().editor.lvEditorLegendas->topLevelItemCount(), 7);
+    EXPECT_EQ(janela.vista().editor.lvEditorLegendas->model()->rowCount(), 7);
     EXPECT_EQ(janela.vista().exame.pbGeral->maximum(), 100);
     EXPECT_TRUE(janela.vista().exame.btnSeleccionar->isEnabled());
     EXPECT_TRUE(janela.vista().exame.cmdExaminar->isEnabled());
@@ -239,7 +239,7 @@ TEST_F(JanelaCarga, EntradaDoArquivoEscolhidaDuranteALeitura)
     largar(janela, QStringLiteral(VX_FIXTURES "/duas_legendas.zip"));
     ASSERT_TRUE(fim.wait(espera_ms));
     EXPECT_TRUE(janela.documento().legendas_texto.join(u' ').contains(u"Segunda legenda"_s));
-    EXPECT_EQ(janela.vista().editor.lvEditorLegendas->topLevelItemCount(), 5);
+    EXPECT_EQ(janela.vista().editor.lvEditorLegendas->model()->rowCount(), 5);
     EXPECT_TRUE(janela.isVisible());
 }
 

@@ -20,7 +20,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -118,6 +118,50 @@ TEST_F(JanelaEditor, ErroAbertoVisivel)
     EXPECT_EQ(erro.charFormat().foreground().color(), QColor(Qt::red));
 }
 
+// A correction and a step: the corrected row leaves the findings list and the subtitle written
+// back changes, one row each; neither list starts over and both show what the presenter holds.
+TEST_F(JanelaEditor, CorreccaoSoMudaAsLinhasQueToca)
+{
+    examinar();
+    qsizetype aberto = 0;
+    for (; aberto < editor().erros().size(); ++aberto) {
+        editor().seleccionar_erro(aberto);
+        editor().abrir_erro_seleccionado();
+        if (editor().estado_painel().corrigir_activo)
+            break;
+    }
+    ASSERT_TRUE(editor().estado_painel().corrigir_activo) << "no error with a suggestion";
+    const int legenda_corrigida = editor().legenda_actual();
+    QAbstractItemModel& erros = *janela->vista().resultado.lvErros->model();
+    QAbstractItemModel& legendas = *janela->vista().editor.lvEditorLegendas->model();
+    QSignalSpy erros_repostos(&erros, &QAbstractItemModel::modelReset);
+    QSignalSpy erros_removidos(&erros, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy legendas_repostas(&legendas, &QAbstractItemModel::modelReset);
+    QSignalSpy legendas_alteradas(&legendas, &QAbstractItemModel::dataChanged);
+    QSignalSpy legendas_removidas(&legendas, &QAbstractItemModel::rowsRemoved);
+
+    janela->vista().editor.btnCorrigir->click();
+    janela->vista().editor.cmbErro_proximo->click();
+
+    EXPECT_EQ(erros_repostos.count(), 0);
+    EXPECT_GE(erros_removidos.count(), 1);
+    EXPECT_EQ(legendas_repostas.count(), 0);
+    EXPECT_EQ(legendas_removidas.count(), 0);
+    ASSERT_EQ(legendas_alteradas.count(), 1);
+    EXPECT_EQ(legendas_alteradas.at(0).at(0).toModelIndex().row(), legenda_corrigida - 1);
+    EXPECT_EQ(legendas_alteradas.at(0).at(1).toModelIndex().row(), legenda_corrigida - 1);
+
+    const analise::Documento& doc = janela->documento();
+    ASSERT_EQ(legendas.rowCount(), doc.legendas_texto.size());
+    for (int i = 0; i < legendas.rowCount(); ++i)
+        EXPECT_EQ(legendas.index(i, 3).data().toString(), doc.legendas_texto.at(i));
+    ASSERT_EQ(erros.rowCount(), editor().erros().size());
+    for (int i = 0; i < erros.rowCount(); ++i)
+        EXPECT_EQ(erros.index(i, 3).data().toString(), editor().erros().at(i).palavra_erro);
+    EXPECT_EQ(janela->vista().resultado.lvErros->currentIndex().row(),
+              editor().erro_seleccionado_indice());
+}
+
 // "Corrige" acts on the error open in the editor: its row goes, not the row a click selected.
 TEST_F(JanelaEditor, CliqueNoutraLinhaECorrigirRemoveALinhaCorrigida)
 {
@@ -125,13 +169,13 @@ TEST_F(JanelaEditor, CliqueNoutraLinhaECorrigirRemoveALinhaCorrigida)
     ASSERT_GE(editor().erros().size(), 3);
     const QList<analise::Ocorrencia> antes = editor().erros();
     // A single click.
-    janela->vista().resultado.lvErros->setCurrentItem(
-        janela->vista().resultado.lvErros->topLevelItem(2));
+    janela->vista().resultado.lvErros->setCurrentIndex(
+        janela->vista().resultado.lvErros->model()->index(2, 0));
     janela->vista().editor.btnCorrigir->click();
     QList<analise::Ocorrencia> esperado = antes;
     esperado.removeAt(0);
     EXPECT_EQ(editor().erros(), esperado);
-    EXPECT_EQ(janela->vista().resultado.lvErros->topLevelItemCount(), esperado.size());
+    EXPECT_EQ(janela->vista().resultado.lvErros->model()->rowCount(), esperado.size());
 
     // After "Ignorar este erro" on the open error, nothing is left to correct until one opens.
     editor().passar_erro(analise::Direccao::avancar);
@@ -241,8 +285,8 @@ TEST_F(JanelaEditor, EscreverDepoisDeAbrirFicaNaLegenda1)
     EXPECT_TRUE(janela->vista().editor.btnGuardar->isEnabled());
     janela->vista().editor.TntRichEdit1->moveCursor(QTextCursor::Start);
     QTest::keyClicks(janela->vista().editor.TntRichEdit1, u"Ola! "_s);
-    const auto segunda = janela->vista().editor.lvEditorLegendas->topLevelItem(1);
-    emit janela->vista().editor.lvEditorLegendas->itemClicked(segunda, 0);
+    const QModelIndex segunda = janela->vista().editor.lvEditorLegendas->model()->index(1, 0);
+    emit janela->vista().editor.lvEditorLegendas->clicked(segunda);
     EXPECT_EQ(janela->documento().legendas_texto.at(0),
               u"Ola! Bom dia, Joana.|Já tomaste o café da manhã?"_s);
 }
@@ -297,12 +341,12 @@ TEST_F(JanelaEditor, DuploCliqueEApagarLegenda)
     janela->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     janela->vista().resultado.lvErros->setFocus();
-    emit janela->vista().resultado.lvErros->itemDoubleClicked(
-        janela->vista().resultado.lvErros->topLevelItem(0), 0);
+    emit janela->vista().resultado.lvErros->doubleClicked(
+        janela->vista().resultado.lvErros->model()->index(0, 0));
     EXPECT_TRUE(janela->vista().editor.TntRichEdit1->hasFocus());
 
     editor().apagar_legenda_seleccionada();
-    EXPECT_EQ(janela->vista().editor.lvEditorLegendas->topLevelItemCount(), 6);
+    EXPECT_EQ(janela->vista().editor.lvEditorLegendas->model()->rowCount(), 6);
     EXPECT_EQ(janela->vista().informacao.lblTotalLinhas2->text(), u"6"_s);
 }
 

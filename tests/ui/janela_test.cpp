@@ -1,7 +1,7 @@
 #include "controlos/editor_unicode.h"
 #include "definicoes/definicoes.h"
-#include "janelas/painel_editor.h"
 #include "janelas/janela_principal.h"
+#include "janelas/painel_editor.h"
 #include "rules/db_externa.h"
 #include "services/ansi.h"
 #include "services/ficheiro_ini.h"
@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -194,16 +194,16 @@ TEST_F(Janela, DoisArgumentosExaminamEPreenchemALista)
     QSignalSpy fim(&janela, &JanelaPrincipal::analise_terminada);
     ASSERT_TRUE(fim.wait(espera_ms));
     EXPECT_EQ(ui::ler_ini(ini()).perfil, 0); // "Rápida" applied and written
-    ASSERT_GT(janela.vista().resultado.lvErros->topLevelItemCount(), 0);
+    ASSERT_GT(janela.vista().resultado.lvErros->model()->rowCount(), 0);
     EXPECT_TRUE(janela.vista().resultado.lvErros->isVisibleTo(&janela));
-    EXPECT_EQ(janela.vista().resultado.lvErros->topLevelItemCount(), janela.linhas_erro().size());
-    EXPECT_EQ(janela.vista().resultado.lvErros->topLevelItem(0)->text(3),
+    EXPECT_EQ(janela.vista().resultado.lvErros->model()->rowCount(), janela.linhas_erro().size());
+    EXPECT_EQ(janela.vista().resultado.lvErros->model()->index(0, 3).data().toString(),
               janela.linhas_erro().at(0).palavra_erro);
     EXPECT_TRUE(janela.vista().resultado.lblresultado->text().startsWith(u"Resultado: "_s));
     EXPECT_EQ(janela.vista().resultado.lblresultado->textFormat(), Qt::PlainText);
     EXPECT_EQ(janela.vista().exame.cmdExaminar->text(), u"E&xaminar"_s);
     EXPECT_TRUE(janela.vista().exame.btnSeleccionar->isEnabled());
-    EXPECT_EQ(janela.vista().editor.lvEditorLegendas->topLevelItemCount(), 7);
+    EXPECT_EQ(janela.vista().editor.lvEditorLegendas->model()->rowCount(), 7);
 }
 
 // A missing file still gets the first profile and a run, over nothing: the progress bar keeps a
@@ -259,7 +259,7 @@ TEST_F(Janela, LargarUmFicheiroAbreO)
     janela.suprimir_mensagens(true);
     largar(janela, exemplo());
     EXPECT_EQ(janela.documento().ficheiro_legenda, exemplo());
-    EXPECT_EQ(janela.vista().editor.lvEditorLegendas->topLevelItemCount(), 7);
+    EXPECT_EQ(janela.vista().editor.lvEditorLegendas->model()->rowCount(), 7);
     EXPECT_TRUE(janela.vista().exame.cmdExaminar->isEnabled());
     EXPECT_EQ(janela.vista().informacao.lblTotalLinhas2->text(), u"7"_s);
     // Subtitle text is shown as it stands, never as markup.
@@ -290,7 +290,7 @@ TEST_F(Janela, FicheiroRecusadoNaoRecebeALegendaAberta)
     // The previous document stays whole: title, lists, labels and "Examinar" agree with it.
     EXPECT_FALSE(janela.ultima_mensagem().isEmpty());
     EXPECT_EQ(janela.windowTitle(), titulo);
-    EXPECT_EQ(janela.vista().editor.lvEditorLegendas->topLevelItemCount(), 7);
+    EXPECT_EQ(janela.vista().editor.lvEditorLegendas->model()->rowCount(), 7);
     EXPECT_EQ(janela.vista().informacao.lblTotalLinhas2->text(), u"7"_s);
     EXPECT_TRUE(janela.vista().exame.cmdExaminar->isEnabled());
     EXPECT_FALSE(janela.vista().editor.TntRichEdit1->toPlainText().isEmpty());

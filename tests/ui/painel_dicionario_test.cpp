@@ -1,8 +1,8 @@
 // The dictionary panel in the main window, offscreen: a dictionary run, the add buttons, tmrAdd
 // and "Pesquisar".
 #include "controlos/editor_unicode.h"
-#include "janelas/painel_dicionario.h"
 #include "janelas/janela_principal.h"
+#include "janelas/painel_dicionario.h"
 #include "rules/dicionario.h"
 #include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
@@ -15,7 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -78,17 +78,17 @@ class PainelDicionarioTeste : public testing::Test {
     static QStringList palavras(const JanelaPrincipal& janela)
     {
         QStringList p;
-        for (int i = 0; i < janela.vista().resultado.lvErros->topLevelItemCount(); ++i)
-            p.append(janela.vista().resultado.lvErros->topLevelItem(i)->text(3));
+        for (int i = 0; i < janela.vista().resultado.lvErros->model()->rowCount(); ++i)
+            p.append(janela.vista().resultado.lvErros->model()->index(i, 3).data().toString());
         return p;
     }
 
     static void seleccionar(JanelaPrincipal& janela, const QString& palavra)
     {
-        for (int i = 0; i < janela.vista().resultado.lvErros->topLevelItemCount(); ++i) {
-            if (janela.vista().resultado.lvErros->topLevelItem(i)->text(3) == palavra)
-                janela.vista().resultado.lvErros->setCurrentItem(
-                    janela.vista().resultado.lvErros->topLevelItem(i));
+        for (int i = 0; i < janela.vista().resultado.lvErros->model()->rowCount(); ++i) {
+            if (janela.vista().resultado.lvErros->model()->index(i, 3).data().toString() == palavra)
+                janela.vista().resultado.lvErros->setCurrentIndex(
+                    janela.vista().resultado.lvErros->model()->index(i, 0));
         }
     }
 
