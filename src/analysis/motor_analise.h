@@ -35,7 +35,7 @@ struct InstantaneoAnalise {
     OpcoesAnalise opcoes;
     bool reanalisar = false; ///< keep the rows, keys and verdict of the previous run
     bool modo_silencioso = false;
-    QList<Ocorrencia> linhas_anteriores;       ///< with reanalisar
+    QList<Ocorrencia> linhas_anteriores;         ///< with reanalisar
     QStringList chaves_anteriores;               ///< with reanalisar
     std::optional<Veredicto> veredicto_anterior; ///< with reanalisar
     QStringList palavras_ignoradas;
@@ -47,7 +47,7 @@ struct InstantaneoAnalise {
 /// What a completed run hands its owner.
 struct ResultadoAnalise {
     QList<Ocorrencia> linhas; ///< sorted and merged
-    QStringList chaves_erros;   ///< sorted as text
+    QStringList chaves_erros; ///< sorted as text
     Veredicto veredicto;
     QString texto_rotulo; ///< the result label: verdict, error count, elapsed time
     qint64 milissegundos = 0;

@@ -23,7 +23,7 @@ struct EntradaPreparacao {
     std::function<QStringList()> carregar_erros_ignorados;
     bool reanalisar = false;
     bool modo_silencioso = false;
-    QList<Ocorrencia> linhas_anteriores;       ///< the list as it stands, for reanalisar
+    QList<Ocorrencia> linhas_anteriores;         ///< the list as it stands, for reanalisar
     QStringList chaves_anteriores;               ///< for reanalisar
     std::optional<Veredicto> veredicto_anterior; ///< for reanalisar
 };

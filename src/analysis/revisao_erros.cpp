@@ -179,8 +179,7 @@ servicos::Resultado<std::optional<qsizetype>> ignorar_erro(QList<Ocorrencia>& li
     return ignorar_palavra(linhas, i);
 }
 
-servicos::Resultado<std::optional<qsizetype>> ignorar_sempre(QList<Ocorrencia>& linhas,
-                                                             qsizetype i,
+servicos::Resultado<std::optional<qsizetype>> ignorar_sempre(QList<Ocorrencia>& linhas, qsizetype i,
                                                              QStringList& palavras_ignoradas,
                                                              const QString& pasta)
 {

@@ -26,7 +26,8 @@ constexpr int topo_frame_px = 20;
 
 } // namespace
 
-FrameAdicionarPalavra::FrameAdicionarPalavra(JanelaAdicionar& janela, const QString& palavra, QWidget* pai)
+FrameAdicionarPalavra::FrameAdicionarPalavra(JanelaAdicionar& janela, const QString& palavra,
+                                             QWidget* pai)
     : QFrame(pai), janela_(janela),
       adicionar_(servicos::pasta_programa(), janela.sessao_palavras(), *this, palavra)
 {
@@ -112,7 +113,8 @@ void FrameAdicionarPalavra::mostrar_mensagem(const QString& texto)
     janela_.mostrar_mensagem(texto);
 }
 
-std::optional<QString> FrameAdicionarPalavra::pedir_texto(const QString& titulo, const QString& pergunta)
+std::optional<QString> FrameAdicionarPalavra::pedir_texto(const QString& titulo,
+                                                          const QString& pergunta)
 {
     bool ok = false;
     const QString texto = QInputDialog::getText(this, titulo, pergunta, QLineEdit::Normal, {}, &ok);
@@ -128,7 +130,8 @@ bool FrameAdicionarPalavra::perguntar_mais_dados()
     return m.exec() == QMessageBox::Yes;
 }
 
-FrameAdicionarPalavra* adicionar_na_db_editor(JanelaAdicionar& janela, QWidget& centro, const QString& palavra)
+FrameAdicionarPalavra* adicionar_na_db_editor(JanelaAdicionar& janela, QWidget& centro,
+                                              const QString& palavra)
 {
     janela.sessao_palavras().adicionar_pelo_editor = true;
     QWidget& principal = *centro.window();

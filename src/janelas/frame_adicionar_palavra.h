@@ -72,6 +72,7 @@ class FrameAdicionarPalavra : public QFrame, public analise::DialogosAdicionar {
 /// adicionar_na_db_editor: opens the add-word frame from the editor (popup entry or, in
 /// translation mode, a mouse selection) on the window's central widget, closing any open frames
 /// first.
-FrameAdicionarPalavra* adicionar_na_db_editor(JanelaAdicionar& janela, QWidget& centro, const QString& palavra);
+FrameAdicionarPalavra* adicionar_na_db_editor(JanelaAdicionar& janela, QWidget& centro,
+                                              const QString& palavra);
 
 } // namespace ui

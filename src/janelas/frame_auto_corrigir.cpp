@@ -100,7 +100,8 @@ FrameListaAutocorreccao* Verlista1Click(const DisposicaoPrincipal& d)
 {
     QWidget& janela = *d.centro->window();
     const ControlosExame& x = d.exame;
-    auto* frame = qobject_cast<FrameListaAutocorreccao*>(frame_aberto(janela, nome_frame_auto_corrigir));
+    auto* frame =
+        qobject_cast<FrameListaAutocorreccao*>(frame_aberto(janela, nome_frame_auto_corrigir));
     if (!frame) {
         frame = new FrameListaAutocorreccao(x.gbExamina->parentWidget());
     }

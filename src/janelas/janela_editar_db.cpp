@@ -85,7 +85,8 @@ JanelaEditarDb::JanelaEditarDb(JanelaBaseDados& janela, QWidget& principal)
             editor_.seleccionar_sugestao(linha);
         }
     });
-    connect(lstsugestao, &QListWidget::itemDoubleClicked, this, &JanelaEditarDb::lstsugestaoDblClick);
+    connect(lstsugestao, &QListWidget::itemDoubleClicked, this,
+            &JanelaEditarDb::lstsugestaoDblClick);
     connect(cmbad_sugestao, &QToolButton::clicked, this, &JanelaEditarDb::cmbad_sugestaoClick);
     connect(cmdalterar_sugestao, &QToolButton::clicked, this,
             &JanelaEditarDb::cmdalterar_sugestaoClick);
@@ -206,7 +207,7 @@ void JanelaEditarDb::mostrar_mensagem(const QString& texto)
 }
 
 std::optional<QString> JanelaEditarDb::pedir_texto(const QString& titulo, const QString& pergunta,
-                                                 const QString& omissao)
+                                                   const QString& omissao)
 {
     bool ok = false;
     const QString texto =
@@ -215,7 +216,7 @@ std::optional<QString> JanelaEditarDb::pedir_texto(const QString& titulo, const 
 }
 
 bool JanelaEditarDb::perguntar_sim_nao(const QString& titulo, const QString& texto,
-                                     regras::BotaoOmissao omissao)
+                                       regras::BotaoOmissao omissao)
 {
     QMessageBox m(QMessageBox::Warning, titulo, texto, QMessageBox::Yes | QMessageBox::No, this);
     m.setTextFormat(Qt::PlainText);
@@ -224,7 +225,7 @@ bool JanelaEditarDb::perguntar_sim_nao(const QString& titulo, const QString& tex
 }
 
 regras::RespostaAlteracoes JanelaEditarDb::perguntar_alteracoes(const QString& titulo,
-                                                              const QString& texto)
+                                                                const QString& texto)
 {
     return ui::perguntar_alteracoes(this, titulo, texto, QMessageBox::Cancel);
 }

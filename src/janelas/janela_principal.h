@@ -12,10 +12,10 @@
 #include "definicoes/definicoes.h"
 #include "janelas/aviso_actualizacao.h"
 #include "janelas/disposicao_principal.h"
-#include "janelas/frame_adicionar_palavra.h"
 #include "janelas/ferramentas_ocultas.h"
-#include "janelas/painel_editor.h"
+#include "janelas/frame_adicionar_palavra.h"
 #include "janelas/janela_editar_db.h"
+#include "janelas/painel_editor.h"
 #include "legendas/abrir_arquivo.h"
 #include "legendas/documento.h"
 
@@ -47,12 +47,12 @@ struct Arranque {
 };
 
 class JanelaPrincipal : public QMainWindow,
-                      public analise::DonoAnalise,
-                      public analise::DonoCarga,
-                      public JanelaEditor,
-                      public JanelaFerramentas,
-                      public JanelaAdicionar,
-                      public JanelaBaseDados {
+                        public analise::DonoAnalise,
+                        public analise::DonoCarga,
+                        public JanelaEditor,
+                        public JanelaFerramentas,
+                        public JanelaAdicionar,
+                        public JanelaBaseDados {
     Q_OBJECT
   public:
     /// FormCreate: builds the window, reads the settings and handles the command line.

@@ -9,7 +9,7 @@ namespace {
 using analise::Ocorrencia;
 
 Ocorrencia linha(const QString& l, const QString& p, const QString& erro,
-                   const QString& sugestao = {}, const QString& tipo = u"Tipo: "_s)
+                 const QString& sugestao = {}, const QString& tipo = u"Tipo: "_s)
 {
     return {l.toInt(), p.toInt(), tipo, erro, sugestao};
 }
@@ -106,7 +106,7 @@ TEST(OrdemErros, TratarListaOrdenaAntesDeFundir)
     };
     analise::tratar_lista_erros(linhas);
     EXPECT_EQ(linhas, (QList<Ocorrencia>{linha(u"1"_s, u"0003"_s, u"e"_s, u"a, b"_s),
-                                           linha(u"2"_s, u"0001"_s, u"x"_s)}));
+                                         linha(u"2"_s, u"0001"_s, u"x"_s)}));
 }
 
 } // namespace

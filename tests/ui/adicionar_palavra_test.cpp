@@ -1,8 +1,8 @@
 #include "janelas/frame_adicionar_palavra.h"
 #include "janelas/frame_auto_corrigir.h"
 #include "janelas/frames.h"
-#include "janelas/painel_editor.h"
 #include "janelas/janela_principal.h"
+#include "janelas/painel_editor.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
@@ -144,7 +144,8 @@ TEST(FramesSobreAJanela, AbrirEFechar)
         return janela.findChildren<ui::FrameAdicionarPalavra*>().size();
     };
     ui::adicionar_na_db_editor(janela, *janela.vista().centro, u" palavra "_s);
-    ui::FrameAdicionarPalavra* segundo = ui::adicionar_na_db_editor(janela, *janela.vista().centro, u"outra"_s);
+    ui::FrameAdicionarPalavra* segundo =
+        ui::adicionar_na_db_editor(janela, *janela.vista().centro, u"outra"_s);
     EXPECT_EQ(contar(), 1);
     EXPECT_EQ(segundo->txtpalavra_erro->text(), u"outra"_s);
     EXPECT_TRUE(janela.sessao_palavras().adicionar_pelo_editor);

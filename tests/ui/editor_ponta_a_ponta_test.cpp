@@ -1,5 +1,5 @@
-#include "janelas/painel_editor.h"
 #include "janelas/janela_principal.h"
+#include "janelas/painel_editor.h"
 #include "services/ficheiros.h"
 
 #include <QComboBox>
