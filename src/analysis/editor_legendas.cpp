@@ -194,7 +194,7 @@ bool EditorLegendas::editor_alterado() const
 {
     if (!texto_mostrado_ || legenda_actual_ < 1 || legenda_actual_ > total_legendas(documento_))
         return false;
-    return texto_barras(vista_.texto_editor()) != documento_.legendas_texto.at(legenda_actual_ - 1);
+    return texto_linhas(vista_.texto_editor()) != documento_.legendas.at(legenda_actual_ - 1).texto;
 }
 
 bool EditorLegendas::escrever_se_alterado()
@@ -210,7 +210,7 @@ void EditorLegendas::escrever_legenda(int linha)
 {
     if (linha < 1 || linha > total_legendas(documento_))
         return;
-    documento_.legendas_texto[linha - 1] = texto_barras(vista_.texto_editor());
+    documento_.legendas[linha - 1].texto = texto_linhas(vista_.texto_editor());
     vista_.actualizar(Mudanca::legendas | Mudanca::painel);
 }
 
@@ -282,12 +282,13 @@ EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
         limpar_sugestoes();
         return Abertura::nada;
     }
-    const QString texto = documento_.legendas_texto.at(l - 1);
+    const Legenda& legenda = documento_.legendas.at(l - 1);
+    const QString texto = texto_unido(legenda);
     seleccao_legenda_ = l - 1;
     legenda_actual_ = l;
-    vista_.mostrar_texto(texto_crlf(texto));
+    vista_.mostrar_texto(texto_crlf(legenda.texto));
     texto_mostrado_ = true;
-    texto_aberto_ = texto;
+    texto_aberto_ = legenda.texto;
 
     const qsizetype posicao = erro_seleccionado_.posicao;
     const PosicaoEditor p = posicao_no_editor(texto, posicao);
@@ -315,7 +316,8 @@ EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
     c.mensagem_erro = erro_seleccionado_.mensagem_erro;
     c.sugestao = erro_seleccionado_.sugestao;
     c.inicio_erro_texto = inicio_erro_texto_;
-    c.legendas = &documento_.legendas_texto;
+    if (l > 1)
+        c.anterior = texto_unido(documento_.legendas.at(l - 2));
     inicio_erro_texto_ = ajustar_sugestoes(painel_.sugestoes, c);
     vista_.actualizar(tudo);
     return auto_corrigir(e) ? Abertura::auto_corrigida : Abertura::feita;

@@ -354,18 +354,20 @@ void PainelEditor::actualizar(analise::Mudancas mudancas)
         if (c_.lvEditorLegendas->topLevelItemCount() != n) {
             c_.lvEditorLegendas->clear();
             QList<QTreeWidgetItem*> itens;
-            for (qsizetype i = 0; i < n; ++i)
+            for (qsizetype i = 0; i < n; ++i) {
+                const analise::Legenda& l = doc.legendas.at(i);
                 itens.append(new QTreeWidgetItem(
-                    QStringList{doc.legendas_numero.value(i, QString::number(i + 1)),
-                                doc.legendas_inicio.value(i), doc.legendas_final.value(i),
-                                doc.legendas_texto.at(i)}));
+                    QStringList{l.numero.isEmpty() ? QString::number(i + 1) : l.numero,
+                                l.inicio.texto(), l.fim.texto(), analise::texto_unido(l)}));
+            }
             c_.lvEditorLegendas->addTopLevelItems(itens);
         }
         else {
             for (qsizetype i = 0; i < n; ++i) {
                 QTreeWidgetItem* item = c_.lvEditorLegendas->topLevelItem(static_cast<int>(i));
-                item->setText(0, doc.legendas_numero.value(i, QString::number(i + 1)));
-                item->setText(3, doc.legendas_texto.at(i));
+                const analise::Legenda& l = doc.legendas.at(i);
+                item->setText(0, l.numero.isEmpty() ? QString::number(i + 1) : l.numero);
+                item->setText(3, analise::texto_unido(l));
             }
         }
         c_.lblTotalLinhas2->setText(doc.total_legendas_txt);
