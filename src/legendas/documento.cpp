@@ -145,6 +145,11 @@ Tempo Tempo::ler_srt(QStringView texto)
         ++i;
         ms = valor_algarismos(texto, i, teto);
     }
+    // Only blanks (and what follows them, as coordinates) may come after the time.
+    if (i < texto.size() && !e_espaco_ascii(texto[i])) {
+        t.original_ = texto.toString();
+        return t;
+    }
     const auto parte = [](qint64 v, qint64 unidade) { return std::min(v, teto + 1) * unidade; };
     t = de_valor(std::min(parte(partes[0], ms_por_hora), teto + 1) +
                      std::min(parte(partes[1], ms_por_minuto), teto + 1) +

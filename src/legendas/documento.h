@@ -47,8 +47,9 @@ class Tempo {
     /// A readable time of `valor` units, clamped.
     [[nodiscard]] static Tempo de_valor(qint64 valor, Unidade unidade);
 
-    /// A SubRip time: blanks, "H:M:S", then "," "." or ":" and the milliseconds when present.
-    /// Anything else in the text (or a time that does not start it) is kept to be written back.
+    /// A SubRip time: blanks, "H:M:S", then "," "." or ":" and the milliseconds when present,
+    /// then nothing or a blank (coordinates may follow). Unreadable otherwise; any text that is
+    /// not the value's own form is kept to be written back.
     [[nodiscard]] static Tempo ler_srt(QStringView texto);
 
     /// A MicroDVD "{frame}" (blanks round the digits allowed); the text kept when it is not

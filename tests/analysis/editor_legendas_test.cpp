@@ -1,4 +1,5 @@
 #include "analysis/editor_legendas.h"
+#include "colunas_documento.h"
 #include "disco_cheio.h"
 #include "relator_gravador.h"
 #include "services/codificacao_texto.h"
@@ -26,11 +27,14 @@ using analise::teste::texto;
 // The editor as the rich edit counts it: one position per character of the "|" form.
 class VistaFalsa : public analise::VistaEditor {
   public:
-    [[nodiscard]] QString texto_editor() const override { return analise::texto_crlf(barras); }
+    [[nodiscard]] QString texto_editor() const override
+    {
+        return analise::texto_crlf(colunas::linhas(barras));
+    }
 
     void mostrar_texto(const QString& t) override
     {
-        barras = analise::texto_barras(t);
+        barras = analise::texto_unido(analise::texto_linhas(t));
         inicio = 0;
         comprimento = 0;
     }
@@ -50,7 +54,7 @@ class VistaFalsa : public analise::VistaEditor {
 
     [[nodiscard]] QString texto_seleccionado() const override
     {
-        return analise::texto_crlf(barras.mid(inicio, comprimento));
+        return analise::texto_crlf(colunas::linhas(barras.mid(inicio, comprimento)));
     }
 
     void actualizar(analise::Mudancas) override {}
@@ -100,7 +104,7 @@ class AvisosFalsos : public analise::AvisosEditor {
 };
 
 Ocorrencia linha(int n, int posicao, const QString& tipo, const QString& erro,
-                   const QString& sugestao)
+                 const QString& sugestao)
 {
     return {n, posicao, tipo, erro, sugestao};
 }
@@ -108,15 +112,15 @@ Ocorrencia linha(int n, int posicao, const QString& tipo, const QString& erro,
 analise::Documento documento(const QStringList& textos_legendas)
 {
     analise::Documento d;
-    for (qsizetype i = 0; i < textos_legendas.size(); ++i) {
-        d.legendas_inicio.append(u"00:00:0%1,000"_s.arg(i));
-        d.legendas_final.append(u"00:00:0%1,500"_s.arg(i));
-        d.legendas_numero.append(QString::number(i + 1));
-    }
-    d.legendas_texto = textos_legendas;
-    d.total_legendas_txt = u"10"_s;
     d.formato_legenda = u"srt"_s;
     d.formato = analise::formato_da_extensao(d.formato_legenda);
+    for (qsizetype i = 0; i < textos_legendas.size(); ++i) {
+        d.legendas.append(colunas::legenda(d.formato, u"00:00:0%1,000"_s.arg(i),
+                                           u"00:00:0%1,500"_s.arg(i),
+                                           colunas::linhas(textos_legendas[i])));
+        d.legendas.last().numero = QString::number(i + 1);
+    }
+    d.total_legendas_txt = u"10"_s;
     return d;
 }
 
@@ -358,7 +362,7 @@ TEST(EditorLegendas, LinhaParaAlemDaUltimaLimpaOPainel)
     EXPECT_EQ(b.editor.estado_painel().estado, analise::EstadoSugestoes::limpo);
     // Nothing shown, so nothing is written back over a subtitle.
     b.editor.passar_erro(Direccao::avancar);
-    EXPECT_EQ(b.doc.legendas_texto, (QStringList{u"um"_s, u"dois"_s}));
+    EXPECT_EQ(colunas::texto(b.doc), (QStringList{u"um"_s, u"dois"_s}));
     EXPECT_FALSE(b.editor.alteracoes_por_guardar());
 }
 
@@ -369,7 +373,7 @@ TEST(EditorLegendas, PainelLimpoNaoEscreveNada)
     b.abrir(0);
     b.editor.limpar(); // the window cleared the editor after a refused file
     b.editor.passar_erro(Direccao::avancar);
-    EXPECT_EQ(b.doc.legendas_texto.at(0), u"uma casa"_s);
+    EXPECT_EQ(colunas::texto(b.doc).at(0), u"uma casa"_s);
     EXPECT_FALSE(b.editor.alteracoes_por_guardar());
     EXPECT_FALSE(b.editor.estado_painel().passos_activos);
 }
@@ -446,7 +450,7 @@ TEST(EditorLegendas, RemocaoDeEspacos)
         EXPECT_FALSE(b.editor.estado_painel().remover_espacos);
         EXPECT_TRUE(b.editor.erros().isEmpty());
         b.editor.passar_erro(Direccao::avancar);
-        EXPECT_EQ(b.doc.legendas_texto.at(0), u"a"_s + QString(c.ficam, u' ') + u"b"_s);
+        EXPECT_EQ(colunas::texto(b.doc).at(0), u"a"_s + QString(c.ficam, u' ') + u"b"_s);
     }
 }
 
@@ -468,7 +472,7 @@ TEST(EditorLegendas, DuploCliqueSemAvancarFicaNaLegenda)
     c.abrir(0);
     c.editor.corrigir_e_avancar();
     EXPECT_EQ(c.editor.legenda_actual(), 2);
-    EXPECT_EQ(c.doc.legendas_texto.at(0), u"uma coisa"_s) << "the correction was written back";
+    EXPECT_EQ(colunas::texto(c.doc).at(0), u"uma coisa"_s) << "the correction was written back";
 }
 
 TEST(EditorLegendas, AutocorrigirUmaSoSugestao)
@@ -477,7 +481,7 @@ TEST(EditorLegendas, AutocorrigirUmaSoSugestao)
     b.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, u"coisa"_s)});
     b.editor.autocorrigir_todos();
     EXPECT_TRUE(b.editor.erros().isEmpty());
-    EXPECT_EQ(b.doc.legendas_texto.at(0), u"uma coisa"_s);
+    EXPECT_EQ(colunas::texto(b.doc).at(0), u"uma coisa"_s);
 }
 
 TEST(EditorLegendas, AutocorrigirPassaAsDeVariasSugestoesEAsExcluidas)
@@ -487,7 +491,7 @@ TEST(EditorLegendas, AutocorrigirPassaAsDeVariasSugestoesEAsExcluidas)
                             linha(2, 4, texto(textos::txt_tipo_sem_auto_b), u"gajo"_s, u"tipo"_s),
                             linha(3, 7, tipo_geral, u"casa"_s, u"coisa"_s)});
     b.editor.autocorrigir_todos();
-    EXPECT_EQ(b.doc.legendas_texto, (QStringList{u"uma casa"_s, u"um gajo"_s, u"outra coisa"_s}));
+    EXPECT_EQ(colunas::texto(b.doc), (QStringList{u"uma casa"_s, u"um gajo"_s, u"outra coisa"_s}));
     EXPECT_EQ(b.editor.erros().size(), 2);
 }
 
@@ -507,7 +511,7 @@ TEST(EditorLegendas, CorrigirSempreEmCadeiaSemRecursao)
     b.abrir(0);
     EXPECT_TRUE(b.editor.erros().isEmpty());
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(b.doc.legendas_texto.at(i), u"você sabe"_s) << i;
+        EXPECT_EQ(colunas::texto(b.doc).at(i), u"você sabe"_s) << i;
     EXPECT_EQ(b.vista.barras, u"você sabe"_s);
 }
 
@@ -645,7 +649,7 @@ TEST(EditorLegendas, QualquerCaminhoParaOutraLegendaGuardaAEdicao)
         b.vista.escrever(u"uma casa editada"_s);
         b.editor.texto_escrito();
         c.passo(b.editor);
-        EXPECT_EQ(b.doc.legendas_texto.at(0), u"uma casa editada"_s);
+        EXPECT_EQ(colunas::texto(b.doc).at(0), u"uma casa editada"_s);
         if (std::string_view(c.nome) != "guardar") {
             EXPECT_TRUE(b.editor.alteracoes_por_guardar());
         }
@@ -658,7 +662,7 @@ TEST(EditorLegendas, RodaGuardaEMarcaPorGuardar)
     b.editor.mostrar_legenda(0);
     b.vista.escrever(u"um mudado"_s);
     b.editor.passar_legenda(Direccao::avancar);
-    EXPECT_EQ(b.doc.legendas_texto.at(0), u"um mudado"_s);
+    EXPECT_EQ(colunas::texto(b.doc).at(0), u"um mudado"_s);
     EXPECT_TRUE(b.editor.alteracoes_por_guardar());
     EXPECT_EQ(b.editor.legenda_actual(), 2);
     EXPECT_EQ(b.editor.legenda_guardar(), texto(textos::txt_guardar_pendente));
@@ -693,10 +697,10 @@ TEST(EditorLegendas, ApagarLegendaRenumeraEDeslocaErros)
     b.editor.seleccionar_erro(2);
     b.editor.mostrar_legenda(2);
     b.editor.apagar_legenda_seleccionada();
-    EXPECT_EQ(b.doc.legendas_texto.size(), 9);
-    EXPECT_EQ(b.doc.legendas_inicio.size(), 9);
-    EXPECT_EQ(b.doc.legendas_texto.at(2), u"texto 4"_s);
-    EXPECT_EQ(b.doc.legendas_numero.at(8), u"9"_s);
+    EXPECT_EQ(colunas::texto(b.doc).size(), 9);
+    EXPECT_EQ(colunas::inicio(b.doc).size(), 9);
+    EXPECT_EQ(colunas::texto(b.doc).at(2), u"texto 4"_s);
+    EXPECT_EQ(colunas::numero(b.doc).at(8), u"9"_s);
     EXPECT_EQ(b.doc.total_legendas_txt, u"9"_s);
     ASSERT_EQ(b.editor.erros().size(), 2);
     EXPECT_EQ(analise::texto_linha(b.editor.erros().at(0).linha, b.doc.total_legendas_txt), u"2"_s);
@@ -707,9 +711,9 @@ TEST(EditorLegendas, ApagarLegendaRenumeraEDeslocaErros)
     Banco um({u"so"_s, u"dois"_s});
     um.editor.mostrar_legenda(1);
     um.editor.apagar_legenda_seleccionada();
-    EXPECT_EQ(um.doc.legendas_texto, QStringList{u"so"_s});
+    EXPECT_EQ(colunas::texto(um.doc), QStringList{u"so"_s});
     um.editor.apagar_legenda_seleccionada();
-    EXPECT_EQ(um.doc.legendas_texto, QStringList{u"so"_s}) << "the last subtitle stays";
+    EXPECT_EQ(colunas::texto(um.doc), QStringList{u"so"_s}) << "the last subtitle stays";
 }
 
 TEST(EditorLegendas, GuardarSoMarcaGuardadoQuandoGuardou)
@@ -1020,7 +1024,7 @@ TEST(EditorLegendas, AnaliseBloqueiaEFechaOErroAnterior)
     b.editor.autocorrigir_todos();
     b.editor.apagar_legenda_seleccionada();
     EXPECT_EQ(b.vista.barras, u"uma casa"_s);
-    EXPECT_EQ(b.doc.legendas_texto.size(), 2);
+    EXPECT_EQ(colunas::texto(b.doc).size(), 2);
     EXPECT_FALSE(b.editor.alteracoes_por_guardar());
 
     b.editor.terminar_analise();

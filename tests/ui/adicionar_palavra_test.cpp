@@ -1,8 +1,9 @@
+#include "colunas_documento.h"
 #include "janelas/frame_adicionar_palavra.h"
 #include "janelas/frame_auto_corrigir.h"
 #include "janelas/frames.h"
-#include "janelas/painel_editor.h"
 #include "janelas/janela_principal.h"
+#include "janelas/painel_editor.h"
 #include "services/ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
@@ -82,7 +83,7 @@ TEST(AdicionarPalavraPontaAPonta, ReanaliseVoltaAoErroEVeredictoConta)
     {
         ui::JanelaPrincipal janela({p + u"vendrolix"_s, {}});
         janela.como_abrir(legenda);
-        ASSERT_EQ(janela.documento().legendas_texto.size(), 8);
+        ASSERT_EQ(colunas::texto(janela.documento()).size(), 8);
         janela.vista().exame.cboPerfil->setCurrentIndex(0); // "Rápida"
         janela.perfil();
         janela.vista().categorias.caixa(ui::Caixa::chkDdExterna)->setChecked(true);
@@ -144,7 +145,8 @@ TEST(FramesSobreAJanela, AbrirEFechar)
         return janela.findChildren<ui::FrameAdicionarPalavra*>().size();
     };
     ui::adicionar_na_db_editor(janela, *janela.vista().centro, u" palavra "_s);
-    ui::FrameAdicionarPalavra* segundo = ui::adicionar_na_db_editor(janela, *janela.vista().centro, u"outra"_s);
+    ui::FrameAdicionarPalavra* segundo =
+        ui::adicionar_na_db_editor(janela, *janela.vista().centro, u"outra"_s);
     EXPECT_EQ(contar(), 1);
     EXPECT_EQ(segundo->txtpalavra_erro->text(), u"outra"_s);
     EXPECT_TRUE(janela.sessao_palavras().adicionar_pelo_editor);

@@ -1,8 +1,9 @@
 #include "analysis/info_video.h"
+#include "colunas_documento.h"
 #include "janelas/abrir_legenda_dialogo.h"
+#include "janelas/janela_principal.h"
 #include "janelas/listagem_zip.h"
 #include "janelas/painel_editor.h"
-#include "janelas/janela_principal.h"
 #include "janelas/video_info.h"
 #include "services/ficheiros.h"
 
@@ -73,7 +74,8 @@ class JanelaArquivos : public testing::Test {
     {
         ASSERT_TRUE(pasta.isValid());
         servicos::definir_pasta_programa(pasta.path() + u'/');
-        janela = std::make_unique<JanelaPrincipal>(ui::Arranque{pasta.filePath(u"vendrolix"_s), {}});
+        janela =
+            std::make_unique<JanelaPrincipal>(ui::Arranque{pasta.filePath(u"vendrolix"_s), {}});
         janela->suprimir_mensagens(true);
         janela->show();
     }
@@ -86,7 +88,7 @@ class JanelaArquivos : public testing::Test {
 
     [[nodiscard]] QString texto_aberto() const
     {
-        return janela->documento().legendas_texto.join(u' ');
+        return colunas::texto(janela->documento()).join(u' ');
     }
 
     QTemporaryDir pasta;

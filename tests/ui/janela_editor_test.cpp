@@ -1,8 +1,9 @@
 // The editor pane inside the main window, driven as a user drives it.
+#include "colunas_documento.h"
 #include "controlos/editor_unicode.h"
 #include "disposicao_visivel.h"
-#include "janelas/painel_editor.h"
 #include "janelas/janela_principal.h"
+#include "janelas/painel_editor.h"
 #include "services/ficheiros.h"
 
 #include <QApplication>
@@ -227,7 +228,7 @@ TEST_F(JanelaEditor, TeclasNaoMetemCaracteresDeControlo)
     EXPECT_EQ(texto_editor().toStdString(), (antes + u"\nxa bc\nd"_s).toStdString());
 
     janela->vista().editor.btnGuardar->click();
-    for (const QString& t : janela->documento().legendas_texto) {
+    for (const QString& t : colunas::texto(janela->documento())) {
         EXPECT_EQ(controlos::EditorUnicode::sem_controlo(t), t) << t.toStdString();
     }
 }
@@ -242,7 +243,7 @@ TEST_F(JanelaEditor, EscreverDepoisDeAbrirFicaNaLegenda1)
     QTest::keyClicks(janela->vista().editor.TntRichEdit1, u"Ola! "_s);
     const auto segunda = janela->vista().editor.lvEditorLegendas->topLevelItem(1);
     emit janela->vista().editor.lvEditorLegendas->itemClicked(segunda, 0);
-    EXPECT_EQ(janela->documento().legendas_texto.at(0),
+    EXPECT_EQ(colunas::texto(janela->documento()).at(0),
               u"Ola! Bom dia, Joana.|Já tomaste o café da manhã?"_s);
 }
 
