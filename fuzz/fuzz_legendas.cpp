@@ -48,12 +48,18 @@ void ida_e_volta(QByteArrayView bytes, const QString& ficheiro)
     if (outro.codificacao_legenda != codificacao) {
         falha("the saved file opens in another encoding");
     }
-    if (outro.legendas_inicio != doc.legendas_inicio ||
-        outro.legendas_final != doc.legendas_final) {
-        falha("the times changed");
+    if (outro.legendas.size() != doc.legendas.size()) {
+        falha("the entries changed");
     }
-    if (outro.legendas_texto != doc.legendas_texto) {
-        falha("the texts changed");
+    for (qsizetype i = 0; i < doc.legendas.size(); ++i) {
+        const analise::Legenda& a = outro.legendas.at(i);
+        const analise::Legenda& b = doc.legendas.at(i);
+        if (a.inicio != b.inicio || a.fim != b.fim) {
+            falha("the times changed");
+        }
+        if (a.texto != b.texto) {
+            falha("the texts changed");
+        }
     }
 }
 

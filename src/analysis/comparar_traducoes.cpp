@@ -83,7 +83,7 @@ ComparacaoTraducoes comparar_traducoes(const QString& pasta)
             r.falhas.append(nomes[k]);
             continue;
         }
-        const QStringList& textos_versao = doc->legendas_texto;
+        const QStringList textos_versao = textos_unidos(*doc);
         if (r.juntos.isEmpty()) {
             r.juntos = textos_versao;
         }

@@ -221,15 +221,15 @@ QString EditorLegendas::texto_mostrado() const
 {
     if (!texto_mostrado_ || legenda_actual_ < 1 || legenda_actual_ > total_legendas(documento_))
         return QString();
-    return documento_.legendas_texto.at(legenda_actual_ - 1);
+    return documento_.legendas.at(legenda_actual_ - 1).texto;
 }
 
 void EditorLegendas::escrever_legenda(int linha, const QString& texto)
 {
     if (linha < 1 || linha > total_legendas(documento_) ||
-        documento_.legendas_texto.at(linha - 1) == texto)
+        documento_.legendas.at(linha - 1).texto == texto)
         return;
-    documento_.legendas_texto[linha - 1] = texto;
+    documento_.legendas[linha - 1].texto = texto;
     para_guardar_mgs();
     vista_.legendas_trocadas({linha - 1, 1, 1});
     notificar(Mudanca::painel);
@@ -238,7 +238,7 @@ void EditorLegendas::escrever_legenda(int linha, const QString& texto)
 void EditorLegendas::texto_editado(const QString& texto_editor)
 {
     if (texto_mostrado_)
-        escrever_legenda(legenda_actual_, texto_barras(texto_editor));
+        escrever_legenda(legenda_actual_, texto_linhas(texto_editor));
 }
 
 // ---- Opening an error -----------------------------------------------------------------------
@@ -307,12 +307,13 @@ EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
         limpar_sugestoes();
         return Abertura::nada;
     }
-    const QString texto = documento_.legendas_texto.at(l - 1);
+    const Legenda& legenda = documento_.legendas.at(l - 1);
+    const QString texto = texto_unido(legenda);
     seleccao_legenda_ = l - 1;
     legenda_actual_ = l;
-    vista_.mostrar_texto(texto_crlf(texto));
+    vista_.mostrar_texto(texto_crlf(legenda.texto));
     texto_mostrado_ = true;
-    texto_aberto_ = texto;
+    texto_aberto_ = legenda.texto;
 
     const qsizetype posicao = erro_seleccionado_.posicao;
     const PosicaoEditor p = posicao_no_editor(texto, posicao);
@@ -321,7 +322,7 @@ EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
     comprimento_erro_ = erro_seleccionado_.palavra_erro.size();
     vista_.destacar_erro(inicio_erro_editor_, comprimento_erro_);
 
-    const QString e = texto_crlf(texto).mid(inicio_erro_texto_, comprimento_erro_);
+    const QString e = texto_crlf(legenda.texto).mid(inicio_erro_texto_, comprimento_erro_);
     if (opcoes_.modo_avancado && opcoes_.chkDicionario) {
         if (!opcoes_.programa_palavra.isEmpty())
             avisos_.executar_programa(opcoes_.programa_palavra, {argumento_programa_palavra(e)});
@@ -340,7 +341,8 @@ EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
     c.mensagem_erro = erro_seleccionado_.mensagem_erro;
     c.sugestao = erro_seleccionado_.sugestao;
     c.inicio_erro_texto = inicio_erro_texto_;
-    c.legendas = &documento_.legendas_texto;
+    if (l > 1)
+        c.anterior = texto_unido(documento_.legendas.at(l - 2));
     inicio_erro_texto_ = ajustar_sugestoes(painel_.sugestoes, c);
     notificar(seleccoes_e_painel);
     return auto_corrigir(e) ? Abertura::auto_corrigida : Abertura::feita;

@@ -49,12 +49,13 @@ void EditorLegendas::corrigir_e_avancar()
 void EditorLegendas::aplicar_sugestao(const QString& sugestao, bool avancar)
 {
     corrigir_e_avancar_ = false; // the step below opens errors that may correct again
+    // Suggestions are written in the joined form the rules search: a "|" there is a line break.
     const QString por = servicos::minusculas_locale(sugestao) ==
                                 servicos::minusculas_locale(sugestao_apagar_espacos_nr)
                             ? QString()
-                            : sugestao;
+                            : QString(sugestao).replace(u'|', u'\n');
     if (texto_mostrado_) {
-        // The span as the editor counts it: a line break is one position, as "|" is here.
+        // Offsets of the joined form hold in the text: a line break is one position in both.
         QString texto = texto_mostrado();
         const qsizetype inicio = std::min(inicio_erro_editor_, texto.size());
         texto.replace(inicio, std::min(comprimento_erro_, texto.size() - inicio), por);
@@ -74,7 +75,7 @@ void EditorLegendas::CorrigeEspacosEmBranco()
 {
     if (texto_mostrado_) {
         escrever_legenda(legenda_actual_,
-                         texto_barras(remover_espacos_duplos(texto_crlf(texto_mostrado()))));
+                         texto_linhas(remover_espacos_duplos(texto_crlf(texto_mostrado()))));
         vista_.mostrar_texto(texto_crlf(texto_mostrado()));
     }
     painel_.remover_espacos = false;

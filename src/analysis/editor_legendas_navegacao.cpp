@@ -18,7 +18,8 @@ void EditorLegendas::erros_check_pos()
     if (legenda_actual_ < 1 || legenda_actual_ > total_legendas(documento_))
         return;
     analise::ListaErros lista;
-    lista.definir_documento(documento_.legendas_texto, documento_.total_legendas_txt);
+    const QStringList textos = textos_unidos(documento_);
+    lista.definir_documento(textos, documento_.total_legendas_txt);
     lista.definir_palavras_ignoradas(palavras_ignoradas_);
     lista.definir_erros_ignorados(erros_ignorados_);
     lista.substituir_linhas(erros_);
@@ -29,13 +30,12 @@ void EditorLegendas::erros_check_pos()
     std::optional<Ocorrencia> seleccionada;
     if (seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size())
         seleccionada = erros_.at(seleccao_erro_);
-    const QString texto_actual = documento_.legendas_texto.at(legenda_actual_ - 1);
+    const QString texto_actual = documento_.legendas.at(legenda_actual_ - 1).texto;
     std::optional<QString> anterior;
     if (texto_mostrado_)
-        anterior = texto_aberto_;
-    const EntradaRevisao entrada{legenda_actual_, documento_.legendas_texto,
-                                 opcoes_analise_, pares_maiusculas_,
-                                 anterior,        origem_texto(documento_)};
+        anterior = texto_unido(texto_aberto_);
+    const EntradaRevisao entrada{legenda_actual_,   textos,   opcoes_analise_,
+                                 pares_maiusculas_, anterior, origem_texto(documento_)};
     analise::erros_check_pos(lista, entrada);
     erros_ = lista.linhas();
     texto_aberto_ = texto_actual;
@@ -135,7 +135,7 @@ void EditorLegendas::linha_ir_para(std::optional<Direccao> direccao)
     else if (direccao == Direccao::avancar && seleccao_legenda_ + 1 < n)
         ++seleccao_legenda_;
     legenda_actual_ = static_cast<int>(seleccao_legenda_) + 1;
-    const QString texto = documento_.legendas_texto.at(seleccao_legenda_);
+    const QString texto = documento_.legendas.at(seleccao_legenda_).texto;
     vista_.mostrar_texto(texto_crlf(texto));
     texto_mostrado_ = true;
     texto_aberto_ = texto;

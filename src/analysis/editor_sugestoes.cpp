@@ -82,18 +82,17 @@ PosicaoEditor posicao_no_editor(QStringView texto, qsizetype posicao)
     return {p - 1, p - 1 + quebras};
 }
 
-QString texto_barras(QStringView texto_editor)
+QString texto_linhas(QStringView texto_editor)
 {
     QString t = texto_editor.toString();
-    t.replace(u"\r\n"_s, u"|"_s);
-    t.replace(u'\r', u'|');
-    t.replace(u'\n', u'|');
+    t.replace(u"\r\n"_s, u"\n"_s);
+    t.replace(u'\r', u'\n');
     return t;
 }
 
 QString texto_crlf(QStringView texto)
 {
-    return texto.toString().replace(u'|', u"\r\n"_s);
+    return texto.toString().replace(u'\n', u"\r\n"_s);
 }
 
 qsizetype descontar_aspas(qsizetype inicio, QStringView texto)
@@ -161,9 +160,7 @@ qsizetype ajustar_sugestoes(QStringList& lista, const ContextoSugestoes& c)
             else
                 lista[i] = r;
         }
-        const QString* anterior = c.legendas && c.indice > 0 && c.indice - 1 < c.legendas->size()
-                                      ? &c.legendas->at(c.indice - 1)
-                                      : nullptr;
+        const QString* anterior = c.anterior ? &*c.anterior : nullptr;
         const bool anterior_fecha_frase =
             c.posicao == 1 && anterior && !anterior->isEmpty() && fim_de_frase(anterior->back());
         const QStringList passagem = lista;
@@ -200,9 +197,7 @@ qsizetype ajustar_sugestoes(QStringList& lista, const ContextoSugestoes& c)
         }
     }
     else {
-        const QString* anterior = c.legendas && c.indice > 0 && c.indice - 1 < c.legendas->size()
-                                      ? &c.legendas->at(c.indice - 1)
-                                      : nullptr;
+        const QString* anterior = c.anterior ? &*c.anterior : nullptr;
         if (inicio_de_frase_anterior(anterior)) {
             for (qsizetype i = 0; i < lista.size(); ++i) {
                 if (!lista.at(i).isEmpty() && !e_minuscula_ascii(lista.at(i).front())) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <optional>
 
 namespace analise {
 
@@ -30,10 +31,10 @@ struct PosicaoEditor {
 /// posicao is 1-based in texto ("|" form); a position below 1 counts as 1.
 [[nodiscard]] PosicaoEditor posicao_no_editor(QStringView texto, qsizetype posicao);
 
-/// The "|" form of text read back from the editor (CR LF, lone CR or LF are breaks).
-[[nodiscard]] QString texto_barras(QStringView texto_editor);
+/// A subtitle text read back from the editor: CR LF and a lone CR become "\n".
+[[nodiscard]] QString texto_linhas(QStringView texto_editor);
 
-/// The editor form of a "|" text: every "|" becomes CR LF.
+/// The editor form of a subtitle text: every "\n" becomes CR LF.
 [[nodiscard]] QString texto_crlf(QStringView texto);
 
 /// inicio lowered by one when a double quote stands just before the error; never below 0.
@@ -58,9 +59,9 @@ struct ContextoSugestoes {
     qsizetype posicao = 0; ///< the error's 1-based position
     QString texto;         ///< the subtitle's "|" form
     QString mensagem_erro;
-    QString sugestao;                      ///< the row's whole suggestion text
-    qsizetype inicio_erro_texto = 0;       ///< in: offset in the read-back text
-    const QStringList* legendas = nullptr; ///< the "Mensagem" texts of every subtitle
+    QString sugestao;                ///< the row's whole suggestion text
+    qsizetype inicio_erro_texto = 0; ///< in: offset in the read-back text
+    std::optional<QString> anterior; ///< the previous subtitle's "|" form, if any
 };
 
 /// Re-cases, completes and orders the suggestions (a list holding only txt_sem_sugestao is

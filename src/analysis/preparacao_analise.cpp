@@ -40,7 +40,7 @@ Preparacao preparar_analise(const EntradaPreparacao& entrada)
     if (entrada.carregar_erros_ignorados)
         in.erros_ignorados = entrada.carregar_erros_ignorados();
 
-    in.legendas_texto = entrada.documento.legendas_texto;
+    in.legendas_texto = textos_unidos(entrada.documento);
     in.total_legendas_txt = entrada.documento.total_legendas_txt;
     in.utf8 = entrada.documento.codificacao_legenda == servicos::Codificacao::utf8;
     in.opcoes = entrada.opcoes;

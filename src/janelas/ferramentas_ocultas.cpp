@@ -166,7 +166,7 @@ void FerramentasOcultas::criar_lista_verbos()
     QStringList lista_verbos;
     analise::preencher_lista_verbos(lista_verbos);
     const auto verbos = regras::criar_lista_verbos_ficheiro(
-        servicos::pasta_programa(), janela_.documento().legendas_texto, lista_verbos);
+        servicos::pasta_programa(), analise::textos_unidos(janela_.documento()), lista_verbos);
     if (!verbos) {
         janela_.mostrar_mensagem(verbos.erro().mensagem);
     }

@@ -65,8 +65,9 @@ ModeloLegendas::ModeloLegendas(QObject* pai)
 
 LinhaLegenda ModeloLegendas::ler_linha(const analise::Documento& doc, qsizetype i)
 {
-    return {doc.legendas_numero.value(i, QString::number(i + 1)), doc.legendas_inicio.value(i),
-            doc.legendas_final.value(i), doc.legendas_texto.value(i)};
+    const analise::Legenda& l = doc.legendas.at(i);
+    return {l.numero.isEmpty() ? QString::number(i + 1) : l.numero, l.inicio.texto(), l.fim.texto(),
+            analise::texto_unido(l)};
 }
 
 void ModeloLegendas::repor(const analise::Documento& doc)

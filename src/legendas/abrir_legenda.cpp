@@ -60,11 +60,11 @@ bool documento_binario(const Documento& doc)
 {
     qsizetype total = 0;
     qsizetype controlos = 0;
-    for (const QStringList* coluna :
-         {&doc.legendas_inicio, &doc.legendas_final, &doc.legendas_texto}) {
-        for (const QString& valor : *coluna) {
-            total += valor.size();
-            controlos += std::count_if(valor.cbegin(), valor.cend(), e_controlo);
+    // A time written from its value holds no control character.
+    for (const Legenda& l : doc.legendas) {
+        total += l.inicio.tamanho_texto() + l.fim.tamanho_texto() + l.texto.size();
+        for (const QString* valor : {&l.inicio.original(), &l.fim.original(), &l.texto}) {
+            controlos += std::count_if(valor->cbegin(), valor->cend(), e_controlo);
         }
     }
     return controlos * 100 > total * controlos_binario_percentagem;

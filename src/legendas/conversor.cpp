@@ -18,6 +18,7 @@ using servicos::descodificar_literal;
 constexpr qsizetype tamanho_tempo = 12;       // "hh:mm:ss,mmm"
 constexpr qsizetype max_digitos_inteiro = 15; // frame numbers and hours stay far from overflow
 constexpr double ms_por_segundo = 1000.0;
+constexpr qint64 ms_por_segundo_inteiro = 1000;
 constexpr qint64 ms_por_minuto = 60'000;
 constexpr qint64 ms_por_hora = 3'600'000;
 constexpr double ntsc_filme = 24000.0 / 1001.0;
@@ -175,22 +176,32 @@ QString Time2FrameNo(QStringView s, double fps)
     return QString::number(static_cast<qint64>(std::rint(segundos * fps)));
 }
 
+qint64 quadro_de_milissegundos(qint64 ms, double fps)
+{
+    const double segundos = static_cast<double>(ms / ms_por_segundo_inteiro) +
+                            static_cast<double>(ms % ms_por_segundo_inteiro) / ms_por_segundo;
+    // std::rint rounds halves to the even neighbour in the default rounding mode.
+    return static_cast<qint64>(std::rint(segundos * fps));
+}
+
+qint64 milissegundos_de_quadro(qint64 quadro, double fps)
+{
+    const double t = static_cast<double>(quadro) / fps;
+    const double segundos = std::floor(t);
+    const auto ms = static_cast<qint64>(std::rint((t - segundos) * ms_por_segundo));
+    return static_cast<qint64>(segundos) * ms_por_segundo_inteiro + ms;
+}
+
 QString FrameNo2Time(QStringView s, double fps)
 {
     const auto n = inteiro(s.trimmed());
     if (!n || !(fps > 0.0)) {
         return QString();
     }
-    const double t = static_cast<double>(*n) / fps;
-    qint64 segundos = static_cast<qint64>(std::floor(t));
-    qint64 ms =
-        static_cast<qint64>(std::rint((t - static_cast<double>(segundos)) * ms_por_segundo));
-    if (ms >= 1000) {
-        ms = 0;
-        ++segundos;
-    }
+    const qint64 ms = milissegundos_de_quadro(*n, fps);
+    const qint64 segundos = ms / ms_por_segundo_inteiro;
     return zeros(segundos / 3600, 2) + u':' + zeros((segundos / 60) % 60, 2) + u':' +
-           zeros(segundos % 60, 2) + u',' + zeros(ms, 3);
+           zeros(segundos % 60, 2) + u',' + zeros(ms % ms_por_segundo_inteiro, 3);
 }
 
 QString ConvertSRT2MicroDVD(const QString& s, double fps)

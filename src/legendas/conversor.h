@@ -22,6 +22,12 @@ inline constexpr int taxa_fotogramas_inicial = 5;
 /// Milliseconds of "h:mm:ss" (hours of any width; minutes and seconds past 59 carried over).
 [[nodiscard]] std::optional<qint64> ler_tempo(QStringView texto);
 
+/// The frame a time in milliseconds falls on: nearest frame, halves to even.
+[[nodiscard]] qint64 quadro_de_milissegundos(qint64 ms, double fps);
+
+/// The time in milliseconds of a frame (fps positive): rounded halves to even.
+[[nodiscard]] qint64 milissegundos_de_quadro(qint64 quadro, double fps);
+
 /// Frame number, as text, of a SubRip time "hh:mm:ss,mmm": nearest frame, halves to even.
 /// Milliseconds that are not a number count as 0; "" when the time cannot be read.
 [[nodiscard]] QString Time2FrameNo(QStringView s, double fps);

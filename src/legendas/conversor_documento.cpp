@@ -15,39 +15,26 @@ namespace analise {
 
 namespace {
 
-struct Tempos {
-    QString inicio;
-    QString fim;
-};
-
-// "{start}{end}" of a SubRip entry's times; nullopt when either cannot be read.
-std::optional<Tempos> quadros_de_tempos(const QString& inicio, const QString& fim, double fps)
+/// A time in the other format's unit; nullopt when it cannot be read or written there.
+std::optional<Tempo> converter_tempo(const Tempo& tempo, double fps)
 {
-    const QString linha = inicio + servicos::descodificar_literal(textos::txt_sep_tempo) + fim;
-    const QString quadros = ConvertSRT2MicroDVD(linha, fps);
-    const qsizetype fecho = quadros.indexOf(u'}');
-    if (quadros == linha || !quadros.startsWith(u'{') || fecho < 0) {
+    if (!tempo.legivel() || !(fps > 0.0)) {
         return std::nullopt;
     }
-    return Tempos{quadros.first(fecho + 1), quadros.sliced(fecho + 1)};
-}
-
-// The SubRip time of one "{frame}"; "" when it cannot be read.
-QString tempo_de_quadro(QStringView quadro, double fps)
-{
-    if (quadro.size() < 2 || !quadro.startsWith(u'{') || !quadro.endsWith(u'}')) {
-        return QString();
-    }
-    return FrameNo2Time(quadro.sliced(1, quadro.size() - 2), fps);
-}
-
-std::optional<Tempos> tempos_de_quadros(const QString& inicio, const QString& fim, double fps)
-{
-    Tempos t{tempo_de_quadro(inicio, fps), tempo_de_quadro(fim, fps)};
-    if (t.inicio.isEmpty() || t.fim.isEmpty()) {
+    const bool para_ms = tempo.unidade() == Tempo::Unidade::fotogramas;
+    const Tempo::Unidade unidade =
+        para_ms ? Tempo::Unidade::milissegundos : Tempo::Unidade::fotogramas;
+    const qint64 valor = para_ms ? milissegundos_de_quadro(tempo.valor(), fps)
+                                 : quadro_de_milissegundos(tempo.valor(), fps);
+    if (valor > Tempo::maximo(unidade)) {
         return std::nullopt;
     }
-    return t;
+    return Tempo::de_valor(valor, unidade);
+}
+
+bool mesmo_valor(const Tempo& a, const Tempo& b)
+{
+    return a.legivel() == b.legivel() && a.valor() == b.valor() && a.unidade() == b.unidade();
 }
 
 } // namespace
@@ -88,35 +75,25 @@ ConversaoDocumento ApresentadorConversor::converter(FormatoDestino destino) cons
     const double fps = fotogramas_por_segundo();
     Documento convertido;
     convertido.formato = para_srt ? FormatoLegenda::srt : FormatoLegenda::sub;
+    convertido.legendas.reserve(total_legendas(documento_));
     QList<qsizetype> origem; // the entry number each converted entry comes from
     for (qsizetype i = 0; i < total_legendas(documento_); ++i) {
-        const QString& inicio = documento_.legendas_inicio.at(i);
-        const QString& fim = documento_.legendas_final.at(i);
-        const auto tempos =
-            para_srt ? tempos_de_quadros(inicio, fim, fps) : quadros_de_tempos(inicio, fim, fps);
-        if (!tempos) {
+        const Legenda& legenda = documento_.legendas.at(i);
+        const auto inicio = converter_tempo(legenda.inicio, fps);
+        const auto fim = converter_tempo(legenda.fim, fps);
+        if (!inicio || !fim) {
             conversao.sem_tempo.append(i + 1);
             continue;
         }
-        const QString& texto = documento_.legendas_texto.at(i);
-        convertido.legendas_inicio.append(tempos->inicio);
-        convertido.legendas_final.append(tempos->fim);
-        convertido.legendas_texto.append(para_srt ? estilos_para_srt(texto)
-                                                  : estilos_para_microdvd(texto));
+        convertido.legendas.append(
+            {{},
+             *inicio,
+             *fim,
+             para_srt ? estilos_para_srt(legenda.texto) : estilos_para_microdvd(legenda.texto)});
         origem.append(i + 1);
     }
-
-    if (para_srt) {
-        conversao.linhas = processar_srt(convertido);
-    }
-    else {
-        // MicroDVD has no typed "|": it can only be written as the line break it means there.
-        Documento escrito = convertido;
-        for (QString& t : escrito.legendas_texto) {
-            t.replace(barra_literal, u'|');
-        }
-        conversao.linhas = processar_sub(escrito);
-    }
+    // MicroDVD has no "|" of its own: one in a text is written as the line break it means there.
+    conversao.linhas = para_srt ? processar_srt(convertido) : processar_sub(convertido);
 
     // Read back as the program opens a file: what it would refuse is never written, and every
     // entry that would read otherwise is named.
@@ -137,13 +114,13 @@ ConversaoDocumento ApresentadorConversor::converter(FormatoDestino destino) cons
         return conversao;
     }
     for (qsizetype k = 0; k < total_legendas(convertido); ++k) {
-        if (lido->legendas_texto.at(k) == convertido.legendas_texto.at(k) &&
-            lido->legendas_inicio.at(k) == convertido.legendas_inicio.at(k) &&
-            lido->legendas_final.at(k) == convertido.legendas_final.at(k)) {
+        const Legenda& escrita = convertido.legendas.at(k);
+        const Legenda& relida = lido->legendas.at(k);
+        if (relida.texto == escrita.texto && mesmo_valor(relida.inicio, escrita.inicio) &&
+            mesmo_valor(relida.fim, escrita.fim)) {
             continue;
         }
-        (!para_srt && convertido.legendas_texto.at(k).contains(barra_literal) ? conversao.barras
-                                                                              : conversao.alteradas)
+        (!para_srt && escrita.texto.contains(u'|') ? conversao.barras : conversao.alteradas)
             .append(origem.at(k));
     }
     return conversao;

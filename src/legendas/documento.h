@@ -1,9 +1,10 @@
 #pragma once
-// The open subtitle document: parallel columns of start, end and text, and where it came from.
+// The open subtitle document: its entries (number, start, end, text) and where it came from.
 
 #include "services/codificacao_texto.h"
 #include "services/normalizacao.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -14,9 +15,8 @@ namespace analise {
 /// Fewest entries a subtitle file must hold to be accepted.
 inline constexpr qsizetype minimo_entradas = 5;
 
-/// Stands in a SubRip text for a "|" typed in a line, which the line joins would take; the
-/// SubRip writer turns it back into "|".
-inline constexpr char16_t barra_literal = u'\u2223';
+/// What a "|" typed in a line reads as in the joined texts the rules search (texto_unido).
+inline constexpr char16_t barra_unida = u'\u2223';
 
 /// The subtitle formats the program reads and writes.
 enum class FormatoLegenda {
@@ -28,13 +28,92 @@ enum class FormatoLegenda {
 /// The format an extension names (without dot, compared without regard to case).
 [[nodiscard]] FormatoLegenda formato_da_extensao(QStringView extensao);
 
-/// One subtitle file held in memory. The three columns always have the same count; an entry's
-/// text never holds a line break (its lines are joined by "|").
+/// A start or end time: a count in its format's unit, milliseconds for SubRip and the frame
+/// number for MicroDVD (whose frame rate is only known when converting), clamped to
+/// 0..maximo(). The text it was read from is kept only when writing the value would not give
+/// it back byte for byte ("0:0:1,5", "00:00:01.000", coordinates after the time, "{x}").
+class Tempo {
+  public:
+    enum class Unidade : quint8 { milissegundos, fotogramas };
+
+    /// 99:59:59,999: the last time "hh:mm:ss,mmm" holds.
+    static constexpr qint64 maximo_milissegundos = 359'999'999;
+    /// Nine digits: far past any film at any rate.
+    static constexpr qint64 maximo_fotogramas = 999'999'999;
+
+    /// An unreadable SubRip time with no text.
+    Tempo() = default;
+
+    /// A readable time of `valor` units, clamped.
+    [[nodiscard]] static Tempo de_valor(qint64 valor, Unidade unidade);
+
+    /// A SubRip time: blanks, "H:M:S", then "," "." or ":" and the milliseconds when present,
+    /// then nothing or a blank (coordinates may follow). Unreadable otherwise; any text that is
+    /// not the value's own form is kept to be written back.
+    [[nodiscard]] static Tempo ler_srt(QStringView texto);
+
+    /// A MicroDVD "{frame}" (blanks round the digits allowed); the text kept when it is not
+    /// written so.
+    [[nodiscard]] static Tempo ler_sub(QStringView texto);
+
+    [[nodiscard]] static qint64 maximo(Unidade unidade)
+    {
+        return unidade == Unidade::milissegundos ? maximo_milissegundos : maximo_fotogramas;
+    }
+
+    [[nodiscard]] qint64 valor() const { return valor_; }
+
+    [[nodiscard]] Unidade unidade() const { return unidade_; }
+
+    [[nodiscard]] bool legivel() const { return legivel_; }
+
+    /// The text written to the file: the kept text, else the value formatted
+    /// ("hh:mm:ss,mmm" or "{frame}").
+    [[nodiscard]] QString texto() const;
+
+    /// Size of texto() without building it.
+    [[nodiscard]] qsizetype tamanho_texto() const;
+
+    /// The kept text ("" when the value is written as it was read).
+    [[nodiscard]] const QString& original() const { return original_; }
+
+    bool operator==(const Tempo&) const = default;
+
+  private:
+    qint64 valor_ = 0;
+    Unidade unidade_ = Unidade::milissegundos;
+    bool legivel_ = false;
+    QString original_;
+};
+
+/// One entry of a subtitle file. The text's lines are separated by "\n", and every other
+/// character is the file's own ("|" and U+2223 included); MicroDVD's "|" is its line break.
+struct Legenda {
+    QString numero; ///< caption of the editor row: the SubRip number text as read
+    Tempo inicio;
+    Tempo fim;
+    QString texto;
+
+    bool operator==(const Legenda&) const = default;
+};
+
+/// The text as the rules and detectors search it: lines joined by "|", a "|" of the text as
+/// barra_unida. A line break is one character in both forms, so offsets hold in either.
+[[nodiscard]] QString texto_unido(QStringView texto);
+
+[[nodiscard]] inline QString texto_unido(const Legenda& legenda)
+{
+    return texto_unido(legenda.texto);
+}
+
+struct Documento;
+
+/// texto_unido of every entry.
+[[nodiscard]] QStringList textos_unidos(const Documento& doc);
+
+/// One subtitle file held in memory.
 struct Documento {
-    QStringList legendas_inicio; ///< SubRip: time line before txt_apos_inicio; MicroDVD: {start}
-    QStringList legendas_final;  ///< SubRip: time line after txt_sep_tempo; MicroDVD: {end}
-    QStringList legendas_texto;  ///< lines joined by "|"
-    QStringList legendas_numero; ///< caption of each editor row: SubRip number text as read
+    QList<Legenda> legendas;
 
     QString texto_legenda;       ///< " " + blanked lower-case text of every entry, for the rules
     QString texto_legenda_bruto; ///< the same without the punctuation blanking
@@ -51,8 +130,8 @@ struct Documento {
     QList<qsizetype> linhas_tempo_ilegiveis; ///< file lines (from 1) meant as unread times
     bool alterado = false;                   ///< edited since it was read or saved
 
-    /// Removes entry `indice` from every column; the captions, when there are any, are
-    /// renumbered from 1 and the count follows.
+    /// Removes entry `indice`; the captions, when the first entry has one, are renumbered from
+    /// 1 and the count follows.
     void remover_legenda(qsizetype indice);
 
     bool operator==(const Documento&) const = default;
@@ -61,7 +140,7 @@ struct Documento {
 /// Number of entries.
 [[nodiscard]] inline qsizetype total_legendas(const Documento& doc)
 {
-    return doc.legendas_texto.size();
+    return doc.legendas.size();
 }
 
 /// Encoding name shown to the user (txt_cod_ansi, txt_cod_utf8, ...).
@@ -81,7 +160,7 @@ class AcumuladorTextoLegenda {
   public:
     explicit AcumuladorTextoLegenda(Documento& doc);
 
-    /// Appends " " and one entry's text without its tokens.
+    /// Appends " " and one entry's text without its tokens, joined as texto_unido.
     void acrescentar(const QString& texto);
 
     /// Lowers what was appended and appends its blanked form to texto_legenda; call it once.

@@ -33,14 +33,16 @@ QStringList processar_srt(const Documento& doc)
 {
     const QString sep_tempo = descodificar_literal(textos::txt_sep_tempo);
     QStringList linhas;
-    for (qsizetype i = 0; i < doc.legendas_texto.size(); ++i) {
+    linhas.reserve(doc.legendas.size() * 4);
+    for (qsizetype i = 0; i < doc.legendas.size(); ++i) {
+        const Legenda& legenda = doc.legendas[i];
         if (i > 0) {
             linhas.append(QString());
         }
         linhas.append(QString::number(i + 1));
-        linhas.append(doc.legendas_inicio.value(i) + sep_tempo + doc.legendas_final.value(i));
-        QString texto = doc.legendas_texto[i];
-        texto.replace(u'|', u"\r\n"_s).replace(barra_literal, u'|');
+        linhas.append(legenda.inicio.texto() + sep_tempo + legenda.fim.texto());
+        QString texto = legenda.texto;
+        texto.replace(u'\n', u"\r\n"_s);
         linhas.append(texto);
     }
     return linhas;
@@ -49,9 +51,11 @@ QStringList processar_srt(const Documento& doc)
 QStringList processar_sub(const Documento& doc)
 {
     QStringList linhas;
-    for (qsizetype i = 0; i < doc.legendas_texto.size(); ++i) {
-        linhas.append(doc.legendas_inicio.value(i) + doc.legendas_final.value(i) +
-                      doc.legendas_texto[i]);
+    linhas.reserve(doc.legendas.size());
+    for (const Legenda& legenda : doc.legendas) {
+        QString texto = legenda.texto;
+        texto.replace(u'\n', u'|');
+        linhas.append(legenda.inicio.texto() + legenda.fim.texto() + texto);
     }
     return linhas;
 }

@@ -37,10 +37,10 @@ struct Gravacao {
     bool operator==(const Gravacao&) const = default;
 };
 
-/// SubRip output lines: entries renumbered from 1, "|" turned into CR LF, blank lines between.
+/// SubRip output lines: entries renumbered from 1, line breaks as CR LF, blank lines between.
 [[nodiscard]] QStringList processar_srt(const Documento& doc);
 
-/// MicroDVD output lines: start + end + text per entry.
+/// MicroDVD output lines: start + end + text per entry, its line breaks written "|".
 [[nodiscard]] QStringList processar_sub(const Documento& doc);
 
 /// The writer that fits the document's format; no lines for an unknown format.

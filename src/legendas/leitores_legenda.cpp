@@ -69,10 +69,10 @@ class LinhaVazia {
     std::optional<QChar> primeiro_sem_caixa_;
 };
 
-/// Cuts the text at its last "|"; "" when it has none.
+/// Cuts the text at its last line break; "" when it has none.
 void cortar_ultima_juncao(QString& texto)
 {
-    texto.truncate(std::max<qsizetype>(texto.lastIndexOf(u'|'), 0));
+    texto.truncate(std::max<qsizetype>(texto.lastIndexOf(u'\n'), 0));
 }
 
 } // namespace
@@ -81,7 +81,7 @@ QString juntar_linha_texto(QString texto, QStringView linha)
 {
     // Appended in place: a text moved in keeps its room for the next line.
     if (!texto.isEmpty()) {
-        texto += u'|';
+        texto += u'\n';
     }
     texto += linha;
     return texto;
@@ -199,12 +199,9 @@ LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLe
         linhas_tempo[static_cast<std::size_t>(i)] = e_linha_tempo(linhas[i]);
     }
     const auto e_tempo = [&](qsizetype i) { return linhas_tempo[static_cast<std::size_t>(i)]; };
-    // Each entry takes one time line: the columns grow once.
+    // Each entry takes one time line: the list grows once.
     const auto entradas = static_cast<qsizetype>(std::ranges::count(linhas_tempo, true));
-    for (QStringList* coluna :
-         {&doc.legendas_numero, &doc.legendas_inicio, &doc.legendas_final, &doc.legendas_texto}) {
-        coluna->reserve(coluna->size() + entradas);
-    }
+    doc.legendas.reserve(doc.legendas.size() + entradas);
 
     // A blank line that is not the separator before an entry is part of the text.
     for (qsizetype i = 0; i + 2 < linhas.size() - 1; ++i) {
@@ -230,28 +227,30 @@ LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLe
 
     const auto guardar = [&]() {
         const qsizetype p_inicio = tempo.indexOf(apos_inicio);
-        const QString inicio = p_inicio < 0 ? QString() : tempo.first(p_inicio).toString();
+        const QStringView inicio = p_inicio < 0 ? QStringView() : tempo.first(p_inicio);
         const qsizetype p_sep = tempo.indexOf(sep_tempo);
         if (p_sep < 0) {
             return false;
         }
-        const QString final_ = tempo.sliced(p_sep + sep_tempo.size()).toString();
+        const QStringView final_ = tempo.sliced(p_sep + sep_tempo.size());
         // A copy of its own size: `texto` keeps its room for the next entry.
         QString limpo = linha_vazia.retirada(QStringView(texto).toString());
         // Only a line that starts with "-" changes.
         if (limpo.contains(u'-')) {
-            limpo = servicos::espacar_travessoes(limpo);
+            limpo = servicos::espacar_travessoes(limpo, u'\n');
         }
         if (acumulador) {
             acumulador->acrescentar(limpo);
         }
         // The placeholder of a text blank line is the reader's own: it never leaves it.
-        doc.legendas_numero.append(linha_vazia.retirada(numero.toString()));
-        doc.legendas_inicio.append(inicio);
-        doc.legendas_final.append(final_);
-        doc.legendas_texto.append(limpo);
+        Legenda& legenda = doc.legendas.emplace_back();
+        legenda.numero = linha_vazia.retirada(numero.toString());
+        legenda.inicio = Tempo::ler_srt(inicio);
+        legenda.fim = Tempo::ler_srt(final_);
+        legenda.texto = std::move(limpo);
         if (opcoes.modo_avancado) {
-            doc.outros_erros_msgs += verificar_formato_legenda(nr, inicio, final_, limpo);
+            doc.outros_erros_msgs += verificar_formato_legenda(
+                nr, inicio.toString(), final_.toString(), texto_unido(legenda));
         }
         ++nr;
         ++leitura.entradas;
@@ -301,7 +300,7 @@ LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLe
             if (i - 2 > indice_tempo && linhas[i - 2].isEmpty()) {
                 cortar_ultima_juncao(texto);
             }
-            while (texto.endsWith(u'|')) {
+            while (texto.endsWith(u'\n')) {
                 texto.chop(1);
             }
             if (!guardar()) {
@@ -310,21 +309,12 @@ LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLe
             i -= 2;
             continue;
         }
-        // A "|" typed in a line is not the join of two lines.
         if (texto_com_linhas && texto.isEmpty()) {
-            texto += u'|'; // the join after a blank first line
-            if (aparada.contains(u'|')) {
-                texto += aparada.toString().replace(u'|', barra_literal);
-            }
-            else {
-                texto += aparada;
-            }
+            texto += u'\n'; // the break after a blank first line
+            texto += aparada;
         }
         else {
-            texto = aparada.contains(u'|')
-                        ? juntar_linha_texto(std::move(texto),
-                                             aparada.toString().replace(u'|', barra_literal))
-                        : juntar_linha_texto(std::move(texto), aparada);
+            texto = juntar_linha_texto(std::move(texto), aparada);
         }
         texto_com_linhas = true;
         if (i == linhas.size() - 1 && !guardar()) {
@@ -359,24 +349,27 @@ LeituraLegendas analisar_sub(const VistasLinhas& lstLegenda, Documento& doc,
     }
     for (const QStringView bruta : lstLegenda) {
         // Leading blanks before "{" do not hide an entry.
-        const QString linha = aparar_brancos_esquerda(bruta).toString();
+        const QStringView linha = aparar_brancos_esquerda(bruta);
         if (!linha.startsWith(u'{')) {
             continue;
         }
         const qsizetype fecho = linha.indexOf(u'}');
-        const QString inicio = linha.left(fecho + 1);
-        const QString resto = linha.mid(fecho + 1);
+        const QStringView inicio = linha.first(fecho + 1);
+        const QStringView resto = linha.sliced(fecho + 1);
         const qsizetype fecho_final = resto.indexOf(u'}');
-        const QString final_ = resto.left(fecho_final + 1);
-        const QString texto = resto.mid(fecho_final + 1);
+        const QStringView final_ = resto.first(fecho_final + 1);
+        // "|" is MicroDVD's line break.
+        QString texto = resto.sliced(fecho_final + 1).toString();
+        texto.replace(u'|', u'\n');
         ++leitura.entradas;
         if (acumulador) {
             acumulador->acrescentar(texto);
         }
-        doc.legendas_numero.append(QString::number(leitura.entradas));
-        doc.legendas_inicio.append(inicio);
-        doc.legendas_final.append(final_);
-        doc.legendas_texto.append(texto);
+        Legenda& legenda = doc.legendas.emplace_back();
+        legenda.numero = QString::number(leitura.entradas);
+        legenda.inicio = Tempo::ler_sub(inicio);
+        legenda.fim = Tempo::ler_sub(final_);
+        legenda.texto = std::move(texto);
     }
     if (acumulador) {
         acumulador->concluir();

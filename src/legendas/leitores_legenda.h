@@ -33,7 +33,7 @@ struct LeituraLegendas {
 /// a file are not copied one by one first.
 using VistasLinhas = QList<QStringView>;
 
-/// Reads SubRip lines into `doc`, appending to its columns (the caller passes a fresh one).
+/// Reads SubRip lines into `doc`, appending to its entries (the caller passes a fresh one).
 [[nodiscard]] LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc,
                                            const OpcoesLeitura& opcoes);
 [[nodiscard]] LeituraLegendas analisar_srt(const QStringList& linhas, Documento& doc,
@@ -72,7 +72,8 @@ enum class LayoutLegenda {
 [[nodiscard]] QString GetSubtitleType(const VistasLinhas& Lista);
 [[nodiscard]] QString GetSubtitleType(const QStringList& Lista);
 
-/// Layout findings of one SubRip entry: empty, or an empty item and its bloco_srt.
+/// Layout findings of one SubRip entry (its text joined as texto_unido): empty, or an empty
+/// item and its bloco_srt.
 [[nodiscard]] QStringList verificar_formato_legenda(qsizetype nr, const QString& inicio,
                                                     const QString& final_, const QString& texto);
 
@@ -80,7 +81,7 @@ enum class LayoutLegenda {
 [[nodiscard]] QString bloco_srt(const QString& cabecalho, const QString& inicio,
                                 const QString& final_, const QString& texto);
 
-/// text + "|" + line, or the line alone when the text is empty.
+/// text + "\n" + line, or the line alone when the text is empty.
 [[nodiscard]] QString juntar_linha_texto(QString texto, QStringView linha);
 
 /// Item n of the list, or "" past its end.

@@ -394,9 +394,9 @@ FormasPesquisa formas_pesquisa(QStringView texto, OrigemTexto origem)
     return plano_pontuacao().formas(texto, origem);
 }
 
-QString espacar_travessoes(QStringView texto)
+QString espacar_travessoes(QStringView texto, QChar quebra)
 {
-    QStringList pecas = separar_texto(texto, u"|");
+    QStringList pecas = separar_texto(texto, QStringView(&quebra, 1));
     for (qsizetype i = 0; i < pecas.size(); ++i) {
         const bool palavra_cortada =
             i > 0 && pecas[i - 1].size() >= 2 && pecas[i - 1].endsWith(u'-');
@@ -405,7 +405,7 @@ QString espacar_travessoes(QStringView texto)
             peca.insert(1, u' ');
         }
     }
-    return pecas.join(u'|');
+    return pecas.join(quebra);
 }
 
 } // namespace servicos

@@ -78,8 +78,9 @@ struct FormasPesquisa {
 /// True when the occurrence is the suggestion (one of a fixed word list) written in capitals.
 [[nodiscard]] bool e_variante_maiusculas(QStringView ocorrencia, QStringView sugestao);
 
-/// A space after a line's leading "-", unless the previous line ends a cut word with "-".
-[[nodiscard]] QString espacar_travessoes(QStringView texto);
+/// A space after a line's leading "-", unless the previous line ends a cut word with "-". The
+/// lines are separated by `quebra`.
+[[nodiscard]] QString espacar_travessoes(QStringView texto, QChar quebra = u'|');
 
 /// Query-part encoding of a text (RFC 3986): UTF-8, every byte outside A-Z a-z 0-9 - . _ ~ as
 /// %XX; a surrogate pair is one 4-byte character, a lone surrogate U+FFFD.

@@ -4,6 +4,7 @@
 #include "analysis/motor_analise.h"
 #include "analysis/preparacao_analise.h"
 #include "analysis/veredicto.h"
+#include "colunas_documento.h"
 #include "exame_teste.h"
 #include "legendas/abrir_legenda.h"
 #include "relator_gravador.h"
@@ -124,7 +125,7 @@ qsizetype contar_palavras(const QString& ficheiro)
     }
     static const QRegularExpression palavra(u"[\\p{L}\\p{N}]+(?:-[\\p{L}\\p{N}]+)*"_s);
     qsizetype total = 0;
-    for (const QString& legenda : aberto.valor().legendas_texto) {
+    for (const QString& legenda : colunas::texto(aberto.valor())) {
         for (auto it = palavra.globalMatch(legenda); it.hasNext(); it.next())
             ++total;
     }
@@ -228,7 +229,7 @@ QStringList legendas_juntas(const QString& pasta)
     for (const QString& ficheiro : legendas_da_pasta(pasta)) {
         const auto aberto = analise::AbrirFicheiroLegenda(ficheiro, analise::OpcoesAbertura{});
         if (aberto)
-            legendas += aberto.valor().legendas_texto;
+            legendas += colunas::texto(aberto.valor());
     }
     return legendas;
 }

@@ -173,7 +173,7 @@ void medir(int legendas, const QString& pasta, const QStringList& erros)
         melhor(5, [&] { tabela = regras::carregar_regras(carga, texto).tabela; });
 
     analise::InstantaneoAnalise in;
-    in.legendas_texto = doc->legendas_texto;
+    in.legendas_texto = analise::textos_unidos(*doc);
     in.total_legendas_txt = doc->total_legendas_txt;
     in.utf8 = true;
     in.regras = tabela;

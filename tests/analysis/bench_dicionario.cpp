@@ -30,7 +30,7 @@ QByteArray filme_srt()
     for (const QString& nome : pasta.entryList({u"*.srt"_s}, QDir::Files, QDir::Name)) {
         const auto doc = analise::AbrirFicheiroLegenda(pasta.filePath(nome), {});
         if (doc)
-            textos += doc.valor().legendas_texto;
+            textos += analise::textos_unidos(doc.valor());
     }
     QString srt;
     for (int i = 0; i < legendas_filme && !textos.isEmpty(); ++i) {
@@ -97,14 +97,15 @@ int main()
         analise::MotorAnalise motor(dono);
         motor.definir_verificar_dicionario(analise::verificacao_dicionario(carga.dicionario));
         analise::InstantaneoAnalise in;
-        in.legendas_texto = doc.legendas_texto;
+        in.legendas_texto = analise::textos_unidos(doc);
         in.total_legendas_txt = doc.total_legendas_txt;
         in.opcoes.chkDicionario = true;
         in.texto_resultado_dicionario = carga.texto_resultado;
         motor.executar_aqui(std::move(in));
     });
 
-    std::printf("film: %lld subtitles; %s\n", static_cast<long long>(doc.legendas_texto.size()),
+    std::printf("film: %lld subtitles; %s\n",
+                static_cast<long long>(analise::textos_unidos(doc).size()),
                 carga.texto_resultado.toUtf8().constData());
     std::printf("load of the word lists (carrega_dic): %.1f ms (with the br lists: %.1f ms)\n",
                 ms_carga, ms_carga_br);

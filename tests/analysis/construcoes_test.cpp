@@ -3,6 +3,7 @@
 
 #include "analysis/construcoes.h"
 #include "analysis/detectores.h"
+#include "colunas_documento.h"
 #include "legendas/abrir_legenda.h"
 #include "relator_gravador.h"
 #include "rules/lista_palavras.h"
@@ -256,7 +257,7 @@ TEST(Construcoes, NadaNosTextosEuropeusLimpos)
         SCOPED_TRACE(ficheiro.toStdString());
         const auto aberto = AbrirFicheiroLegenda(ficheiro, OpcoesAbertura{});
         ASSERT_TRUE(aberto);
-        const QStringList& legendas = aberto.valor().legendas_texto;
+        const QStringList& legendas = colunas::texto(aberto.valor());
         for (qsizetype j = 0; j < legendas.size(); ++j) {
             const QString t = sem_marcas(legendas[j], opcoes);
             for (FuncaoDetector d : {detectar_progressivo, detectar_colocacao_pronomes,

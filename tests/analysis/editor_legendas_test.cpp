@@ -1,4 +1,5 @@
 #include "analysis/editor_legendas.h"
+#include "colunas_documento.h"
 #include "disco_cheio.h"
 #include "relator_gravador.h"
 #include "services/codificacao_texto.h"
@@ -39,7 +40,7 @@ class VistaFalsa : public analise::VistaEditor {
   public:
     void mostrar_texto(const QString& t) override
     {
-        barras = analise::texto_barras(t);
+        barras = analise::texto_unido(analise::texto_linhas(t));
         inicio = 0;
         comprimento = 0;
     }
@@ -52,14 +53,14 @@ class VistaFalsa : public analise::VistaEditor {
 
     void substituir_erro(qsizetype i, qsizetype c, const QString& por) override
     {
-        barras.replace(i, c, por);
+        barras.replace(i, c, analise::texto_unido(por));
         inicio = i;
         comprimento = por.size();
     }
 
     [[nodiscard]] QString texto_seleccionado() const override
     {
-        return analise::texto_crlf(barras.mid(inicio, comprimento));
+        return analise::texto_crlf(colunas::linhas(barras.mid(inicio, comprimento)));
     }
 
     // The rows as a list view would hold them, kept from the notifications alone.
@@ -69,7 +70,7 @@ class VistaFalsa : public analise::VistaEditor {
         if (m.testFlag(analise::Mudanca::erros))
             erros_vistos = editor->erros();
         if (m.testFlag(analise::Mudanca::legendas))
-            legendas_vistas = doc->legendas_texto;
+            legendas_vistas = colunas::texto(*doc);
     }
 
     void erros_trocados(const analise::TrocaLinhas& t) override
@@ -85,7 +86,7 @@ class VistaFalsa : public analise::VistaEditor {
         trocas_legendas.append(t);
         legendas_vistas.remove(t.inicio, t.removidas);
         for (qsizetype i = t.inicio; i < t.inicio + t.inseridas; ++i)
-            legendas_vistas.insert(i, doc->legendas_texto.at(i));
+            legendas_vistas.insert(i, colunas::texto(*doc).at(i));
     }
 
     /// Forgets what was heard so far; the rows kept stay.
@@ -100,7 +101,7 @@ class VistaFalsa : public analise::VistaEditor {
     void escrever(const QString& novo_barras)
     {
         barras = novo_barras;
-        editor->texto_editado(analise::texto_crlf(barras));
+        editor->texto_editado(analise::texto_crlf(colunas::linhas(barras)));
     }
 
     QString barras;
@@ -161,15 +162,15 @@ Ocorrencia linha(int n, int posicao, const QString& tipo, const QString& erro,
 analise::Documento documento(const QStringList& textos_legendas)
 {
     analise::Documento d;
-    for (qsizetype i = 0; i < textos_legendas.size(); ++i) {
-        d.legendas_inicio.append(u"00:00:0%1,000"_s.arg(i));
-        d.legendas_final.append(u"00:00:0%1,500"_s.arg(i));
-        d.legendas_numero.append(QString::number(i + 1));
-    }
-    d.legendas_texto = textos_legendas;
-    d.total_legendas_txt = u"10"_s;
     d.formato_legenda = u"srt"_s;
     d.formato = analise::formato_da_extensao(d.formato_legenda);
+    for (qsizetype i = 0; i < textos_legendas.size(); ++i) {
+        d.legendas.append(colunas::legenda(d.formato, u"00:00:0%1,000"_s.arg(i),
+                                           u"00:00:0%1,500"_s.arg(i),
+                                           colunas::linhas(textos_legendas[i])));
+        d.legendas.last().numero = QString::number(i + 1);
+    }
+    d.total_legendas_txt = u"10"_s;
     return d;
 }
 
@@ -389,7 +390,7 @@ TEST(EditorLegendas, AbrirDestacaNaSegundaLinha)
     EXPECT_EQ(b.editor.inicio_erro_editor(), 4);
     EXPECT_EQ(b.editor.inicio_erro_texto(), 5);
     EXPECT_EQ(b.vista.texto_seleccionado(), u"mundo"_s);
-    EXPECT_EQ(analise::texto_crlf(b.vista.barras), u"Olá\r\nmundo"_s);
+    EXPECT_EQ(analise::texto_crlf(colunas::linhas(b.vista.barras)), u"Olá\r\nmundo"_s);
     EXPECT_EQ(b.editor.estado_painel().estado, analise::EstadoSugestoes::activo);
 }
 
@@ -413,7 +414,7 @@ TEST(EditorLegendas, LinhaParaAlemDaUltimaLimpaOPainel)
     EXPECT_EQ(b.editor.estado_painel().estado, analise::EstadoSugestoes::limpo);
     // Nothing shown, so nothing is written back over a subtitle.
     b.editor.passar_erro(Direccao::avancar);
-    EXPECT_EQ(b.doc.legendas_texto, (QStringList{u"um"_s, u"dois"_s}));
+    EXPECT_EQ(colunas::texto(b.doc), (QStringList{u"um"_s, u"dois"_s}));
     EXPECT_FALSE(b.editor.alteracoes_por_guardar());
 }
 
@@ -424,7 +425,7 @@ TEST(EditorLegendas, PainelLimpoNaoEscreveNada)
     b.abrir(0);
     b.editor.limpar(); // the window cleared the editor after a refused file
     b.editor.passar_erro(Direccao::avancar);
-    EXPECT_EQ(b.doc.legendas_texto.at(0), u"uma casa"_s);
+    EXPECT_EQ(colunas::texto(b.doc).at(0), u"uma casa"_s);
     EXPECT_FALSE(b.editor.alteracoes_por_guardar());
     EXPECT_FALSE(b.editor.estado_painel().passos_activos);
 }
@@ -488,8 +489,8 @@ TEST(EditorLegendas, CorreccaoEscritaLogoNoDocumento)
     b.editor.definir_erros({linha(1, 10, tipo_geral, u"na"_s, u"Na"_s)});
     b.abrir(0);
     b.editor.corrigir();
-    EXPECT_EQ(b.doc.legendas_texto.at(0), u"uma casa|Na rua"_s);
-    EXPECT_EQ(b.vista.barras, b.doc.legendas_texto.at(0));
+    EXPECT_EQ(colunas::texto(b.doc).at(0), u"uma casa|Na rua"_s);
+    EXPECT_EQ(b.vista.barras, colunas::texto(b.doc).at(0));
     EXPECT_TRUE(b.editor.alteracoes_por_guardar());
 
     Banco espacos({u"1 000 euros"_s});
@@ -497,7 +498,17 @@ TEST(EditorLegendas, CorreccaoEscritaLogoNoDocumento)
         {linha(1, 2, u"Espaços entre números"_s, u" "_s, u"Apagar Espaços Entre Nr"_s)});
     espacos.abrir(0);
     espacos.editor.corrigir();
-    EXPECT_EQ(espacos.doc.legendas_texto.at(0), u"1000 euros"_s);
+    EXPECT_EQ(colunas::texto(espacos.doc).at(0), u"1000 euros"_s);
+}
+
+// A "|" the user types is a character of the line, not a line break: it is saved as typed.
+TEST(EditorLegendas, BarraEscritaNoEditorGuardadaComoBarra)
+{
+    Banco b({u"um"_s, u"dois"_s});
+    b.editor.mostrar_legenda(0);
+    b.editor.texto_editado(u"um|dois\r\ntrês"_s);
+    EXPECT_EQ(b.doc.legendas.at(0).texto, u"um|dois\ntrês"_s);
+    EXPECT_EQ(analise::processar_srt(b.doc).at(2), u"um|dois\r\ntrês"_s);
 }
 
 TEST(EditorLegendas, RemocaoDeEspacos)
@@ -520,7 +531,7 @@ TEST(EditorLegendas, RemocaoDeEspacos)
         EXPECT_FALSE(b.editor.estado_painel().remover_espacos);
         EXPECT_TRUE(b.editor.erros().isEmpty());
         b.editor.passar_erro(Direccao::avancar);
-        EXPECT_EQ(b.doc.legendas_texto.at(0), u"a"_s + QString(c.ficam, u' ') + u"b"_s);
+        EXPECT_EQ(colunas::texto(b.doc).at(0), u"a"_s + QString(c.ficam, u' ') + u"b"_s);
     }
 }
 
@@ -542,7 +553,7 @@ TEST(EditorLegendas, DuploCliqueSemAvancarFicaNaLegenda)
     c.abrir(0);
     c.editor.corrigir_e_avancar();
     EXPECT_EQ(c.editor.legenda_actual(), 2);
-    EXPECT_EQ(c.doc.legendas_texto.at(0), u"uma coisa"_s) << "the correction was written back";
+    EXPECT_EQ(colunas::texto(c.doc).at(0), u"uma coisa"_s) << "the correction was written back";
 }
 
 TEST(EditorLegendas, TrocaLinhasDaOMenorTrecho)
@@ -590,7 +601,7 @@ TEST(EditorLegendas, CorreccaoSoMudaAsLinhasQueToca)
     b.vista.esquecer();
     b.editor.corrigir_e_avancar();
 
-    ASSERT_EQ(b.doc.legendas_texto.at(1), u"outra coisa"_s);
+    ASSERT_EQ(colunas::texto(b.doc).at(1), u"outra coisa"_s);
     const QList<analise::TrocaLinhas> legenda_escrita{{1, 1, 1}};
     const QList<analise::TrocaLinhas> erro_corrigido{{1, 1, 0}};
     EXPECT_EQ(b.vista.trocas_legendas, legenda_escrita);
@@ -600,7 +611,7 @@ TEST(EditorLegendas, CorreccaoSoMudaAsLinhasQueToca)
         EXPECT_FALSE(m.testFlag(analise::Mudanca::legendas));
     }
     EXPECT_EQ(b.vista.erros_vistos, b.editor.erros());
-    EXPECT_EQ(b.vista.legendas_vistas, b.doc.legendas_texto);
+    EXPECT_EQ(b.vista.legendas_vistas, colunas::texto(b.doc));
 }
 
 // Whatever the road, a view that applies only the spans it hears of shows what the presenter
@@ -649,7 +660,7 @@ TEST(EditorLegendas, ListasVistasSeguemCadaCaminho)
         b.vista.esquecer();
         c.passo(b);
         EXPECT_EQ(b.vista.erros_vistos, b.editor.erros());
-        EXPECT_EQ(b.vista.legendas_vistas, b.doc.legendas_texto);
+        EXPECT_EQ(b.vista.legendas_vistas, colunas::texto(b.doc));
         EXPECT_FALSE(b.vista.trocas_erros.isEmpty() && b.vista.trocas_legendas.isEmpty())
             << "the step changed no row";
         for (const analise::Mudancas m : std::as_const(b.vista.mudancas)) {
@@ -665,7 +676,7 @@ TEST(EditorLegendas, AutocorrigirUmaSoSugestao)
     b.editor.definir_erros({linha(1, 5, tipo_geral, u"casa"_s, u"coisa"_s)});
     b.editor.autocorrigir_todos();
     EXPECT_TRUE(b.editor.erros().isEmpty());
-    EXPECT_EQ(b.doc.legendas_texto.at(0), u"uma coisa"_s);
+    EXPECT_EQ(colunas::texto(b.doc).at(0), u"uma coisa"_s);
 }
 
 TEST(EditorLegendas, AutocorrigirPassaAsDeVariasSugestoesEAsExcluidas)
@@ -675,7 +686,7 @@ TEST(EditorLegendas, AutocorrigirPassaAsDeVariasSugestoesEAsExcluidas)
                             linha(2, 4, texto(textos::txt_tipo_sem_auto_b), u"gajo"_s, u"tipo"_s),
                             linha(3, 7, tipo_geral, u"casa"_s, u"coisa"_s)});
     b.editor.autocorrigir_todos();
-    EXPECT_EQ(b.doc.legendas_texto, (QStringList{u"uma casa"_s, u"um gajo"_s, u"outra coisa"_s}));
+    EXPECT_EQ(colunas::texto(b.doc), (QStringList{u"uma casa"_s, u"um gajo"_s, u"outra coisa"_s}));
     EXPECT_EQ(b.editor.erros().size(), 2);
 }
 
@@ -695,7 +706,7 @@ TEST(EditorLegendas, CorrigirSempreEmCadeiaSemRecursao)
     b.abrir(0);
     EXPECT_TRUE(b.editor.erros().isEmpty());
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(b.doc.legendas_texto.at(i), u"você sabe"_s) << i;
+        EXPECT_EQ(colunas::texto(b.doc).at(i), u"você sabe"_s) << i;
     EXPECT_EQ(b.vista.barras, u"você sabe"_s);
 }
 
@@ -833,7 +844,7 @@ TEST(EditorLegendas, QualquerCaminhoParaOutraLegendaGuardaAEdicao)
         b.vista.escrever(u"uma casa editada"_s);
         b.editor.texto_escrito();
         c.passo(b.editor);
-        EXPECT_EQ(b.doc.legendas_texto.at(0), u"uma casa editada"_s);
+        EXPECT_EQ(colunas::texto(b.doc).at(0), u"uma casa editada"_s);
         if (std::string_view(c.nome) != "guardar") {
             EXPECT_TRUE(b.editor.alteracoes_por_guardar());
         }
@@ -846,7 +857,7 @@ TEST(EditorLegendas, RodaGuardaEMarcaPorGuardar)
     b.editor.mostrar_legenda(0);
     b.vista.escrever(u"um mudado"_s);
     b.editor.passar_legenda(Direccao::avancar);
-    EXPECT_EQ(b.doc.legendas_texto.at(0), u"um mudado"_s);
+    EXPECT_EQ(colunas::texto(b.doc).at(0), u"um mudado"_s);
     EXPECT_TRUE(b.editor.alteracoes_por_guardar());
     EXPECT_EQ(b.editor.legenda_actual(), 2);
     EXPECT_EQ(b.editor.legenda_guardar(), texto(textos::txt_guardar_pendente));
@@ -881,10 +892,10 @@ TEST(EditorLegendas, ApagarLegendaRenumeraEDeslocaErros)
     b.editor.seleccionar_erro(2);
     b.editor.mostrar_legenda(2);
     b.editor.apagar_legenda_seleccionada();
-    EXPECT_EQ(b.doc.legendas_texto.size(), 9);
-    EXPECT_EQ(b.doc.legendas_inicio.size(), 9);
-    EXPECT_EQ(b.doc.legendas_texto.at(2), u"texto 4"_s);
-    EXPECT_EQ(b.doc.legendas_numero.at(8), u"9"_s);
+    EXPECT_EQ(colunas::texto(b.doc).size(), 9);
+    EXPECT_EQ(colunas::inicio(b.doc).size(), 9);
+    EXPECT_EQ(colunas::texto(b.doc).at(2), u"texto 4"_s);
+    EXPECT_EQ(colunas::numero(b.doc).at(8), u"9"_s);
     EXPECT_EQ(b.doc.total_legendas_txt, u"9"_s);
     ASSERT_EQ(b.editor.erros().size(), 2);
     EXPECT_EQ(analise::texto_linha(b.editor.erros().at(0).linha, b.doc.total_legendas_txt), u"2"_s);
@@ -895,9 +906,9 @@ TEST(EditorLegendas, ApagarLegendaRenumeraEDeslocaErros)
     Banco um({u"so"_s, u"dois"_s});
     um.editor.mostrar_legenda(1);
     um.editor.apagar_legenda_seleccionada();
-    EXPECT_EQ(um.doc.legendas_texto, QStringList{u"so"_s});
+    EXPECT_EQ(colunas::texto(um.doc), QStringList{u"so"_s});
     um.editor.apagar_legenda_seleccionada();
-    EXPECT_EQ(um.doc.legendas_texto, QStringList{u"so"_s}) << "the last subtitle stays";
+    EXPECT_EQ(colunas::texto(um.doc), QStringList{u"so"_s}) << "the last subtitle stays";
 }
 
 TEST(EditorLegendas, GuardarSoMarcaGuardadoQuandoGuardou)
@@ -1208,7 +1219,7 @@ TEST(EditorLegendas, AnaliseBloqueiaEFechaOErroAnterior)
     b.editor.autocorrigir_todos();
     b.editor.apagar_legenda_seleccionada();
     EXPECT_EQ(b.vista.barras, u"uma casa"_s);
-    EXPECT_EQ(b.doc.legendas_texto.size(), 2);
+    EXPECT_EQ(colunas::texto(b.doc).size(), 2);
     EXPECT_FALSE(b.editor.alteracoes_por_guardar());
 
     b.editor.terminar_analise();

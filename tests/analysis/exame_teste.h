@@ -4,6 +4,7 @@
 
 #include "analysis/motor_analise.h"
 #include "analysis/preparacao_analise.h"
+#include "colunas_documento.h"
 #include "legendas/abrir_legenda.h"
 
 #include <QTemporaryDir>
@@ -54,7 +55,7 @@ inline Exame examinar_ficheiro(const QString& ficheiro,
     MotorAnalise motor(dono);
     motor.executar_aqui(std::move(preparacao.instantaneo));
     EXPECT_EQ(dono.fim, FimAnalise::concluida);
-    return {aberto.valor().legendas_texto, dono.resultado.linhas};
+    return {colunas::texto(aberto.valor()), dono.resultado.linhas};
 }
 
 } // namespace analise::teste

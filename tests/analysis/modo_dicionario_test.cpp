@@ -2,6 +2,7 @@
 // files the build generated into the program folder.
 #include "analysis/modo_dicionario.h"
 #include "analysis/preparacao_analise.h"
+#include "colunas_documento.h"
 #include "exame_teste.h"
 #include "legendas/abrir_legenda.h"
 #include "relator_gravador.h"
@@ -47,7 +48,7 @@ Exame examinar_dicionario(const QString& ficheiro)
     exame.resultado = dono.resultado;
 
     static const QRegularExpression palavra(u"[\\p{L}\\p{N}]+(?:-[\\p{L}\\p{N}]+)*"_s);
-    for (const QString& legenda : aberto.valor().legendas_texto) {
+    for (const QString& legenda : colunas::texto(aberto.valor())) {
         for (auto it = palavra.globalMatch(legenda); it.hasNext(); it.next())
             ++exame.palavras;
     }

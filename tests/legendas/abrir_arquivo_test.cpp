@@ -1,3 +1,4 @@
+#include "colunas_documento.h"
 #include "legendas/abrir_arquivo.h"
 #include "legendas/abrir_legenda.h"
 #include "services/codificacao_texto.h"
@@ -288,8 +289,8 @@ TEST_F(AbrirArquivo, AbreAEntradaCertaOuDizPorQue)
             QFile::remove(r->copia);
             continue;
         }
-        EXPECT_TRUE(doc->legendas_texto.join(u' ').contains(c.esperado.frase))
-            << doc->legendas_texto.join(u' ').toStdString();
+        EXPECT_TRUE(colunas::texto(*doc).join(u' ').contains(c.esperado.frase))
+            << colunas::texto(*doc).join(u' ').toStdString();
         QFile::remove(r->copia);
     }
     // Nothing was written beside the archives, above the temp folder or at the names' paths.
@@ -323,7 +324,7 @@ TEST_F(AbrirArquivo, CopiaGuardaOsBytesDaEntrada)
     const auto doc = analise::AbrirFicheiroLegenda(r->copia, {});
     ASSERT_TRUE(doc.ok());
     EXPECT_EQ(doc->codificacao_legenda, servicos::Codificacao::ansi);
-    EXPECT_TRUE(doc->legendas_texto.first().contains(u"Coração €"_s));
+    EXPECT_TRUE(colunas::texto(*doc).first().contains(u"Coração €"_s));
     QFile::remove(r->copia);
 }
 

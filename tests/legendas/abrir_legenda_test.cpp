@@ -1,3 +1,4 @@
+#include "colunas_documento.h"
 #include "legendas/abrir_legenda.h"
 #include "legendas/documento.h"
 #include "legendas/escritores_legenda.h"
@@ -68,7 +69,7 @@ TEST(AbrirFicheiroLegenda, FicheirosValidosEGuardadosDeNovo)
         EXPECT_EQ(doc.codificacao_legenda, c.codificacao);
         EXPECT_EQ(analise::total_legendas(doc), 5);
         EXPECT_EQ(doc.total_legendas_txt, u"5"_s);
-        EXPECT_EQ(doc.legendas_texto.last(), c.ultimo_texto);
+        EXPECT_EQ(colunas::texto(doc).last(), c.ultimo_texto);
         EXPECT_EQ(doc.ficheiro_legenda, fixture(c.nome));
 
         // Saved in the encoding it was read in, it reads back the same.
@@ -79,9 +80,9 @@ TEST(AbrirFicheiroLegenda, FicheirosValidosEGuardadosDeNovo)
         const auto relido = analise::AbrirFicheiroLegenda(copia, {});
         ASSERT_TRUE(relido) << relido.erro().mensagem.toStdString();
         EXPECT_EQ(relido.valor().codificacao_legenda, doc.codificacao_legenda);
-        EXPECT_EQ(relido.valor().legendas_inicio, doc.legendas_inicio);
-        EXPECT_EQ(relido.valor().legendas_final, doc.legendas_final);
-        EXPECT_EQ(relido.valor().legendas_texto, doc.legendas_texto);
+        EXPECT_EQ(colunas::inicio(relido.valor()), colunas::inicio(doc));
+        EXPECT_EQ(colunas::final_(relido.valor()), colunas::final_(doc));
+        EXPECT_EQ(colunas::texto(relido.valor()), colunas::texto(doc));
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -93,8 +94,8 @@ TEST(AbrirFicheiroLegenda, EntradasSemSeparadorGuardamTodasAsLinhas)
 {
     const auto lido = analise::AbrirFicheiroLegenda(fixture("srt_sem_linha_em_branco.srt"), {});
     ASSERT_TRUE(lido);
-    EXPECT_EQ(lido.valor().legendas_texto.first(), u"Olá, Joana.|Já tomaste o café?"_s);
-    EXPECT_EQ(lido.valor().legendas_texto[2], u"Vou à padaria|comprar pão."_s);
+    EXPECT_EQ(colunas::texto(lido.valor()).first(), u"Olá, Joana.|Já tomaste o café?"_s);
+    EXPECT_EQ(colunas::texto(lido.valor())[2], u"Vou à padaria|comprar pão."_s);
 }
 
 struct CasoRecusa {
@@ -209,7 +210,7 @@ TEST(CarregarLegenda, NormalizaOsCaracteresTipograficos)
     }
     const auto r = analise::carregar_legenda(texto.toUtf8(), u"n.srt"_s, {});
     ASSERT_TRUE(r);
-    EXPECT_EQ(r.valor().legendas_texto.first(), u"\"Olá\" 10º... a-b"_s);
+    EXPECT_EQ(colunas::texto(r.valor()).first(), u"\"Olá\" 10º... a-b"_s);
     EXPECT_EQ(r.valor().codificacao_legenda, Codificacao::utf8);
 }
 
@@ -266,11 +267,11 @@ TEST(CarregarLegenda, FicheirosDoMundoReal)
             return;
         }
         ASSERT_TRUE(r) << r.erro().mensagem.toStdString();
-        EXPECT_EQ(r.valor().legendas_texto.first(), c.primeiro_texto);
-        EXPECT_EQ(r.valor().legendas_inicio.first(), c.primeiro_inicio);
+        EXPECT_EQ(colunas::texto(r.valor()).first(), c.primeiro_texto);
+        EXPECT_EQ(colunas::inicio(r.valor()).first(), c.primeiro_inicio);
         // Later numbers never land in a text (a blank first line makes the first one empty).
-        EXPECT_EQ(r.valor().legendas_numero.mid(1), (QStringList{u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
-        EXPECT_EQ(r.valor().legendas_texto.last(), u"x"_s);
+        EXPECT_EQ(colunas::numero(r.valor()).mid(1), (QStringList{u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+        EXPECT_EQ(colunas::texto(r.valor()).last(), u"x"_s);
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -311,9 +312,9 @@ void abre_guarda_e_volta_igual(const QByteArray& bytes, const QString& ficheiro)
         analise::carregar_legenda(gravado.valor(), ficheiro, {.modo_avancado = true});
     ASSERT_TRUE(relido) << relido.erro().mensagem.toStdString();
     EXPECT_EQ(relido.valor().codificacao_legenda, codificacao);
-    EXPECT_EQ(relido.valor().legendas_inicio, doc.legendas_inicio);
-    EXPECT_EQ(relido.valor().legendas_final, doc.legendas_final);
-    EXPECT_EQ(relido.valor().legendas_texto, doc.legendas_texto);
+    EXPECT_EQ(colunas::inicio(relido.valor()), colunas::inicio(doc));
+    EXPECT_EQ(colunas::final_(relido.valor()), colunas::final_(doc));
+    EXPECT_EQ(colunas::texto(relido.valor()), colunas::texto(doc));
 }
 
 TEST(LerEscrever, ReprodutoresVoltamIguais)
@@ -353,7 +354,7 @@ TEST(LerEscrever, AnsiQueVoltariaComoUtf8PedeUtf8)
     ASSERT_TRUE(lido);
     const Documento& doc = lido.valor();
     EXPECT_EQ(doc.codificacao_legenda, Codificacao::ansi);
-    EXPECT_EQ(doc.legendas_texto.first(), u"OlÃ¡, Joana."_s);
+    EXPECT_EQ(colunas::texto(doc).first(), u"OlÃ¡, Joana."_s);
     const QStringList linhas = analise::processar_legendas(doc);
     const auto ansi = analise::codificar_linhas(linhas, Codificacao::ansi);
     ASSERT_FALSE(ansi);
@@ -365,7 +366,7 @@ TEST(LerEscrever, AnsiQueVoltariaComoUtf8PedeUtf8)
     const auto relido = analise::AbrirFicheiroLegenda(copia, {});
     ASSERT_TRUE(relido);
     EXPECT_EQ(relido.valor().codificacao_legenda, Codificacao::utf8);
-    EXPECT_EQ(relido.valor().legendas_texto, doc.legendas_texto);
+    EXPECT_EQ(colunas::texto(relido.valor()), colunas::texto(doc));
 }
 
 // ---- Read-write property over generated documents ------------------------------------------
@@ -418,14 +419,15 @@ struct Gerador {
                 linhas << linha(utf8);
             }
             if (srt) {
-                doc.legendas_inicio << tempo();
-                doc.legendas_final << tempo();
+                const QString inicio = tempo();
+                doc.legendas.append(colunas::legenda(doc.formato, inicio, tempo(), {}));
             }
             else {
-                doc.legendas_inicio << u"{%1}"_s.arg(entre(0, 99999));
-                doc.legendas_final << u"{%1}"_s.arg(entre(0, 99999));
+                const QString inicio = u"{%1}"_s.arg(entre(0, 99999));
+                doc.legendas.append(
+                    colunas::legenda(doc.formato, inicio, u"{%1}"_s.arg(entre(0, 99999)), {}));
             }
-            doc.legendas_texto << linhas.join(u'|');
+            doc.legendas.last().texto = linhas.join(u'\n');
         }
         return doc;
     }
@@ -463,9 +465,9 @@ TEST(LerEscrever, DocumentosGeradosVoltamIguais)
         const auto lido = analise::carregar_legenda(bytes, u"g."_s + doc.formato_legenda, {});
         ASSERT_TRUE(lido) << lido.erro().mensagem.toStdString();
         EXPECT_EQ(lido.valor().codificacao_legenda, codificacao);
-        EXPECT_EQ(lido.valor().legendas_inicio, doc.legendas_inicio);
-        EXPECT_EQ(lido.valor().legendas_final, doc.legendas_final);
-        EXPECT_EQ(lido.valor().legendas_texto, doc.legendas_texto);
+        EXPECT_EQ(colunas::inicio(lido.valor()), colunas::inicio(doc));
+        EXPECT_EQ(colunas::final_(lido.valor()), colunas::final_(doc));
+        EXPECT_EQ(colunas::texto(lido.valor()), colunas::texto(doc));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "colunas_documento.h"
 #include "legendas/abrir_legenda.h"
 #include "legendas/conversor.h"
 #include "legendas/conversor_documento.h"
@@ -204,18 +205,20 @@ TEST(Conversor, IdaEVoltaGuardaTextosETempos)
         analise::Documento convertido;
         ASSERT_EQ(analise::analisar_srt(volta.linhas, convertido, {}).estado,
                   analise::LeituraLegendas::Estado::lida);
-        ASSERT_EQ(convertido.legendas_texto, original.legendas_texto);
+        ASSERT_EQ(colunas::texto(convertido), colunas::texto(original));
         const double um_quadro_ms = 1000.0 / fps;
         const auto ms = [](const QString& tempo) {
             return static_cast<double>(analise::ler_tempo(tempo.left(8)).value_or(-1'000'000)) +
                    tempo.mid(9).toDouble();
         };
-        for (qsizetype i = 0; i < original.legendas_inicio.size(); ++i) {
-            EXPECT_LE(std::abs(ms(original.legendas_inicio[i]) - ms(convertido.legendas_inicio[i])),
-                      um_quadro_ms)
+        for (qsizetype i = 0; i < colunas::inicio(original).size(); ++i) {
+            EXPECT_LE(
+                std::abs(ms(colunas::inicio(original)[i]) - ms(colunas::inicio(convertido)[i])),
+                um_quadro_ms)
                 << i;
-            EXPECT_LE(std::abs(ms(original.legendas_final[i]) - ms(convertido.legendas_final[i])),
-                      um_quadro_ms)
+            EXPECT_LE(
+                std::abs(ms(colunas::final_(original)[i]) - ms(colunas::final_(convertido)[i])),
+                um_quadro_ms)
                 << i;
         }
     };
@@ -250,9 +253,9 @@ analise::Documento documento_sub(const QString& ficheiro)
     doc.formato = analise::formato_da_extensao(doc.formato_legenda);
     doc.ficheiro_legenda = ficheiro;
     for (int i = 0; i < 6; ++i) {
-        doc.legendas_inicio << u"{%1}"_s.arg(25 * (2 * i + 1));
-        doc.legendas_final << u"{%1}"_s.arg(25 * (2 * i + 2));
-        doc.legendas_texto << u"Linha %1 de ação|e mais uma"_s.arg(i);
+        doc.legendas.append(colunas::legenda(doc.formato, u"{%1}"_s.arg(25 * (2 * i + 1)),
+                                             u"{%1}"_s.arg(25 * (2 * i + 2)),
+                                             u"Linha %1 de ação\ne mais uma"_s.arg(i)));
     }
     return doc;
 }
@@ -275,8 +278,8 @@ TEST(ApresentadorConversor, ConverteOAbertoParaUmFicheiroNovoQueVoltaAAbrir)
     ASSERT_TRUE(apresentador.gravar(conversao, pasta.filePath(u"filme.srt"_s)));
     const auto reaberto = analise::AbrirFicheiroLegenda(pasta.filePath(u"filme.srt"_s), {});
     ASSERT_TRUE(reaberto) << reaberto.erro().mensagem.toStdString();
-    EXPECT_EQ(reaberto->legendas_texto, documento_sub(aberto).legendas_texto);
-    EXPECT_EQ(reaberto->legendas_inicio.first(), u"00:00:01,000"_s);
+    EXPECT_EQ(colunas::texto(*reaberto), colunas::texto(documento_sub(aberto)));
+    EXPECT_EQ(colunas::inicio(*reaberto).first(), u"00:00:01,000"_s);
 }
 
 TEST(ApresentadorConversor, SemDocumentoNadaSeConverte)
@@ -347,8 +350,8 @@ TEST(ApresentadorConversor, IdaEVoltaGuardaOsTextosOuDizOQueMuda)
         ASSERT_TRUE(b.gravar(d, de_volta).ok());
         const auto final_ = analise::AbrirFicheiroLegenda(de_volta, {});
         ASSERT_TRUE(final_.ok());
-        EXPECT_EQ(final_->legendas_texto == original.legendas_texto, caso.textos_iguais);
-        EXPECT_EQ(final_->legendas_inicio, original.legendas_inicio);
+        EXPECT_EQ(colunas::texto(*final_) == colunas::texto(original), caso.textos_iguais);
+        EXPECT_EQ(colunas::inicio(*final_), colunas::inicio(original));
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -375,9 +378,8 @@ TEST(ApresentadorConversor, TempoIlegivelNomeadoENadaQueNaoAbra)
 
     // With five readable entries left, the others are written and the unreadable one named.
     analise::Documento seis = original;
-    seis.legendas_inicio.append(u"00:00:11,000"_s);
-    seis.legendas_final.append(u"00:00:12,000"_s);
-    seis.legendas_texto.append(u"Seis."_s);
+    seis.legendas.append(
+        colunas::legenda(seis.formato, u"00:00:11,000"_s, u"00:00:12,000"_s, u"Seis."_s));
     const analise::ConversaoDocumento d =
         analise::ApresentadorConversor(seis).converter(FormatoDestino::sub);
     EXPECT_EQ(d.sem_tempo, QList<qsizetype>{1});
@@ -386,9 +388,9 @@ TEST(ApresentadorConversor, TempoIlegivelNomeadoENadaQueNaoAbra)
     ASSERT_TRUE(analise::ApresentadorConversor(seis).gravar(d, destino).ok());
     const auto reaberto = analise::AbrirFicheiroLegenda(destino, {});
     ASSERT_TRUE(reaberto.ok());
-    QStringList esperados = seis.legendas_texto.mid(1);
-    esperados[1].replace(analise::barra_literal, u'|');
-    EXPECT_EQ(reaberto->legendas_texto, esperados);
+    QStringList esperados = colunas::texto(seis).mid(1);
+    esperados[1].replace(analise::barra_unida, u'|');
+    EXPECT_EQ(colunas::texto(*reaberto), esperados);
 }
 
 } // namespace

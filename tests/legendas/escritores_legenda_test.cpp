@@ -1,4 +1,7 @@
+#include "colunas_documento.h"
 #include "disco_cheio.h"
+#include "legendas/abrir_legenda.h"
+#include "legendas/conversor_documento.h"
 #include "legendas/documento.h"
 #include "legendas/escritores_legenda.h"
 #include "services/codificacao_texto.h"
@@ -36,9 +39,9 @@ Documento tres_entradas()
     Documento doc;
     doc.formato_legenda = u"srt"_s;
     doc.formato = analise::formato_da_extensao(doc.formato_legenda);
-    doc.legendas_inicio = {u"00:00:01,000"_s, u"00:00:03,000"_s, u"00:00:05,000"_s};
-    doc.legendas_final = {u"00:00:02,000"_s, u"00:00:04,000"_s, u"00:00:06,000"_s};
-    doc.legendas_texto = {u"Olá"_s, u"a|b"_s, u""_s};
+    doc.legendas = {colunas::legenda(doc.formato, u"00:00:01,000"_s, u"00:00:02,000"_s, u"Olá"_s),
+                    colunas::legenda(doc.formato, u"00:00:03,000"_s, u"00:00:04,000"_s, u"a\nb"_s),
+                    colunas::legenda(doc.formato, u"00:00:05,000"_s, u"00:00:06,000"_s, u""_s)};
     return doc;
 }
 
@@ -73,9 +76,8 @@ TEST(ProcessarSub, UmaLinhaPorEntrada)
     Documento doc;
     doc.formato_legenda = u"SUB"_s;
     doc.formato = analise::formato_da_extensao(doc.formato_legenda);
-    doc.legendas_inicio = {u"{10}"_s, u""_s};
-    doc.legendas_final = {u"{20}"_s, u""_s};
-    doc.legendas_texto = {u"a|b"_s, u"{50 sem fecho"_s};
+    doc.legendas = {colunas::legenda(doc.formato, u"{10}"_s, u"{20}"_s, u"a\nb"_s),
+                    colunas::legenda(doc.formato, u""_s, u""_s, u"{50 sem fecho"_s)};
     EXPECT_EQ(analise::processar_legendas(doc),
               (QStringList{u"{10}{20}a|b"_s, u"{50 sem fecho"_s}));
 }
@@ -103,8 +105,11 @@ TEST(CodificarLinhas, CadaCodificacaoComASuaMarca)
 TEST(ProcessarSrt, BarraEscritaVoltaASerBarra)
 {
     Documento doc = tres_entradas();
-    doc.legendas_texto[0] = u"a \u2223 b|c"_s;
+    doc.legendas[0].texto = u"a | b\nc"_s;
     EXPECT_EQ(analise::processar_srt(doc)[2], u"a | b\r\nc"_s);
+    // A real U+2223 is a character of the text like any other.
+    doc.legendas[0].texto = u"a \u2223 b"_s;
+    EXPECT_EQ(analise::processar_srt(doc)[2], u"a \u2223 b"_s);
 }
 
 TEST(CaminhoBackup, PelasOpcoes)
@@ -309,5 +314,131 @@ TEST_P(GuardarLegendaSemEspaco, LegendaEBackupFicamComoEstavam)
 }
 
 VX_VARIANTES_SEM_ESPACO(GuardarLegendaSemEspaco);
+
+// What a file reads as, written back in its own encoding.
+QByteArray lido_e_escrito(const QByteArray& bytes, const QString& nome)
+{
+    const auto doc = analise::carregar_legenda(bytes, nome, {});
+    if (!doc) {
+        return "<recusado: " + doc.erro().mensagem.toUtf8() + '>';
+    }
+    const auto escrito =
+        analise::codificar_linhas(analise::processar_legendas(*doc), doc->codificacao_legenda);
+    return escrito ? escrito.valor() : QByteArray("<recusada a escrita>");
+}
+
+// A typed "|" and a real U+2223 in a SubRip line come back as they were (the U+2223 used to
+// be saved as "|"); MicroDVD's "|" is its line break and stays one; odd time texts are kept.
+TEST(LidoEEscrito, MesmosBytes)
+{
+    struct Caso {
+        const char* nome;
+        QString ficheiro;
+        QByteArray bytes;
+    };
+
+    const QByteArray bom("\xEF\xBB\xBF");
+    const QByteArray srt_resto = "\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nb\r\n\r\n"
+                                 "3\r\n00:00:05,000 --> 00:00:06,000\r\nc\r\n\r\n"
+                                 "4\r\n00:00:07,000 --> 00:00:08,000\r\nd\r\n\r\n"
+                                 "5\r\n00:00:09,000 --> 00:00:10,000\r\ne\r\n";
+    const Caso casos[] = {
+        {"barra e U+2223 no SubRip", u"a.srt"_s,
+         bom + "1\r\n00:00:01,000 --> 00:00:02,000\r\nsim | n\xC3\xA3o\r\nx \xE2\x88\xA3 y" +
+             srt_resto},
+        {"tempos de forma rara", u"a.srt"_s,
+         bom + "1\r\n0:0:1,5 --> 00:00:02.000  X1:10 X2:20\r\na" + srt_resto},
+        {"MicroDVD", u"a.sub"_s,
+         bom + "{1}{20}um|dois\r\n{007}{ 30 }x \xE2\x88\xA3 y\r\n{40}{50}c\r\n{60}{70}d\r\n"
+               "{80}{90}e|\r\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(lido_e_escrito(c.bytes, c.ficheiro), c.bytes);
+    }
+    const auto sub = analise::carregar_legenda(casos[2].bytes, u"a.sub"_s, {});
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(sub->legendas.first().texto, u"um\ndois"_s);
+    EXPECT_EQ(analise::texto_unido(sub->legendas.at(1)), u"x \u2223 y"_s);
+    const auto srt = analise::carregar_legenda(casos[0].bytes, u"a.srt"_s, {});
+    ASSERT_TRUE(srt);
+    EXPECT_EQ(srt->legendas.first().texto, u"sim | não\nx \u2223 y"_s);
+    // What the rules read is the joined form: both signs as U+2223.
+    EXPECT_EQ(analise::texto_unido(srt->legendas.first()), u"sim \u2223 não|x \u2223 y"_s);
+}
+
+TEST(Tempo, ValoresELimites)
+{
+    using analise::Tempo;
+
+    struct Caso {
+        const char* nome;
+        Tempo tempo;
+        bool legivel;
+        qint64 valor;
+        QString texto;
+    };
+
+    const Caso casos[] = {
+        {"exacto", Tempo::ler_srt(u"01:02:03,004"), true, 3'723'004, u"01:02:03,004"_s},
+        {"curto", Tempo::ler_srt(u"0:0:1,5"), true, 1005, u"0:0:1,5"_s},
+        {"ponto", Tempo::ler_srt(u"00:00:01.000"), true, 1000, u"00:00:01.000"_s},
+        {"minutos 60", Tempo::ler_srt(u"00:60:00,000"), true, 3'600'000, u"00:60:00,000"_s},
+        {"horas a mais", Tempo::ler_srt(u"999999999999:00:00,000"), true,
+         Tempo::maximo_milissegundos, u"999999999999:00:00,000"_s},
+        {"controlo", Tempo::ler_srt(u"00:00:0\u0011,000"), false, 0, u"00:00:0\u0011,000"_s},
+        {"sem tempo", Tempo::ler_srt(u"x"), false, 0, u"x"_s},
+        {"valor negativo", Tempo::de_valor(-5, Tempo::Unidade::milissegundos), true, 0,
+         u"00:00:00,000"_s},
+        {"valor alto", Tempo::de_valor(1LL << 50, Tempo::Unidade::milissegundos), true,
+         Tempo::maximo_milissegundos, u"99:59:59,999"_s},
+        {"quadro", Tempo::ler_sub(u"{25}"), true, 25, u"{25}"_s},
+        {"quadro alto", Tempo::ler_sub(u"{99999999999999}"), true, Tempo::maximo_fotogramas,
+         u"{99999999999999}"_s},
+        {"quadro ilegivel", Tempo::ler_sub(u"{a}"), false, 0, u"{a}"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(c.tempo.legivel(), c.legivel);
+        EXPECT_EQ(c.tempo.valor(), c.valor);
+        EXPECT_EQ(c.tempo.texto(), c.texto);
+        EXPECT_EQ(c.tempo.tamanho_texto(), c.texto.size());
+    }
+}
+
+// The converter works on values: a short time text converts, frames become milliseconds.
+TEST(ConversorValores, TemposEmValor)
+{
+    Documento srt;
+    srt.formato_legenda = u"srt"_s;
+    srt.formato = analise::formato_da_extensao(srt.formato_legenda);
+    srt.codificacao_legenda = Codificacao::utf8;
+    for (int i = 0; i < 5; ++i) {
+        srt.legendas.append(colunas::legenda(srt.formato, u"0:0:%1,5"_s.arg(i + 1),
+                                             u"00:00:%1,000 X1:1"_s.arg(i + 2, 2, 10, QChar(u'0')),
+                                             u"linha %1\nfim | x"_s.arg(i)));
+    }
+    const analise::ApresentadorConversor para_sub(srt);
+    const auto sub = para_sub.converter(analise::FormatoDestino::sub);
+    EXPECT_TRUE(sub.sem_tempo.isEmpty());
+    ASSERT_EQ(sub.linhas.size(), 5);
+    EXPECT_EQ(sub.linhas.first(), u"{25}{50}linha 0|fim | x"_s); // 1,005 s at 25 fps
+    EXPECT_EQ(sub.barras, (QList<qsizetype>{1, 2, 3, 4, 5}));
+
+    Documento mdvd;
+    mdvd.formato_legenda = u"sub"_s;
+    mdvd.formato = analise::formato_da_extensao(mdvd.formato_legenda);
+    for (int i = 0; i < 5; ++i) {
+        mdvd.legendas.append(colunas::legenda(mdvd.formato, u"{%1}"_s.arg(25 * i + 13),
+                                              u"{%1}"_s.arg(25 * i + 50), u"a\nb"_s));
+    }
+    const auto para_srt =
+        analise::ApresentadorConversor(mdvd).converter(analise::FormatoDestino::srt);
+    EXPECT_EQ(para_srt.recusa, std::nullopt);
+    EXPECT_TRUE(para_srt.alteradas.isEmpty());
+    ASSERT_GE(para_srt.linhas.size(), 3);
+    EXPECT_EQ(para_srt.linhas.at(1), u"00:00:00,520 --> 00:00:02,000"_s);
+    EXPECT_EQ(para_srt.linhas.at(2), u"a\r\nb"_s);
+}
 
 } // namespace

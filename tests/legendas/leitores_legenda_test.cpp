@@ -1,3 +1,4 @@
+#include "colunas_documento.h"
 #include "legendas/abrir_legenda.h"
 #include "legendas/documento.h"
 #include "legendas/escritores_legenda.h"
@@ -145,17 +146,17 @@ TEST(AnalisarSrt, CasosDoFormato)
         Documento doc;
         const LeituraLegendas r = analise::analisar_srt(c.linhas, doc, {});
         EXPECT_EQ(r.estado, Estado::lida);
-        EXPECT_EQ(doc.legendas_texto.size(), doc.legendas_inicio.size());
-        EXPECT_EQ(doc.legendas_final.size(), doc.legendas_inicio.size());
+        EXPECT_EQ(colunas::texto(doc).size(), colunas::inicio(doc).size());
+        EXPECT_EQ(colunas::final_(doc).size(), colunas::inicio(doc).size());
         const qsizetype n = c.esperado.texto.size();
-        EXPECT_EQ(doc.legendas_inicio.mid(0, n), c.esperado.inicio);
-        EXPECT_EQ(doc.legendas_final.mid(0, n), c.esperado.final_);
-        EXPECT_EQ(doc.legendas_texto.mid(0, n), c.esperado.texto);
-        EXPECT_EQ(doc.legendas_texto.last(), u"t5"_s);
+        EXPECT_EQ(colunas::inicio(doc).mid(0, n), c.esperado.inicio);
+        EXPECT_EQ(colunas::final_(doc).mid(0, n), c.esperado.final_);
+        EXPECT_EQ(colunas::texto(doc).mid(0, n), c.esperado.texto);
+        EXPECT_EQ(colunas::texto(doc).last(), u"t5"_s);
         // The reader's placeholder of a text blank line never reaches a column.
-        for (const QStringList* coluna : {&doc.legendas_numero, &doc.legendas_inicio,
-                                          &doc.legendas_final, &doc.legendas_texto}) {
-            EXPECT_FALSE(coluna->join(u'\n').contains(linha_vazia, Qt::CaseInsensitive));
+        for (const QStringList& coluna : {colunas::numero(doc), colunas::inicio(doc),
+                                          colunas::final_(doc), colunas::texto(doc)}) {
+            EXPECT_FALSE(coluna.join(u'\n').contains(linha_vazia, Qt::CaseInsensitive));
         }
         EXPECT_TRUE(doc.linhas_tempo_ilegiveis.isEmpty());
     }
@@ -170,7 +171,7 @@ TEST(AnalisarSrt, PrimeiraLinhaEmBrancoFica)
     ASSERT_TRUE(dados.ok());
     const auto doc = analise::carregar_legenda(*dados, u"a.srt"_s, {});
     ASSERT_TRUE(doc.ok()) << doc.erro().mensagem.toStdString();
-    EXPECT_EQ(doc->legendas_texto,
+    EXPECT_EQ(colunas::texto(*doc),
               (QStringList{u"|7"_s, u"|1984"_s, u"Bom dia."_s, u"Até logo!"_s, u"|Adeus."_s}));
 
     const auto bytes =
@@ -178,14 +179,14 @@ TEST(AnalisarSrt, PrimeiraLinhaEmBrancoFica)
     ASSERT_TRUE(bytes.ok());
     const auto relido = analise::carregar_legenda(*bytes, u"a.srt"_s, {});
     ASSERT_TRUE(relido.ok());
-    EXPECT_EQ(relido->legendas_texto, doc->legendas_texto);
+    EXPECT_EQ(colunas::texto(*relido), colunas::texto(*doc));
 
     // The last entry alone, from lines.
     QStringList linhas = srt_simples(4);
     linhas << QString() << u"5"_s << tempo1 << QString() << u"7"_s;
     Documento ultimo;
     ASSERT_EQ(analise::analisar_srt(linhas, ultimo, {}).estado, Estado::lida);
-    EXPECT_EQ(ultimo.legendas_texto.last(), u"|7"_s);
+    EXPECT_EQ(colunas::texto(ultimo).last(), u"|7"_s);
 }
 
 TEST(AnalisarSrt, UltimaLinhaSoDeBrancosCaiComoOEscritorAEscreve)
@@ -194,7 +195,7 @@ TEST(AnalisarSrt, UltimaLinhaSoDeBrancosCaiComoOEscritorAEscreve)
     const auto ler_com_ultima = [&](const QString& ultima) {
         Documento doc;
         ASSERT_EQ(analise::analisar_srt(srt_simples(5) << ultima, doc, {}).estado, Estado::lida);
-        EXPECT_EQ(doc.legendas_texto.last(), u"t5"_s);
+        EXPECT_EQ(colunas::texto(doc).last(), u"t5"_s);
     };
     for (const QString& ultima : {u" "_s, u"\t "_s, u"\u0002"_s, u""_s}) {
         SCOPED_TRACE(ultima.toStdString());
@@ -212,7 +213,7 @@ TEST(AnalisarSrt, TemposIlegiveisSaoIndicados)
     const auto r = analise::analisar_srt(linhas, doc, {});
     EXPECT_EQ(r.estado, Estado::poucas_entradas); // the merges stay: 4 entries
     EXPECT_EQ(doc.linhas_tempo_ilegiveis, (QList<qsizetype>{10, 18}));
-    EXPECT_EQ(doc.legendas_texto.first(), u"Ele disse --> ali"_s);
+    EXPECT_EQ(colunas::texto(doc).first(), u"Ele disse --> ali"_s);
 }
 
 TEST(AnalisarSrt, UltimaEntradaSemTextoFica)
@@ -227,10 +228,10 @@ TEST(AnalisarSrt, UltimaEntradaSemTextoFica)
         Documento doc;
         const auto r = analise::analisar_srt(linhas, doc, {});
         EXPECT_EQ(r.estado, Estado::lida);
-        ASSERT_EQ(doc.legendas_texto.size(), 5);
-        EXPECT_EQ(doc.legendas_texto.last(), QString());
-        EXPECT_EQ(doc.legendas_final.last(), u"00:00:02,000"_s);
-        EXPECT_EQ(doc.legendas_texto[3], u"t4"_s);
+        ASSERT_EQ(colunas::texto(doc).size(), 5);
+        EXPECT_EQ(colunas::texto(doc).last(), QString());
+        EXPECT_EQ(colunas::final_(doc).last(), u"00:00:02,000"_s);
+        EXPECT_EQ(colunas::texto(doc)[3], u"t4"_s);
     };
     for (const int brancos : {0, 1, 3}) {
         SCOPED_TRACE(brancos);
@@ -242,11 +243,11 @@ TEST(AnalisarSrt, MinimoDeCincoEntradas)
 {
     Documento quatro;
     EXPECT_EQ(analise::analisar_srt(srt_simples(4), quatro, {}).estado, Estado::poucas_entradas);
-    EXPECT_EQ(quatro.legendas_texto.size(), 4);
+    EXPECT_EQ(colunas::texto(quatro).size(), 4);
     Documento cinco;
     const auto r = analise::analisar_srt(srt_simples(5), cinco, {});
     EXPECT_EQ(r, (LeituraLegendas{Estado::lida, 0, 5}));
-    EXPECT_EQ(cinco.legendas_numero, (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+    EXPECT_EQ(colunas::numero(cinco), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
 }
 
 TEST(AnalisarSrt, TempoSemSeparadorRecusaComONumeroCorrido)
@@ -368,12 +369,12 @@ TEST(AnalisarSub, EntradasPorLinha)
     Documento doc;
     const auto r = analise::analisar_sub(linhas, doc, {});
     EXPECT_EQ(r, (LeituraLegendas{Estado::lida, 0, 5}));
-    EXPECT_EQ(doc.legendas_inicio,
+    EXPECT_EQ(colunas::inicio(doc),
               (QStringList{u"{10}"_s, u"{30}"_s, u""_s, u"{60}"_s, u"{70}"_s}));
-    EXPECT_EQ(doc.legendas_final, (QStringList{u"{20}"_s, u"{40}"_s, u""_s, u""_s, u"{80}"_s}));
-    EXPECT_EQ(doc.legendas_texto,
+    EXPECT_EQ(colunas::final_(doc), (QStringList{u"{20}"_s, u"{40}"_s, u""_s, u""_s, u"{80}"_s}));
+    EXPECT_EQ(colunas::texto(doc),
               (QStringList{u"a|b"_s, u"com brancos"_s, u"{50 sem fecho"_s, u"so inicio"_s, u""_s}));
-    EXPECT_EQ(doc.legendas_numero.last(), u"5"_s);
+    EXPECT_EQ(colunas::numero(doc).last(), u"5"_s);
 
     Documento quatro;
     EXPECT_EQ(analise::analisar_sub(linhas.mid(0, 5), quatro, {}).estado, Estado::poucas_entradas);
@@ -383,7 +384,7 @@ TEST(Auxiliares, JuntarLinhaELinhaOuVazio)
 {
     EXPECT_EQ(analise::juntar_linha_texto(u""_s, u""_s), QString());
     EXPECT_EQ(analise::juntar_linha_texto(u""_s, u"a"_s), u"a"_s);
-    EXPECT_EQ(analise::juntar_linha_texto(u"a"_s, u""_s), u"a|"_s);
+    EXPECT_EQ(analise::juntar_linha_texto(u"a"_s, u""_s), u"a\n"_s);
     EXPECT_EQ(analise::linha_ou_vazio({u"a"_s}, 1), QString());
     EXPECT_EQ(analise::linha_ou_vazio({u"a"_s}, 0), u"a"_s);
 }

@@ -1,3 +1,4 @@
+#include "colunas_documento.h"
 #include "janelas/frame_adicionar_palavra.h"
 #include "janelas/frame_auto_corrigir.h"
 #include "janelas/frames.h"
@@ -82,7 +83,7 @@ TEST(AdicionarPalavraPontaAPonta, ReanaliseVoltaAoErroEVeredictoConta)
     {
         ui::JanelaPrincipal janela({p + u"vendrolix"_s, {}});
         janela.como_abrir(legenda);
-        ASSERT_EQ(janela.documento().legendas_texto.size(), 8);
+        ASSERT_EQ(colunas::texto(janela.documento()).size(), 8);
         janela.vista().exame.cboPerfil->setCurrentIndex(0); // "Rápida"
         janela.perfil();
         janela.vista().categorias.caixa(ui::Caixa::chkDdExterna)->setChecked(true);

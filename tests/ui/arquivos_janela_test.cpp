@@ -1,4 +1,5 @@
 #include "analysis/info_video.h"
+#include "colunas_documento.h"
 #include "janelas/abrir_legenda_dialogo.h"
 #include "janelas/janela_principal.h"
 #include "janelas/listagem_zip.h"
@@ -87,7 +88,7 @@ class JanelaArquivos : public testing::Test {
 
     [[nodiscard]] QString texto_aberto() const
     {
-        return janela->documento().legendas_texto.join(u' ');
+        return colunas::texto(janela->documento()).join(u' ');
     }
 
     QTemporaryDir pasta;

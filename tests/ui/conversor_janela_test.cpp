@@ -1,3 +1,4 @@
+#include "colunas_documento.h"
 #include "janelas/janela_conversor.h"
 #include "janelas/janela_principal.h"
 #include "services/ficheiros.h"
@@ -22,7 +23,7 @@ TEST(ConversorJanela, ConverteOAbertoEOFicheiroEscritoVoltaAAbrir)
     const QString exemplo = QStringLiteral(VX_FONTE) + u"/exemplos/exemplo.srt"_s;
     ui::JanelaPrincipal janela({pasta.filePath(u"vendrolix"_s), {exemplo}});
     janela.show();
-    const QStringList textos = janela.documento().legendas_texto;
+    const QStringList textos = colunas::texto(janela.documento());
     ASSERT_FALSE(textos.isEmpty());
 
     janela.btnConverterClick();
@@ -49,7 +50,7 @@ TEST(ConversorJanela, ConverteOAbertoEOFicheiroEscritoVoltaAAbrir)
 
     janela.como_abrir(destino);
     EXPECT_EQ(janela.documento().ficheiro_legenda, destino);
-    EXPECT_EQ(janela.documento().legendas_texto, textos);
+    EXPECT_EQ(colunas::texto(janela.documento()), textos);
     servicos::definir_pasta_programa({});
 }
 
@@ -62,9 +63,7 @@ TEST(ConversorJanela, NaoEscreveSobreOAbertoSemPerguntar)
     doc.formato_legenda = u"srt"_s;
     doc.formato = analise::formato_da_extensao(doc.formato_legenda);
     doc.ficheiro_legenda = pasta.filePath(u"aberta.srt"_s);
-    doc.legendas_inicio = {u"00:00:01,000"_s};
-    doc.legendas_final = {u"00:00:02,000"_s};
-    doc.legendas_texto = {u"Olá"_s};
+    doc.legendas = {colunas::legenda(doc.formato, u"00:00:01,000"_s, u"00:00:02,000"_s, u"Olá"_s)};
     ui::JanelaConversor conversor(doc, nullptr);
     conversor.escolher_destino = [&](const QString&, analise::FormatoDestino) {
         return doc.ficheiro_legenda;

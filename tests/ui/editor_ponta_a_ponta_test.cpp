@@ -1,3 +1,4 @@
+#include "colunas_documento.h"
 #include "janelas/janela_principal.h"
 #include "janelas/painel_editor.h"
 #include "services/ficheiros.h"
@@ -35,7 +36,7 @@ TEST(EditorPontaAPonta, AbrirExaminarCorrigirGuardar)
     {
         ui::JanelaPrincipal janela({p + u"vendrolix"_s, {}});
         janela.como_abrir(legenda);
-        ASSERT_EQ(janela.documento().legendas_texto.size(), 5);
+        ASSERT_EQ(colunas::texto(janela.documento()).size(), 5);
 
         janela.vista().exame.cboPerfil->setCurrentIndex(0); // "Rápida"
         janela.perfil();

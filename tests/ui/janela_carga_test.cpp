@@ -1,5 +1,6 @@
 // The main window keeps the user's work and stays alive: the question before unsaved edits are
 // dropped, and large files read on a worker.
+#include "colunas_documento.h"
 #include "controlos/editor_unicode.h"
 #include "definicoes/definicoes.h"
 #include "janelas/janela_principal.h"
@@ -238,7 +239,7 @@ TEST_F(JanelaCarga, EntradaDoArquivoEscolhidaDuranteALeitura)
     });
     largar(janela, QStringLiteral(VX_FIXTURES "/duas_legendas.zip"));
     ASSERT_TRUE(fim.wait(espera_ms));
-    EXPECT_TRUE(janela.documento().legendas_texto.join(u' ').contains(u"Segunda legenda"_s));
+    EXPECT_TRUE(colunas::texto(janela.documento()).join(u' ').contains(u"Segunda legenda"_s));
     EXPECT_EQ(janela.vista().editor.lvEditorLegendas->model()->rowCount(), 5);
     EXPECT_TRUE(janela.isVisible());
 }

@@ -1,4 +1,5 @@
 // The editor pane inside the main window, driven as a user drives it.
+#include "colunas_documento.h"
 #include "controlos/editor_unicode.h"
 #include "disposicao_visivel.h"
 #include "janelas/janela_principal.h"
@@ -152,9 +153,9 @@ TEST_F(JanelaEditor, CorreccaoSoMudaAsLinhasQueToca)
     EXPECT_EQ(legendas_alteradas.at(0).at(1).toModelIndex().row(), legenda_corrigida - 1);
 
     const analise::Documento& doc = janela->documento();
-    ASSERT_EQ(legendas.rowCount(), doc.legendas_texto.size());
+    ASSERT_EQ(legendas.rowCount(), colunas::texto(doc).size());
     for (int i = 0; i < legendas.rowCount(); ++i)
-        EXPECT_EQ(legendas.index(i, 3).data().toString(), doc.legendas_texto.at(i));
+        EXPECT_EQ(legendas.index(i, 3).data().toString(), colunas::texto(doc).at(i));
     ASSERT_EQ(erros.rowCount(), editor().erros().size());
     for (int i = 0; i < erros.rowCount(); ++i)
         EXPECT_EQ(erros.index(i, 3).data().toString(), editor().erros().at(i).palavra_erro);
@@ -272,7 +273,7 @@ TEST_F(JanelaEditor, TeclasNaoMetemCaracteresDeControlo)
     EXPECT_EQ(texto_editor().toStdString(), (antes + u"\nxa bc\nd"_s).toStdString());
 
     janela->vista().editor.btnGuardar->click();
-    for (const QString& t : janela->documento().legendas_texto) {
+    for (const QString& t : colunas::texto(janela->documento())) {
         EXPECT_EQ(controlos::EditorUnicode::sem_controlo(t), t) << t.toStdString();
     }
 }
@@ -287,7 +288,7 @@ TEST_F(JanelaEditor, EscreverDepoisDeAbrirFicaNaLegenda1)
     QTest::keyClicks(janela->vista().editor.TntRichEdit1, u"Ola! "_s);
     const QModelIndex segunda = janela->vista().editor.lvEditorLegendas->model()->index(1, 0);
     emit janela->vista().editor.lvEditorLegendas->clicked(segunda);
-    EXPECT_EQ(janela->documento().legendas_texto.at(0),
+    EXPECT_EQ(colunas::texto(janela->documento()).at(0),
               u"Ola! Bom dia, Joana.|Já tomaste o café da manhã?"_s);
 }
 
@@ -297,21 +298,21 @@ TEST_F(JanelaEditor, EdicoesChegamLogoAoDocumento)
 {
     janela->como_abrir(legenda);
     QTextEdit* e = janela->vista().editor.TntRichEdit1;
-    const QString original = janela->documento().legendas_texto.at(0);
+    const QString original = colunas::texto(janela->documento()).at(0);
     e->moveCursor(QTextCursor::Start);
     QTest::keyClicks(e, u"Ola! "_s);
-    EXPECT_EQ(janela->documento().legendas_texto.at(0), u"Ola! "_s + original);
+    EXPECT_EQ(colunas::texto(janela->documento()).at(0), u"Ola! "_s + original);
     EXPECT_TRUE(editor().alteracoes_por_guardar());
     QApplication::clipboard()->setText(u"(colado) "_s);
     e->paste();
-    EXPECT_EQ(janela->documento().legendas_texto.at(0), u"Ola! (colado) "_s + original);
+    EXPECT_EQ(colunas::texto(janela->documento()).at(0), u"Ola! (colado) "_s + original);
     e->undo();
-    EXPECT_EQ(janela->documento().legendas_texto.at(0), u"Ola! "_s + original);
+    EXPECT_EQ(colunas::texto(janela->documento()).at(0), u"Ola! "_s + original);
     // Showing another subtitle is the program's change, not the user's: nothing is written.
-    const QString segunda = janela->documento().legendas_texto.at(1);
+    const QString segunda = colunas::texto(janela->documento()).at(1);
     editor().mostrar_legenda(1);
-    EXPECT_EQ(janela->documento().legendas_texto.at(1), segunda);
-    EXPECT_EQ(janela->documento().legendas_texto.at(0), u"Ola! "_s + original);
+    EXPECT_EQ(colunas::texto(janela->documento()).at(1), segunda);
+    EXPECT_EQ(colunas::texto(janela->documento()).at(0), u"Ola! "_s + original);
 }
 
 // A run with no finding closes the earlier run's error: nothing is left to correct.

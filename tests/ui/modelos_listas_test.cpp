@@ -1,4 +1,5 @@
 // The two lists of the editor pane as models: rows change only where a change says.
+#include "colunas_documento.h"
 #include "janelas/modelos_listas.h"
 
 #include <QAbstractItemModelTester>
@@ -176,10 +177,11 @@ analise::Documento documento(int n)
 {
     analise::Documento d;
     for (int i = 0; i < n; ++i) {
-        d.legendas_numero.append(QString::number(i + 1));
-        d.legendas_inicio.append(u"00:00:0%1,000"_s.arg(i));
-        d.legendas_final.append(u"00:00:0%1,500"_s.arg(i));
-        d.legendas_texto.append(u"texto %1"_s.arg(i + 1));
+        analise::Legenda l =
+            colunas::legenda(analise::FormatoLegenda::srt, u"00:00:0%1,000"_s.arg(i),
+                             u"00:00:0%1,500"_s.arg(i), u"texto %1"_s.arg(i + 1));
+        l.numero = QString::number(i + 1);
+        d.legendas.append(l);
     }
     d.total_legendas_txt = QString::number(n);
     return d;
@@ -198,7 +200,7 @@ TEST(ModelosListas, LegendasEscritaEApagada)
     {
         SCOPED_TRACE("a legenda escrita");
         const Sinais sinais(modelo);
-        doc.legendas_texto[1] = u"outro|texto"_s;
+        doc.legendas[1].texto = u"outro\ntexto"_s;
         modelo.trocar(doc, TrocaLinhas{1, 1, 1});
         EXPECT_EQ(Sinais::linhas(sinais.alteradas, true), (Trechos{{1, 1}}));
         EXPECT_EQ(sinais.repostas.count() + sinais.removidas.count(), 0);
@@ -218,7 +220,8 @@ TEST(ModelosListas, LegendasEscritaEApagada)
     }
     {
         SCOPED_TRACE("sem numeros lidos: a posicao");
-        doc.legendas_numero.clear();
+        for (analise::Legenda& l : doc.legendas)
+            l.numero.clear();
         modelo.repor(doc);
         EXPECT_EQ(modelo.index(2, 0).data().toString(), u"3"_s);
     }
