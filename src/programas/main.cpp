@@ -3,12 +3,15 @@
 
 #include "analysis/execucao_silenciosa.h"
 #include "definicoes/opcoes_janela.h"
+#include "legendas/abrir_legenda.h"
+#include "services/reserva_memoria.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +22,10 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// The quiet run's heap grows to about this many times the subtitle file's bytes, plus a base.
+constexpr qint64 memoria_por_byte_legenda = 16;
+constexpr qint64 memoria_base_bytes = 256 * 1024;
 
 // The arguments after the program's own, before any application object exists.
 QStringList argumentos_linha(int argc, char* argv[])
@@ -46,13 +53,25 @@ int abrir_janela(int argc, char* argv[])
     return 1;
 }
 
+// The heap the quiet run of `ficheiro` will need, mapped in before it starts: one page fault per
+// page is a large share of a short run. A file over the size limit counts as the limit.
+void reservar_memoria_silenciosa(const QString& ficheiro)
+{
+    const qint64 tamanho =
+        std::clamp(QFileInfo(ficheiro).size(), qint64{0}, analise::limite_tamanho_legenda_bytes);
+    servicos::reservar_memoria(
+        static_cast<std::size_t>(tamanho * memoria_por_byte_legenda + memoria_base_bytes));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     try {
-        if (!analise::e_linha_comandos_silenciosa(argumentos_linha(argc, argv)))
+        const QStringList linha = argumentos_linha(argc, argv);
+        if (!analise::e_linha_comandos_silenciosa(linha))
             return abrir_janela(argc, argv);
+        reservar_memoria_silenciosa(linha.at(0));
         const QCoreApplication aplicacao(argc, argv);
         QStringList argumentos = QCoreApplication::arguments();
         argumentos.removeFirst();
