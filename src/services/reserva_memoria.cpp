@@ -6,6 +6,7 @@
 #if defined(__linux__) && defined(__GLIBC__)
 #include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace servicos {
@@ -14,7 +15,6 @@ namespace servicos {
 
 namespace {
 
-constexpr std::uintptr_t pagina_bytes = 4096;
 // Blocks below this come from the heap, which the reservation mapped in; above it, from mmap.
 constexpr int limiar_mmap_bytes = 64 * 1024 * 1024;
 // The heap is given back to the system only when this much lies free at its top.
@@ -31,6 +31,7 @@ void reservar_memoria(std::size_t bytes)
     void* bloco = std::malloc(bytes);
     if (bloco == nullptr)
         return;
+    const auto pagina_bytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto endereco = reinterpret_cast<std::uintptr_t>(bloco);
     const std::uintptr_t inicio = (endereco + pagina_bytes - 1) & ~(pagina_bytes - 1);
     const std::uintptr_t fim = (endereco + bytes) & ~(pagina_bytes - 1);
