@@ -27,7 +27,6 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QWheelEvent>
-#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -386,20 +385,18 @@ void PainelEditor::actualizar(analise::Mudancas mudancas)
 void PainelEditor::erros_trocados(const analise::TrocaLinhas& troca)
 {
     // Rows that go move the current row: the presenter says which one is selected.
-    const bool antes = std::exchange(a_desenhar_, true);
+    const QScopedValueRollback a_desenhar(a_desenhar_, true);
     c_.modelo_erros->trocar(editor_.erros(), troca);
-    a_desenhar_ = antes;
 }
 
 void PainelEditor::legendas_trocadas(const analise::TrocaLinhas& troca)
 {
-    const bool antes = std::exchange(a_desenhar_, true);
+    const QScopedValueRollback a_desenhar(a_desenhar_, true);
     const analise::Documento& doc = janela_.documento();
     c_.modelo_legendas->trocar(doc, troca);
     // A subtitle that went may shorten the count the line numbers are padded to.
     c_.modelo_erros->definir_total(doc.total_legendas_txt);
     c_.lblTotalLinhas2->setText(doc.total_legendas_txt);
-    a_desenhar_ = antes;
 }
 
 // ---- analise::AvisosEditor ------------------------------------------------------------------
