@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <memory>
+#include <utility>
 
 namespace analise {
 
@@ -89,6 +90,10 @@ class ListaErros : public RelatorErros {
 
     /// Replaces the rows (after sorting or merging); the keys stay.
     void substituir_linhas(QList<Ocorrencia> linhas);
+
+    /// The rows, taken out (the list is left without any), to change without a copy.
+    [[nodiscard]] QList<Ocorrencia> tomar_linhas() { return std::exchange(linhas_, {}); }
+
     /// Replaces the keys and rebuilds their index.
     void substituir_chaves(QStringList chaves);
     /// Sorts the keys as text (end of a run).

@@ -235,8 +235,8 @@ LeituraLegendas analisar_srt(VistasLinhas linhas, Documento& doc, const OpcoesLe
         const QStringView final_ = tempo.sliced(p_sep + sep_tempo.size());
         // A copy of its own size: `texto` keeps its room for the next entry.
         QString limpo = linha_vazia.retirada(QStringView(texto).toString());
-        // Only a line that starts with "-" changes.
-        if (limpo.contains(u'-')) {
+        // Only a line that starts with "-" changes: a hyphen within a word ("lembro-me") does not.
+        if (limpo.startsWith(u'-') || limpo.contains(u"\n-")) {
             limpo = servicos::espacar_travessoes(limpo, u'\n');
         }
         if (acumulador) {
