@@ -5,23 +5,6 @@
 
 namespace regras {
 
-namespace {
-
-// Calls visitar(key, start) for every run of n units of texto, its key rolled along.
-template <qsizetype n, typename F> void percorrer_chaves(QStringView texto, F&& visitar)
-{
-    const char16_t* unidades = texto.utf16();
-    ChaveRolante<n> chave;
-    for (qsizetype fim = 0; fim < texto.size(); ++fim) {
-        chave.avancar(unidades, fim);
-        if (fim >= n - 1) {
-            visitar(chave.chave(), fim + 1 - n);
-        }
-    }
-}
-
-} // namespace
-
 FiltroGramas::FiltroGramas(const TextoDocumento& documento)
     : bits_((std::size_t{1} << bits_indice) / 64, 0)
 {
@@ -56,15 +39,23 @@ FiltroGramas::FiltroGramas(const TextoDocumento& documento)
 
 void FiltroGramas::acrescentar(QStringView texto, QStringView ja_visto)
 {
-    if (ja_visto.isEmpty()) {
-        const auto marcar_chave = [this](std::uint32_t chave, qsizetype) { marcar(chave); };
-        percorrer_chaves<comprimento_grama_curto>(texto, marcar_chave);
-        percorrer_chaves<comprimento_grama>(texto, marcar_chave);
-        return;
-    }
     const char16_t* unidades = texto.utf16();
     ChaveRolante<comprimento_grama_curto> curta;
     ChaveRolante<comprimento_grama> longa;
+    if (ja_visto.isEmpty()) {
+        // Both lengths in one pass: their keys roll side by side.
+        for (qsizetype fim = 0; fim < texto.size(); ++fim) {
+            curta.avancar(unidades, fim);
+            longa.avancar(unidades, fim);
+            if (fim >= comprimento_grama_curto - 1) {
+                marcar(curta.chave());
+            }
+            if (fim >= comprimento_grama - 1) {
+                marcar(longa.chave());
+            }
+        }
+        return;
+    }
     // The last unit up to here where texto differs from ja_visto: runs that end before a
     // difference reaches them are ja_visto's, already in the set.
     qsizetype diferenca = -1;
@@ -129,35 +120,52 @@ std::vector<bool> textos_presentes(const std::vector<QString>& textos, QStringVi
     for (auto& lista : ancoras) {
         std::sort(lista.begin(), lista.end());
     }
-    // One pass per anchor length in use, each with its rolled key alone.
-    const auto verificar = [&](std::size_t a) {
-        return [&, a](std::uint32_t chave, qsizetype inicio) {
-            if ((vistas[bit(chave) / 64] >> (bit(chave) % 64) & 1u) == 0) {
-                return;
+    // One pass for every anchor length in use, their rolled keys side by side; a length whose
+    // texts are all found is no longer looked up.
+    std::array<std::size_t, comprimentos_ancora.size()> faltam{};
+    std::size_t faltam_todos = 0;
+    for (std::size_t a = 0; a < ancoras.size(); ++a) {
+        faltam[a] = ancoras[a].size();
+        faltam_todos += faltam[a];
+    }
+    const auto verificar = [&](std::size_t a, std::uint32_t chave, qsizetype inicio) {
+        if ((vistas[bit(chave) / 64] >> (bit(chave) % 64) & 1u) == 0) {
+            return;
+        }
+        auto [de, ate] = std::equal_range(ancoras[a].begin(), ancoras[a].end(), Ancora{chave, 0});
+        for (; de != ate; ++de) {
+            if (!presente[de->indice] && texto.sliced(inicio).startsWith(textos[de->indice])) {
+                presente[de->indice] = true;
+                --faltam[a];
+                --faltam_todos;
             }
-            auto [de, ate] =
-                std::equal_range(ancoras[a].begin(), ancoras[a].end(), Ancora{chave, 0});
-            for (; de != ate; ++de) {
-                if (!presente[de->indice] && texto.sliced(inicio).startsWith(textos[de->indice])) {
-                    presente[de->indice] = true;
-                }
-            }
-        };
+        }
     };
-    if (!ancoras[0].empty()) {
-        percorrer_chaves<1>(texto, verificar(0));
-    }
-    if (!ancoras[1].empty()) {
-        percorrer_chaves<2>(texto, verificar(1));
-    }
-    if (!ancoras[2].empty()) {
-        percorrer_chaves<3>(texto, verificar(2));
-    }
-    if (!ancoras[3].empty()) {
-        percorrer_chaves<comprimento_grama_curto>(texto, verificar(3));
-    }
-    if (!ancoras[4].empty()) {
-        percorrer_chaves<comprimento_grama>(texto, verificar(4));
+    const char16_t* unidades = texto.utf16();
+    ChaveRolante<2> dois;
+    ChaveRolante<3> tres;
+    ChaveRolante<comprimento_grama_curto> curta;
+    ChaveRolante<comprimento_grama> longa;
+    for (qsizetype fim = 0; fim < texto.size() && faltam_todos != 0; ++fim) {
+        dois.avancar(unidades, fim);
+        tres.avancar(unidades, fim);
+        curta.avancar(unidades, fim);
+        longa.avancar(unidades, fim);
+        if (faltam[0] != 0) {
+            verificar(0, unidades[fim], fim);
+        }
+        if (faltam[1] != 0 && fim >= 1) {
+            verificar(1, dois.chave(), fim - 1);
+        }
+        if (faltam[2] != 0 && fim >= 2) {
+            verificar(2, tres.chave(), fim - 2);
+        }
+        if (faltam[3] != 0 && fim >= comprimento_grama_curto - 1) {
+            verificar(3, curta.chave(), fim + 1 - comprimento_grama_curto);
+        }
+        if (faltam[4] != 0 && fim >= comprimento_grama - 1) {
+            verificar(4, longa.chave(), fim + 1 - comprimento_grama);
+        }
     }
     return presente;
 }
