@@ -89,6 +89,19 @@ qsizetype algarismos(qint64 n)
     return d;
 }
 
+/// texto_unido in place: "\n" becomes "|", a "|" of the text barra_unida.
+void unir_linhas(QChar* c, QChar* fim)
+{
+    for (; c != fim; ++c) {
+        if (*c == u'|') {
+            *c = QChar(barra_unida);
+        }
+        else if (*c == u'\n') {
+            *c = u'|';
+        }
+    }
+}
+
 /// "hh:mm:ss,mmm" with minutes and seconds below 60: the one text of its value.
 bool forma_exacta_srt(QStringView t)
 {
@@ -211,14 +224,7 @@ qsizetype Tempo::tamanho_texto() const
 QString texto_unido(QStringView texto)
 {
     QString t = texto.toString();
-    for (QChar& c : t) {
-        if (c == u'|') {
-            c = QChar(barra_unida);
-        }
-        else if (c == u'\n') {
-            c = u'|';
-        }
-    }
+    unir_linhas(t.data(), t.data() + t.size());
     return t;
 }
 
@@ -299,14 +305,7 @@ void AcumuladorTextoLegenda::acrescentar(const QString& texto)
     bruto += t;
     // The rules search the joined form (texto_unido); no token holds a line break or a "|".
     if (t.contains(u'\n') || t.contains(u'|')) {
-        for (QChar* c = bruto.data() + de; c != bruto.data() + bruto.size(); ++c) {
-            if (*c == u'|') {
-                *c = QChar(barra_unida);
-            }
-            else if (*c == u'\n') {
-                *c = u'|';
-            }
-        }
+        unir_linhas(bruto.data() + de, bruto.data() + bruto.size());
     }
 }
 
