@@ -4,20 +4,16 @@
 #include "analysis/execucao_silenciosa.h"
 #include "definicoes/opcoes_janela.h"
 #include "legendas/abrir_legenda.h"
+#include "services/programa_proprio.h"
 #include "services/reserva_memoria.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <unistd.h>
-#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,30 +23,13 @@ namespace {
 constexpr qint64 memoria_por_byte_legenda = 16;
 constexpr qint64 memoria_base_bytes = 256 * 1024;
 
-// The arguments after the program's own, before any application object exists.
-QStringList argumentos_linha(int argc, char* argv[])
-{
-    QStringList argumentos;
-    for (int i = 1; i < argc; ++i) {
-        argumentos.append(QString::fromLocal8Bit(argv[i]));
-    }
-    return argumentos;
-}
-
-// Replaces this process by the window program with the same arguments (never through a shell).
-// Its first argument is this program's path, so the window keeps this program's settings file.
+// Hands this process over to the window program beside it, with the same arguments. Its first
+// argument is this program's path, so the window keeps this program's settings file.
 int abrir_janela(int argc, char* argv[])
 {
-    const QString programa = QFileInfo(u"/proc/self/exe"_s).canonicalFilePath();
-    const QByteArray janela =
-        QFile::encodeName(QFileInfo(programa).absolutePath() + u"/vendrolix-janela"_s);
-    const QByteArray caminho = QFile::encodeName(programa);
-    std::vector<char*> argumentos(argv, argv + argc);
-    argumentos.front() = const_cast<char*>(caminho.constData());
-    argumentos.push_back(nullptr);
-    ::execv(janela.constData(), argumentos.data());
-    std::fprintf(stderr, "vendrolix: %s: %s\n", janela.constData(), std::strerror(errno));
-    return 1;
+    const QString programa = servicos::este_programa();
+    return servicos::substituir_processo(
+        QFileInfo(programa).absolutePath() + u"/vendrolix-janela"_s, programa, argc, argv);
 }
 
 // The heap the quiet run of `ficheiro` will need, mapped in before it starts: one page fault per
@@ -68,7 +47,7 @@ void reservar_memoria_silenciosa(const QString& ficheiro)
 int main(int argc, char* argv[])
 {
     try {
-        const QStringList linha = argumentos_linha(argc, argv);
+        const QStringList linha = servicos::argumentos_linha(argc, argv);
         if (!analise::e_linha_comandos_silenciosa(linha))
             return abrir_janela(argc, argv);
         reservar_memoria_silenciosa(linha.at(0));

@@ -5,6 +5,7 @@
 #include "analysis/execucao_silenciosa.h"
 #include "janelas/janela_principal.h"
 #include "services/ficheiros.h"
+#include "services/programa_proprio.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -14,11 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <unistd.h>
-#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,17 +31,11 @@ void escolher_plataforma()
     }
 }
 
-// This program's own file.
-QString este_programa()
-{
-    return QFileInfo(u"/proc/self/exe"_s).canonicalFilePath();
-}
-
 // The quiet program beside this one: its settings file is the one settings file of the program,
 // and it is what the several-files window runs.
 QString programa_silencioso()
 {
-    return QFileInfo(este_programa()).absolutePath() + u"/vendrolix"_s;
+    return QFileInfo(servicos::este_programa()).absolutePath() + u"/vendrolix"_s;
 }
 
 // The program the user started: the absolute path the quiet program beside this one handed over,
@@ -53,8 +44,8 @@ QString caminho_programa(const char* primeiro)
 {
     const QString dado = QFile::decodeName(primeiro);
     const QFileInfo entregue(dado);
-    const QString pasta = QFileInfo(este_programa()).absolutePath();
-    if (QDir::isAbsolutePath(dado) && entregue.canonicalFilePath() != este_programa() &&
+    const QString pasta = QFileInfo(servicos::este_programa()).absolutePath();
+    if (QDir::isAbsolutePath(dado) && entregue.canonicalFilePath() != servicos::este_programa() &&
         QFileInfo(entregue.canonicalFilePath()).absolutePath() == pasta)
         return dado;
     return programa_silencioso();
@@ -63,13 +54,8 @@ QString caminho_programa(const char* primeiro)
 // A quiet command line started here is the quiet program's: it takes over this process.
 int correr_silencioso(int argc, char* argv[])
 {
-    const QByteArray programa = QFile::encodeName(programa_silencioso());
-    std::vector<char*> argumentos(argv, argv + argc);
-    argumentos.front() = const_cast<char*>(programa.constData());
-    argumentos.push_back(nullptr);
-    ::execv(programa.constData(), argumentos.data());
-    std::fprintf(stderr, "vendrolix: %s: %s\n", programa.constData(), std::strerror(errno));
-    return 1;
+    const QString programa = programa_silencioso();
+    return servicos::substituir_processo(programa, programa, argc, argv);
 }
 
 } // namespace
@@ -77,11 +63,7 @@ int correr_silencioso(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     try {
-        QStringList linha;
-        for (int i = 1; i < argc; ++i) {
-            linha.append(QString::fromLocal8Bit(argv[i]));
-        }
-        if (analise::e_linha_comandos_silenciosa(linha)) {
+        if (analise::e_linha_comandos_silenciosa(servicos::argumentos_linha(argc, argv))) {
             return correr_silencioso(argc, argv);
         }
         escolher_plataforma();

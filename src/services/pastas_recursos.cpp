@@ -2,6 +2,7 @@
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
+#include "services/programa_proprio.h"
 #include "textos/servicos.h"
 
 #include <QCoreApplication>
@@ -88,9 +89,7 @@ QString pasta_programa()
             return pasta_programa_definida;
         }
     }
-    // Works before (and without) a QCoreApplication.
-    const QFileInfo exe(u"/proc/self/exe"_s);
-    return com_barra(QFileInfo(exe.canonicalFilePath()).absolutePath());
+    return com_barra(QFileInfo(este_programa()).absolutePath());
 }
 
 void definir_pasta_programa(const QString& pasta)
