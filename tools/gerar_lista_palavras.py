@@ -13,9 +13,7 @@ import argparse
 import hashlib
 import struct
 
-from chave_palavra import chave_palavra
-
-MASCARA = (1 << 64) - 1
+from chave_palavra import MASCARA, chave_palavra
 
 
 def ler(caminho):

@@ -165,6 +165,10 @@ bool preposicao(QStringView w)
                       u"pelo", u"pela", u"e", u"ou", u"mas", u"antes", u"depois"});
 }
 
+namespace {
+
+// A word that draws an object pronoun before the verb in European Portuguese: negation, some
+// adverbs, indefinite and interrogative words, conjunctions.
 bool atrai_pronome(QStringView w)
 {
     return uma_de(w, {u"não",     u"nunca",   u"jamais",     u"nem",      u"já",       u"também",
@@ -175,6 +179,8 @@ bool atrai_pronome(QStringView w)
                       u"quanta",  u"quantas", u"se",         u"embora",   u"enquanto", u"oxalá",
                       u"decerto", u"acaso",   u"porventura", u"tampouco", u"pouco",    u"muito"});
 }
+
+} // namespace
 
 bool atrator_na_oracao(QStringView texto, qsizetype posicao)
 {

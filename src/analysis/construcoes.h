@@ -24,10 +24,6 @@ struct PalavraTexto {
 /// The words of a subtitle in order.
 [[nodiscard]] std::vector<PalavraTexto> palavras_do_texto(QStringView texto);
 
-/// True for a word that draws an object pronoun before the verb in European Portuguese:
-/// negation, some adverbs, indefinite and interrogative words, conjunctions.
-[[nodiscard]] bool atrai_pronome(QStringView palavra);
-
 /// True when such a word stands before the 1-based posicao in the same clause (back to the
 /// last sign that closes or cuts one): "Como é que ela se chama".
 [[nodiscard]] bool atrator_na_oracao(QStringView texto, qsizetype posicao);

@@ -13,7 +13,8 @@ namespace analise {
 using servicos::descodificar_literal;
 
 EditorLegendas::EditorLegendas(Documento& documento, VistaEditor& vista, AvisosEditor& avisos)
-    : documento_(documento), vista_(vista), avisos_(avisos)
+    : documento_(documento), vista_(vista), avisos_(avisos),
+      textos_unidos_(textos_unidos(documento))
 {
 }
 
@@ -139,6 +140,7 @@ void EditorLegendas::notificar(Mudancas mudancas)
 
 void EditorLegendas::documento_carregado()
 {
+    textos_unidos_ = textos_unidos(documento_);
     guardado_mgs();
     erros_.clear();
     seleccao_erro_ = -1;
@@ -230,6 +232,7 @@ void EditorLegendas::escrever_legenda(int linha, const QString& texto)
         documento_.legendas.at(linha - 1).texto == texto)
         return;
     documento_.legendas[linha - 1].texto = texto;
+    textos_unidos_[linha - 1] = texto_unido(texto);
     para_guardar_mgs();
     vista_.legendas_trocadas({linha - 1, 1, 1});
     notificar(Mudanca::painel);
@@ -335,7 +338,6 @@ EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
 
     ContextoSugestoes c;
     c.erro = e;
-    c.indice = l - 1;
     c.posicao = posicao;
     c.texto = texto;
     c.mensagem_erro = erro_seleccionado_.mensagem_erro;

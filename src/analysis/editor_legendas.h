@@ -161,8 +161,8 @@ class EditorLegendas {
     /// The rows of a run (sorted and merged); the first row selected, nothing opened, the error
     /// of an earlier run closed. The step buttons follow activar_passos.
     void definir_erros(QList<Ocorrencia> linhas);
-    /// A run starts: the edited text is kept first, then nothing edits until it has ended (its
-    /// positions belong to the text it read).
+    /// A run starts: nothing edits until it has ended (its positions belong to the text it
+    /// read).
     void iniciar_analise();
     /// The run has ended, whatever its end.
     void terminar_analise();
@@ -197,7 +197,7 @@ class EditorLegendas {
     void ignorar_palavra_sempre();
     /// Hides "Ignorar sempre".
     void ocultar_ignorar_sempre();
-    /// Writes the edited text back, re-checks it and opens the next or previous error.
+    /// Re-checks the open subtitle and opens the next or previous error.
     void passar_erro(Direccao direccao);
     /// Corrects every error that has exactly one suggestion.
     void autocorrigir_todos();
@@ -312,6 +312,7 @@ class EditorLegendas {
     ParesMaiusculas pares_maiusculas_;
     QStringList erros_ignorados_;
 
+    QStringList textos_unidos_; ///< the document's texts as the rules search them, kept per write
     QList<Ocorrencia> erros_;
     QList<Ocorrencia> erros_vistos_; ///< the error rows as the view last heard of them
     qsizetype seleccao_erro_ = -1;

@@ -117,6 +117,7 @@ void EditorLegendas::apagar_legenda_seleccionada()
         return;
     const qsizetype k = seleccao_legenda_;
     documento_.remover_legenda(k);
+    textos_unidos_.removeAt(k);
     // The error rows follow the new numbering instead of pointing at the wrong subtitle.
     seleccao_erro_ = deslocar_erros_apagada(erros_, static_cast<int>(k) + 1, seleccao_erro_);
     erro_seleccionado_ = {};

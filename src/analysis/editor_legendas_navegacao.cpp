@@ -18,8 +18,7 @@ void EditorLegendas::erros_check_pos()
     if (legenda_actual_ < 1 || legenda_actual_ > total_legendas(documento_))
         return;
     analise::ListaErros lista;
-    const QStringList textos = textos_unidos(documento_);
-    lista.definir_documento(textos, documento_.total_legendas_txt);
+    lista.definir_documento(textos_unidos_, documento_.total_legendas_txt);
     lista.definir_palavras_ignoradas(palavras_ignoradas_);
     lista.definir_erros_ignorados(erros_ignorados_);
     lista.substituir_linhas(erros_);
@@ -34,8 +33,8 @@ void EditorLegendas::erros_check_pos()
     std::optional<QString> anterior;
     if (texto_mostrado_)
         anterior = texto_unido(texto_aberto_);
-    const EntradaRevisao entrada{legenda_actual_,   textos,   opcoes_analise_,
-                                 pares_maiusculas_, anterior, origem_texto(documento_)};
+    const EntradaRevisao entrada{legenda_actual_,   textos_unidos_, opcoes_analise_,
+                                 pares_maiusculas_, anterior,       origem_texto(documento_)};
     analise::erros_check_pos(lista, entrada);
     erros_ = lista.linhas();
     texto_aberto_ = texto_actual;

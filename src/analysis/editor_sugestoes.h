@@ -55,7 +55,6 @@ void troca_ordem_sugestoes(QStringList& lista, qsizetype i);
 /// What ajustar_sugestoes reads besides the list.
 struct ContextoSugestoes {
     QString erro;          ///< the error text as the editor holds it
-    int indice = 0;        ///< 0-based subtitle
     qsizetype posicao = 0; ///< the error's 1-based position
     QString texto;         ///< the subtitle's "|" form
     QString mensagem_erro;

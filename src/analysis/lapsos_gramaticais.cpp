@@ -89,11 +89,10 @@ void detectar_lapsos_gramaticais(const EntradaDetector& e, const Palavras& w, Re
         // "mau feito" -> "mal feito"; "mau estado", "mau pedido" are nouns.
         if (igual(a, u"mau") && !w[i].inicio_frase && participio(seguinte(i + 1)) &&
             !uma_de(seguinte(i + 1),
-                    {u"pedido",  u"estado",  u"resultado", u"bocado",  u"olhado",
-                     u"partido", u"sentido", u"passado",   u"tratado", u"grado",
-                     u"fado",    u"pecado",  u"soldado",   u"mercado", u"recado",
-                     u"cuidado", u"marido",  u"ruído",     u"vestido", u"ouvido",
-                     u"bocado",  u"agrado",  u"legado",    u"achado",  u"bom-bocado"}) &&
+                    {u"pedido",  u"estado",  u"resultado", u"bocado",  u"olhado", u"partido",
+                     u"sentido", u"passado", u"tratado",   u"grado",   u"fado",   u"pecado",
+                     u"soldado", u"mercado", u"recado",    u"cuidado", u"marido", u"ruído",
+                     u"vestido", u"ouvido",  u"agrado",    u"legado",  u"achado", u"bom-bocado"}) &&
             !(i > 0 && !w[i].pontuacao_antes &&
               uma_de(w[i - 1].texto, {u"o", u"um", u"do", u"no", u"pelo", u"num", u"dum", u"este",
                                       u"esse", u"aquele", u"que", u"tão", u"muito", u"mais",
@@ -106,7 +105,7 @@ void detectar_lapsos_gramaticais(const EntradaDetector& e, const Palavras& w, Re
         if (igual(a, u"à")) {
             const QStringView b = seguinte(i + 1);
             const bool tempo = (quantidade(b) && unidade_tempo(seguinte(i + 2))) ||
-                               (uma_de(b, {u"muito", u"pouco", u"bastante", u"algum", u"quanto"}) &&
+                               (uma_de(b, {u"muito", u"bastante", u"algum", u"quanto"}) &&
                                 uma_de(seguinte(i + 2), {u"tempo", u"tempos"})) ||
                                uma_de(b, {u"pouco", u"bocado"}) || unidade_tempo(b) ||
                                (uma_de(b, {u"meia"}) && uma_de(seguinte(i + 2), {u"hora"}));

@@ -222,10 +222,7 @@ void MotorAnalise::executar(const InstantaneoAnalise& in)
                  in.utf8 ? servicos::OrigemTexto::utf8 : servicos::OrigemTexto::ansi},
                 lista);
             lista.ordenar_chaves();
-            // Taken out and put back: sorting a shared list would copy every row.
-            QList<Ocorrencia> linhas = lista.tomar_linhas();
-            tratar_lista_erros(linhas);
-            lista.substituir_linhas(std::move(linhas));
+            tratar_lista_erros(lista);
 
             resultado.linhas = lista.linhas();
             resultado.chaves_erros = lista.chaves_erros();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -96,6 +97,14 @@ void tratar_lista_erros(QList<Ocorrencia>& linhas)
 {
     ordenar_lista_erros(linhas);
     TratarSugestoes(linhas);
+}
+
+void tratar_lista_erros(ListaErros& lista)
+{
+    // Taken out and put back: sorting a shared list would copy every row.
+    QList<Ocorrencia> linhas = lista.tomar_linhas();
+    tratar_lista_erros(linhas);
+    lista.substituir_linhas(std::move(linhas));
 }
 
 } // namespace analise

@@ -17,4 +17,7 @@ void TratarSugestoes(QList<Ocorrencia>& linhas);
 /// Sort, then merge.
 void tratar_lista_erros(QList<Ocorrencia>& linhas);
 
+/// The same on a list's own rows, in place.
+void tratar_lista_erros(ListaErros& lista);
+
 } // namespace analise

@@ -189,7 +189,7 @@ void procurar_outros_erros(const EntradaOutrosErros& e, RelatorErros& relator)
                     if (seguinte.isEmpty() || !lista_verbos.contains(seguinte) ||
                         (pronome == u"se" && !permite_forma_hifen(forma)) ||
                         regras::excepcao_contexto(pronome, t, inicio) ||
-                        atrator_na_oracao(servicos::minusculas_locale(e.legendas_texto[j]), inicio))
+                        atrator_na_oracao(e.legendas_texto[j], inicio))
                         saltar = true;
                     else
                         sugestao = forma;

@@ -30,12 +30,11 @@ QStringView familia(QChar c)
 
 bool tem_marca(QStringView w)
 {
-    return std::any_of(w.begin(), w.end(), [](QChar c) {
-        return c.unicode() >= 0xc0 && !familia(c).isEmpty() && c != u'c';
-    });
+    return std::any_of(w.begin(), w.end(),
+                       [](QChar c) { return c.unicode() >= 0xc0 && !familia(c).isEmpty(); });
 }
 
-/// Up to tres candidates, each a common word, in the order found.
+/// A common word not yet among the candidates, after them.
 void juntar_candidato(QStringList& candidatos, const QString& c)
 {
     if (!candidatos.contains(c) && regras::palavra_comum(c))
@@ -93,8 +92,7 @@ QStringList variantes_ocr(const QString& w, QStringView original)
         so_minusculas(original.mid(1))) {
         QString v = w;
         v[0] = original[0] == u'l' ? u'i' : u'l';
-        if (regras::palavra_comum(v) && !r.contains(v))
-            r << v;
+        juntar_candidato(r, v);
     }
     return r;
 }

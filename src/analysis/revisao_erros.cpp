@@ -75,8 +75,8 @@ void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada)
 
     // An unchanged subtitle keeps its rows as the run placed them.
     const bool sem_mudanca = entrada.texto_anterior && *entrada.texto_anterior == texto;
-    QList<Ocorrencia> linhas = lista.linhas();
     if (!sem_mudanca) {
+        QList<Ocorrencia> linhas = lista.tomar_linhas();
         const QStringList formas = formas_revisao(texto, entrada);
         RelatorMudo mudo;
         qsizetype c = 0;
@@ -115,7 +115,7 @@ void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada)
             else
                 linhas.removeAt(i);
         }
-        lista.substituir_linhas(linhas);
+        lista.substituir_linhas(std::move(linhas));
     }
     lista.limpar_chaves();
 
@@ -132,10 +132,7 @@ void erros_check_pos(ListaErros& lista, const EntradaRevisao& entrada)
     detectar(o.chkErrosOCR, sem_marcas_texto, detectar_OCR_erros);
     detectar(o.cbErrosPercent, sem_marcas_texto, detectar_percentagens);
     lista.limpar_chaves();
-
-    linhas = lista.linhas();
-    tratar_lista_erros(linhas);
-    lista.substituir_linhas(linhas);
+    tratar_lista_erros(lista);
 }
 
 std::optional<qsizetype> ignorar_palavra(QList<Ocorrencia>& linhas, qsizetype i)

@@ -286,7 +286,7 @@ void FrameOpcoes::btnUpdateClick()
 void FrameOpcoes::update_mesagem(const analise::RespostaActualizacao& resposta)
 {
     using analise::SituacaoActualizacao;
-    resposta_actualizacao_ = resposta.texto;
+    QString situacao = resposta.texto;
     switch (resposta.situacao) {
     case SituacaoActualizacao::erro: {
         QString texto = u"Erro na verificação da versão actual."_s;
@@ -294,22 +294,22 @@ void FrameOpcoes::update_mesagem(const analise::RespostaActualizacao& resposta)
             texto += u'\n' + resposta.motivo;
         }
         mostrar_aviso({QMessageBox::Information, u"Erro na ligação."_s, texto, QMessageBox::Ok});
-        resposta_actualizacao_.clear();
+        situacao.clear();
         break;
     }
     case SituacaoActualizacao::actual:
         mostrar_aviso({QMessageBox::Information, descodificar_literal(textos::txt_titulo_mensagens),
                        u"Está a usar a última versão do Vendrolix."_s, QMessageBox::Ok});
-        resposta_actualizacao_ = descodificar_literal(textos::txt_situacao_actual);
+        situacao = descodificar_literal(textos::txt_situacao_actual);
         break;
     case SituacaoActualizacao::nova:
         MsgTemUpdate(mostrar_aviso);
-        resposta_actualizacao_ = descodificar_literal(textos::txt_situacao_antiga);
+        situacao = descodificar_literal(textos::txt_situacao_antiga);
         break;
     case SituacaoActualizacao::outra:
         break;
     }
-    lblSituacao2->setText(resposta_actualizacao_);
+    lblSituacao2->setText(situacao);
     btnUpdate->setEnabled(true);
     emit verificacaoTerminada();
 }

@@ -95,7 +95,6 @@ class FrameOpcoes : public QFrame {
 
     Definicoes& d_;
     QString versao_;
-    QString resposta_actualizacao_;
     bool frame_opcoes_pronto_ = false;
     servicos::TrabalhadorRede TUpdates_;
 };

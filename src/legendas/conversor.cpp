@@ -1,5 +1,6 @@
 #include "legendas/conversor.h"
 
+#include "legendas/documento.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/formatos.h"
@@ -18,9 +19,6 @@ using servicos::descodificar_literal;
 constexpr qsizetype tamanho_tempo = 12;       // "hh:mm:ss,mmm"
 constexpr qsizetype max_digitos_inteiro = 15; // frame numbers and hours stay far from overflow
 constexpr double ms_por_segundo = 1000.0;
-constexpr qint64 ms_por_segundo_inteiro = 1000;
-constexpr qint64 ms_por_minuto = 60'000;
-constexpr qint64 ms_por_hora = 3'600'000;
 constexpr double ntsc_filme = 24000.0 / 1001.0;
 constexpr double ntsc_video = 30000.0 / 1001.0;
 constexpr double tolerancia_ntsc = 0.001;
@@ -155,7 +153,7 @@ std::optional<qint64> ler_tempo(QStringView texto)
     if (!h || !m || !s || partes[0].size() > 9 || partes[1].size() > 9 || partes[2].size() > 9) {
         return std::nullopt;
     }
-    return *h * ms_por_hora + *m * ms_por_minuto + *s * 1000;
+    return *h * Tempo::ms_por_hora + *m * Tempo::ms_por_minuto + *s * Tempo::ms_por_segundo;
 }
 
 QString Time2FrameNo(QStringView s, double fps)
@@ -178,8 +176,8 @@ QString Time2FrameNo(QStringView s, double fps)
 
 qint64 quadro_de_milissegundos(qint64 ms, double fps)
 {
-    const double segundos = static_cast<double>(ms / ms_por_segundo_inteiro) +
-                            static_cast<double>(ms % ms_por_segundo_inteiro) / ms_por_segundo;
+    const double segundos = static_cast<double>(ms / Tempo::ms_por_segundo) +
+                            static_cast<double>(ms % Tempo::ms_por_segundo) / ms_por_segundo;
     // std::rint rounds halves to the even neighbour in the default rounding mode.
     return static_cast<qint64>(std::rint(segundos * fps));
 }
@@ -189,7 +187,7 @@ qint64 milissegundos_de_quadro(qint64 quadro, double fps)
     const double t = static_cast<double>(quadro) / fps;
     const double segundos = std::floor(t);
     const auto ms = static_cast<qint64>(std::rint((t - segundos) * ms_por_segundo));
-    return static_cast<qint64>(segundos) * ms_por_segundo_inteiro + ms;
+    return static_cast<qint64>(segundos) * Tempo::ms_por_segundo + ms;
 }
 
 QString FrameNo2Time(QStringView s, double fps)
@@ -199,9 +197,9 @@ QString FrameNo2Time(QStringView s, double fps)
         return QString();
     }
     const qint64 ms = milissegundos_de_quadro(*n, fps);
-    const qint64 segundos = ms / ms_por_segundo_inteiro;
+    const qint64 segundos = ms / Tempo::ms_por_segundo;
     return zeros(segundos / 3600, 2) + u':' + zeros((segundos / 60) % 60, 2) + u':' +
-           zeros(segundos % 60, 2) + u',' + zeros(ms % ms_por_segundo_inteiro, 3);
+           zeros(segundos % 60, 2) + u',' + zeros(ms % Tempo::ms_por_segundo, 3);
 }
 
 QString ConvertSRT2MicroDVD(const QString& s, double fps)

@@ -31,7 +31,7 @@ namespace {
 qint64 valor_algarismos(QStringView s, qsizetype& i, qint64 teto)
 {
     qint64 v = 0;
-    for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i) {
+    for (; i < s.size() && servicos::e_algarismo(s[i]); ++i) {
         v = std::min(teto + 1, v * 10 + (s[i].unicode() - u'0'));
     }
     return v;
@@ -39,18 +39,11 @@ qint64 valor_algarismos(QStringView s, qsizetype& i, qint64 teto)
 
 bool e_algarismo_em(QStringView s, qsizetype i)
 {
-    return i < s.size() && s[i] >= u'0' && s[i] <= u'9';
+    return i < s.size() && servicos::e_algarismo(s[i]);
 }
 
-bool e_espaco_ascii(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == u' ' || (u >= u'\t' && u <= u'\r');
-}
+using servicos::e_espaco_ascii;
 
-constexpr qint64 ms_por_segundo = 1000;
-constexpr qint64 ms_por_minuto = 60'000;
-constexpr qint64 ms_por_hora = 3'600'000;
 constexpr qsizetype tamanho_tempo_srt = 12; // "hh:mm:ss,mmm"
 
 void escrever_zeros(QChar*& p, qint64 n, int largura)
@@ -69,13 +62,13 @@ QString formatar(qint64 valor, Tempo::Unidade unidade)
     }
     QString t(tamanho_tempo_srt, Qt::Uninitialized);
     QChar* p = t.data();
-    escrever_zeros(p, valor / ms_por_hora, 2);
+    escrever_zeros(p, valor / Tempo::ms_por_hora, 2);
     *p++ = u':';
-    escrever_zeros(p, valor / ms_por_minuto % 60, 2);
+    escrever_zeros(p, valor / Tempo::ms_por_minuto % 60, 2);
     *p++ = u':';
-    escrever_zeros(p, valor / ms_por_segundo % 60, 2);
+    escrever_zeros(p, valor / Tempo::ms_por_segundo % 60, 2);
     *p++ = u',';
-    escrever_zeros(p, valor % ms_por_segundo, 3);
+    escrever_zeros(p, valor % Tempo::ms_por_segundo, 3);
     return t;
 }
 
@@ -129,7 +122,8 @@ Tempo Tempo::de_valor(qint64 valor, Unidade unidade)
 
 Tempo Tempo::ler_srt(QStringView texto)
 {
-    // Past the hours' ceiling each part saturates, so the sum clamps instead of overflowing.
+    // Past the hours' ceiling each part saturates, so the sum stays far from overflowing and
+    // clamps.
     constexpr qint64 teto = maximo_milissegundos;
     qsizetype i = 0;
     while (i < texto.size() && e_espaco_ascii(texto[i])) {
@@ -163,10 +157,8 @@ Tempo Tempo::ler_srt(QStringView texto)
         t.original_ = texto.toString();
         return t;
     }
-    const auto parte = [](qint64 v, qint64 unidade) { return std::min(v, teto + 1) * unidade; };
-    t = de_valor(std::min(parte(partes[0], ms_por_hora), teto + 1) +
-                     std::min(parte(partes[1], ms_por_minuto), teto + 1) +
-                     std::min(parte(partes[2], ms_por_segundo), teto + 1) + std::min(ms, teto + 1),
+    t = de_valor(partes[0] * ms_por_hora + partes[1] * ms_por_minuto + partes[2] * ms_por_segundo +
+                     ms,
                  Unidade::milissegundos);
     // Written back as read only when the text is the value's one form.
     if (!forma_exacta_srt(texto)) {

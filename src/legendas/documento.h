@@ -40,6 +40,9 @@ class Tempo {
     static constexpr qint64 maximo_milissegundos = 359'999'999;
     /// Nine digits: far past any film at any rate.
     static constexpr qint64 maximo_fotogramas = 999'999'999;
+    static constexpr qint64 ms_por_segundo = 1000;
+    static constexpr qint64 ms_por_minuto = 60'000;
+    static constexpr qint64 ms_por_hora = 3'600'000;
 
     /// An unreadable SubRip time with no text.
     Tempo() = default;
@@ -130,8 +133,8 @@ struct Documento {
     QList<qsizetype> linhas_tempo_ilegiveis; ///< file lines (from 1) meant as unread times
     bool alterado = false;                   ///< edited since it was read or saved
 
-    /// Removes entry `indice`; the captions, when the first entry has one, are renumbered from
-    /// 1 and the count follows.
+    /// Removes entry `indice`; the captions, when any entry has one, are renumbered from 1 and
+    /// the count follows.
     void remover_legenda(qsizetype indice);
 
     bool operator==(const Documento&) const = default;

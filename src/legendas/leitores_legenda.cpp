@@ -7,7 +7,6 @@
 #include "textos/legendas.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>

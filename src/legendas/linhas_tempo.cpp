@@ -19,11 +19,7 @@ using servicos::e_algarismo;
 // alone, and a subject that is not valid UTF-16 never matches.
 
 /// "\s" of the regular expressions.
-bool e_espaco(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == u' ' || (u >= u'\t' && u <= u'\r');
-}
+constexpr auto e_espaco = servicos::e_espaco_ascii;
 
 bool e_separador_milesimos(QChar c)
 {

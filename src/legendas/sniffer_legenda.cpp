@@ -7,8 +7,6 @@
 #include <limits>
 #include <optional>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace analise {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "rules/chave_palavra.h"
 
+#include "services/funcoes_texto.h"
+
 namespace regras {
 
 std::uint64_t chave_palavra(QStringView palavra)
@@ -11,9 +13,7 @@ std::uint64_t chave_palavra(QStringView palavra)
     };
     for (const QChar q : palavra) {
         // Small letters, then UTF-8 (the words are all in the Basic Multilingual Plane).
-        const char16_t u = q.unicode();
-        const auto c = u < 0x80 ? static_cast<unsigned>(u >= u'A' && u <= u'Z' ? u + 0x20 : u)
-                                : static_cast<unsigned>(q.toLower().unicode());
+        const unsigned c = servicos::minuscula_locale(q).unicode();
         if (c < 0x80) {
             juntar(c);
         }

@@ -68,6 +68,13 @@ namespace servicos {
     return c >= u'0' && c <= u'9';
 }
 
+/// ASCII white space: "\s" of a regular expression without Unicode.
+[[nodiscard]] inline bool e_espaco_ascii(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= u'\t' && u <= u'\r');
+}
+
 /// The text without the blanks and control characters (up to U+0020) at its start.
 [[nodiscard]] inline QStringView aparar_brancos_esquerda(QStringView texto)
 {

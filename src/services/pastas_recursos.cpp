@@ -1,17 +1,13 @@
 // The program's folder, the private temporary folder, file sizes and the built-in resources.
 #include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
-#include "services/morvanti_scrambler.h"
 #include "services/programa_proprio.h"
-#include "textos/servicos.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <cmath>
 #include <mutex>
