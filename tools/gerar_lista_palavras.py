@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the word list the detectors consult: every word of Debian's European, Brazilian and
-English word lists, in small letters, as its key (chave_palavra.py) shifted left by three, with
-three flags in the low bits: 1, a Portuguese list holds the word in small letters (a common word,
+English word lists, in small letters, as its key (chave_palavra.py) shifted left by four, with
+four flags in the low bits: 1, a Portuguese list holds the word in small letters (a common word,
 not only a name); 2, a Portuguese list holds it; 4, the English list holds it (a loan such as
-"cache", a name such as "Celsius" is no Portuguese word without its accent). The keys go
+"cache", a name such as "Celsius" is no Portuguese word without its accent); 8, the European list
+holds it (a Brazilian word European Portuguese also writes, in another sense). The keys go
 sorted into a binary file of little-endian words; a source file links that file into the program.
 
   gerar_lista_palavras.py --portugues LISTA --brasileiro LISTA --ingles LISTA
@@ -34,13 +35,15 @@ def main():
     for p in ler(args.portugues) + ler(args.brasileiro):
         m = p.lower()
         marcas[m] = marcas.get(m, 0) | 2 | (1 if p == m else 0)
+    for p in ler(args.portugues):
+        marcas[p.lower()] |= 8
     for p in ler(args.ingles):
         # Possessives ("cat's") are no words of a subtitle's Portuguese; names ("Celsius") are
         # kept.
         if "'" not in p:
             m = p.lower()
             marcas[m] = marcas.get(m, 0) | 4
-    chaves = sorted({(chave_palavra(p) << 3 & MASCARA) | m for p, m in marcas.items()})
+    chaves = sorted({(chave_palavra(p) << 4 & MASCARA) | m for p, m in marcas.items()})
     dados = b"".join(struct.pack("<Q", c) for c in chaves)
     with open(args.binario, "wb") as f:
         f.write(dados)

@@ -18,6 +18,9 @@ enum class Presenca {
 /// True when the English list holds the word, in any case ("cache", "Celsius").
 [[nodiscard]] bool palavra_inglesa(QStringView palavra);
 
+/// True when the European list holds the word, in any case ("arquivo", an archive there).
+[[nodiscard]] bool palavra_europeia(QStringView palavra);
+
 /// True when either Portuguese list holds the word, in any case.
 [[nodiscard]] inline bool palavra_da_lista(QStringView palavra)
 {
