@@ -37,16 +37,19 @@ struct Taxas {
 
 constexpr Taxas taxa_seguras{2.5, 0.05};
 constexpr Taxas taxa_construcoes{1.0, 0.1};
-constexpr Taxas taxa_ambiguas{6.6, 0.3};
+constexpr Taxas taxa_ambiguas{6.6, 1.2};
 constexpr Taxas taxa_europeias{0.06, 5.8};
 constexpr double palavras_por_taxa = 1000.0;
 // A longer text does not keep finding new markers at the rate of its first words: the expected
 // count grows with this power of the length.
 constexpr double expoente_brasileiras = 0.63;
 constexpr double expoente_europeias = 0.52;
+// Brazilian texts differ more in how many markers they hold than counts of rare events do: the
+// markers a text lacks weigh this much of what they would.
+constexpr double dispersao_brasileiras = 0.7;
 // Brazilian when the log-likelihood of Brazilian against European text exceeds this: one sure
 // marker decides a short text, an ambiguous one needs company.
-constexpr double limiar_brasileiro = 2.5;
+constexpr double limiar_brasileiro = 2.0;
 
 constexpr std::size_t tamanho_minimo_radical = 3;
 
@@ -346,7 +349,7 @@ double pontos_poisson(int n, Taxas taxas, double escala)
 double pontuacao_brasileira(const EvidenciaVeredicto& e)
 {
     const double milhares = static_cast<double>(e.palavras) / palavras_por_taxa;
-    const double escala_b = std::pow(milhares, expoente_brasileiras);
+    const double escala_b = std::pow(milhares, expoente_brasileiras) * dispersao_brasileiras;
     return pontos_poisson(e.seguras, taxa_seguras, escala_b) +
            pontos_poisson(e.construcoes, taxa_construcoes, escala_b) +
            pontos_poisson(e.ambiguas, taxa_ambiguas, escala_b) +
