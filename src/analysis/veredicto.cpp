@@ -49,7 +49,7 @@ constexpr double expoente_europeias = 0.52;
 constexpr double dispersao_brasileiras = 0.7;
 // Brazilian when the log-likelihood of Brazilian against European text exceeds this: one sure
 // marker decides a short text, an ambiguous one needs company.
-constexpr double limiar_brasileiro = 2.0;
+constexpr double limiar_brasileiro = 2.25;
 
 constexpr std::size_t tamanho_minimo_radical = 3;
 
