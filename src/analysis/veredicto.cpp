@@ -25,6 +25,13 @@ constexpr qint64 milissegundos_por_segundo = 1000;
 constexpr qint64 estranhas_por_cento = 35;
 constexpr qint64 palavras_minimas_idioma = 20;
 constexpr qsizetype letras_minimas_idioma = 4;
+// Each weighed word costs a look-up in a list far larger than the processor's caches: past its
+// first words a text whose share leaves no doubt is not weighed further, and a doubtful one only
+// one word in this many, spread over the rest.
+constexpr qint64 palavras_todas_idioma = 400;
+constexpr qint64 passo_idioma = 16;
+constexpr qint64 sem_duvida_abaixo = 15;
+constexpr qint64 sem_duvida_acima = 55;
 
 // The verdict weighs the distinct markers as counts of rare events: expected counts per 1,000
 // words in Brazilian and in European text. A European text writes a Brazilian marker only as a
@@ -178,6 +185,12 @@ bool tem_vogal(QStringView palavra)
 // more with a vowel.
 void pesar_idioma(ContagemVeredicto& contagem, QStringView palavra)
 {
+    if (contagem.palavras_idioma >= palavras_todas_idioma) {
+        const qint64 por_cento = contagem.estranhas * 100 / (2 * contagem.palavras_idioma);
+        if (por_cento < sem_duvida_abaixo || por_cento >= sem_duvida_acima ||
+            contagem.palavras % passo_idioma != 0)
+            return;
+    }
     for (const QStringView parte : palavra.tokenize(u'-')) {
         if (parte.size() < letras_minimas_idioma || !tem_vogal(parte))
             continue;

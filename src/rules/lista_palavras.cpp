@@ -6,11 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <vector>
 
 extern "C" {
 extern const unsigned char vx_lista_palavras_inicio[];
-extern const unsigned char vx_lista_palavras_fim[];
+extern const unsigned char vx_lista_palavras_baldes[];
 }
 
 namespace regras {
@@ -19,24 +18,13 @@ namespace {
 
 constexpr int bits_balde = 16;
 
-/// The sorted keys, and where each run of keys with the same top bits starts: a look-up
-/// searches a handful of keys instead of the whole list.
+/// The sorted keys, and where each run of keys with the same top bits starts (2^bits_balde + 1
+/// offsets, written with the list): a look-up reads a handful of keys, and nothing is built or
+/// read whole at run time.
 struct Indice {
-    const std::uint64_t* chaves = nullptr;
-    std::vector<std::uint32_t> inicio_balde; ///< 2^bits_balde + 1 offsets
-
-    Indice()
-    {
-        chaves = reinterpret_cast<const std::uint64_t*>(vx_lista_palavras_inicio);
-        const auto n = static_cast<std::size_t>(vx_lista_palavras_fim - vx_lista_palavras_inicio) /
-                       sizeof(std::uint64_t);
-        inicio_balde.assign((std::size_t{1} << bits_balde) + 1, static_cast<std::uint32_t>(n));
-        for (std::size_t i = n; i-- > 0;)
-            inicio_balde[chaves[i] >> (64 - bits_balde)] = static_cast<std::uint32_t>(i);
-        // An empty bucket starts where the next one does.
-        for (std::size_t b = inicio_balde.size() - 1; b-- > 0;)
-            inicio_balde[b] = std::min(inicio_balde[b], inicio_balde[b + 1]);
-    }
+    const std::uint64_t* chaves = reinterpret_cast<const std::uint64_t*>(vx_lista_palavras_inicio);
+    const std::uint32_t* inicio_balde =
+        reinterpret_cast<const std::uint32_t*>(vx_lista_palavras_baldes);
 };
 
 const Indice& indice()
