@@ -7,6 +7,7 @@
 #include "textos/regras.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -153,32 +154,8 @@ double logaritmo_razao(double a, double b)
 
 bool tem_vogal(QStringView palavra)
 {
-    for (const QChar c : palavra) {
-        switch (c.unicode()) {
-        case u'a':
-        case u'e':
-        case u'i':
-        case u'o':
-        case u'u':
-        case u'y':
-        case u'á':
-        case u'é':
-        case u'í':
-        case u'ó':
-        case u'ú':
-        case u'â':
-        case u'ê':
-        case u'ô':
-        case u'ã':
-        case u'õ':
-        case u'à':
-        case u'ü':
-            return true;
-        default:
-            break;
-        }
-    }
-    return false;
+    static constexpr QStringView vogais = u"aeiouyáéíóúâêôãõàü";
+    return std::any_of(palavra.begin(), palavra.end(), [](QChar c) { return vogais.contains(c); });
 }
 
 // Weighs a word of the text for its language: each part of a compound of four letters or
@@ -321,16 +298,14 @@ void contar_texto(ContagemVeredicto& contagem, QStringView forma_a)
 
 EvidenciaVeredicto evidencia(const ContagemVeredicto& contagem, qint64 ocorrencias)
 {
-    EvidenciaVeredicto e{contagem.contagem_a,
-                         contagem.contagem_b,
-                         contagem.europeias,
-                         contagem.palavras,
-                         ocorrencias,
-                         0,
-                         0,
-                         0,
-                         contagem.palavras_idioma,
-                         contagem.estranhas};
+    EvidenciaVeredicto e;
+    e.contagem_a = contagem.contagem_a;
+    e.contagem_b = contagem.contagem_b;
+    e.europeias = contagem.europeias;
+    e.palavras = contagem.palavras;
+    e.ocorrencias = ocorrencias;
+    e.palavras_idioma = contagem.palavras_idioma;
+    e.estranhas = contagem.estranhas;
     for (const ClasseMarca classe : contagem.lexemas_brasileiros) {
         switch (classe) {
         case ClasseMarca::segura:
