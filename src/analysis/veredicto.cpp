@@ -172,8 +172,9 @@ void pesar_idioma(ContagemVeredicto& contagem, QStringView palavra)
         if (parte.size() < letras_minimas_idioma || !tem_vogal(parte))
             continue;
         ++contagem.palavras_idioma;
-        if (!regras::palavra_da_lista(parte))
-            contagem.estranhas += regras::palavra_inglesa(parte) ? 1 : 2;
+        const regras::PresencaAproximada p = regras::presenca_aproximada(parte);
+        if (!p.portugues)
+            contagem.estranhas += p.ingles ? 1 : 2;
     }
 }
 
@@ -231,7 +232,8 @@ MarcaBrasileira marca_brasileira(QStringView erro, QStringView sugestao)
         marca.classe = ClasseMarca::construcao;
     for (const QStringView palavra : trocadas) {
         for (const QStringView parte : palavra.tokenize(u'-')) {
-            if (!regras::palavra_europeia(parte) && !regras::palavra_inglesa(parte))
+            const regras::PresencaAproximada p = regras::presenca_aproximada(parte);
+            if (!p.europeia && !p.ingles)
                 marca.classe = ClasseMarca::segura;
         }
     }

@@ -10,6 +10,7 @@
 extern "C" {
 extern const unsigned char vx_lista_palavras_inicio[];
 extern const unsigned char vx_lista_palavras_baldes[];
+extern const unsigned char vx_lista_palavras_compacta[];
 }
 
 namespace regras {
@@ -17,6 +18,9 @@ namespace regras {
 namespace {
 
 constexpr int bits_balde = 16;
+// The compact copy keeps, per key, the 12 bits after the bucket's and the four flags.
+constexpr int bits_resto = 12;
+constexpr std::uint16_t mascara_resto = (1U << bits_resto) - 1;
 
 /// The sorted keys, and where each run of keys with the same top bits starts (2^bits_balde + 1
 /// offsets, written with the list): a look-up reads a handful of keys, and nothing is built or
@@ -94,9 +98,25 @@ bool palavra_inglesa(QStringView palavra)
     return (marcas_da_palavra(palavra) & marca_ingles) != 0;
 }
 
-bool palavra_europeia(QStringView palavra)
+PresencaAproximada presenca_aproximada(QStringView palavra)
 {
-    return (marcas_da_palavra(palavra) & marca_europeia) != 0;
+    if (palavra.isEmpty())
+        return {};
+    const std::uint64_t chave = chave_palavra(palavra) << bits_marcas;
+    const auto balde = static_cast<std::size_t>(chave >> (64 - bits_balde));
+    const auto resto =
+        static_cast<std::uint16_t>((chave >> (64 - bits_balde - bits_resto)) & mascara_resto);
+    const auto* compacta = reinterpret_cast<const std::uint16_t*>(vx_lista_palavras_compacta);
+    const Indice& ind = indice();
+    const auto* inicio = compacta + ind.inicio_balde[balde];
+    const auto* fim = compacta + ind.inicio_balde[balde + 1];
+    // Sorted by the rest within a bucket, as the keys are.
+    const auto* it = std::lower_bound(inicio, fim, resto, [](std::uint16_t v, std::uint16_t r) {
+        return (v >> bits_marcas) < r;
+    });
+    if (it == fim || (*it >> bits_marcas) != resto)
+        return {};
+    return {(*it & marca_portugues) != 0, (*it & marca_ingles) != 0, (*it & marca_europeia) != 0};
 }
 
 } // namespace regras

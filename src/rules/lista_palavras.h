@@ -18,8 +18,16 @@ enum class Presenca {
 /// True when the English list holds the word, in any case ("cache", "Celsius").
 [[nodiscard]] bool palavra_inglesa(QStringView palavra);
 
-/// True when the European list holds the word, in any case ("arquivo", an archive there).
-[[nodiscard]] bool palavra_europeia(QStringView palavra);
+/// Which lists hold the word, read from a compact copy of the list: a few unlisted words in a
+/// thousand pass for listed ones, but a look-up reads a quarter of the memory (for the share of
+/// a text's words that no list knows, and the verdict's few look-ups).
+struct PresencaAproximada {
+    bool portugues = false; ///< either Portuguese list, in any case
+    bool ingles = false;
+    bool europeia = false; ///< the European list, in any case ("arquivo", an archive there)
+};
+
+[[nodiscard]] PresencaAproximada presenca_aproximada(QStringView palavra);
 
 /// True when either Portuguese list holds the word, in any case.
 [[nodiscard]] inline bool palavra_da_lista(QStringView palavra)
