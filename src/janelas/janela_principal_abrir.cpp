@@ -260,6 +260,9 @@ void JanelaPrincipal::ligar_largadas()
         return true;
     };
     largador_->set_target(this);
+    // The editor takes drops of its own (text): its files take the same road.
+    connect(vista_.editor.TntRichEdit1, &controlos::EditorUnicode::ficheirosLargados, largador_,
+            &controlos::LargadorFicheiros::tratar_largada);
 }
 
 void JanelaPrincipal::ficheiros_largados(const QStringList& ficheiros)
