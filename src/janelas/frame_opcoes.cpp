@@ -86,9 +86,6 @@ void FrameOpcoes::construir()
                                          chkIgnoraTags, chkIgnoraTags2, chkPerguntaGuardar}) {
         rodape->addWidget(w);
     }
-    // Unsaved edits are always asked about: the box would change nothing, so it is not shown
-    // (its key stays in the settings file).
-    chkPerguntaGuardar->hide();
 
     spee = grupo(grb_opcoes, u"spee"_s, u"Procurar por actualizações"_s);
     auto* actualizacoes = new QGridLayout(spee);

@@ -3,6 +3,7 @@
 #include "colunas_documento.h"
 #include "controlos/editor_unicode.h"
 #include "definicoes/definicoes.h"
+#include "janelas/frame_opcoes.h"
 #include "janelas/janela_principal.h"
 #include "janelas/listagem_zip.h"
 #include "janelas/painel_editor.h"
@@ -10,6 +11,7 @@
 #include "services/ficheiros.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -24,6 +26,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <functional>
@@ -171,6 +174,39 @@ TEST_F(JanelaCarga, FecharComCorreccoesPerguntaGuardarDescartarCancelar)
         QFile::remove(legenda);
         ASSERT_TRUE(QFile::copy(exemplo(), legenda));
         QFile::setPermissions(legenda, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+// The options frame's box, ticked by default, decides whether closing with unsaved work asks.
+TEST_F(JanelaCarga, CaixaDasOpcoesDecideSeOFechoPergunta)
+{
+    const QByteArray original = no_disco();
+
+    const struct {
+        const char* nome;
+        bool desmarcar;
+    } casos[] = {
+        {"marcada", false},
+        {"desmarcada", true},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto janela = janela_com_correccao();
+        janela->vista().exame.btnOpcoes->click();
+        ui::FrameOpcoes* frame = janela->frame_opcoes();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->chkPerguntaGuardar->isVisible());
+        EXPECT_TRUE(frame->chkPerguntaGuardar->isChecked());
+        if (c.desmarcar)
+            frame->chkPerguntaGuardar->click();
+        QMessageBox::StandardButtons botoes;
+        const auto resposta = responder(QMessageBox::Cancel, &botoes);
+        EXPECT_EQ(janela->close(), c.desmarcar);
+        EXPECT_EQ(botoes == QMessageBox::StandardButtons(), c.desmarcar);
+        EXPECT_EQ(no_disco(), original);
+        EXPECT_EQ(ui::ler_ini(janela->ficheiro_ini()).perguntar_guardar, !c.desmarcar);
+        QFile::remove(janela->ficheiro_ini());
     }
 }
 
