@@ -89,7 +89,7 @@ class AvisosEditor {
 struct OpcoesEditor {
     bool correccao_automatica = true;
     bool avancar_apos_corrigir = false;
-    bool perguntar_guardar = false; ///< kept in the settings; unsaved edits are always asked about
+    bool perguntar_guardar = true; ///< ask before unsaved edits are dropped
     bool modo_avancado = false;
     bool chkDicionario = false;
     QString programa_palavra; ///< the outside word program of the dictionary mode; "" runs none

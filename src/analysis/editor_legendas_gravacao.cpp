@@ -38,8 +38,8 @@ qsizetype deslocar_erros_apagada(QList<Ocorrencia>& linhas, int numero, qsizetyp
 
 bool EditorLegendas::pergunta_legenda_alterada_avancar(MotivoPergunta motivo)
 {
-    // Asked whatever the settings say: nothing the user changed is dropped without a word.
-    if (!documento_.alterado)
+    // Unticked in the options, the user chose to drop unsaved edits without a word.
+    if (!opcoes_.perguntar_guardar || !documento_.alterado)
         return true;
     const QString pergunta = motivo == MotivoPergunta::fecho
                                  ? descodificar_literal(textos::txt_pergunta_alteracoes)

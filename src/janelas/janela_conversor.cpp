@@ -1,12 +1,12 @@
 #include "janelas/janela_conversor.h"
 
+#include "janelas/dialogo_ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/conversor.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -103,7 +103,7 @@ JanelaConversor::JanelaConversor(const analise::Documento& documento, QWidget* p
         const QString filtro =
             descodificar_literal(destino == FormatoDestino::srt ? textos::txt_conv_filtro_srt
                                                                 : textos::txt_conv_filtro_sub);
-        return QFileDialog::getSaveFileName(this, windowTitle(), sugerido, filtro);
+        return escolher_ficheiro_guardar(this, windowTitle(), sugerido, filtro).value_or(QString());
     };
     confirmar = [this](const QString& pergunta) {
         return QMessageBox::question(this, windowTitle(), pergunta,

@@ -3,6 +3,7 @@
 // command line goes to the quiet program beside it.
 
 #include "analysis/execucao_silenciosa.h"
+#include "janelas/idioma.h"
 #include "janelas/janela_principal.h"
 #include "services/ficheiros.h"
 #include "services/programa_proprio.h"
@@ -68,6 +69,7 @@ int main(int argc, char* argv[])
         }
         escolher_plataforma();
         QApplication aplicacao(argc, argv);
+        QLocale::setDefault(ui::locale_programa()); // Qt's own dates and numbers
         QTranslator traducao; // Qt's own buttons and dialogs in European Portuguese
         if (traducao.load(u"qt_pt_PT"_s, servicos::pasta_programa())) {
             QCoreApplication::installTranslator(&traducao);

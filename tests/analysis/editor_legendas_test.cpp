@@ -1005,7 +1005,7 @@ TEST(EditorLegendas, PerguntaAntesDeLargarAlteracoes)
 
     const struct {
         const char* nome;
-        bool perguntar_guardar; ///< the setting no longer silences the question
+        bool perguntar_guardar; ///< unticked, unsaved edits are dropped without a question
         bool alterado;
         bool editado;
         M motivo;
@@ -1015,12 +1015,14 @@ TEST(EditorLegendas, PerguntaAntesDeLargarAlteracoes)
         bool gravado;
     } casos[] = {
         {"sem alteracoes", true, false, false, M::fecho, R::cancelar, true, 0, false},
-        {"predefinicao, cancelar", false, true, false, M::fecho, R::cancelar, false, 1, false},
+        {"fecho, cancelar", true, true, false, M::fecho, R::cancelar, false, 1, false},
         {"fecho, descartar", true, true, false, M::fecho, R::descartar, true, 1, false},
-        {"fecho, guardar", false, true, false, M::fecho, R::guardar, true, 1, true},
+        {"fecho, guardar", true, true, false, M::fecho, R::guardar, true, 1, true},
         {"largar, cancelar", true, true, false, M::largar, R::cancelar, false, 1, false},
-        {"so no editor, guardar", false, false, true, M::fecho, R::guardar, true, 1, true},
-        {"so no editor, cancelar", false, false, true, M::fecho, R::cancelar, false, 1, false},
+        {"so no editor, guardar", true, false, true, M::fecho, R::guardar, true, 1, true},
+        {"so no editor, cancelar", true, false, true, M::fecho, R::cancelar, false, 1, false},
+        {"sem perguntar, fecho", false, true, false, M::fecho, R::cancelar, true, 0, false},
+        {"sem perguntar, largar", false, true, true, M::largar, R::cancelar, true, 0, false},
     };
 
     // One case; a failed step ends that case only.
