@@ -211,7 +211,7 @@ qsizetype ajustar_sugestoes(QStringList& lista, const ContextoSugestoes& c)
 }
 
 Substituicao substituicao_com_quebras(QStringView texto, qsizetype inicio, qsizetype comprimento,
-                                     const QString& por)
+                                      const QString& por)
 {
     inicio = std::clamp<qsizetype>(inicio, 0, texto.size());
     comprimento = std::clamp<qsizetype>(comprimento, 0, texto.size() - inicio);

@@ -289,24 +289,21 @@ TEST(EditorSugestoes, SubstituicaoGuardaAsQuebras)
         const char* nome;
         QString texto;  ///< "|" between lines
         QString trecho; ///< the span replaced, as it stands in texto
-        QString por;
+        QString por;    ///< "|" between lines
         QString esperado;
     } casos[] = {
-        {"nas palavras iguais do inicio", u"você precisava|descansar."_s,
-         u"precisava|descansar"_s, u"precisava de descansar"_s, u"você precisava|de descansar."_s},
+        {"nas palavras iguais do inicio", u"você precisava|descansar."_s, u"precisava|descansar"_s,
+         u"precisava de descansar"_s, u"você precisava|de descansar."_s},
         {"nas palavras iguais do fim", u"Mas porque|razão?"_s, u"porque|razão"_s,
          u"por que razão"_s, u"Mas por que|razão?"_s},
-        {"sem diferenca de caixa", u"Voce|sabe"_s, u"Voce|sabe"_s, u"você sabe"_s,
-         u"você|sabe"_s},
-        {"no meio, o espaco mais perto", u"ela|vai"_s, u"ela|vai"_s, u"elas vão"_s,
-         u"elas|vão"_s},
+        {"sem diferenca de caixa", u"Voce|sabe"_s, u"Voce|sabe"_s, u"você sabe"_s, u"você|sabe"_s},
+        {"no meio, o espaco mais perto", u"ela|vai"_s, u"ela|vai"_s, u"elas vão"_s, u"elas|vão"_s},
         {"duas quebras", u"um|dois|três"_s, u"um|dois|três"_s, u"um e dois três"_s,
          u"um|e dois|três"_s},
         {"sem espaco, o de antes", u"Vou a|a casa"_s, u"a|a"_s, u"à"_s, u"Vou|à casa"_s},
         {"sem espaco, o de depois", u"a|a casa"_s, u"a|a"_s, u"à"_s, u"à|casa"_s},
         {"sem espaco nenhum, junta", u"10|000"_s, u"10|000"_s, u"10000"_s, u"10000"_s},
-        {"a sugestao com a sua quebra", u"ela|vai"_s, u"ela|vai"_s, u"elas|vão"_s,
-         u"elas|vão"_s},
+        {"a sugestao com a sua quebra", u"ela|vai"_s, u"ela|vai"_s, u"elas|vão"_s, u"elas|vão"_s},
         {"sem quebra no trecho", u"ela|vai embora"_s, u"vai"_s, u"foi"_s, u"ela|foi embora"_s},
     };
 
@@ -316,7 +313,7 @@ TEST(EditorSugestoes, SubstituicaoGuardaAsQuebras)
         const qsizetype inicio = c.texto.indexOf(c.trecho);
         ASSERT_GE(inicio, 0);
         const analise::Substituicao s =
-            analise::substituicao_com_quebras(t, inicio, c.trecho.size(), c.por);
+            analise::substituicao_com_quebras(t, inicio, c.trecho.size(), colunas::linhas(c.por));
         EXPECT_EQ(QString(t).replace(s.inicio, s.comprimento, s.por), colunas::linhas(c.esperado));
     }
 }
@@ -578,8 +575,8 @@ TEST(EditorLegendas, CorreccaoComQuebraGuardaAsLinhas)
         auto o = b.editor.opcoes();
         o.avancar_apos_corrigir = true;
         b.editor.definir_opcoes(o);
-        b.editor.definir_erros({linha(1, 6, tipo_geral, u"precisava descansar"_s,
-                                      u"precisava de descansar"_s)});
+        b.editor.definir_erros(
+            {linha(1, 6, tipo_geral, u"precisava descansar"_s, u"precisava de descansar"_s)});
         c.corrigir(b);
         EXPECT_EQ(colunas::texto(b.doc).at(0), u"Você precisava|de descansar."_s);
         EXPECT_EQ(analise::processar_srt(b.doc).at(2), u"Você precisava\r\nde descansar."_s);
@@ -810,6 +807,7 @@ TEST(EditorLegendas, PassarDepoisDeCorrigirParteDoErroCorrigido)
 {
     const QString primeira = u"uma frase bastante comprida que acaba numa casa"_s;
     const int longe = static_cast<int>(primeira.indexOf(u"casa"_s)) + 1;
+
     const struct {
         const char* nome;
         Direccao direccao;
@@ -843,16 +841,18 @@ TEST(EditorLegendas, AutocorrigirChegaATodosOsDeUmaSugestao)
 {
     const QString primeira = u"uma frase bastante comprida que acaba numa casa"_s;
     const int longe = static_cast<int>(primeira.indexOf(u"casa"_s)) + 1;
+
     const struct {
         const char* nome;
         QString sugestao_primeira;
         QStringList esperado;
     } casos[] = {
-        {"os seguintes na legenda do corrigido", u"coisa, loja"_s,
+        {"os seguintes na legenda do corrigido",
+         u"coisa, loja"_s,
          {primeira, u"a coisa e a venda"_s, u"fim"_s}},
-        {"o primeiro, que estava aberto", u"coisa"_s,
-         {u"uma frase bastante comprida que acaba numa coisa"_s, u"a coisa e a venda"_s,
-          u"fim"_s}},
+        {"o primeiro, que estava aberto",
+         u"coisa"_s,
+         {u"uma frase bastante comprida que acaba numa coisa"_s, u"a coisa e a venda"_s, u"fim"_s}},
     };
 
     for (const auto& c : casos) {
