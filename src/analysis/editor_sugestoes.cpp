@@ -221,7 +221,8 @@ Substituicao substituicao_com_quebras(QStringView texto, qsizetype inicio, qsize
 
     // The words kept at the head and the tail; a break reads as the space it stands for.
     const auto igual = [](QChar a, QChar b) {
-        return (a == u'\n' ? QChar(u' ') : a).toLower() == b.toLower();
+        return servicos::minuscula_locale(a == u'\n' ? QChar(u' ') : a) ==
+               servicos::minuscula_locale(b);
     };
     const qsizetype n = antigo.size();
     const qsizetype m = por.size();
