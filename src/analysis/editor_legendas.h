@@ -328,6 +328,9 @@ class EditorLegendas {
     qsizetype inicio_erro_texto_ = 0;
     qsizetype comprimento_erro_ = 0;
     std::optional<std::pair<int, int>> erro_memorizado_; ///< line and position
+    /// Line and position of the error just corrected: the next step starts there, not at the
+    /// row selected after it.
+    std::optional<std::pair<int, int>> erro_corrigido_;
 
     EstadoPainel painel_;
     bool corrigir_e_avancar_ = false; ///< set while a double-click on a suggestion corrects

@@ -122,6 +122,7 @@ void EditorLegendas::apagar_legenda_seleccionada()
     seleccao_erro_ = deslocar_erros_apagada(erros_, static_cast<int>(k) + 1, seleccao_erro_);
     erro_seleccionado_ = {};
     linha_aberta_.reset();
+    erro_corrigido_.reset(); // its line number belongs to the numbering before
     limpar_sugestoes();
     // Row k went; the rows after it moved up and may show new numbers.
     vista_.legendas_trocadas({k, n - k, n - 1 - k});
