@@ -63,19 +63,23 @@ QString nome_unarr(ar_archive* a)
     return nome ? QString::fromUtf8(nome) : QString();
 }
 
-// The entry's declared size is all libunarr ever gives back, so it alone is held to the cap.
+// libunarr reads exactly the size the header declares. Up to the cap that much is read, a block
+// at a time: a header that claims more than the entry holds fails there, as damage; an entry
+// that really holds more than the cap is too large.
 Resultado<QByteArray> dados_unarr(ar_archive* a, qint64 limite)
 {
-    const size_t tamanho = ua().ar_entry_get_size(a);
+    const quint64 tamanho = ua().ar_entry_get_size(a);
+    const auto a_ler = static_cast<qsizetype>(std::min<quint64>(tamanho, limite));
+    QByteArray dados;
+    QByteArray bloco(tamanho_bloco_leitura, Qt::Uninitialized);
+    while (dados.size() < a_ler) {
+        const qsizetype n = std::min(bloco.size(), a_ler - dados.size());
+        if (!ua().ar_entry_uncompress(a, bloco.data(), static_cast<size_t>(n)))
+            return erro(ErroArquivo::danificado);
+        dados.append(bloco.constData(), n);
+    }
     if (tamanho > static_cast<quint64>(limite))
         return erro(ErroArquivo::demasiado_grande);
-    QByteArray dados(static_cast<qsizetype>(tamanho), Qt::Uninitialized);
-    for (qsizetype feito = 0; feito < dados.size();) {
-        const qsizetype n = std::min(tamanho_bloco_leitura, dados.size() - feito);
-        if (!ua().ar_entry_uncompress(a, dados.data() + feito, static_cast<size_t>(n)))
-            return erro(ErroArquivo::danificado);
-        feito += n;
-    }
     return dados;
 }
 

@@ -83,16 +83,21 @@ Resultado<QByteArray> dados_entrada(archive* a, archive_entry* entrada, qint64 l
 {
     if (la().archive_entry_is_encrypted(entrada))
         return erro(ErroArquivo::senha);
-    if (la().archive_entry_size_is_set(entrada) && la().archive_entry_size(entrada) > limite)
-        return erro(ErroArquivo::demasiado_grande);
+    // The size the header declares is not held to the cap: the read says what the entry holds,
+    // and an entry that holds other than it declares is damaged, under the cap or not.
+    const bool declarado = la().archive_entry_size_is_set(entrada) != 0;
+    const qint64 tamanho = declarado ? la().archive_entry_size(entrada) : -1;
     QByteArray dados;
     QByteArray bloco(tamanho_bloco_leitura, Qt::Uninitialized);
     for (;;) {
         const la_ssize_t n = la().archive_read_data(a, bloco.data(), bloco.size());
         if (n < 0)
             return erro_archive(a);
-        if (n == 0)
+        if (n == 0) {
+            if (declarado && dados.size() != tamanho)
+                return erro(ErroArquivo::danificado);
             return dados;
+        }
         if (dados.size() + n > limite)
             return erro(ErroArquivo::demasiado_grande);
         dados.append(bloco.constData(), n);

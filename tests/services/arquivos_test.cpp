@@ -304,6 +304,19 @@ TEST(ZipBytes, NomeExactoELimite)
     EXPECT_FALSE(servicos::zip_listar_entradas(fixture("danificado.zip")).ok());
 }
 
+// An entry whose header claims more bytes than it holds is damaged under any cap, never too
+// large: the read, not the header, says how much it holds.
+TEST(ZipBytes, CabecalhoQueDizMaisDoQueTemEDanificado)
+{
+    const QString zip = fixture("cabecalho_maior_que_os_dados.zip");
+    for (const qint64 cap : {qint64{1000}, qint64{9984}, limite}) {
+        SCOPED_TRACE(cap);
+        const auto bytes = servicos::zip_ler_bytes(zip, u"b.SUB"_s, cap);
+        ASSERT_FALSE(bytes.ok());
+        EXPECT_EQ(bytes.erro().codigo, servicos::codigo(ErroArquivo::danificado));
+    }
+}
+
 TEST(ZipBytes, EntradaComSenha)
 {
     QTemporaryDir pasta;
