@@ -290,6 +290,22 @@ TEST(Rar, ListagemRar5DanificadaDaONomesAntes)
     EXPECT_EQ(*nomes, (QStringList{u"leia-me.txt"_s, u"episódio 1.srt"_s}));
 }
 
+// A RAR 5 entry whose header marks it enciphered is refused as needing a password, as zip and
+// RAR 4 entries are; the other entry of the archive reads.
+TEST(Rar, EntradaRar5CifradaPedeSenha)
+{
+    const QString rar = fixture("rar5_cifrada.rar");
+    const auto nomes = servicos::rar_listar_ex(rar);
+    ASSERT_TRUE(nomes.ok());
+    EXPECT_EQ(*nomes, (QStringList{u"aberta.srt"_s, u"fechada.srt"_s}));
+    const auto fechada = servicos::rar_ler_entrada(rar, u"fechada.srt"_s, limite);
+    ASSERT_FALSE(fechada.ok());
+    EXPECT_EQ(fechada.erro().codigo, servicos::codigo(ErroArquivo::senha));
+    const auto aberta = servicos::rar_ler_entrada(rar, u"aberta.srt"_s, limite);
+    ASSERT_TRUE(aberta.ok());
+    EXPECT_TRUE(aberta->contains("Legenda aberta 5."));
+}
+
 TEST(ZipBytes, NomeExactoELimite)
 {
     const QString zip = fixture("sub_depois_srt_utf8.zip");
