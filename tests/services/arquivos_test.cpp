@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -304,6 +306,45 @@ TEST(Rar, EntradaRar5CifradaPedeSenha)
     const auto aberta = servicos::rar_ler_entrada(rar, u"aberta.srt"_s, limite);
     ASSERT_TRUE(aberta.ok());
     EXPECT_TRUE(aberta->contains("Legenda aberta 5."));
+}
+
+// What the process writes to its standard error while `f` runs.
+template <typename F> QByteArray erro_padrao_durante(F&& f)
+{
+    QTemporaryDir pasta;
+    QFile destino(pasta.filePath(u"stderr"_s));
+    if (!pasta.isValid() || !destino.open(QIODevice::ReadWrite)) {
+        ADD_FAILURE() << "no file for standard error";
+        return {};
+    }
+    std::fflush(stderr);
+    const int antigo = ::dup(STDERR_FILENO);
+    ::dup2(destino.handle(), STDERR_FILENO);
+    f();
+    std::fflush(stderr);
+    ::dup2(antigo, STDERR_FILENO);
+    ::close(antigo);
+    destino.seek(0);
+    return destino.readAll();
+}
+
+// libunarr's own lines ("RAR 5 format isn't supported", a checksum that does not match) never
+// reach standard error: the caller's message is the only one.
+TEST(Rar, LibunarrNaoEscreveNoErroPadrao)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString danificado = danificar(pasta, "rar4_uma.rar", "legenda 3.");
+    const QByteArray escrito = erro_padrao_durante([&] {
+        EXPECT_FALSE(servicos::rar_listar(fixture("rar5_uma.rar")).ok());
+        EXPECT_FALSE(
+            servicos::rar_ler_entrada2(fixture("rar5_uma.rar"), u"filme.srt"_s, limite).ok());
+        EXPECT_FALSE(servicos::rar_ler_entrada2(danificado, u"legendas/filme.srt"_s, limite).ok());
+        EXPECT_FALSE(servicos::rar_listar(fixture("danificado.zip")).ok());
+    });
+    EXPECT_EQ(escrito, QByteArray());
+    // Standard error itself still works.
+    EXPECT_EQ(erro_padrao_durante([] { std::fputs("nosso\n", stderr); }), "nosso\n");
 }
 
 TEST(ZipBytes, NomeExactoELimite)
