@@ -45,10 +45,9 @@ Erro erro_archive(archive* a)
                 la().archive_error_string(a));
 }
 
-Resultado<Archive> abrir(const QString& arquivo, FormatoArquivo formato)
+// An archive of that kind opened by `ligar` (a file or memory); `ligar` returns libarchive's code.
+template <typename Ligar> Resultado<Archive> abrir_com(FormatoArquivo formato, Ligar&& ligar)
 {
-    if (!QFileInfo(arquivo).isFile())
-        return erro(ErroArquivo::inexistente);
     if (biblioteca_archive() == nullptr)
         return Erro{codigo(ErroArquivo::danificado), erro_biblioteca_archive()};
     preparar_locale_arquivos();
@@ -64,10 +63,19 @@ Resultado<Archive> abrir(const QString& arquivo, FormatoArquivo formato)
         la().archive_read_support_format_rar(a.get());
         la().archive_read_support_format_rar5(a.get());
     }
-    if (la().archive_read_open_filename(a.get(), QFile::encodeName(arquivo).constData(),
-                                        tamanho_bloco_leitura) != ARCHIVE_OK)
+    if (ligar(a.get()) != ARCHIVE_OK)
         return erro(ErroArquivo::danificado, la().archive_error_string(a.get()));
     return a;
+}
+
+Resultado<Archive> abrir(const QString& arquivo, FormatoArquivo formato)
+{
+    if (!QFileInfo(arquivo).isFile())
+        return erro(ErroArquivo::inexistente);
+    return abrir_com(formato, [&](archive* a) {
+        return la().archive_read_open_filename(a, QFile::encodeName(arquivo).constData(),
+                                               tamanho_bloco_leitura);
+    });
 }
 
 QString nome_entrada(archive_entry* entrada)
@@ -124,12 +132,12 @@ void preparar_locale_arquivos()
     });
 }
 
-Resultado<QStringList> listar_entradas(const QString& arquivo, FormatoArquivo formato,
-                                       bool* completa)
+namespace {
+
+Resultado<QStringList> listar_aberto(Resultado<Archive> a, bool* completa)
 {
     if (completa)
         *completa = false;
-    Resultado<Archive> a = abrir(arquivo, formato);
     if (!a)
         return a.erro();
     archive* ar = a.valor().get();
@@ -146,6 +154,25 @@ Resultado<QStringList> listar_entradas(const QString& arquivo, FormatoArquivo fo
     if (completa && !nomes.isEmpty())
         return nomes;
     return erro_archive(ar);
+}
+
+} // namespace
+
+Resultado<QStringList> listar_entradas(const QString& arquivo, FormatoArquivo formato,
+                                       bool* completa)
+{
+    return listar_aberto(abrir(arquivo, formato), completa);
+}
+
+Resultado<QStringList> listar_entradas_dados(QByteArrayView dados, FormatoArquivo formato,
+                                             bool* completa)
+{
+    return listar_aberto(abrir_com(formato,
+                                   [&](archive* a) {
+                                       return la().archive_read_open_memory(
+                                           a, dados.constData(), static_cast<size_t>(dados.size()));
+                                   }),
+                         completa);
 }
 
 Resultado<QByteArray> ler_primeira_entrada(const QString& arquivo, FormatoArquivo formato,

@@ -41,6 +41,10 @@ void preparar_locale_arquivos();
 [[nodiscard]] Resultado<QStringList> listar_entradas(const QString& arquivo, FormatoArquivo formato,
                                                      bool* completa = nullptr);
 
+/// The same for an archive held in memory.
+[[nodiscard]] Resultado<QStringList>
+listar_entradas_dados(QByteArrayView dados, FormatoArquivo formato, bool* completa = nullptr);
+
 /// The bytes of the first entry whose name passes `aceitar`; ErroArquivo::demasiado_grande
 /// past `limite` bytes (the read stops there, whatever the entry's header claims: an entry that
 /// holds other than its header declares is ErroArquivo::danificado, under the cap or not).
