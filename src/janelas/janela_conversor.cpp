@@ -157,7 +157,12 @@ void JanelaConversor::converter_para(FormatoDestino destino)
         return;
     }
     ProgressBar2->setVisible(true);
-    const analise::ConversaoDocumento conversao = apresentador_.converter(destino);
+    analise::ConversaoDocumento conversao = apresentador_.converter(destino);
+    if (analise::ApresentadorConversor::oferecer_utf8(conversao) &&
+        confirmar(conversao.recusa->mensagem + u"\n"_s +
+                  descodificar_literal(textos::txt_conv_pergunta_utf8))) {
+        conversao = apresentador_.converter(destino, servicos::Codificacao::utf8);
+    }
     if (conversao.recusa) {
         ProgressBar2->setVisible(false);
         mostrar_mensagem(descodificar_literal(textos::txt_conv_recusada) + u"\n"_s +

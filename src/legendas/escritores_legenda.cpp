@@ -96,9 +96,14 @@ servicos::Resultado<QByteArray> codificar_linhas(const QStringList& linhas, Codi
     case Codificacao::ansi: {
         bool perdas = false;
         QByteArray bytes = servicos::para_ansi(texto, &perdas);
-        if (perdas || descodificar_legenda(bytes).texto != texto) {
+        if (perdas) {
             return erro(ErroGravacao::perdas_ansi,
                         descodificar_literal(textos::txt_msg_perda_ansi));
+        }
+        // Every character has its byte, but the bytes would open as other text.
+        if (descodificar_legenda(bytes).texto != texto) {
+            return erro(ErroGravacao::perdas_ansi,
+                        descodificar_literal(textos::txt_msg_ansi_relida));
         }
         return bytes;
     }
