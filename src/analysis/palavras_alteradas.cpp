@@ -81,9 +81,8 @@ QStringList variantes_acento(const QString& w)
 }
 
 /// The words a misreading of look-alike letters away: "l" for "I" (or the reverse) at the
-/// start, else the shapes of formas_ocr.h; a word with a capital keeps to the letters merged or
-/// split.
-QStringList variantes_ocr(const QString& w, QStringView original)
+/// start, else the shapes of formas_ocr.h; a name keeps to the letters merged or split.
+QStringList variantes_ocr(const QString& w, QStringView original, bool nome)
 {
     if (original.size() > 2 && (original[0] == u'l' || original[0] == u'I') &&
         so_minusculas(original.mid(1))) {
@@ -94,7 +93,7 @@ QStringList variantes_ocr(const QString& w, QStringView original)
         if (!r.isEmpty())
             return r;
     }
-    return correccoes_ocr(w, original.front().isUpper());
+    return correccoes_ocr(w, nome);
 }
 
 /// The words one common spelling slip away: "s" for "z" and back, "ss" for "ç" and back.
@@ -165,7 +164,7 @@ void verificar_palavra(const EntradaDetector& e, RelatorErros& relator, QStringV
             tipo = tem_marca(w) ? textos::txt_tipo_acento_c : textos::txt_tipo_falta_acento;
         }
         if (sugestoes.isEmpty() && o.construcoes_ocr) {
-            sugestoes = variantes_ocr(minus, w);
+            sugestoes = variantes_ocr(minus, w, nome);
             tipo = textos::txt_tipo_erro_ocr_b;
         }
         if (sugestoes.isEmpty() && o.construcoes_erros_comuns && !nome && w.size() >= 4) {
