@@ -36,9 +36,18 @@ carteira de habilitação = carta de condução
 parada de ônibus = paragem de autocarro
 placa do carro = matrícula do carro
 mão dupla = dois sentidos
+farol de neblina = farol de nevoeiro
+faróis de neblina = faróis de nevoeiro
 empilhadeira = empilhador
 escavadeira = escavadora
 # the house
+inflável = insuflável
+abridor de latas = abre-latas
+abridor de garrafas = abre-garrafas
+liquidificador = liquidificadora
+prendedor de roupa = mola da roupa
+prendedores de roupa = molas da roupa
+água sanitária = lixívia
 ducha = duche
 puxar a descarga = puxar o autoclismo
 dar descarga = puxar o autoclismo
@@ -79,7 +88,6 @@ customizadas = personalizadas
 customizados = personalizados
 # clothes and people
 bermuda = calções, bermudas
-óculos escuros = óculos de sol
 fumante = fumador
 fumantes = fumadores
 não fumante = não fumador
@@ -187,12 +195,8 @@ cachorros = cães, cachorros
 cachorrinho = cãozinho, cachorrinho
 violão = guitarra, violão
 torcida = claque, adeptos
-fazenda = quinta, fazenda
-fazendas = quintas, fazendas
 time = equipa
 times = equipas
-tela = ecrã, tela
-telas = ecrãs, telas
 """
 
 

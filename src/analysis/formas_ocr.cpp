@@ -136,7 +136,8 @@ QStringList correccoes_ocr(QStringView w, bool so_juncoes)
         for (qsizetype j = 0; j < sitios.size(); ++j) {
             const Sitio& a = sitios[i];
             const Sitio& b = sitios[j];
-            if (a.inicio + a.tamanho > b.inicio)
+            // Two letters swapped in a word of five change too much of it to be read back.
+            if (a.inicio + a.tamanho > b.inicio || (!a.juncao && !b.juncao && w.size() < 6))
                 continue;
             juntar(duas, com_trocas(w, {&a, &b}));
             if (duas.size() > 1)
