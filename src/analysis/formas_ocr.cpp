@@ -91,12 +91,12 @@ bool flexao_de_palavra(QStringView w)
         return true;
     if (w.endsWith(u"es") && regras::palavra_comum(w.chopped(2)))
         return true;
-    for (const auto& [fim, outro] : {std::pair{u"o", u"a"}, std::pair{u"a", u"o"},
-                                     std::pair{u"os", u"as"}, std::pair{u"as", u"os"}}) {
-        const QStringView f(fim);
-        if (w.endsWith(f) && regras::palavra_comum(w.chopped(f.size()).toString() + outro))
+    constexpr std::pair<QStringView, QStringView> generos[]{
+        {u"o", u"a"}, {u"a", u"o"}, {u"os", u"as"}, {u"as", u"os"}};
+    for (const auto& [fim, outro] : generos)
+        if (w.endsWith(fim) &&
+            regras::palavra_comum(w.chopped(fim.size()).toString().append(outro)))
             return true;
-    }
     return false;
 }
 

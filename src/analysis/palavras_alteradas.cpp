@@ -81,8 +81,9 @@ QStringList variantes_acento(const QString& w)
 }
 
 /// The words a misreading of look-alike letters away: "l" for "I" (or the reverse) at the
-/// start, else the shapes of formas_ocr.h; a name keeps to the letters merged or split.
-QStringList variantes_ocr(const QString& w, QStringView original, bool nome)
+/// start, else the shapes of formas_ocr.h; a word with a capital, a name perhaps even at the
+/// start of a sentence ("Riyal"), keeps to the letters merged or split.
+QStringList variantes_ocr(const QString& w, QStringView original)
 {
     if (original.size() > 2 && (original[0] == u'l' || original[0] == u'I') &&
         so_minusculas(original.mid(1))) {
@@ -93,7 +94,7 @@ QStringList variantes_ocr(const QString& w, QStringView original, bool nome)
         if (!r.isEmpty())
             return r;
     }
-    return correccoes_ocr(w, nome);
+    return correccoes_ocr(w, original.front().isUpper());
 }
 
 /// The words one common spelling slip away: "s" for "z" and back, "ss" for "ç" and back.
@@ -164,7 +165,7 @@ void verificar_palavra(const EntradaDetector& e, RelatorErros& relator, QStringV
             tipo = tem_marca(w) ? textos::txt_tipo_acento_c : textos::txt_tipo_falta_acento;
         }
         if (sugestoes.isEmpty() && o.construcoes_ocr) {
-            sugestoes = variantes_ocr(minus, w, nome);
+            sugestoes = variantes_ocr(minus, w);
             tipo = textos::txt_tipo_erro_ocr_b;
         }
         if (sugestoes.isEmpty() && o.construcoes_erros_comuns && !nome && w.size() >= 4) {

@@ -189,6 +189,7 @@ TEST(Construcoes, PalavrasAlteradas)
              u"Nnuito obrigado, yamos."_s,
              {{1, u"Nnuito"_s, u"Muito"_s}, {18, u"yamos"_s, u"vamos"_s}}},
             {"nome com troca", u"Vi o Yasco e a Ohrigaclo."_s, {}},
+            {"maiúscula no início da frase", u"Riyal saudita."_s, {}},
             {"grafia", u"São perigozos."_s, {{5, u"perigozos"_s, u"perigosos"_s}}},
             {"algarismo no fim", u"O medicament0."_s, {{3, u"medicament0"_s, u"medicamento"_s}}},
             {"algarismo no meio", u"Eu c0nheço."_s, {{4, u"c0nheço"_s, u"conheço"_s}}},
