@@ -62,25 +62,27 @@ Sitios sitios_de(QStringView w)
     return s;
 }
 
+/// A word being tried, on the stack: most tries find no word and need no string.
+using Forma = QVarLengthArray<QChar, maximo_letras + 8>;
+
 /// w with the shapes of the given places put back (places in order, not overlapping).
-QString com_trocas(QStringView w, std::initializer_list<const Sitio*> sitios)
+void com_trocas(QStringView w, std::initializer_list<const Sitio*> sitios, Forma& v)
 {
-    QString v;
-    v.reserve(w.size() + 2);
+    v.clear();
     qsizetype desde = 0;
     for (const Sitio* s : sitios) {
-        v += w.mid(desde, s->inicio - desde);
-        v += s->certo;
+        v.append(w.data() + desde, s->inicio - desde);
+        v.append(s->certo.data(), s->certo.size());
         desde = s->inicio + s->tamanho;
     }
-    v += w.mid(desde);
-    return v;
+    v.append(w.data() + desde, w.size() - desde);
 }
 
-void juntar(QStringList& lista, QString v)
+void juntar(QStringList& lista, const Forma& v)
 {
-    if (!lista.contains(v) && regras::palavra_comum(v))
-        lista << std::move(v);
+    const QStringView forma(v.constData(), v.size());
+    if (regras::palavra_comum(forma) && !lista.contains(forma))
+        lista << forma.toString();
 }
 
 /// A plural or the other gender of a word of the list ("noves", "negrita"): a form the lists
@@ -118,9 +120,13 @@ QStringList correccoes_ocr(QStringView w, bool so_juncoes)
     const Sitios sitios = sitios_de(w);
     QStringList juncoes;
     QStringList trocas;
-    for (const Sitio& s : sitios)
-        if (s.juncao || !so_juncoes)
-            juntar(s.juncao ? juncoes : trocas, com_trocas(w, {&s}));
+    Forma v;
+    for (const Sitio& s : sitios) {
+        if (s.juncao || !so_juncoes) {
+            com_trocas(w, {&s}, v);
+            juntar(s.juncao ? juncoes : trocas, v);
+        }
+    }
     if (!juncoes.isEmpty())
         return juncoes.size() <= 3 ? juncoes : QStringList();
     // One letter for another turns many short words, and many forms the lists lack, into
@@ -139,7 +145,8 @@ QStringList correccoes_ocr(QStringView w, bool so_juncoes)
             // Two letters swapped in a word of five change too much of it to be read back.
             if (a.inicio + a.tamanho > b.inicio || (!a.juncao && !b.juncao && w.size() < 6))
                 continue;
-            juntar(duas, com_trocas(w, {&a, &b}));
+            com_trocas(w, {&a, &b}, v);
+            juntar(duas, v);
             if (duas.size() > 1)
                 return {};
         }
