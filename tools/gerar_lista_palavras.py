@@ -1,19 +1,26 @@
 #!/usr/bin/env python3
 """Writes the word list the detectors consult: every word of Debian's European, Brazilian and
-English word lists, in small letters, as its key (chave_palavra.py) shifted left by three, with
-three flags in the low bits: 1, a Portuguese list holds the word in small letters (a common word,
+English word lists, in small letters, as its key (chave_palavra.py) shifted left by four, with
+four flags in the low bits: 1, a Portuguese list holds the word in small letters (a common word,
 not only a name); 2, a Portuguese list holds it; 4, the English list holds it (a loan such as
-"cache", a name such as "Celsius" is no Portuguese word without its accent). The keys go
-sorted into a binary file of little-endian words; a source file links that file into the program.
+"cache", a name such as "Celsius" is no Portuguese word without its accent); 8, a frequent word:
+among the frequent words of dialogue (palavras_frequentes.py) or counted three times or more in
+either variant of Debian's translation catalogs (the counts file, contar_palavras_brasileiras.py).
+The keys go sorted into a binary file of little-endian words; a source file links that file into
+the program.
 
   gerar_lista_palavras.py --portugues LISTA --brasileiro LISTA --ingles LISTA
-                          --binario FICHEIRO --fonte FICHEIRO
+                          --frequencias FICHEIRO --binario FICHEIRO --fonte FICHEIRO
 """
 import argparse
 import hashlib
 import struct
 
 from chave_palavra import MASCARA, chave_palavra
+from palavras_frequentes import PALAVRAS
+
+# Counted this many times in either variant, a word of the catalogs is frequent.
+CONTAGEM_FREQUENTE = 3
 
 
 def ler(caminho):
@@ -26,6 +33,7 @@ def main():
     a.add_argument("--portugues", required=True)
     a.add_argument("--brasileiro", required=True)
     a.add_argument("--ingles", required=True)
+    a.add_argument("--frequencias", required=True)
     a.add_argument("--binario", required=True)
     a.add_argument("--fonte", required=True)
     args = a.parse_args()
@@ -40,7 +48,16 @@ def main():
         if "'" not in p:
             m = p.lower()
             marcas[m] = marcas.get(m, 0) | 4
-    chaves = sorted({(chave_palavra(p) << 3 & MASCARA) | m for p, m in marcas.items()})
+    frequentes = set(PALAVRAS)
+    with open(args.frequencias, encoding="utf-8") as f:
+        for linha in f:
+            if not linha.startswith("#"):
+                palavra, *contagens = linha.rstrip("\n").split("\t")
+                if max(int(c) for c in contagens) >= CONTAGEM_FREQUENTE:
+                    frequentes.add(palavra)
+    for p in frequentes:
+        marcas[p] = marcas.get(p, 0) | 8
+    chaves = sorted({(chave_palavra(p) << 4 & MASCARA) | m for p, m in marcas.items()})
     dados = b"".join(struct.pack("<Q", c) for c in chaves)
     with open(args.binario, "wb") as f:
         f.write(dados)

@@ -49,7 +49,9 @@ const Indice& indice()
 constexpr std::uint64_t marca_comum = 1;
 constexpr std::uint64_t marca_portugues = 2;
 constexpr std::uint64_t marca_ingles = 4;
-constexpr std::uint64_t marcas = 7;
+constexpr std::uint64_t marca_frequente = 8;
+constexpr std::uint64_t marcas = 15;
+constexpr int bits_marcas = 4;
 
 /// The flags of the keys looked up last, by the key's low bits: words repeat, and the list is
 /// far larger than the processor's caches. Each thread has its own.
@@ -66,9 +68,9 @@ std::uint64_t marcas_da_palavra(QStringView palavra)
 {
     if (palavra.isEmpty())
         return 0;
-    const std::uint64_t chave = chave_palavra(palavra) << 3;
+    const std::uint64_t chave = chave_palavra(palavra) << bits_marcas;
     thread_local Memoria memoria;
-    const std::size_t i = (chave >> 3) & (Memoria::tamanho - 1);
+    const std::size_t i = (chave >> bits_marcas) & (Memoria::tamanho - 1);
     if (chave != 0 && memoria.chaves[i] == chave)
         return memoria.marcas[i];
     const std::uint64_t m = procurar(chave);
@@ -102,6 +104,11 @@ Presenca presenca_na_lista(QStringView palavra)
 bool palavra_inglesa(QStringView palavra)
 {
     return (marcas_da_palavra(palavra) & marca_ingles) != 0;
+}
+
+bool palavra_frequente(QStringView palavra)
+{
+    return (marcas_da_palavra(palavra) & marca_frequente) != 0;
 }
 
 } // namespace regras

@@ -1,6 +1,7 @@
 #pragma once
 // The word list the detectors consult: every word of Debian's European, Brazilian and English word
-// lists, linked into the program as sorted hashes (nothing to load; a small index on first use).
+// lists, with the frequent words marked, linked into the program as sorted hashes (nothing to
+// load; a small index on first use).
 
 #include <QStringView>
 
@@ -17,6 +18,10 @@ enum class Presenca {
 
 /// True when the English list holds the word, in any case ("cache", "Celsius").
 [[nodiscard]] bool palavra_inglesa(QStringView palavra);
+
+/// True when the word is among the frequent ones of dialogue or of the translation catalogs,
+/// compared in small letters.
+[[nodiscard]] bool palavra_frequente(QStringView palavra);
 
 /// True when either Portuguese list holds the word, in any case.
 [[nodiscard]] inline bool palavra_da_lista(QStringView palavra)

@@ -3,6 +3,7 @@
 
 #include "analysis/construcoes.h"
 #include "analysis/detectores.h"
+#include "analysis/formas_ocr.h"
 #include "colunas_documento.h"
 #include "legendas/abrir_legenda.h"
 #include "relator_gravador.h"
@@ -184,6 +185,11 @@ TEST(Construcoes, PalavrasAlteradas)
             {"l por I", u"lsto é bom."_s, {{1, u"lsto"_s, u"Isto"_s}}},
             {"cl por d", u"Vai clevagar."_s, {{5, u"clevagar"_s, u"devagar"_s}}},
             {"li por h", u"Não tenlio."_s, {{5, u"tenlio"_s, u"tenho"_s}}},
+            {"formas parecidas",
+             u"Nnuito obrigado, yamos."_s,
+             {{1, u"Nnuito"_s, u"Muito"_s}, {18, u"yamos"_s, u"vamos"_s}}},
+            {"nome com troca", u"Vi o Yasco e a Ohrigaclo."_s, {}},
+            {"maiúscula no início da frase", u"Riyal saudita."_s, {}},
             {"grafia", u"São perigozos."_s, {{5, u"perigozos"_s, u"perigosos"_s}}},
             {"algarismo no fim", u"O medicament0."_s, {{3, u"medicament0"_s, u"medicamento"_s}}},
             {"algarismo no meio", u"Eu c0nheço."_s, {{4, u"c0nheço"_s, u"conheço"_s}}},
@@ -199,6 +205,51 @@ TEST(Construcoes, PalavrasAlteradas)
             {"sigla", u"A NASA e a UEFA."_s, {}},
             {"composta", u"Um bem-vindo, um guarda-chuva."_s, {}},
         });
+}
+
+TEST(FormasOcr, AcertosEQuaseAcertos)
+{
+    struct CasoOcr {
+        const char* nome;
+        QString palavra;
+        bool so_juncoes;
+        QStringList esperado;
+    };
+
+    const QList<CasoOcr> casos{
+        // One misreading, either way, anywhere in the word.
+        {"rn por m", u"rnilagre"_s, false, {u"milagre"_s}},
+        {"nn por m", u"nnuito"_s, false, {u"muito"_s}},
+        {"ol por d", u"olepois"_s, false, {u"depois"_s}},
+        {"cl por d no início", u"cleixa"_s, false, {u"deixa"_s}},
+        {"ii por u", u"tiido"_s, false, {u"tudo"_s}},
+        {"vv por w", u"vvhisky"_s, false, {u"whisky"_s}},
+        {"ri por n", u"ciriema"_s, false, {u"cinema"_s}},
+        {"lc por k", u"lcit"_s, false, {u"kit"_s}},
+        {"m por rn", u"tumo"_s, false, {u"turno"_s}},
+        {"e por c", u"ehegou"_s, false, {u"chegou"_s}},
+        {"y por v", u"yerdade"_s, false, {u"verdade"_s}},
+        {"f por t", u"fempo"_s, false, {u"tempo"_s}},
+        {"h por b", u"trahalho"_s, false, {u"trabalho"_s}},
+        {"o por a", u"ontes"_s, false, {u"antes"_s}},
+        {"nome: junções sim", u"rnilagre"_s, true, {u"milagre"_s}},
+        // Two misreadings: the one frequent word they reach.
+        {"duas junções", u"verclacle"_s, false, {u"verdade"_s}},
+        {"troca e junção", u"ohrigaclo"_s, false, {u"obrigado"_s}},
+        // Near misses: left alone.
+        {"duas leituras", u"fola"_s, false, {}},
+        {"curta para troca", u"yai"_s, false, {}},
+        {"outro género de palavra da lista", u"conflita"_s, false, {}},
+        {"plural de palavra da lista", u"noves"_s, false, {}},
+        {"troca para palavra rara", u"subpasta"_s, false, {}},
+        {"duas para palavra rara", u"rnilagrc"_s, false, {}},
+        {"nome: trocas não", u"ehegou"_s, true, {}},
+        {"nada perto", u"xptz"_s, false, {}},
+    };
+    for (const CasoOcr& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(correccoes_ocr(c.palavra, c.so_juncoes), c.esperado);
+    }
 }
 
 TEST(Construcoes, CadaCategoriaSoOSeu)

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -181,15 +182,32 @@ TEST_F(ConteudoTabelas, ExcecoesRevistasSaoNecessarias)
     }
 }
 
-// What the Brazilian-words table reports is Brazilian Portuguese.
+/// The word in the Brazilian spelling of 2009 when it is written in the older one: without the
+/// diaeresis, the accent of an open diphthong before a vowel ("idéia"), the circumflex of "ôo"
+/// and "êem"; empty for any other word.
+QString sem_marcas_anteriores(const QString& p)
+{
+    static const QRegularExpression ditongo(u"([éó])i(?=.*[aeiou])"_s);
+    QString r = p;
+    r.replace(u'ü', u'u').replace(u"ôo"_s, u"oo"_s).replace(u"êem"_s, u"eem"_s);
+    for (auto m = ditongo.match(r); m.hasMatch(); m = ditongo.match(r))
+        r.replace(m.capturedStart(1), 1, m.captured(1) == u"é"_s ? u"e"_s : u"o"_s);
+    return r == p ? QString() : r;
+}
+
+// What the Brazilian-words table reports is Brazilian Portuguese, in the spelling of 2009 or in
+// the older one.
 TEST_F(ConteudoTabelas, ErrosBrasileirosSaoPalavrasBrasileiras)
 {
+    EXPECT_EQ(sem_marcas_anteriores(u"idéia"_s), u"ideia"_s);
+    EXPECT_EQ(sem_marcas_anteriores(u"herói"_s), QString());
     const auto* t = tabela(u"regras_palavras_brasileiras"_s);
     ASSERT_NE(t, nullptr);
     QStringList falhas;
     for (const auto& r : t->regras) {
         for (const QString& p : r.erro.split(u' ')) {
-            if (!br->conhece_nome(p)) {
+            const QString reformada = sem_marcas_anteriores(p);
+            if (!br->conhece_nome(p) && (reformada.isEmpty() || !br->conhece(reformada))) {
                 falhas.append(r.erro);
             }
         }
