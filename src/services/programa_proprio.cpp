@@ -44,7 +44,7 @@ bool ha_onde_mostrar_janela(int argc, char* argv[])
 
 QString aviso_sem_ecra()
 {
-    return u"não há ecrã onde mostrar a janela (DISPLAY e WAYLAND_DISPLAY estão vazias).\n"
+    return u"Não há ecrã onde mostrar a janela (DISPLAY e WAYLAND_DISPLAY estão vazias).\n"
            "Para examinar uma legenda sem janela, dê o ficheiro e depois -q:\n"
            "    vendrolix FICHEIRO -q"_s;
 }
