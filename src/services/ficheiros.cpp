@@ -288,11 +288,20 @@ Resultado<qint64> gravar(const QString& ficheiro, QByteArrayView dados, Gravar m
     return qint64{dados.size()};
 }
 
-// Opens the file for reading by its bytes. Opening a pipe never waits for a writer, and reading
-// one never waits for data.
+// Opens the file for reading by its bytes; a folder is refused (EISDIR) as it cannot be read.
+// Opening a pipe never waits for a writer, and reading one never waits for data.
 int abrir_leitura(const QString& ficheiro)
 {
-    return ::open(bytes_caminho(ficheiro).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(bytes_caminho(ficheiro).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+
+    struct stat info {};
+
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        errno = EISDIR;
+        return -1;
+    }
+    return fd;
 }
 
 // Appends up to `maximo` bytes read from the descriptor; what was read (0 at the end), or -1
@@ -562,6 +571,8 @@ QString motivo_falha(int erro_sistema)
         return descodificar_literal(textos::txt_falha_existe);
     case ELOOP:
         return descodificar_literal(textos::txt_falha_ligacao_recusada);
+    case EISDIR:
+        return descodificar_literal(textos::txt_falha_nao_ficheiro);
     default:
         return descodificar_literal(textos::txt_falha_sistema) + QString::number(erro_sistema);
     }

@@ -672,3 +672,26 @@ TEST_F(Ficheiros, NomesQueNaoSaoUtf8)
     EXPECT_EQ(o_que_esta_em(caminho_de_bytes(ligacao)), NoCaminho::nada);
     EXPECT_TRUE(existe(legenda)); // the link went, not the file
 }
+
+// A read never waits on a pipe, with or without a writer, and a folder is refused at the open.
+TEST_F(Ficheiros, LeituraNaoEsperaPorCanais)
+{
+    const QString canal = caminho(u"canal.srt"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(canal).constData(), 0600), 0);
+    const auto sem_escritor = ler_ficheiro(canal);
+    ASSERT_TRUE(sem_escritor.ok());
+    EXPECT_TRUE(sem_escritor.valor().isEmpty());
+
+    // A writer that holds the pipe open and writes nothing.
+    const int escritor = ::open(QFile::encodeName(canal).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(escritor, 0);
+    EXPECT_EQ(ler_ficheiro(canal).erro().codigo, codigo(ErroFicheiro::ler));
+    EXPECT_EQ(ler_bloco_ficheiro(canal, 10).erro().codigo, codigo(ErroFicheiro::ler));
+    ::close(escritor);
+
+    const auto pasta = ler_ficheiro(dir_.path());
+    ASSERT_FALSE(pasta.ok());
+    EXPECT_EQ(pasta.erro().codigo, codigo(ErroFicheiro::abrir));
+    EXPECT_EQ(pasta.erro().mensagem, motivo_falha(EISDIR));
+    EXPECT_FALSE(motivo_falha(EISDIR).contains(u"n.º"_s));
+}
