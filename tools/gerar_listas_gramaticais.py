@@ -3,9 +3,10 @@
 from the European word list (wportuguese) read through the European dictionary's morphology
 (hunspell-pt-pt's analysis of each word):
 
-- nomes.tsv: the words with a noun reading and no finite verb reading but a first person of
-  the present ("mulher", "colegas", "namorada", "aviso"; not "era"): after "ex", "vice", "pré"
-  or "pós" such a word is the second element of a compound ("ex mulher" for "ex-mulher");
+- nomes.tsv: the words with a noun or adjective reading and no finite verb reading but a first
+  person of the present ("mulher", "colegas", "namorada", "recluso", "aviso"; not "era"): after
+  "ex", "vice", "pré" or "pós" such a word is the second element of a compound ("ex mulher" for
+  "ex-mulher", "pré escolar" for "pré-escolar");
 - nomes_masculinos.tsv: masculine singular nouns that are no adjective and no verb but a
   participle or a first person ("exemplo", "resultado", "jeito"; not "feito", "comum"): after a
   determiner, "mal" or "bem" before one is "mau" or "bom" ("um mal exemplo");
@@ -70,9 +71,10 @@ def finita_nao_primeira(leitura):
 
 
 def nome(m, palavra):
-    """A noun reading and no finite verb reading but a first person of the present."""
+    """A noun or adjective reading and no finite verb reading but a first person of the
+    present."""
     ls = m.leituras(palavra)
-    return (any(l.get("CAT") in ("nc", "a_nc") for l in ls)
+    return (any(l.get("CAT") in ("nc", "a_nc", "adj") for l in ls)
             and not any(finita_nao_primeira(l) for l in ls))
 
 
@@ -149,7 +151,7 @@ def main():
     conjunto = set(palavras)
     masculinos = sorted(p for p in palavras if "-" not in p and nome_masculino(m, p))
     nomes = sorted(p for p in palavras if "-" not in p and nome(m, p))
-    escrever("nomes", "words with a noun reading and no finite verb reading.", nomes)
+    escrever("nomes", "words with a noun or adjective reading and no finite verb reading.", nomes)
     escrever("nomes_masculinos", "masculine singular nouns, no adjective nor verb.", masculinos)
     escrever("compostos_hifen", "compounds written with a hyphen after a prefix of the agreement.",
              compostos(m, conjunto, set(masculinos)))

@@ -100,13 +100,15 @@ bool pronome_sujeito(QStringView w)
 
 bool quantidade(QStringView x)
 {
-    return uma_de(x, {u"um",     u"uma",      u"dois",      u"duas",    u"três",    u"quatro",
-                      u"cinco",  u"seis",     u"sete",      u"oito",    u"nove",    u"dez",
-                      u"onze",   u"doze",     u"treze",     u"catorze", u"quinze",  u"vinte",
-                      u"trinta", u"quarenta", u"cinquenta", u"cem",     u"mil",     u"muitos",
-                      u"muitas", u"uns",      u"umas",      u"alguns",  u"algumas", u"vários",
-                      u"várias", u"tantos",   u"tantas",    u"poucos",  u"poucas",  u"meia",
-                      u"meio"}) ||
+    return uma_de(x,
+                  {u"um",        u"uma",       u"dois",       u"duas",    u"três",    u"quatro",
+                   u"cinco",     u"seis",      u"sete",       u"oito",    u"nove",    u"dez",
+                   u"onze",      u"doze",      u"treze",      u"catorze", u"quinze",  u"dezasseis",
+                   u"dezassete", u"dezoito",   u"dezanove",   u"vinte",   u"trinta",  u"quarenta",
+                   u"cinquenta", u"sessenta",  u"setenta",    u"oitenta", u"noventa", u"cem",
+                   u"duzentos",  u"trezentos", u"quinhentos", u"mil",     u"muitos",  u"muitas",
+                   u"uns",       u"umas",      u"alguns",     u"algumas", u"vários",  u"várias",
+                   u"tantos",    u"tantas",    u"poucos",     u"poucas",  u"meia",    u"meio"}) ||
            (!x.isEmpty() && x.front().isDigit());
 }
 
@@ -428,6 +430,10 @@ void senao(const EntradaDetector& e, const Leitura& l, std::size_t i, const QStr
         senao = true;
     if (uma_de(b, {u"quando"}))
         senao = true;
+    // An article and a noun, no pronoun and its verb: ", se não o prato perde a graça".
+    if (i > 0 && l.w[i].pontuacao_antes && uma_de(b, {u"o", u"a", u"os", u"as"}) &&
+        regras::e_nome(l.junto(i + 3)) && so_minusculas(l.junto(i + 3)))
+        senao = true;
     // "otherwise", after a command: "Despacha-te, se não vais perder o comboio", "Corre, se não
     // chegas tarde." (a condition would take the subjunctive, or a main clause after it).
     if (!senao && i > 0 && l.w[i].pontuacao_antes && l.sinal_depois(i - 1) == u',' &&
@@ -625,8 +631,11 @@ void verbo_antes_do_sujeito(const EntradaDetector& e, const Leitura& l, std::siz
                 u"minhas", u"teus",   u"tuas",    u"seus",   u"suas",    u"nossos",  u"nossas"}) ||
         (quantidade(det) && !uma_de(det, {u"um", u"uma", u"meia", u"meio"}) &&
          !det.front().isDigit());
-    // "as três" is a time of day, "muitas vezes" and "dois dias depois" say when.
-    if (!plural_det || quantidade(nome) || unidade_tempo(nome) || igual(nome, u"vezes"))
+    // "as três" is a time of day, "muitas vezes" and "dois dias depois" say when ("Faltam dois
+    // dias" is the subject).
+    if (!plural_det || quantidade(nome) || igual(nome, u"vezes") ||
+        (unidade_tempo(nome) &&
+         uma_de(l.junto(k + 2), {u"depois", u"antes", u"atrás", u"mais", u"seguidos"})))
         return;
     apoio::reportar(e.nr_linha, relator, l.w[i].inicio, tipo, a.toString(), caixa_de(plural, a));
 }

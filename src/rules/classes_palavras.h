@@ -6,7 +6,7 @@
 
 namespace regras {
 
-/// A word with a noun reading and no finite verb reading ("mulher", "colegas").
+/// A word with a noun or adjective reading and no finite verb reading ("mulher", "recluso").
 [[nodiscard]] bool e_nome(QStringView palavra);
 
 /// A masculine singular noun that is no adjective nor verb ("exemplo", "jeito").

@@ -277,9 +277,12 @@ TEST(Construcoes, LapsosDaFrase)
              u"Despacha-te, se não vais perder o comboio."_s,
              {{14, u"se não"_s, u"senão"_s}}},
             {"se não excepto", u"Quem, se não tu?"_s, {{7, u"se não"_s, u"senão"_s}}},
+            {"se não antes de artigo e nome",
+             u"Tem de estar quente, se não o prato perde a graça."_s,
+             {{22, u"se não"_s, u"senão"_s}}},
             {"senão e se não certos",
              u"Anda, senão perdemos o comboio. Diz-me, se não te importas. Pronto, se não "
-             u"queres, não comas. Se não vieres, liga."_s,
+             u"queres, não comas. Se não vieres, liga. Pede, se não o fizeres."_s,
              {}},
             {"porque no fim", u"Não sei porque."_s, {{9, u"porque"_s, u"porquê"_s}}},
             {"porque pergunta", u"Porque?"_s, {{1, u"Porque"_s, u"Porquê"_s}}},
@@ -313,6 +316,7 @@ TEST(Construcoes, LapsosDaFrase)
              u"Ainda não chegou os resultados."_s,
              {{11, u"chegou"_s, u"chegaram"_s}}},
             {"existir", u"Existe muitas razões."_s, {{1, u"Existe"_s, u"Existem"_s}}},
+            {"faltar tempo", u"Falta sessenta minutos!"_s, {{1, u"Falta"_s, u"Faltam"_s}}},
             {"verbo antes do sujeito certo",
              u"Chegaram os convidados. Ele chegou os dois. Acontece muitas vezes. Morreu dois "
              u"dias depois. Chegou às três."_s,
