@@ -21,7 +21,7 @@ import ctypes
 import os
 import re
 
-from regras_comum import PASTA_TABELAS, lista_palavras_pt
+from regras_comum import PASTA_TABELAS, dicionario, lista_palavras_pt
 
 PREFIXOS = ["ex", "vice", "pré", "pós", "pró", "recém", "além", "aquém", "sem", "bem", "mal"]
 
@@ -118,9 +118,10 @@ def compostos(m, conjunto, masculinos):
                 prefixo, _, x = palavra.partition("-")
                 if prefixo in PREFIXOS and x and "-" not in x and x == x.lower():
                     pares.add((prefixo, x))
+    pt = dicionario("pt_PT")
     r = []
     for prefixo, x in sorted(pares):
-        if x not in conjunto or len(x) < 3:
+        if x not in conjunto or len(x) < 3 or not pt.conhece(x):
             continue
         if prefixo in ("bem", "mal"):
             if x[0] not in "aeiouáéíóúâêôh" or not (x == "estar" or x.endswith(("ado", "ido"))):
@@ -132,7 +133,7 @@ def compostos(m, conjunto, masculinos):
             continue
         if prefixo in ("além", "aquém", "sem") and not nome(m, x):
             continue
-        r += [f"{prefixo}-{f}" for f in flexoes(m, x, conjunto)]
+        r += [f"{prefixo}-{f}" for f in flexoes(m, x, conjunto) if pt.conhece(f)]
     return sorted(set(r))
 
 

@@ -219,7 +219,11 @@ void compostos(const EntradaDetector& e, const Leitura& l, std::size_t i, const 
             antes, {u"é",       u"és",   u"são",    u"sou",     u"somos",   u"era",     u"eras",
                     u"eram",    u"está", u"estás",  u"estão",   u"estou",   u"estava",  u"estavas",
                     u"estavam", u"ser",  u"parece", u"pareces", u"parecia", u"bastante"});
-        if (!(nome_antes || (copula && b != u"estar")))
+        // After a noun the participle is its adjective: "um homem mal encarado".
+        const bool depois_de_nome = !antes.isEmpty() && so_minusculas(antes) &&
+                                    regras::e_nome(antes) && !determinante(antes);
+        const bool sozinho = l.w[i].inicio_frase && l.fim_de_frase(i + 1);
+        if (!(nome_antes || ((copula || depois_de_nome || sozinho) && b != u"estar")))
             return;
     }
     reportar(e, relator, tipo, l, i, i + 1, a.toString() + u'-' + b.toString());
@@ -244,6 +248,30 @@ void adjectivo_por_adverbio(const EntradaDetector& e, const Leitura& l, std::siz
     if (!determina || b.isEmpty() || !so_minusculas(b) || !regras::e_nome_masculino(b))
         return;
     reportar(e, relator, tipo, l, i, i + 1, (mal ? u"mau "_s : u"bom "_s) + b.toString());
+}
+
+/// "mau" for the adverb after a verb that is no copula: "Porta-se mau", "Isto cheira mau".
+void adverbio_por_adjectivo(const EntradaDetector& e, const Leitura& l, std::size_t i,
+                            const QString& tipo, RelatorErros& relator)
+{
+    const QStringView a = l.w[i].texto;
+    if (!igual(a, u"mau") || !so_minusculas(a) || !l.fim_de_oracao(i))
+        return;
+    const QStringView antes = l.antes(i);
+    const qsizetype hifen = antes.indexOf(u'-');
+    // A verb with its pronoun joined ("sinto-me", "porta-se"), or one of the verbs that a
+    // manner follows.
+    const bool verbo =
+        (hifen > 0 && pronome_enclitico(antes.mid(hifen + 1))) ||
+        uma_de(antes, {u"correu",   u"corre",  u"correram", u"cheira",    u"cheirava", u"cheiram",
+                       u"dormi",    u"dormiu", u"dormiste", u"dormimos",  u"acabou",   u"começou",
+                       u"terminou", u"portou", u"soa",      u"soou",      u"sabe",     u"fiz",
+                       u"fizeste",  u"fez",    u"fizeram",  u"escreve",   u"escreveu", u"fala",
+                       u"falou",    u"canta",  u"cantou",   u"joga",      u"jogou",    u"tratou",
+                       u"trata",    u"ouço",   u"ouve",     u"vejo",      u"vê",       u"respira",
+                       u"comeu",    u"dorme",  u"funciona", u"funcionou", u"vai",      u"vão"});
+    if (verbo)
+        apoio::reportar(e.nr_linha, relator, l.w[i].inicio, tipo, a.toString(), u"mal"_s);
 }
 
 // --- Impersonal "haver" and "fazer" made plural by an auxiliary --------------------------
@@ -338,7 +366,13 @@ bool verbo_movimento(QStringView w)
     // A pronoun joined after the verb does not change the motion: "levou-o".
     const qsizetype hifen = w.indexOf(u'-');
     const QStringView v = hifen > 0 ? w.left(hifen) : w;
-    return uma_de(v, {u"vou",      u"vais",   u"vai",      u"vamos",    u"vão",      u"ia",
+    return uma_de(v,
+                  {u"chegámos",    u"voltámos",    u"fomos",  u"levei",  u"levámos", u"regressei",
+                   u"regressámos", u"regressaram", u"vim",    u"vieste", u"veio",    u"viemos",
+                   u"vieram",      u"venho",       u"vens",   u"vem",    u"vêm",     u"ir",
+                   u"vir",         u"chegar",      u"voltar", u"levar",  u"trouxe",  u"trouxeram",
+                   u"traz",        u"trazes"}) ||
+           uma_de(v, {u"vou",      u"vais",   u"vai",      u"vamos",    u"vão",      u"ia",
                       u"ias",      u"íamos",  u"iam",      u"fui",      u"foste",    u"fomos",
                       u"foram",    u"irei",   u"irá",      u"iremos",   u"irão",     u"chego",
                       u"chegas",   u"chega",  u"chegamos", u"chegam",   u"cheguei",  u"chegou",
@@ -381,9 +415,15 @@ void ha_a(const EntradaDetector& e, const Leitura& l, std::size_t i, const QStri
         qsizetype hifen = antes.indexOf(u'-');
         const QStringView verbo = hifen > 0 ? antes.left(hifen) : antes;
         bool passado = false;
-        for (QStringView fim :
-             {u"ei", u"ou", u"eu", u"iu", u"aste", u"este", u"iste", u"aram", u"eram", u"iram"})
+        for (QStringView fim : {u"ei", u"ou", u"eu", u"iu", u"aste", u"este", u"iste", u"aram",
+                                u"eram", u"iram", u"ámos"})
             passado = passado || (verbo.size() > fim.size() + 1 && verbo.endsWith(fim));
+        // The first person of "-er" and "-ir" verbs: "conheci" beside "conheceu".
+        if (!passado && verbo.size() > 3 && verbo.endsWith(u'i')) {
+            const QString raiz = verbo.chopped(1).toString().toLower();
+            passado = regras::palavra_comum(QString(raiz + u"eu"_s)) ||
+                      regras::palavra_comum(QString(raiz + u"iu"_s));
+        }
         passado = passado || uma_de(verbo, {u"foi", u"fui", u"vi", u"tive", u"teve", u"estive",
                                             u"esteve", u"disse", u"fez", u"fiz", u"vim", u"veio",
                                             u"pus", u"pôs", u"soube", u"quis"});
@@ -649,6 +689,7 @@ void detectar_lapsos_frase(const EntradaDetector& e, const Palavras& w, RelatorE
     for (std::size_t i = 0; i < w.size(); ++i) {
         compostos(e, l, i, tipo, relator);
         adjectivo_por_adverbio(e, l, i, tipo, relator);
+        adverbio_por_adjectivo(e, l, i, tipo, relator);
         impessoal_auxiliar(e, l, i, tipo, relator);
         ha_a(e, l, i, tipo, relator);
         senao(e, l, i, tipo, relator);
