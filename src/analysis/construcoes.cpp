@@ -311,7 +311,8 @@ void progressivo(const EntradaDetector& e, const Palavras& w, RelatorErros& rela
 void colocacao_pronomes(const EntradaDetector& e, const Palavras& w, RelatorErros& relator)
 {
     const QStringView t = e.texto;
-    const QString tipo = apoio::texto(textos::txt_tipo_const_frase);
+    // The type text is deciphered only for a report.
+    const auto tipo = [] { return apoio::texto(textos::txt_tipo_const_frase); };
     for (std::size_t i = 0; i < w.size(); ++i) {
         const QStringView palavra = w[i].texto;
 
@@ -329,7 +330,7 @@ void colocacao_pronomes(const EntradaDetector& e, const Palavras& w, RelatorErro
                 if (nos && forma.endsWith(u"mos"))
                     forma.chop(1);
                 const QString sugestao = forma + u'-' + palavra.toString().toLower();
-                apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo,
+                apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo(),
                                 trecho_entre(t, w[i], w[i + 1]), sugestao);
                 ++i;
                 continue;
@@ -348,9 +349,10 @@ void colocacao_pronomes(const EntradaDetector& e, const Palavras& w, RelatorErro
                                     verbo.endsWith(u"ôr");
             if (infinitivo && so_minusculas(verbo) && regras::palavra_comum(verbo) &&
                 !atrai_pronome(antes) && !preposicao(antes) && !atrator_na_oracao(t, w[i].inicio)) {
-                apoio::reportar(
-                    e.nr_linha, relator, w[i - 1].inicio, tipo, trecho_entre(t, w[i - 1], w[i + 1]),
-                    antes.toString() + u' ' + verbo.toString() + u'-' + palavra.toString());
+                apoio::reportar(e.nr_linha, relator, w[i - 1].inicio, tipo(),
+                                trecho_entre(t, w[i - 1], w[i + 1]),
+                                antes.toString() + u' ' + verbo.toString() + u'-' +
+                                    palavra.toString());
                 ++i;
                 continue;
             }
@@ -388,7 +390,7 @@ void colocacao_pronomes(const EntradaDetector& e, const Palavras& w, RelatorErro
         if (j == i + 2)
             sugestao += u' ' + w[i + 1].texto.toString();
         sugestao += u' ' + pronome + u' ' + verbo;
-        apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo, trecho_entre(t, w[i], w[j]),
+        apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo(), trecho_entre(t, w[i], w[j]),
                         sugestao);
         i = j;
     }
@@ -406,6 +408,19 @@ void detectar_colocacao_pronomes(const EntradaDetector& e, RelatorErros& relator
     colocacao_pronomes(e, palavras_do_texto(e.texto), relator);
 }
 
+namespace {
+
+/// Two "v" in a row in any case, in one pass: most subtitles have none.
+bool vv_no_texto(QStringView t)
+{
+    for (qsizetype i = 1; i < t.size(); ++i)
+        if ((t[i] == u'v' || t[i] == u'V') && (t[i - 1] == u'v' || t[i - 1] == u'V'))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void detectar_construcoes(const EntradaDetector& e, RelatorErros& relator)
 {
     const OpcoesAnalise& o = e.opcoes;
@@ -418,7 +433,7 @@ void detectar_construcoes(const EntradaDetector& e, RelatorErros& relator)
         detectar_lapsos_gramaticais(e, w, relator);
         detectar_lapsos_frase(e, w, relator);
     }
-    if (o.construcoes_ocr && e.texto.contains(u"vv"_s, Qt::CaseInsensitive))
+    if (o.construcoes_ocr && vv_no_texto(e.texto))
         detectar_vv(e, w, relator);
     if (o.construcoes_acentos || o.construcoes_ocr || o.construcoes_erros_comuns)
         detectar_palavras_alteradas(e, w, relator);

@@ -176,17 +176,17 @@ bool clitico(QStringView w)
                   {u"me", u"te", u"se", u"lhe", u"lhes", u"nos", u"vos", u"o", u"a", u"os", u"as"});
 }
 
-void reportar(const EntradaDetector& e, RelatorErros& relator, const QString& tipo,
+void reportar(const EntradaDetector& e, RelatorErros& relator, const char16_t* tipo,
               const Leitura& l, std::size_t de, std::size_t ate, const QString& sugestao)
 {
-    apoio::reportar(e.nr_linha, relator, l.w[de].inicio, tipo, trecho_entre(l.t, l.w[de], l.w[ate]),
-                    sugestao);
+    apoio::reportar(e.nr_linha, relator, l.w[de].inicio, apoio::texto(tipo),
+                    trecho_entre(l.t, l.w[de], l.w[ate]), sugestao);
 }
 
 // --- Compounds written apart -------------------------------------------------------------
 
 /// "vice presidente" -> "vice-presidente", "os sem abrigo" -> "os sem-abrigo".
-void compostos(const EntradaDetector& e, const Leitura& l, std::size_t i, const QString& tipo,
+void compostos(const EntradaDetector& e, const Leitura& l, std::size_t i, const char16_t* tipo,
                RelatorErros& relator)
 {
     const QStringView a = l.w[i].texto;
@@ -232,7 +232,7 @@ void compostos(const EntradaDetector& e, const Leitura& l, std::size_t i, const 
 // --- "mal"/"bem" for "mau"/"bom" before a noun --------------------------------------------
 
 void adjectivo_por_adverbio(const EntradaDetector& e, const Leitura& l, std::size_t i,
-                            const QString& tipo, RelatorErros& relator)
+                            const char16_t* tipo, RelatorErros& relator)
 {
     const QStringView a = l.w[i].texto;
     const bool mal = igual(a, u"mal");
@@ -252,7 +252,7 @@ void adjectivo_por_adverbio(const EntradaDetector& e, const Leitura& l, std::siz
 
 /// "mau" for the adverb after a verb that is no copula: "Porta-se mau", "Isto cheira mau".
 void adverbio_por_adjectivo(const EntradaDetector& e, const Leitura& l, std::size_t i,
-                            const QString& tipo, RelatorErros& relator)
+                            const char16_t* tipo, RelatorErros& relator)
 {
     const QStringView a = l.w[i].texto;
     if (!igual(a, u"mau") || !so_minusculas(a) || !l.fim_de_oracao(i))
@@ -271,7 +271,8 @@ void adverbio_por_adjectivo(const EntradaDetector& e, const Leitura& l, std::siz
                        u"trata",    u"ouço",   u"ouve",     u"vejo",      u"vê",       u"respira",
                        u"comeu",    u"dorme",  u"funciona", u"funcionou", u"vai",      u"vão"});
     if (verbo)
-        apoio::reportar(e.nr_linha, relator, l.w[i].inicio, tipo, a.toString(), u"mal"_s);
+        apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
+                        u"mal"_s);
 }
 
 // --- Impersonal "haver" and "fazer" made plural by an auxiliary --------------------------
@@ -322,7 +323,7 @@ QString auxiliar_singular(QStringView w)
 constexpr std::array<QStringView, 6> participios{u"ado", u"ados", u"ido", u"idos", u"ído", u"ídos"};
 
 void impessoal_auxiliar(const EntradaDetector& e, const Leitura& l, std::size_t i,
-                        const QString& tipo, RelatorErros& relator)
+                        const char16_t* tipo, RelatorErros& relator)
 {
     const QStringView a = l.w[i].texto;
     const QString singular = auxiliar_singular(a);
@@ -356,7 +357,8 @@ void impessoal_auxiliar(const EntradaDetector& e, const Leitura& l, std::size_t 
     else {
         return;
     }
-    apoio::reportar(e.nr_linha, relator, l.w[i].inicio, tipo, a.toString(), caixa_de(singular, a));
+    apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
+                    caixa_de(singular, a));
 }
 
 // --- "há", "à" and "a" --------------------------------------------------------------------
@@ -383,14 +385,15 @@ bool verbo_movimento(QStringView w)
                       u"dirigiu",  u"entrou", u"saltou",   u"atirou",   u"mandou",   u"enviou"});
 }
 
-void ha_a(const EntradaDetector& e, const Leitura& l, std::size_t i, const QString& tipo,
+void ha_a(const EntradaDetector& e, const Leitura& l, std::size_t i, const char16_t* tipo,
           RelatorErros& relator)
 {
     const QStringView a = l.w[i].texto;
     const QStringView antes = l.antes(i);
     // A future span takes "daqui a": "Chegarei há duas horas".
     if (igual(a, u"há") && futuro(antes) && periodo(l, i + 1)) {
-        apoio::reportar(e.nr_linha, relator, l.w[i].inicio, tipo, a.toString(), u"daqui a"_s);
+        apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
+                        u"daqui a"_s);
         return;
     }
     if (igual(a, u"há") && so_minusculas(a) && !antes.isEmpty()) {
@@ -435,7 +438,7 @@ void ha_a(const EntradaDetector& e, const Leitura& l, std::size_t i, const QStri
 
 // --- "senão" and "se não" -------------------------------------------------------------------
 
-void senao(const EntradaDetector& e, const Leitura& l, std::size_t i, const QString& tipo,
+void senao(const EntradaDetector& e, const Leitura& l, std::size_t i, const char16_t* tipo,
            RelatorErros& relator)
 {
     const QStringView a = l.w[i].texto;
@@ -457,7 +460,7 @@ void senao(const EntradaDetector& e, const Leitura& l, std::size_t i, const QStr
                 }
         }
         if (condicao)
-            apoio::reportar(e.nr_linha, relator, l.w[i].inicio, tipo, a.toString(),
+            apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
                             caixa_de(u"se não"_s, a));
         return;
     }
@@ -498,13 +501,13 @@ void senao(const EntradaDetector& e, const Leitura& l, std::size_t i, const QStr
 // --- Smaller pairs -------------------------------------------------------------------------
 
 void pares_de_palavras(const EntradaDetector& e, const Leitura& l, std::size_t i,
-                       const QString& tipo, RelatorErros& relator)
+                       const char16_t* tipo, RelatorErros& relator)
 {
     const QStringView a = l.w[i].texto;
 
     // "porque" ending a clause is the noun or the stressed form: "Não sei porque." -> "porquê".
     if (igual(a, u"porque") && l.fim_de_frase(i) && l.sinal_depois(i) != QChar()) {
-        apoio::reportar(e.nr_linha, relator, l.w[i].inicio, tipo, a.toString(),
+        apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
                         caixa_de(u"porquê"_s, a));
         return;
     }
@@ -557,7 +560,7 @@ void pares_de_palavras(const EntradaDetector& e, const Leitura& l, std::size_t i
             for (std::size_t j = 0; j + 1 < i && !mas; ++j)
                 mas = igual(l.w[j].texto, u"não") && uma_de(l.w[j + 1].texto, {u"só", u"apenas"});
         if (mas)
-            apoio::reportar(e.nr_linha, relator, l.w[i].inicio, tipo, a.toString(),
+            apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
                             caixa_de(u"mas"_s, a));
         return;
     }
@@ -580,7 +583,7 @@ void pares_de_palavras(const EntradaDetector& e, const Leitura& l, std::size_t i
         // "Aonde estás a ir?": the progressive of a verb of motion.
         if (repouso && !(igual(l.junto(k + 1), u"a") && infinitivo(l.junto(k + 2))) &&
             regras::palavra_comum(v))
-            apoio::reportar(e.nr_linha, relator, l.w[i].inicio, tipo, a.toString(),
+            apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
                             caixa_de(u"onde"_s, a));
     }
 }
@@ -643,18 +646,13 @@ bool adverbio_solto(QStringView w)
 }
 
 void verbo_antes_do_sujeito(const EntradaDetector& e, const Leitura& l, std::size_t i,
-                            const QString& tipo, RelatorErros& relator)
+                            bool abre_frase, const char16_t* tipo, RelatorErros& relator)
 {
     const QStringView a = l.w[i].texto;
-    const QString plural = plural_posposto(a);
-    if (plural.isEmpty() || !minuscula_ou_inicial(a))
+    if (!abre_frase || !minuscula_ou_inicial(a))
         return;
-    // The verb opens its sentence, perhaps after adverbs: nothing before can be its subject.
-    std::size_t inicio = i;
-    while (inicio > 0 && !l.w[inicio].inicio_frase && !l.w[inicio].pontuacao_antes &&
-           adverbio_solto(l.w[inicio - 1].texto))
-        --inicio;
-    if (!l.w[inicio].inicio_frase)
+    const QString plural = plural_posposto(a);
+    if (plural.isEmpty())
         return;
     std::size_t k = i + 1;
     while (k < l.w.size() && k <= i + 2 && adverbio_solto(l.junto(k)))
@@ -677,24 +675,65 @@ void verbo_antes_do_sujeito(const EntradaDetector& e, const Leitura& l, std::siz
         (unidade_tempo(nome) &&
          uma_de(l.junto(k + 2), {u"depois", u"antes", u"atrás", u"mais", u"seguidos"})))
         return;
-    apoio::reportar(e.nr_linha, relator, l.w[i].inicio, tipo, a.toString(), caixa_de(plural, a));
+    apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
+                    caixa_de(plural, a));
 }
 
 } // namespace
 
 void detectar_lapsos_frase(const EntradaDetector& e, const Palavras& w, RelatorErros& relator)
 {
-    const QString tipo = apoio::texto(textos::txt_tipo_erro_comum);
+    // Deciphered only for a report.
+    const char16_t* tipo = textos::txt_tipo_erro_comum;
     const Leitura l{e.texto, w};
+    // Whether only adverbs stand between the sentence's start and word i: a verb there has no
+    // subject before it.
+    bool abre_frase = false;
     for (std::size_t i = 0; i < w.size(); ++i) {
-        compostos(e, l, i, tipo, relator);
-        adjectivo_por_adverbio(e, l, i, tipo, relator);
-        adverbio_por_adjectivo(e, l, i, tipo, relator);
-        impessoal_auxiliar(e, l, i, tipo, relator);
-        ha_a(e, l, i, tipo, relator);
-        senao(e, l, i, tipo, relator);
-        pares_de_palavras(e, l, i, tipo, relator);
-        verbo_antes_do_sujeito(e, l, i, tipo, relator);
+        abre_frase = w[i].inicio_frase ||
+                     (abre_frase && !w[i].pontuacao_antes && adverbio_solto(w[i - 1].texto));
+        if (abre_frase)
+            verbo_antes_do_sujeito(e, l, i, abre_frase, tipo, relator);
+        const QStringView a = w[i].texto;
+        if (a.endsWith(u'm') || a.endsWith(u"ão"))
+            impessoal_auxiliar(e, l, i, tipo, relator);
+        // Every other check starts at a word of a few first letters.
+        switch (a.front().toLower().unicode()) {
+        case u'a':
+            ha_a(e, l, i, tipo, relator);
+            compostos(e, l, i, tipo, relator);
+            pares_de_palavras(e, l, i, tipo, relator);
+            break;
+        case u'b':
+        case u'm':
+            compostos(e, l, i, tipo, relator);
+            adjectivo_por_adverbio(e, l, i, tipo, relator);
+            adverbio_por_adjectivo(e, l, i, tipo, relator);
+            pares_de_palavras(e, l, i, tipo, relator);
+            break;
+        case u'h':
+            ha_a(e, l, i, tipo, relator);
+            pares_de_palavras(e, l, i, tipo, relator);
+            break;
+        case u's':
+            compostos(e, l, i, tipo, relator);
+            senao(e, l, i, tipo, relator);
+            break;
+        case u'e':
+        case u'v':
+        case u'r':
+            compostos(e, l, i, tipo, relator);
+            break;
+        case u'p':
+            compostos(e, l, i, tipo, relator);
+            pares_de_palavras(e, l, i, tipo, relator);
+            break;
+        case u'd':
+            pares_de_palavras(e, l, i, tipo, relator);
+            break;
+        default:
+            break;
+        }
     }
 }
 
