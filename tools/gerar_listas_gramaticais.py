@@ -111,6 +111,7 @@ def flexoes(m, x, conjunto):
 
 def compostos(m, conjunto, masculinos):
     pares = set()
+    europeus = set()  # entries of the European dictionary itself ("vice-versa")
     for lingua in ["pt_PT", "pt_BR"]:
         with open(f"/usr/share/hunspell/{lingua}.dic", encoding="utf-8") as f:
             for linha in f:
@@ -118,6 +119,8 @@ def compostos(m, conjunto, masculinos):
                 prefixo, _, x = palavra.partition("-")
                 if prefixo in PREFIXOS and x and "-" not in x and x == x.lower():
                     pares.add((prefixo, x))
+                    if lingua == "pt_PT":
+                        europeus.add((prefixo, x))
     pt = dicionario("pt_PT")
     r = []
     for prefixo, x in sorted(pares):
@@ -128,8 +131,10 @@ def compostos(m, conjunto, masculinos):
                 continue
         if prefixo == "pró" and x in masculinos:
             continue
-        # "além era", "sem segundo": a verb form or a word of its own after the prefix.
-        if prefixo != "recém" and any(finita_nao_primeira(l) for l in m.leituras(x)):
+        # "além era", "sem segundo": a verb form or a word of its own after the prefix, unless
+        # the European dictionary lists the compound ("vice-versa").
+        if (prefixo != "recém" and (prefixo, x) not in europeus
+                and any(finita_nao_primeira(l) for l in m.leituras(x))):
             continue
         if prefixo in ("além", "aquém", "sem") and not nome(m, x):
             continue

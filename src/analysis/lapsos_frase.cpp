@@ -212,18 +212,17 @@ void compostos(const EntradaDetector& e, const Leitura& l, std::size_t i, const 
         uma_de(antes, {u"os", u"uns", u"dos", u"nos", u"aos", u"pelos", u"estes", u"esses"}))
         return; // "os pós" are powders
     if (prefixo == u"bem" || prefixo == u"mal") {
-        // Adverb and participle is also a reading ("foi mal entendido"): only as an adjective
-        // or a noun, after a determiner, a degree word or a copula.
-        const bool nome_antes = determinante(antes) || uma_de(antes, {u"tão", u"muito", u"que"});
-        const bool copula = uma_de(
-            antes, {u"é",       u"és",   u"são",    u"sou",     u"somos",   u"era",     u"eras",
-                    u"eram",    u"está", u"estás",  u"estão",   u"estou",   u"estava",  u"estavas",
-                    u"estavam", u"ser",  u"parece", u"pareces", u"parecia", u"bastante"});
-        // After a noun the participle is its adjective: "um homem mal encarado".
-        const bool depois_de_nome = !antes.isEmpty() && so_minusculas(antes) &&
-                                    regras::e_nome(antes) && !determinante(antes);
+        // Adverb and participle is also a reading ("foi mal entendido", "está bem arrumado"):
+        // only as a noun or an adjective, after a determiner, a degree word or "ser", or alone.
+        const auto copula = [](QStringView w) {
+            return uma_de(
+                w, {u"é", u"és", u"são", u"sou", u"somos", u"era", u"eras", u"eram", u"ser"});
+        };
+        const bool nome_antes = determinante(antes) || igual(antes, u"que");
+        // "é muito mal-educado": a degree word after "ser".
+        const bool grau = uma_de(antes, {u"tão", u"muito", u"bastante"}) && copula(l.antes(i - 1));
         const bool sozinho = l.w[i].inicio_frase && l.fim_de_frase(i + 1);
-        if (!(nome_antes || ((copula || depois_de_nome || sozinho) && b != u"estar")))
+        if (!(nome_antes || ((copula(antes) || grau || sozinho) && b != u"estar")))
             return;
     }
     reportar(e, relator, tipo, l, i, i + 1, a.toString() + u'-' + b.toString());
