@@ -1,5 +1,6 @@
 // Content checks of the built-in rule tables against the Debian hunspell dictionaries.
 #include "catalogo_textos.h"
+#include "rules/classes_palavras.h"
 #include "rules/marcas_europeias.h"
 #include "tabelas_regras.h"
 #include "tipos_catalogo.h"
@@ -277,6 +278,39 @@ TEST_F(ConteudoTabelas, MarcasEuropeiasEncontradasPelaChave)
     EXPECT_TRUE(falhas.isEmpty()) << qPrintable(falhas.join(u'\n'));
     EXPECT_FALSE(regras::e_marca_europeia(u"vendrolix"));
     EXPECT_FALSE(regras::e_marca_europeia(u""));
+}
+
+// The word classes of the common-error detectors: every word of each list is found through the
+// program's key, in any case; no word of another class is; each compound's joined form and its
+// second element are European words.
+TEST_F(ConteudoTabelas, ClassesDePalavrasEncontradasPelaChave)
+{
+    const std::pair<QString, bool (*)(QStringView)> listas[] = {
+        {u"nomes"_s, regras::e_nome},
+        {u"nomes_masculinos"_s, regras::e_nome_masculino},
+        {u"compostos_hifen"_s, regras::e_composto_hifen}};
+    for (const auto& [nome, contem] : listas) {
+        QFile f(pasta_tabelas + nome + u".tsv"_s);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(nome);
+        QStringList falhas;
+        int palavras = 0;
+        for (const QString& linha : QString::fromUtf8(f.readAll()).split(u'\n')) {
+            if (linha.isEmpty() || linha.startsWith(u'#'))
+                continue;
+            ++palavras;
+            if (!contem(linha) || !contem(linha.toUpper()) ||
+                (nome == u"compostos_hifen"_s &&
+                 (!pt->conhece(linha) || !pt->conhece(linha.section(u'-', 1)))))
+                falhas.append(linha);
+        }
+        EXPECT_GT(palavras, 0) << qPrintable(nome);
+        EXPECT_TRUE(falhas.isEmpty()) << qPrintable(nome + u": "_s + falhas.join(u'\n'));
+    }
+    // Verbs, adjectives and words apart are in none of them.
+    for (const QString& w : {u"era"_s, u"disse"_s, u"feito"_s, u"necessário"_s, u"sem abrigo"_s})
+        EXPECT_FALSE(regras::e_nome_masculino(w) || regras::e_composto_hifen(w)) << qPrintable(w);
+    EXPECT_FALSE(regras::e_nome(u"disse"));
+    EXPECT_FALSE(regras::e_nome(u""));
 }
 
 // A pre-agreement spelling is no longer European Portuguese, and the spelling suggested is.
