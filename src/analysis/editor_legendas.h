@@ -297,7 +297,7 @@ class EditorLegendas {
     void guardado_mgs();
     void limpar_editor();
     /// A save refused in Windows-1252: true when the user takes UTF-8 with its mark instead.
-    bool aceita_guardar_em_utf8();
+    bool aceita_guardar_em_utf8(const QString& motivo);
     /// Where a save writes: the document's file, or beside the archive it came from (asking
     /// before a file there is replaced); nullopt when the user declined.
     [[nodiscard]] std::optional<QString> destino_gravacao();

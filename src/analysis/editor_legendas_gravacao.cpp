@@ -66,7 +66,7 @@ bool EditorLegendas::guardar()
         return false;
     auto r = guardar_legendas(linhas, *destino, documento_.codificacao_legenda, opcoes_.backup);
     if (!r.ok() && servicos::e_erro(r.erro(), ErroGravacao::perdas_ansi) &&
-        aceita_guardar_em_utf8()) {
+        aceita_guardar_em_utf8(r.erro().mensagem)) {
         r = guardar_legendas(linhas, *destino, servicos::Codificacao::utf8, opcoes_.backup);
         if (r.ok())
             documento_.codificacao_legenda = servicos::Codificacao::utf8; // and from now on
@@ -105,9 +105,11 @@ std::optional<QString> EditorLegendas::destino_gravacao()
     return destino;
 }
 
-bool EditorLegendas::aceita_guardar_em_utf8()
+bool EditorLegendas::aceita_guardar_em_utf8(const QString& motivo)
 {
-    return avisos_.perguntar(descodificar_literal(textos::txt_pergunta_guardar_utf8));
+    // The writer's own reason: a character ANSI lacks, or bytes that would reopen as UTF-8.
+    return avisos_.perguntar(motivo + u"\n"_s +
+                             descodificar_literal(textos::txt_pergunta_guardar_utf8));
 }
 
 void EditorLegendas::apagar_legenda_seleccionada()

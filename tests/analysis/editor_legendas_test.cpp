@@ -1343,11 +1343,22 @@ TEST(EditorLegendas, PalavraParaABaseDeDadosNumaLinha)
 
 namespace {
 
-// A text Windows-1252 cannot hold: the save asks, and writes UTF-8 with its mark on yes only.
+// ANSI that cannot hold the text, or whose bytes would reopen as UTF-8: the save asks with the
+// writer's own reason, and writes UTF-8 with its mark on yes only.
 TEST(EditorLegendas, GuardarForaDoAnsiPerguntaPorUtf8)
 {
+    struct Caso {
+        const char* nome;
+        QString texto;
+        const char16_t* motivo;
+    };
+
+    const Caso casos[] = {
+        {"sem byte ANSI", u"um \u266A"_s, textos::txt_msg_perda_ansi},
+        {"reabriria como UTF-8", u"um \u00C3\u00A9"_s, textos::txt_msg_ansi_relida},
+    };
     // One case; a failed step ends that case only.
-    const auto guardar_respondendo = [&](const bool sim) {
+    const auto guardar_respondendo = [&](const Caso& c, const bool sim) {
         QTemporaryDir pasta;
         ASSERT_TRUE(pasta.isValid());
         Banco b({u"um"_s, u"dois"_s});
@@ -1355,14 +1366,16 @@ TEST(EditorLegendas, GuardarForaDoAnsiPerguntaPorUtf8)
         ASSERT_TRUE(servicos::guardar_ficheiro(b.doc.ficheiro_legenda, "antigo").ok());
         b.avisos.resposta = sim;
         b.editor.mostrar_legenda(0);
-        b.vista.escrever(u"um ♪"_s);
+        b.vista.escrever(c.texto);
         EXPECT_EQ(b.editor.guardar(), sim);
-        EXPECT_EQ(b.avisos.perguntas.size(), 1);
+        ASSERT_EQ(b.avisos.perguntas.size(), 1);
+        EXPECT_TRUE(b.avisos.perguntas.constFirst().startsWith(texto(c.motivo)))
+            << b.avisos.perguntas.constFirst().toStdString();
         const auto bytes = servicos::ler_ficheiro(b.doc.ficheiro_legenda);
         ASSERT_TRUE(bytes.ok());
         if (sim) {
             EXPECT_TRUE(bytes.valor().startsWith("\xEF\xBB\xBF"));
-            EXPECT_TRUE(bytes.valor().contains("um \xE2\x99\xAA"));
+            EXPECT_TRUE(bytes.valor().contains(c.texto.toUtf8()));
             EXPECT_EQ(b.doc.codificacao_legenda, servicos::Codificacao::utf8);
             EXPECT_FALSE(b.editor.alteracoes_por_guardar());
         }
@@ -1371,9 +1384,11 @@ TEST(EditorLegendas, GuardarForaDoAnsiPerguntaPorUtf8)
             EXPECT_TRUE(b.editor.alteracoes_por_guardar());
         }
     };
-    for (const bool sim : {false, true}) {
-        SCOPED_TRACE(sim ? "sim" : "nao");
-        guardar_respondendo(sim);
+    for (const Caso& c : casos) {
+        for (const bool sim : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (sim ? " sim" : " nao"));
+            guardar_respondendo(c, sim);
+        }
     }
 }
 
