@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Build step: writes the header of a one-word-a-line list (marcas_europeias.tsv) as the sorted
-keys of its words (chave_palavra.py), the form the verdict looks words up in without deciphering
-or copying them.
+"""Build step: writes the header of a one-word-a-line list (marcas_europeias.tsv, nomes.tsv,
+compostos_hifen.tsv...) as the sorted keys of its words (chave_palavra.py), the form the verdict
+and the detectors look words up in without deciphering or copying them.
 
   cabecalho_marcas.py LISTA.tsv CABECALHO.h"""
 import os

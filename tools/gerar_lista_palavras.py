@@ -1,20 +1,22 @@
 #!/usr/bin/env python3
 """Writes the word list the detectors consult: every word of Debian's European, Brazilian and
-English word lists, in small letters, as its key (chave_palavra.py) shifted left by four, with
-four flags in the low bits: 1, a Portuguese list holds the word in small letters (a common word,
+English word lists, in small letters, as its key (chave_palavra.py) shifted left by five, with
+five flags in the low bits: 1, a Portuguese list holds the word in small letters (a common word,
 not only a name); 2, a Portuguese list holds it; 4, the English list holds it (a loan such as
-"cache", a name such as "Celsius" is no Portuguese word without its accent); 8, the European list
-holds it (a Brazilian word European Portuguese also writes, in another sense). The keys go
-sorted into a binary file of little-endian words, and where each run of keys with the same top
-16 bits starts into another (2^16 + 1 little-endian 32-bit offsets), so a look-up reads a few keys
-and nothing is built at run time; and a compact copy (one little-endian 16-bit word per key, in
-the same order: the 12 bits after the top 16, then the four flags) for look-ups that may take a
-few unlisted words in a thousand for listed ones but read a quarter of the memory. A source file
-links the three files into the program.
+"cache", a name such as "Celsius" is no Portuguese word without its accent); 8, a frequent word:
+among the frequent words of dialogue (palavras_frequentes.py) or counted three times or more in
+either variant of Debian's translation catalogs (the counts file, contar_palavras_brasileiras.py);
+16, the European list holds it (a Brazilian word European Portuguese also writes, in another
+sense). The keys go sorted into a binary file of little-endian words, and where each run of keys
+with the same top 16 bits starts into another (2^16 + 1 little-endian 32-bit offsets), so a
+look-up reads a few keys and nothing is built at run time; and a compact copy (one little-endian
+16-bit word per key, in the same order: the 11 bits after the top 16, then the five flags) for
+look-ups that may take a few unlisted words in a thousand for listed ones but read a quarter of
+the memory. A source file links the three files into the program.
 
   gerar_lista_palavras.py --portugues LISTA --brasileiro LISTA --ingles LISTA
-                          --binario FICHEIRO --baldes FICHEIRO --compacta FICHEIRO
-                          --fonte FICHEIRO
+                          --frequencias FICHEIRO --binario FICHEIRO --baldes FICHEIRO
+                          --compacta FICHEIRO --fonte FICHEIRO
 """
 import argparse
 import bisect
@@ -22,10 +24,14 @@ import hashlib
 import struct
 
 from chave_palavra import MASCARA, chave_palavra
+from palavras_frequentes import PALAVRAS
 
+# Counted this many times in either variant, a word of the catalogs is frequent.
+CONTAGEM_FREQUENTE = 3
 
+BITS_MARCAS = 5
 BITS_BALDE = 16
-BITS_RESTO = 12
+BITS_RESTO = 16 - BITS_MARCAS
 
 
 def ler(caminho):
@@ -38,6 +44,7 @@ def main():
     a.add_argument("--portugues", required=True)
     a.add_argument("--brasileiro", required=True)
     a.add_argument("--ingles", required=True)
+    a.add_argument("--frequencias", required=True)
     a.add_argument("--binario", required=True)
     a.add_argument("--baldes", required=True)
     a.add_argument("--compacta", required=True)
@@ -49,14 +56,23 @@ def main():
         m = p.lower()
         marcas[m] = marcas.get(m, 0) | 2 | (1 if p == m else 0)
     for p in ler(args.portugues):
-        marcas[p.lower()] |= 8
+        marcas[p.lower()] |= 16
     for p in ler(args.ingles):
         # Possessives ("cat's") are no words of a subtitle's Portuguese; names ("Celsius") are
         # kept.
         if "'" not in p:
             m = p.lower()
             marcas[m] = marcas.get(m, 0) | 4
-    chaves = sorted({(chave_palavra(p) << 4 & MASCARA) | m for p, m in marcas.items()})
+    frequentes = set(PALAVRAS)
+    with open(args.frequencias, encoding="utf-8") as f:
+        for linha in f:
+            if not linha.startswith("#"):
+                palavra, *contagens = linha.rstrip("\n").split("\t")
+                if max(int(c) for c in contagens) >= CONTAGEM_FREQUENTE:
+                    frequentes.add(palavra)
+    for p in frequentes:
+        marcas[p] = marcas.get(p, 0) | 8
+    chaves = sorted({(chave_palavra(p) << BITS_MARCAS & MASCARA) | m for p, m in marcas.items()})
     dados = b"".join(struct.pack("<Q", c) for c in chaves)
     with open(args.binario, "wb") as f:
         f.write(dados)
@@ -66,7 +82,8 @@ def main():
     with open(args.baldes, "wb") as f:
         f.write(baldes)
     resto = 64 - BITS_BALDE - BITS_RESTO
-    compacta = b"".join(struct.pack("<H", (c >> resto & 0xFFF) << 4 | c & 15) for c in chaves)
+    compacta = b"".join(struct.pack("<H", (c >> resto & ((1 << BITS_RESTO) - 1)) << BITS_MARCAS
+                                    | c & ((1 << BITS_MARCAS) - 1)) for c in chaves)
     with open(args.compacta, "wb") as f:
         f.write(compacta)
     # The digest in the source makes a compiler cache see a changed list.

@@ -100,19 +100,32 @@ def vint(n):
             return bytes(saida)
 
 
-def cabecalho_rar5(tipo, flags, campos, tamanho_dados=None):
-    """CRC32 of the rest, size of what follows the size field, type, flags, data size."""
+def cabecalho_rar5(tipo, flags, campos, tamanho_dados=None, extra=b""):
+    """CRC32 of the rest, size of what follows the size field, type, flags, extra area size,
+    data size, the type's fields, then the extra area."""
+    if extra:
+        flags |= 0x0001
     if tamanho_dados is not None:
         flags |= 0x0002
     resto = vint(tipo) + vint(flags)
+    if extra:
+        resto += vint(len(extra))
     if tamanho_dados is not None:
         resto += vint(tamanho_dados)
-    resto += campos
+    resto += campos + extra
     corpo = vint(len(resto)) + resto
     return struct.pack("<I", zlib.crc32(corpo)) + corpo
 
 
-def entrada_rar5(nome, dados):
+def registo_cifra_rar5():
+    """An extra-area record of type 1 (file encryption): AES-256 (version 0), no check value,
+    KDF count 15, then a 16-byte salt and a 16-byte IV. Only the header says the data are
+    enciphered: the tests need no key."""
+    campos = vint(1) + vint(0) + vint(0) + bytes([15]) + bytes(range(16)) + bytes(range(16, 32))
+    return vint(len(campos)) + campos
+
+
+def entrada_rar5(nome, dados, cifrada=False):
     nome_utf8 = nome.encode("utf-8")
     compressao = 0  # version 0, method 0 (store); stored files never continue a solid stream
     campos = (
@@ -125,14 +138,15 @@ def entrada_rar5(nome, dados):
         + vint(len(nome_utf8))
         + nome_utf8
     )
-    return cabecalho_rar5(2, 0, campos, len(dados)) + dados
+    extra = registo_cifra_rar5() if cifrada else b""
+    return cabecalho_rar5(2, 0, campos, len(dados), extra) + dados
 
 
-def rar5(entradas, solida=False):
+def rar5(entradas, solida=False, cifradas=()):
     saida = bytearray(MARCA_RAR5)
     saida += cabecalho_rar5(1, 0, vint(0x0004 if solida else 0))
     for nome, dados in entradas:
-        saida += entrada_rar5(nome, dados)
+        saida += entrada_rar5(nome, dados, nome in cifradas)
     saida += cabecalho_rar5(5, 0, vint(0))
     return bytes(saida)
 
@@ -176,6 +190,11 @@ FIXTURES = {
         ("primeira.srt", srt("Primeira da sólida 5")),
         ("segunda.srt", srt("Segunda da sólida 5")),
     ], solida=True),
+    # The second entry's header marks it enciphered; its 32 bytes stand for AES blocks.
+    "rar5_cifrada.rar": rar5([
+        ("aberta.srt", srt("Legenda aberta")),
+        ("fechada.srt", bytes((i * 37 + 11) % 256 for i in range(32))),
+    ], cifradas=("fechada.srt",)),
 }
 
 

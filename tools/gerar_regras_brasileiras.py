@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Appends to regras_palavras_brasileiras.tsv the rows that follow a pattern:
+"""Appends to regras_palavras_brasileiras.tsv the everyday vocabulary of vocabulario_brasileiro.py
+(its words that are also European in another sense go to regras_pode_ser_br.tsv) and the rows
+that follow a pattern:
 
 - the Brazilian accent variants of European words: before "m" or "n" European Portuguese
   writes an open "ó"/"é" (económico, género, António) where Brazil writes "ô"/"ê" (econômico,
@@ -10,6 +12,11 @@
 - "precisar" + infinitive without "de" ("precisa ver", European "precisa de ver");
 - a pronoun after "estar" without a hyphen ("está me ouvindo", European "está-me a ouvir");
 - "ele", "ela" as the object of an infinitive ("levar ele", European "levá-lo");
+- the Brazilian spelling before the 2009 reform, which Portugal never wrote: the diaeresis
+  ("freqüente"), the accented open diphthong before the last syllable ("idéia"), "vôo" and
+  "lêem"; and a circumflex where Portugal writes an acute accent ("pôster"), cut to the words
+  whose family Debian's translation catalogs use (tools/dados/frequencias_catalogos.tsv, written
+  by tools/contar_palavras_brasileiras.py);
 - spellings where Brazil drops a "c" or "p" that European Portuguese writes (contato/contacto,
   artefato/artefacto): a word of the Brazilian word list that the European list lacks, whose
   counterpart only the European list holds. The other way round (recepção/receção) the
@@ -25,13 +32,18 @@
 
 The verbs are the dictionary's infinitives that the project's other rule tables use (the
 vocabulary of subtitles), with the verbs of the gerund table."""
+import bisect
 import glob
 import os
 import re
 from gerar_regras_gerundio import VERBOS_ESTAR, gerundio
-from regras_comum import PASTA_TABELAS, dicionario, escrever_com_manuais, lista_palavras_pt
+from palavras_frequentes import PALAVRAS
+from regras_comum import (PASTA_TABELAS, dicionario, escrever_com_manuais, ler_manuais,
+                          lista_palavras_pt)
+from vocabulario_brasileiro import CERTAS, PODE_SER, pares
 
 TIPO = "txt_tipo_palavra_brasileira"
+TIPO_PODE_SER = "txt_tipo_pode_ser_br"
 # Open vowel before m/n and a vowel, in the last three syllables.
 PADRAO = re.compile(r"([óé])([mn][aeiouáéíóú])")
 TROCA = {"ó": "ô", "é": "ê"}
@@ -256,10 +268,121 @@ def consoantes_mudas(pt, br):
     return pares
 
 
+# Verb endings of the second person plural and of tenses that dialogue does not use: the
+# spelling rows leave them out.
+TERMINACOES_RARAS = ("ais", "eis", "is", "ardes", "erdes", "irdes", "áreis", "êreis", "íreis",
+                     "ásseis", "êsseis", "ísseis", "áramos", "êramos", "íramos", "ássemos",
+                     "êssemos", "íssemos", "astes", "estes", "istes")
+
+
+def conhece_forma(dic, texto):
+    """True when the dictionary knows every word of the text; a hyphenated word counts whole
+    or by its parts."""
+    return all(dic.conhece(p) or all(dic.conhece(q) for q in p.split("-") if q)
+               for p in texto.replace(",", " ").split())
+
+
+def plural(palavra, dic):
+    """The plural of a single word that the dictionary knows, or None."""
+    # Verbs ("aterrissar", "planejei") have no plural.
+    if " " in palavra or palavra.endswith(("r", "ei", "ou", "am", "amos", "ndo")):
+        return None
+    if palavra.endswith("ão"):
+        formas = [palavra[:-2] + f for f in ("ões", "ães", "ãos")]
+    elif palavra.endswith("l"):
+        formas = [palavra[:-1] + "is"]
+    elif palavra.endswith("m"):
+        formas = [palavra[:-1] + "ns"]
+    elif palavra.endswith(("r", "z")):
+        formas = [palavra + "es"]
+    elif palavra.endswith("s"):
+        return None
+    else:
+        formas = [palavra + "s"]
+    return next((f for f in formas if dic.conhece(f)), None)
+
+
+def vocabulario(pt, br, texto, so_brasileiras):
+    """Rows of the everyday vocabulary (vocabulario_brasileiro.py): each pair as written and,
+    for a single word on both sides, its plural. A Brazilian word the European word list holds
+    is left to the "Pode ser brasileiro" rows when so_brasileiras is set."""
+    europeias = set(lista_palavras_pt())
+    linhas = []
+    for brasileiro, europeu in pares(texto):
+        primeiro = europeu.split(",")[0].strip()
+        if not conhece_forma(br, brasileiro) or not conhece_forma(pt, primeiro):
+            continue
+        if so_brasileiras and " " not in brasileiro and brasileiro in europeias:
+            continue
+        linhas.append((brasileiro, europeu, TIPO))
+        if "," not in europeu:
+            p_br, p_pt = plural(brasileiro, br), plural(europeu, pt)
+            if p_br and p_pt and p_br != brasileiro:
+                linhas.append((p_br, p_pt, TIPO))
+    return linhas
+
+
+def grafias_antigas(pt, br):
+    """Brazilian spellings the European list lacks, whose European form differs by a mark alone:
+    the diaeresis ("lingüiça", "freqüente"), the accent of an open diphthong before the last
+    syllable ("idéia", "jóia", "asteróide"), the circumflex of "ôo" and "êem" ("vôo", "lêem"),
+    and a closed vowel written with a circumflex where Portugal writes it open ("pôster",
+    "clichê"). The first three are the Brazilian spelling before the 2009 reform, which
+    Portugal never wrote."""
+    with open("/usr/share/dict/brazilian", encoding="utf-8") as f:
+        brasileiras = [l.strip() for l in f if l.strip() and l.strip().islower()]
+    europeias = set(lista_palavras_pt())
+    contadas = palavras_contadas()
+    linhas = []
+    for palavra in brasileiras:
+        if (len(palavra) < 3 or palavra in europeias or pt.conhece(palavra)
+                or palavra.endswith(TERMINACOES_RARAS)):
+            continue
+        formas = []
+        if "ü" in palavra:
+            formas.append(palavra.replace("ü", "u"))
+        if re.search("ôo|êem", palavra):
+            formas.append(palavra.replace("ôo", "oo").replace("êem", "eem"))
+        # "éi"/"ói" before another vowel: a diphthong that is not the last syllable's.
+        if re.search(r"[éó]i(?=.*[aeiou])", palavra):
+            formas.append(re.sub(r"([éó])i", lambda m: {"é": "e", "ó": "o"}[m.group(1)] + "i",
+                                 palavra))
+        for m in re.finditer("[ôê]", palavra):
+            formas.append(palavra[:m.start()] + {"ô": "ó", "ê": "é"}[m.group()] +
+                          palavra[m.end():])
+        europeia = next((f for f in formas if f in europeias and pt.conhece(f)), None)
+        if europeia and familia_frequente(palavra, europeia, contadas):
+            linhas.append((palavra, europeia, TIPO))
+    return linhas
+
+
+def palavras_contadas():
+    """The words of everyday text counted over Debian's translation catalogs (both variants,
+    tools/dados/frequencias_catalogos.tsv) and the frequent words of dialogue, with the
+    diaeresis dropped, sorted."""
+    caminho = os.path.join(os.path.dirname(os.path.abspath(__file__)), "dados",
+                           "frequencias_catalogos.tsv")
+    with open(caminho, encoding="utf-8") as f:
+        palavras = {l.split("\t")[0] for l in f if not l.startswith("#")}
+    palavras |= set(PALAVRAS)
+    return sorted(p.replace("ü", "u") for p in palavras)
+
+
+def familia_frequente(brasileira, europeia, contadas):
+    """The frequency cut of a spelling row: some counted word shares the European form's start
+    up to two letters past the changed mark ("aguentáramos" stays because "aguentar" is
+    counted; "equidistar" goes)."""
+    mudanca = next(i for i, (a, b) in enumerate(zip(brasileira, europeia)) if a != b)
+    inicio = europeia[:max(mudanca + 3, 4)]
+    i = bisect.bisect_left(contadas, inicio)
+    return i < len(contadas) and contadas[i].startswith(inicio)
+
+
 def main():
     pt = dicionario("pt_PT")
     br = dicionario("pt_BR")
-    gerados = consoantes_mudas(pt, br)
+    gerados = vocabulario(pt, br, CERTAS, True)
+    gerados += consoantes_mudas(pt, br)
     for palavra in lista_palavras_pt():
         if not PADRAO.search(palavra) or palavra[0].isupper() and len(palavra) < 4:
             continue
@@ -276,13 +399,23 @@ def main():
             variante = palavra.replace("é", "ê")
             if br.conhece(variante) and not pt.conhece(variante) and pt.conhece(palavra):
                 gerados.append((variante, palavra, TIPO))
-    gerados.sort(key=lambda r: r[0])
+    gerados += grafias_antigas(pt, br)
+    vocab = len(vocabulario(pt, br, CERTAS, True))
+    gerados[vocab:] = sorted(gerados[vocab:], key=lambda r: r[0])
     gerados += construcoes(pt, br)
     gerados += [l for l in contextos_software()
                 if br.conhece_todas(l[0]) and pt.conhece_todas(l[1].replace("-", " "))]
     gerados += proclise_inicial(pt, br)
+    pode_ser = {l.split("\t")[0] for l in ler_manuais("regras_pode_ser_br")}
+    gerados = [l for l in gerados if l[0] not in pode_ser]
     n = escrever_com_manuais("regras_palavras_brasileiras", "gerar_regras_brasileiras.py", gerados)
     print("regras_palavras_brasileiras", n)
+    certas = {l[0] for l in gerados} | {l.split("\t")[0]
+                                         for l in ler_manuais("regras_palavras_brasileiras")}
+    talvez = [(b, e, TIPO_PODE_SER) for b, e, _ in vocabulario(pt, br, PODE_SER, False)
+              if b not in certas]
+    n = escrever_com_manuais("regras_pode_ser_br", "gerar_regras_brasileiras.py", talvez)
+    print("regras_pode_ser_br", n)
 
 
 if __name__ == "__main__":

@@ -56,6 +56,7 @@ void AdicionarPalavra::acrescentar_tipo()
 
 FimAdicao AdicionarPalavra::adicionar()
 {
+    entrada_efectuada_ = false; // the label speaks of this word, never of the one before
     palavra = servicos::minusculas_locale(palavra);
     sugestao = servicos::minusculas_locale(sugestao);
     const auto recusar = [this](const QString& mensagem) {

@@ -64,7 +64,7 @@ class AdicionarPalavra {
 
     void escolher_tipo(qsizetype i);
 
-    /// True once a rule was stored ("Entrada efectuada" shown).
+    /// The last "&Adicionar" stored its rule ("Entrada efectuada" shown).
     [[nodiscard]] bool entrada_efectuada() const { return entrada_efectuada_; }
 
     /// ".." : asks for a type text of the user's own, appends it and chooses it.

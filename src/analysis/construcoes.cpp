@@ -117,6 +117,23 @@ bool sujeito_intercalado(QStringView w)
         w, {u"eu", u"tu", u"ele", u"ela", u"nós", u"vós", u"eles", u"elas", u"você", u"vocês"});
 }
 
+/// After a sentence-opening "Nos", a verb rather than the plural noun of "em" + "os": a word
+/// not ending in "s", or a first person plural whose infinitive the list holds ("vemos").
+bool verbo_apos_nos(QStringView v)
+{
+    if (!v.endsWith(u's'))
+        return true;
+    return v.size() > 4 && v.endsWith(u"mos") &&
+           regras::palavra_comum(QString(v.chopped(3).toString() + u'r'));
+}
+
+/// Quantifiers that draw the pronoun before the verb as the subject: "Ambos se calaram".
+bool quantificador_sujeito(QStringView w)
+{
+    return uma_de(w, {u"ambos", u"ambas", u"todos", u"todas", u"muitos", u"muitas", u"poucos",
+                      u"poucas", u"alguns", u"algumas", u"vários", u"várias"});
+}
+
 // Words after a sentence-opening "Me" that are no verb.
 bool nao_verbo(QStringView w)
 {
@@ -294,19 +311,26 @@ void progressivo(const EntradaDetector& e, const Palavras& w, RelatorErros& rela
 void colocacao_pronomes(const EntradaDetector& e, const Palavras& w, RelatorErros& relator)
 {
     const QStringView t = e.texto;
-    const QString tipo = apoio::texto(textos::txt_tipo_const_frase);
+    // The type text is deciphered only for a report.
+    const auto tipo = [] { return apoio::texto(textos::txt_tipo_const_frase); };
     for (std::size_t i = 0; i < w.size(); ++i) {
         const QStringView palavra = w[i].texto;
 
-        // A pronoun that opens a sentence: "Me empresta" -> "Empresta-me".
-        if (w[i].inicio_frase && uma_de(palavra, {u"me", u"te", u"lhe", u"lhes"}) &&
+        // A pronoun that opens a sentence: "Me empresta" -> "Empresta-me"; "Nos vemos" ->
+        // "Vemo-nos", where "Nos dias" is "em" and "os".
+        const bool nos = igual(palavra, u"nos");
+        if (w[i].inicio_frase && uma_de(palavra, {u"me", u"te", u"lhe", u"lhes", u"nos", u"vos"}) &&
             maiuscula_inicial(palavra) && i + 1 < w.size() && !w[i + 1].pontuacao_antes) {
             const QStringView verbo = w[i + 1].texto;
             if (so_minusculas(verbo) && !verbo.contains(u'-') && !nao_verbo(verbo) &&
-                regras::palavra_comum(verbo) && !verbo.front().isDigit()) {
-                const QString sugestao =
-                    caixa_de(verbo.toString(), palavra) + u'-' + palavra.toString().toLower();
-                apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo,
+                regras::palavra_comum(verbo) && !verbo.front().isDigit() &&
+                (!nos || verbo_apos_nos(verbo))) {
+                QString forma = caixa_de(verbo.toString(), palavra);
+                // The first person plural loses its "s" before "nos": "Encontramo-nos".
+                if (nos && forma.endsWith(u"mos"))
+                    forma.chop(1);
+                const QString sugestao = forma + u'-' + palavra.toString().toLower();
+                apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo(),
                                 trecho_entre(t, w[i], w[i + 1]), sugestao);
                 ++i;
                 continue;
@@ -325,16 +349,18 @@ void colocacao_pronomes(const EntradaDetector& e, const Palavras& w, RelatorErro
                                     verbo.endsWith(u"ôr");
             if (infinitivo && so_minusculas(verbo) && regras::palavra_comum(verbo) &&
                 !atrai_pronome(antes) && !preposicao(antes) && !atrator_na_oracao(t, w[i].inicio)) {
-                apoio::reportar(
-                    e.nr_linha, relator, w[i - 1].inicio, tipo, trecho_entre(t, w[i - 1], w[i + 1]),
-                    antes.toString() + u' ' + verbo.toString() + u'-' + palavra.toString());
+                apoio::reportar(e.nr_linha, relator, w[i - 1].inicio, tipo(),
+                                trecho_entre(t, w[i - 1], w[i + 1]),
+                                antes.toString() + u' ' + verbo.toString() + u'-' +
+                                    palavra.toString());
                 ++i;
                 continue;
             }
         }
 
         // A pronoun joined after its verb where a word before draws it to the front.
-        if (!atrai_pronome(palavra))
+        const bool quantificador = quantificador_sujeito(palavra);
+        if (!atrai_pronome(palavra) && !quantificador)
             continue;
         std::size_t j = i + 1;
         if (j < w.size() && !w[j].pontuacao_antes && sujeito_intercalado(w[j].texto))
@@ -353,8 +379,9 @@ void colocacao_pronomes(const EntradaDetector& e, const Palavras& w, RelatorErro
         // it before after these words too ("não o fazendo"), and "atendo" is no gerund.
         if (verbo.endsWith(u'r') || !regras::palavra_comum(verbo))
             continue;
-        // "muito" and "pouco" draw the pronoun only as the subject: "muito me custa".
-        if (uma_de(palavra, {u"muito", u"pouco"}) && !w[i].inicio_frase)
+        // "muito", "pouco" and the quantifiers draw the pronoun only as the subject, at the
+        // sentence's start: "muito me custa", "Ambos se calaram".
+        if ((quantificador || uma_de(palavra, {u"muito", u"pouco"})) && !w[i].inicio_frase)
             continue;
         // The first person plural lost its "s" before "nos": "lembramo-nos".
         if (pronome == u"nos" && verbo.endsWith(u"mo"))
@@ -363,7 +390,7 @@ void colocacao_pronomes(const EntradaDetector& e, const Palavras& w, RelatorErro
         if (j == i + 2)
             sugestao += u' ' + w[i + 1].texto.toString();
         sugestao += u' ' + pronome + u' ' + verbo;
-        apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo, trecho_entre(t, w[i], w[j]),
+        apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo(), trecho_entre(t, w[i], w[j]),
                         sugestao);
         i = j;
     }
@@ -381,6 +408,19 @@ void detectar_colocacao_pronomes(const EntradaDetector& e, RelatorErros& relator
     colocacao_pronomes(e, palavras_do_texto(e.texto), relator);
 }
 
+namespace {
+
+/// Two "v" in a row in any case, in one pass: most subtitles have none.
+bool vv_no_texto(QStringView t)
+{
+    for (qsizetype i = 1; i < t.size(); ++i)
+        if ((t[i] == u'v' || t[i] == u'V') && (t[i - 1] == u'v' || t[i - 1] == u'V'))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void detectar_construcoes(const EntradaDetector& e, RelatorErros& relator)
 {
     const OpcoesAnalise& o = e.opcoes;
@@ -389,8 +429,12 @@ void detectar_construcoes(const EntradaDetector& e, RelatorErros& relator)
         progressivo(e, w, relator);
     if (o.construcoes_frase)
         colocacao_pronomes(e, w, relator);
-    if (o.construcoes_erros_comuns)
+    if (o.construcoes_erros_comuns) {
         detectar_lapsos_gramaticais(e, w, relator);
+        detectar_lapsos_frase(e, w, relator);
+    }
+    if (o.construcoes_ocr && vv_no_texto(e.texto))
+        detectar_vv(e, w, relator);
     if (o.construcoes_acentos || o.construcoes_ocr || o.construcoes_erros_comuns)
         detectar_palavras_alteradas(e, w, relator);
 }

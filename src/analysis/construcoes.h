@@ -47,6 +47,16 @@ void detectar_colocacao_pronomes(const EntradaDetector& e, RelatorErros& relator
 /// time expressions.
 void detectar_lapsos_gramaticais(const EntradaDetector& e, RelatorErros& relator);
 
+/// Common errors read from the words around them: a compound of the agreement written apart
+/// ("vice presidente"), "mal"/"bem" before a noun, impersonal "haver"/"fazer" made plural by an
+/// auxiliary, "há" for "à" or "a" and back, "senão"/"se não", "porque" ending a clause, "de mais"
+/// for "demais", "acerca de"/"há cerca de", "mais" for "mas", "aonde" without motion, a singular
+/// verb before its plural subject.
+void detectar_lapsos_frase(const EntradaDetector& e, RelatorErros& relator);
+
+/// "vv" read for "w" in a word the lists know only with the "w", or in a unit after a number.
+void detectar_vv(const EntradaDetector& e, RelatorErros& relator);
+
 /// Words the lists lack that become a word under an accent change (gated by the missing-accent
 /// category), a known misreading of the letters (by the OCR category) or a spelling slip (by the
 /// common-errors category).

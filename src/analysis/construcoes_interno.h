@@ -63,5 +63,7 @@ void detectar_lapsos_gramaticais(const EntradaDetector& e, const Palavras& w,
                                  RelatorErros& relator);
 void detectar_palavras_alteradas(const EntradaDetector& e, const Palavras& palavras,
                                  RelatorErros& relator);
+void detectar_lapsos_frase(const EntradaDetector& e, const Palavras& w, RelatorErros& relator);
+void detectar_vv(const EntradaDetector& e, const Palavras& w, RelatorErros& relator);
 
 } // namespace analise

@@ -144,6 +144,7 @@ void EditorLegendas::documento_carregado()
     guardado_mgs();
     erros_.clear();
     seleccao_erro_ = -1;
+    erro_corrigido_.reset();
     erro_seleccionado_ = {};
     limpar_sugestoes();
     limpar_editor();
@@ -171,6 +172,7 @@ void EditorLegendas::definir_erros(QList<Ocorrencia> linhas)
 {
     erros_ = std::move(linhas);
     seleccao_erro_ = erros_.isEmpty() ? -1 : 0;
+    erro_corrigido_.reset();
     if (linha_aberta_) {
         // The earlier run's error is closed: its highlight and its buttons go.
         linha_aberta_.reset();
@@ -210,6 +212,7 @@ void EditorLegendas::fechar_erro_se_removido()
 void EditorLegendas::seleccionar_erro(qsizetype indice)
 {
     seleccao_erro_ = indice >= 0 && indice < erros_.size() ? indice : -1;
+    erro_corrigido_.reset(); // the user chose where the next step starts
 }
 
 void EditorLegendas::limpar_editor()
@@ -294,6 +297,7 @@ void EditorLegendas::abrir_erro_seleccionado()
 
 EditorLegendas::Abertura EditorLegendas::ir_para_erro_anterior_ou_proximo()
 {
+    erro_corrigido_.reset();
     if (erros_.isEmpty())
         return Abertura::nada;
     hide_btn_remove_space();

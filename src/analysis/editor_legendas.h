@@ -89,7 +89,7 @@ class AvisosEditor {
 struct OpcoesEditor {
     bool correccao_automatica = true;
     bool avancar_apos_corrigir = false;
-    bool perguntar_guardar = false; ///< kept in the settings; unsaved edits are always asked about
+    bool perguntar_guardar = true; ///< ask before unsaved edits are dropped
     bool modo_avancado = false;
     bool chkDicionario = false;
     QString programa_palavra; ///< the outside word program of the dictionary mode; "" runs none
@@ -297,7 +297,7 @@ class EditorLegendas {
     void guardado_mgs();
     void limpar_editor();
     /// A save refused in Windows-1252: true when the user takes UTF-8 with its mark instead.
-    bool aceita_guardar_em_utf8();
+    bool aceita_guardar_em_utf8(const QString& motivo);
     /// Where a save writes: the document's file, or beside the archive it came from (asking
     /// before a file there is replaced); nullopt when the user declined.
     [[nodiscard]] std::optional<QString> destino_gravacao();
@@ -328,6 +328,9 @@ class EditorLegendas {
     qsizetype inicio_erro_texto_ = 0;
     qsizetype comprimento_erro_ = 0;
     std::optional<std::pair<int, int>> erro_memorizado_; ///< line and position
+    /// Line and position of the error just corrected: the next step starts there, not at the
+    /// row selected after it.
+    std::optional<std::pair<int, int>> erro_corrigido_;
 
     EstadoPainel painel_;
     bool corrigir_e_avancar_ = false; ///< set while a double-click on a suggestion corrects

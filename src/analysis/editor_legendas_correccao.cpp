@@ -56,11 +56,13 @@ void EditorLegendas::aplicar_sugestao(const QString& sugestao, bool avancar)
                             : QString(sugestao).replace(u'|', u'\n');
     if (texto_mostrado_) {
         // Offsets of the joined form hold in the text: a line break is one position in both.
+        // A break inside the error stays a break: the subtitle keeps its lines.
         QString texto = texto_mostrado();
-        const qsizetype inicio = std::min(inicio_erro_editor_, texto.size());
-        texto.replace(inicio, std::min(comprimento_erro_, texto.size() - inicio), por);
+        const Substituicao s =
+            substituicao_com_quebras(texto, inicio_erro_editor_, comprimento_erro_, por);
+        texto.replace(s.inicio, s.comprimento, s.por);
         escrever_legenda(legenda_actual_, texto);
-        vista_.substituir_erro(inicio_erro_editor_, comprimento_erro_, por);
+        vista_.substituir_erro(s.inicio, s.comprimento, s.por);
     }
     remover_palavra_dos_erros();
     painel_.corrigir_activo = false;
@@ -89,6 +91,8 @@ void EditorLegendas::remover_palavra_dos_erros()
 {
     // The row of the error corrected, whichever row a click selected since it opened.
     const qsizetype i = linha_aberta_ ? erros_.indexOf(*linha_aberta_) : -1;
+    if (linha_aberta_)
+        erro_corrigido_ = {linha_aberta_->linha, linha_aberta_->posicao};
     linha_aberta_.reset();
     if (i < 0)
         return;
@@ -127,6 +131,7 @@ void EditorLegendas::ignorar()
         return;
     }
     seleccao_erro_ = r.valor().value_or(-1);
+    erro_corrigido_.reset();
     notificar(Mudanca::seleccao_erro);
     abrir_erro_seleccionado();
     fechar_erro_se_removido();
@@ -138,6 +143,7 @@ void EditorLegendas::ignorar_palavra_em_todas()
     if (seleccao_erro_ < 0 || analise_a_decorrer_)
         return;
     seleccao_erro_ = ignorar_todos(erros_, seleccao_erro_, palavras_ignoradas_).value_or(-1);
+    erro_corrigido_.reset();
     fechar_erro_se_removido();
     notificar(Mudanca::seleccao_erro | Mudanca::painel);
 }
@@ -158,6 +164,7 @@ void EditorLegendas::remover_erros_palavra(const QString& palavra)
     else
         i = i > 0 ? i - 1 : -1;
     seleccao_erro_ = i;
+    erro_corrigido_.reset();
     notificar(Mudanca::seleccao_erro);
     passar_erro(Direccao::avancar);
 }
@@ -172,6 +179,7 @@ void EditorLegendas::ignorar_palavra_sempre()
         return;
     }
     seleccao_erro_ = r.valor().value_or(-1);
+    erro_corrigido_.reset();
     notificar(Mudanca::seleccao_erro);
     passar_erro(Direccao::avancar);
     fechar_erro_se_removido();

@@ -38,8 +38,8 @@ qsizetype deslocar_erros_apagada(QList<Ocorrencia>& linhas, int numero, qsizetyp
 
 bool EditorLegendas::pergunta_legenda_alterada_avancar(MotivoPergunta motivo)
 {
-    // Asked whatever the settings say: nothing the user changed is dropped without a word.
-    if (!documento_.alterado)
+    // Unticked in the options, the user chose to drop unsaved edits without a word.
+    if (!opcoes_.perguntar_guardar || !documento_.alterado)
         return true;
     const QString pergunta = motivo == MotivoPergunta::fecho
                                  ? descodificar_literal(textos::txt_pergunta_alteracoes)
@@ -66,7 +66,7 @@ bool EditorLegendas::guardar()
         return false;
     auto r = guardar_legendas(linhas, *destino, documento_.codificacao_legenda, opcoes_.backup);
     if (!r.ok() && servicos::e_erro(r.erro(), ErroGravacao::perdas_ansi) &&
-        aceita_guardar_em_utf8()) {
+        aceita_guardar_em_utf8(r.erro().mensagem)) {
         r = guardar_legendas(linhas, *destino, servicos::Codificacao::utf8, opcoes_.backup);
         if (r.ok())
             documento_.codificacao_legenda = servicos::Codificacao::utf8; // and from now on
@@ -105,9 +105,11 @@ std::optional<QString> EditorLegendas::destino_gravacao()
     return destino;
 }
 
-bool EditorLegendas::aceita_guardar_em_utf8()
+bool EditorLegendas::aceita_guardar_em_utf8(const QString& motivo)
 {
-    return avisos_.perguntar(descodificar_literal(textos::txt_pergunta_guardar_utf8));
+    // The writer's own reason: a character ANSI lacks, or bytes that would reopen as UTF-8.
+    return avisos_.perguntar(motivo + u"\n"_s +
+                             descodificar_literal(textos::txt_pergunta_guardar_utf8));
 }
 
 void EditorLegendas::apagar_legenda_seleccionada()
@@ -122,6 +124,7 @@ void EditorLegendas::apagar_legenda_seleccionada()
     seleccao_erro_ = deslocar_erros_apagada(erros_, static_cast<int>(k) + 1, seleccao_erro_);
     erro_seleccionado_ = {};
     linha_aberta_.reset();
+    erro_corrigido_.reset(); // its line number belongs to the numbering before
     limpar_sugestoes();
     // Row k went; the rows after it moved up and may show new numbers.
     vista_.legendas_trocadas({k, n - k, n - 1 - k});

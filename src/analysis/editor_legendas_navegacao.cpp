@@ -71,11 +71,16 @@ void EditorLegendas::MarcarFocusRecuar(int linha, int posicao)
 
 void EditorLegendas::passo(Direccao direccao)
 {
-    const int p = seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size()
-                      ? erros_.at(seleccao_erro_).posicao
-                      : 0;
+    // After a correction the row before it is selected; the step starts at the corrected
+    // error itself, so the rows after it in its subtitle are all reached.
+    const std::optional<std::pair<int, int>> corrigido = std::exchange(erro_corrigido_, {});
+    int p = seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size()
+                ? erros_.at(seleccao_erro_).posicao
+                : 0;
+    if (corrigido)
+        p = corrigido->second;
     erros_check_pos();
-    const int l = erro_seleccionado_.linha;
+    const int l = corrigido ? corrigido->first : erro_seleccionado_.linha;
     if (direccao == Direccao::avancar)
         MarcarFocusAvancar(l, p);
     else
@@ -97,27 +102,28 @@ void EditorLegendas::autocorrigir_todos()
         return;
     const QString sem_a = descodificar_literal(textos::txt_tipo_sem_auto_a);
     const QString sem_b = descodificar_literal(textos::txt_tipo_sem_auto_b);
-    passar_erro(Direccao::avancar);
-    int l0 = 0;
-    int p0 = 0;
-    bool x = false;
+    // Every row from the first, whichever is open; the subtitle in the editor is re-checked
+    // first, as a step does, since its rows may stand where its text no longer has them.
+    erros_check_pos();
+    seleccao_erro_ = erros_.isEmpty() ? -1 : 0;
+    notificar(Mudanca::seleccao_erro);
+    abrir_erro_seleccionado();
     // Each pass corrects one row or moves on; the bound only guards against a list that
     // neither shrinks nor advances.
     const qsizetype limite = erros_.size() * passos_por_erro + 2;
     for (qsizetype n = 0; n < limite; ++n) {
-        if (seleccao_erro_ >= 0 && seleccao_erro_ < erros_.size()) {
-            const Ocorrencia& r = erros_.at(seleccao_erro_);
-            l0 = r.linha;
-            p0 = r.posicao;
-            x = r.mensagem_erro.contains(sem_a) || r.mensagem_erro.contains(sem_b);
-        }
+        if (seleccao_erro_ < 0 || seleccao_erro_ >= erros_.size())
+            break;
+        const Ocorrencia r = erros_.at(seleccao_erro_);
+        const bool x = r.mensagem_erro.contains(sem_a) || r.mensagem_erro.contains(sem_b);
         if (!x && painel_.sugestoes_activas && painel_.sugestoes.size() == 1)
             corrigir();
         passar_erro(Direccao::avancar);
         if (seleccao_erro_ < 0 || seleccao_erro_ >= erros_.size())
             break;
-        const Ocorrencia& r = erros_.at(seleccao_erro_);
-        if (r.linha == l0 && r.posicao == p0)
+        // A step that found no later row leaves the selection where it was or before it.
+        const Ocorrencia& s = erros_.at(seleccao_erro_);
+        if (s.linha < r.linha || (s.linha == r.linha && s.posicao <= r.posicao))
             break;
     }
 }

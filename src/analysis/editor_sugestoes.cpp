@@ -210,6 +210,78 @@ qsizetype ajustar_sugestoes(QStringList& lista, const ContextoSugestoes& c)
     return inicio;
 }
 
+Substituicao substituicao_com_quebras(QStringView texto, qsizetype inicio, qsizetype comprimento,
+                                      const QString& por)
+{
+    inicio = std::clamp<qsizetype>(inicio, 0, texto.size());
+    comprimento = std::clamp<qsizetype>(comprimento, 0, texto.size() - inicio);
+    const QStringView antigo = texto.mid(inicio, comprimento);
+    if (!antigo.contains(u'\n') || por.contains(u'\n'))
+        return {inicio, comprimento, por};
+
+    // The words kept at the head and the tail; a break reads as the space it stands for.
+    const auto igual = [](QChar a, QChar b) {
+        return servicos::minuscula_locale(a == u'\n' ? QChar(u' ') : a) ==
+               servicos::minuscula_locale(b);
+    };
+    const qsizetype n = antigo.size();
+    const qsizetype m = por.size();
+    qsizetype cabeca = 0;
+    while (cabeca < std::min(n, m) && igual(antigo[cabeca], por[cabeca]))
+        ++cabeca;
+    qsizetype cauda = 0;
+    while (cauda < std::min(n, m) - cabeca && igual(antigo[n - 1 - cauda], por[m - 1 - cauda]))
+        ++cauda;
+
+    QString novo = por;
+    const auto espaco_mais_proximo = [&novo](qsizetype k) -> qsizetype {
+        for (qsizetype d = 0; d <= std::max(k, novo.size()); ++d) {
+            for (const qsizetype j : {k - d, k + d}) {
+                if (j >= 0 && j < novo.size() && novo[j] == u' ')
+                    return j;
+            }
+        }
+        return -1;
+    };
+    bool antes_livre = inicio > 0 && texto[inicio - 1] == u' ';
+    bool depois_livre = inicio + comprimento < texto.size() && texto[inicio + comprimento] == u' ';
+    bool antes = false;
+    bool depois = false;
+    for (qsizetype k = 0; k < n; ++k) {
+        if (antigo[k] != u'\n')
+            continue;
+        qsizetype alvo = -1;
+        if (k < cabeca)
+            alvo = k;
+        else if (k >= n - cauda)
+            alvo = m - (n - k);
+        else
+            alvo = espaco_mais_proximo(k);
+        if (alvo >= 0 && novo[alvo] == u' ') {
+            novo[alvo] = u'\n';
+        }
+        else if (antes_livre && (!depois_livre || 2 * k < n)) {
+            // No space in the replacement: the nearer space outside the span.
+            antes = true;
+            antes_livre = false;
+        }
+        else if (depois_livre) {
+            depois = true;
+            depois_livre = false;
+        }
+    }
+    if (antes) {
+        --inicio;
+        ++comprimento;
+        novo.prepend(u'\n');
+    }
+    if (depois) {
+        ++comprimento;
+        novo.append(u'\n');
+    }
+    return {inicio, comprimento, novo};
+}
+
 QString remover_espacos_duplos(QString texto)
 {
     for (int i = 0; i < passagens_espacos; ++i)

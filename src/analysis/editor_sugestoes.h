@@ -67,6 +67,23 @@ struct ContextoSugestoes {
 /// only ordered); the result is the new inicio_erro_texto.
 qsizetype ajustar_sugestoes(QStringList& lista, const ContextoSugestoes& c);
 
+/// One replacement in a subtitle text: [inicio, inicio + comprimento) becomes `por`.
+struct Substituicao {
+    qsizetype inicio = 0;
+    qsizetype comprimento = 0;
+    QString por;
+
+    bool operator==(const Substituicao&) const = default;
+};
+
+/// The replacement of texto[inicio, inicio + comprimento) ("\n" between lines) by `por` that
+/// keeps the span's line breaks. Each break takes the place of a space of `por`: the same one
+/// when it stands in the words kept at the head or the tail, else the space nearest its offset
+/// from the span's start. With no space left in `por`, it takes a space just outside the span,
+/// which the replacement then covers. A `por` that holds a break of its own is kept as it is.
+[[nodiscard]] Substituicao substituicao_com_quebras(QStringView texto, qsizetype inicio,
+                                                    qsizetype comprimento, const QString& por);
+
 /// Five passes of "  " -> " " (a run of 32 spaces becomes one, of 40 two).
 [[nodiscard]] QString remover_espacos_duplos(QString texto);
 

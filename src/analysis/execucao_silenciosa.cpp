@@ -155,10 +155,11 @@ bool e_linha_comandos_silenciosa(const QStringList& argumentos)
 int correr_linha_comandos_silenciosa(const QStringList& argumentos, const OpcoesSilenciosas& opcoes)
 {
     const ResultadoSilencioso r = executar_silencioso(argumentos.value(0), opcoes);
+    // A file name is written back as the bytes it was given as.
     if (!r.aviso.isEmpty())
-        std::fprintf(stderr, "vendrolix: %s\n", qPrintable(r.aviso));
+        std::fprintf(stderr, "vendrolix: %s\n", servicos::bytes_caminho(r.aviso).constData());
     if (r.saida != SaidaSilenciosa::concluida)
-        std::fprintf(stderr, "vendrolix: %s\n", qPrintable(r.mensagem));
+        std::fprintf(stderr, "vendrolix: %s\n", servicos::bytes_caminho(r.mensagem).constData());
     return static_cast<int>(r.saida);
 }
 

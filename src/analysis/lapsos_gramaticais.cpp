@@ -13,7 +13,8 @@ namespace analise {
 void detectar_lapsos_gramaticais(const EntradaDetector& e, const Palavras& w, RelatorErros& relator)
 {
     const QStringView t = e.texto;
-    const QString tipo = apoio::texto(textos::txt_tipo_erro_comum);
+    // The type text is deciphered only for a report.
+    const auto tipo = [] { return apoio::texto(textos::txt_tipo_erro_comum); };
     const auto unidade_tempo = [](QStringView x) {
         return uma_de(x, {u"anos", u"meses", u"semanas", u"dias", u"horas", u"minutos", u"segundos",
                           u"séculos", u"décadas", u"tempos", u"instantes"});
@@ -58,7 +59,7 @@ void detectar_lapsos_gramaticais(const EntradaDetector& e, const Palavras& w, Re
             if (b.isEmpty() || participio(b) || uma_de(b, {u"de", u"se", u"sido"}) ||
                 b.contains(u'-'))
                 break;
-            apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo, a.toString(),
+            apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo(), a.toString(),
                             caixa_de(singular.toString(), a));
             break;
         }
@@ -80,7 +81,7 @@ void detectar_lapsos_gramaticais(const EntradaDetector& e, const Palavras& w, Re
                 ++k;
             // "que" or "desde" after the unit: "fazem anos" alone is a birthday.
             if (unidade_tempo(seguinte(k)) && uma_de(seguinte(k + 1), {u"que", u"desde"}))
-                apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo, a.toString(),
+                apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo(), a.toString(),
                                 caixa_de(singular.toString(), a));
             break;
         }
@@ -97,7 +98,7 @@ void detectar_lapsos_gramaticais(const EntradaDetector& e, const Palavras& w, Re
               uma_de(w[i - 1].texto, {u"o", u"um", u"do", u"no", u"pelo", u"num", u"dum", u"este",
                                       u"esse", u"aquele", u"que", u"tão", u"muito", u"mais",
                                       u"menos", u"de", u"seu", u"teu", u"meu"})))
-            apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo, a.toString(),
+            apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo(), a.toString(),
                             caixa_de(u"mal"_s, a));
 
         // "à" for "há" before a span of time: "à dois anos" -> "há dois anos"; "à uma hora" is
@@ -110,15 +111,15 @@ void detectar_lapsos_gramaticais(const EntradaDetector& e, const Palavras& w, Re
                                uma_de(b, {u"pouco", u"bocado"}) || unidade_tempo(b) ||
                                (uma_de(b, {u"meia"}) && uma_de(seguinte(i + 2), {u"hora"}));
             if (tempo)
-                apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo,
+                apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo(),
                                 trecho_entre(t, w[i], w[i + 1]),
                                 caixa_de(u"há "_s, a) + b.toString());
         }
 
         // "daqui há" for "daqui a": the future takes the preposition.
         if (igual(a, u"daqui") && igual(seguinte(i + 1), u"há"))
-            apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo, trecho_entre(t, w[i], w[i + 1]),
-                            caixa_de(u"daqui a"_s, a));
+            apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo(),
+                            trecho_entre(t, w[i], w[i + 1]), caixa_de(u"daqui a"_s, a));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "analysis/construcoes_interno.h"
 #include "analysis/detectores.h"
 #include "analysis/detectores_apoio.h"
+#include "analysis/formas_ocr.h"
 #include "rules/lista_palavras.h"
 #include "textos/regras.h"
 
@@ -79,22 +80,21 @@ QStringList variantes_acento(const QString& w)
     return r;
 }
 
-/// The words one known misreading of the letters away: "rn" for "m", "cl" for "d", "li" for
-/// "h", and "l" for "I" (or the reverse) at the start.
+/// The words a misreading of look-alike letters away: "l" for "I" (or the reverse) at the
+/// start, else the shapes of formas_ocr.h; a word with a capital, a name perhaps even at the
+/// start of a sentence ("Riyal"), keeps to the letters merged or split.
 QStringList variantes_ocr(const QString& w, QStringView original)
 {
-    QStringList r;
-    juntar_trocas(r, w,
-                  {std::pair{u"rn"_s, u"m"_s}, std::pair{u"cl"_s, u"d"_s},
-                   std::pair{u"li"_s, u"h"_s}, std::pair{u"m"_s, u"rn"_s}});
-    // A capital "I" read as "l", or the reverse, at the start of the word.
     if (original.size() > 2 && (original[0] == u'l' || original[0] == u'I') &&
         so_minusculas(original.mid(1))) {
+        QStringList r;
         QString v = w;
         v[0] = original[0] == u'l' ? u'i' : u'l';
         juntar_candidato(r, v);
+        if (!r.isEmpty())
+            return r;
     }
-    return r;
+    return correccoes_ocr(w, original.front().isUpper());
 }
 
 /// The words one common spelling slip away: "s" for "z" and back, "ss" for "ç" and back.

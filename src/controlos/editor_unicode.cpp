@@ -1,5 +1,9 @@
 #include "controlos/editor_unicode.h"
 
+#include "controlos/largador_ficheiros.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -96,6 +100,36 @@ void EditorUnicode::insertFromMimeData(const QMimeData* dados)
     QMimeData limpo;
     limpo.setText(sem_controlo(dados->text()));
     QTextEdit::insertFromMimeData(&limpo);
+}
+
+// Files are taken whole, never as their addresses' text; anything else drops as text.
+void EditorUnicode::dragEnterEvent(QDragEnterEvent* evento)
+{
+    if (!ficheiros_locais(evento->mimeData()).isEmpty()) {
+        evento->acceptProposedAction();
+        return;
+    }
+    QTextEdit::dragEnterEvent(evento);
+}
+
+void EditorUnicode::dragMoveEvent(QDragMoveEvent* evento)
+{
+    if (!ficheiros_locais(evento->mimeData()).isEmpty()) {
+        evento->acceptProposedAction();
+        return;
+    }
+    QTextEdit::dragMoveEvent(evento);
+}
+
+void EditorUnicode::dropEvent(QDropEvent* evento)
+{
+    const QStringList ficheiros = ficheiros_locais(evento->mimeData());
+    if (ficheiros.isEmpty()) {
+        QTextEdit::dropEvent(evento);
+        return;
+    }
+    evento->acceptProposedAction();
+    emit ficheirosLargados(ficheiros);
 }
 
 } // namespace controlos

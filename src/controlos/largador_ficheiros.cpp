@@ -7,8 +7,6 @@
 
 namespace controlos {
 
-namespace {
-
 QStringList ficheiros_locais(const QMimeData* dados)
 {
     QStringList nomes;
@@ -22,8 +20,6 @@ QStringList ficheiros_locais(const QMimeData* dados)
     }
     return nomes;
 }
-
-} // namespace
 
 LargadorFicheiros::LargadorFicheiros(QObject* dono) : QObject(dono) {}
 

@@ -7,7 +7,12 @@
 #include <QWidget>
 #include <functional>
 
+class QMimeData;
+
 namespace controlos {
+
+/// The local files a drag carries, in its order (none for text or remote addresses).
+[[nodiscard]] QStringList ficheiros_locais(const QMimeData* dados);
 
 class LargadorFicheiros : public QObject {
     Q_OBJECT

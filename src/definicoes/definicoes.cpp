@@ -72,7 +72,7 @@ const Linha tabela[] = {
     {34, 33, textos::txt_chave_ignorar_chavetas, false, Padrao::a, &D::ignorar_chavetas},
     {35, 34, textos::txt_chave_ignorar_tags, false, Padrao::a, &D::ignorar_tags},
     {36, 35, textos::txt_chave_actualizacoes, false, Padrao::a, &D::procurar_actualizacoes},
-    {37, 36, textos::txt_chave_perguntar_guardar, false, Padrao::b, &D::perguntar_guardar},
+    {37, 36, textos::txt_chave_perguntar_guardar, false, Padrao::a, &D::perguntar_guardar},
     {38, 0, textos::txt_chave_varias, false, Padrao::b, &D::menu_varias},
     {39, 0, textos::txt_chave_mostrar_tradutor, false, Padrao::b, &D::mostrar_tradutor_ao_abrir},
     {40, 0, textos::txt_chave_endereco_servico, false, Padrao::vazio, &D::endereco_servico},

@@ -29,8 +29,8 @@ struct Definicoes {
     bool ignorar_chavetas = true;
     bool ignorar_tags = true;
     bool procurar_actualizacoes = true;
-    bool perguntar_guardar = false;
-    bool menu_varias = false; ///< "Examinar Várias" popup on btnSeleccionar
+    bool perguntar_guardar = true; ///< ask before unsaved edits are dropped
+    bool menu_varias = false;      ///< "Examinar Várias" popup on btnSeleccionar
     bool mostrar_tradutor_ao_abrir = false;
     QString endereco_servico; ///< update and speech service; empty: the built-in address
     QString programa_palavra; ///< outside word program of the dictionary mode; read, never written

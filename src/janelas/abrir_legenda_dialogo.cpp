@@ -1,5 +1,6 @@
 #include "janelas/abrir_legenda_dialogo.h"
 
+#include "janelas/dialogo_ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/janelas_abrir.h"
@@ -58,9 +59,9 @@ std::optional<QString> abrir_legenda_dialogo(QWidget* dono)
     QFileDialog dialogo(dono, QString(), QString(),
                         filtro_qt(descodificar_literal(textos::txt_filtro_legendas)));
     dialogo.setObjectName(QString::fromLatin1(nome_dialogo_abrir));
-    dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
+    preparar_dialogo_ficheiros(dialogo);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

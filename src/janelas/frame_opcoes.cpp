@@ -1,5 +1,6 @@
 #include "janelas/frame_opcoes.h"
 
+#include "janelas/dialogo_ficheiros.h"
 #include "janelas/glifos.h"
 #include "janelas/rotulos.h"
 #include "services/morvanti_scrambler.h"
@@ -7,7 +8,6 @@
 #include "textos/ui.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -51,8 +51,8 @@ FrameOpcoes::FrameOpcoes(Definicoes& definicoes, const QString& versao, QWidget*
     setObjectName(u"FrameOpcoes"_s);
     mostrar_aviso = aviso_modal(this);
     escolher_pasta_backup = [this] {
-        return QFileDialog::getExistingDirectory(
-            this, descodificar_literal(textos::txt_titulo_pasta_backup), {});
+        return escolher_pasta(this, descodificar_literal(textos::txt_titulo_pasta_backup))
+            .value_or(QString());
     };
     construir();
     mostrar_definicoes();
@@ -86,9 +86,6 @@ void FrameOpcoes::construir()
                                          chkIgnoraTags, chkIgnoraTags2, chkPerguntaGuardar}) {
         rodape->addWidget(w);
     }
-    // Unsaved edits are always asked about: the box would change nothing, so it is not shown
-    // (its key stays in the settings file).
-    chkPerguntaGuardar->hide();
 
     spee = grupo(grb_opcoes, u"spee"_s, u"Procurar por actualizações"_s);
     auto* actualizacoes = new QGridLayout(spee);

@@ -1,12 +1,12 @@
 #include "janelas/janela_conversor.h"
 
+#include "janelas/dialogo_ficheiros.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/conversor.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -103,7 +103,7 @@ JanelaConversor::JanelaConversor(const analise::Documento& documento, QWidget* p
         const QString filtro =
             descodificar_literal(destino == FormatoDestino::srt ? textos::txt_conv_filtro_srt
                                                                 : textos::txt_conv_filtro_sub);
-        return QFileDialog::getSaveFileName(this, windowTitle(), sugerido, filtro);
+        return escolher_ficheiro_guardar(this, windowTitle(), sugerido, filtro).value_or(QString());
     };
     confirmar = [this](const QString& pergunta) {
         return QMessageBox::question(this, windowTitle(), pergunta,
@@ -157,7 +157,12 @@ void JanelaConversor::converter_para(FormatoDestino destino)
         return;
     }
     ProgressBar2->setVisible(true);
-    const analise::ConversaoDocumento conversao = apresentador_.converter(destino);
+    analise::ConversaoDocumento conversao = apresentador_.converter(destino);
+    if (analise::ApresentadorConversor::oferecer_utf8(conversao) &&
+        confirmar(conversao.recusa->mensagem + u"\n"_s +
+                  descodificar_literal(textos::txt_conv_pergunta_utf8))) {
+        conversao = apresentador_.converter(destino, servicos::Codificacao::utf8);
+    }
     if (conversao.recusa) {
         ProgressBar2->setVisible(false);
         mostrar_mensagem(descodificar_literal(textos::txt_conv_recusada) + u"\n"_s +

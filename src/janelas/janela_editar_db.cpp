@@ -1,11 +1,11 @@
 #include "janelas/janela_editar_db.h"
 
+#include "janelas/dialogo_ficheiros.h"
 #include "janelas/pergunta_alteracoes.h"
 #include "janelas/rotulos.h"
 #include "rules/db_externa.h"
 #include "services/ficheiros.h"
 
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -232,8 +232,7 @@ regras::RespostaAlteracoes JanelaEditarDb::perguntar_alteracoes(const QString& t
 
 std::optional<QString> JanelaEditarDb::pedir_ficheiro_exportar(const QString& filtro)
 {
-    const QString f = QFileDialog::getSaveFileName(this, {}, {}, filtro);
-    return f.isEmpty() ? std::nullopt : std::optional<QString>(f);
+    return escolher_ficheiro_guardar(this, {}, {}, filtro);
 }
 
 void abrir_editor_db(JanelaBaseDados& janela, QWidget& principal)

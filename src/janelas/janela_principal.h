@@ -196,7 +196,7 @@ class JanelaPrincipal : public QMainWindow,
 
   private:
     void ligar_botoes();
-    /// Files dropped on the window go to ficheiros_largados, one call per drop.
+    /// Files dropped on the window or its editor go to ficheiros_largados, one call per drop.
     void ligar_largadas();
     void aplicar_definicoes();
     void ler_definicoes_das_caixas();

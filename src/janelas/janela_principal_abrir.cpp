@@ -64,12 +64,12 @@ void JanelaPrincipal::EsconderOpcoesAvancadas()
 {
     const ControlosEditor& e = vista_.editor;
     for (QWidget* w : std::initializer_list<QWidget*>{
-             vista_.resultado.painel_resultado, e.lblsugestao, e.lstsugestoes, e.TntRichEdit1,
-             e.btnCorrigir, e.btnIgnorar, vista_.resultado.lblresultado, e.lvEditorLegendas,
-             e.btnGuardar}) {
+             vista_.resultado.painel_resultado, e.TntRichEdit1, e.btnCorrigir, e.btnIgnorar,
+             vista_.resultado.lblresultado, e.lvEditorLegendas, e.btnGuardar}) {
         w->setVisible(true);
     }
-    e.cmbautocorrigir->setVisible(definicoes_.modo_avancado); // an advanced tool
+    // The suggestions come back in the dictionary panel's place: one caption at a time.
+    mostrar_modo_dicionario(false);
     vista_.exame.chkDetalhes->setChecked(false);
     layout_sem_detalhes(vista_);
 }
@@ -260,6 +260,9 @@ void JanelaPrincipal::ligar_largadas()
         return true;
     };
     largador_->set_target(this);
+    // The editor takes drops of its own (text): its files take the same road.
+    connect(vista_.editor.TntRichEdit1, &controlos::EditorUnicode::ficheirosLargados, largador_,
+            &controlos::LargadorFicheiros::tratar_largada);
 }
 
 void JanelaPrincipal::ficheiros_largados(const QStringList& ficheiros)

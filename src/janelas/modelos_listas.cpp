@@ -65,9 +65,9 @@ ModeloLegendas::ModeloLegendas(QObject* pai)
 
 LinhaLegenda ModeloLegendas::ler_linha(const analise::Documento& doc, qsizetype i)
 {
+    // The row's place, as the findings' line numbers count: never the number written in the file.
     const analise::Legenda& l = doc.legendas.at(i);
-    return {l.numero.isEmpty() ? QString::number(i + 1) : l.numero, l.inicio.texto(), l.fim.texto(),
-            analise::texto_unido(l)};
+    return {QString::number(i + 1), l.inicio.texto(), l.fim.texto(), analise::texto_unido(l)};
 }
 
 void ModeloLegendas::repor(const analise::Documento& doc)

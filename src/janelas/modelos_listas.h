@@ -150,7 +150,7 @@ struct LinhaLegenda {
     bool operator==(const LinhaLegenda&) const = default;
 };
 
-/// The subtitle list: number, start, end, text.
+/// The subtitle list: number (1..n), start, end, text.
 class ModeloLegendas : public ModeloLinhas<LinhaLegenda> {
   public:
     explicit ModeloLegendas(QObject* pai);

@@ -1,6 +1,7 @@
 #include "janelas/video_info.h"
 
 #include "janelas/abrir_legenda_dialogo.h"
+#include "janelas/dialogo_ficheiros.h"
 #include "janelas/rotulos.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/janelas_abrir.h"
@@ -57,8 +58,8 @@ QString escolher_ficheiro_video(QWidget* dono)
 {
     QFileDialog dialogo(dono, QString(), QString(),
                         filtro_qt(servicos::descodificar_literal(textos::txt_filtro_video)));
-    dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setFileMode(QFileDialog::ExistingFile);
+    preparar_dialogo_ficheiros(dialogo);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
         return {};
     }

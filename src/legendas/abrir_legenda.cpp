@@ -7,6 +7,7 @@
 #include "services/morvanti_scrambler.h"
 #include "textos/abertura.h"
 #include "textos/legendas.h"
+#include "textos/servicos.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -219,6 +220,11 @@ servicos::Resultado<Documento> AbrirFicheiroLegenda(const QString& sFicheiro,
                                                     const OpcoesAbertura& opcoes)
 {
     const qint64 tamanho = sFicheiro.isEmpty() ? -1 : servicos::tamanho_ficheiro(sFicheiro);
+    // Only a plain file is opened: reading a pipe could wait for ever.
+    if (tamanho < 0 && !sFicheiro.isEmpty() && servicos::existe(sFicheiro)) {
+        return erro(ErroAbertura::nao_regular,
+                    descodificar_literal(textos::txt_falha_nao_ficheiro));
+    }
     if (tamanho < 0) {
         return erro(ErroAbertura::inexistente, QString());
     }
@@ -232,8 +238,12 @@ servicos::Resultado<Documento> AbrirFicheiroLegenda(const QString& sFicheiro,
     const auto dados = servicos::ler_ficheiro(
         sFicheiro, opcoes.modo_avancado ? tamanho : limite_tamanho_legenda_bytes);
     if (!dados) {
-        return erro(ErroAbertura::ilegivel,
-                    descodificar_literal(textos::txt_msg_ficheiro_ilegivel));
+        QString mensagem = descodificar_literal(textos::txt_msg_ficheiro_ilegivel);
+        // The system's reason, unless the file grew past the cap since its size was read.
+        if (!servicos::e_erro(dados.erro(), servicos::ErroFicheiro::demasiado_grande)) {
+            mensagem += u' ' + dados.erro().mensagem;
+        }
+        return erro(ErroAbertura::ilegivel, mensagem);
     }
     return carregar_legenda(dados.valor(), sFicheiro, opcoes);
 }

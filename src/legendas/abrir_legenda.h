@@ -30,6 +30,7 @@ enum class ErroAbertura : int {
     formato_invalido = 2107, ///< the content is no subtitle format the program reads
     entrada_invalida = 2108, ///< a SubRip time line without its separator
     poucas_entradas = 2109,  ///< fewer than minimo_entradas entries
+    nao_regular = 2110,      ///< a folder, a pipe or a device: nothing is read from it
 };
 
 /// What como_abrir does with a path, by its last three letters.

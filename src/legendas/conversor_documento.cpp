@@ -65,12 +65,15 @@ double ApresentadorConversor::fotogramas_por_segundo() const
     return frame_s(taxas_fotogramas().at(taxa_));
 }
 
-ConversaoDocumento ApresentadorConversor::converter(FormatoDestino destino) const
+ConversaoDocumento
+ApresentadorConversor::converter(FormatoDestino destino,
+                                 std::optional<servicos::Codificacao> codificacao) const
 {
     ConversaoDocumento conversao;
     if (!pode_converter_para(destino)) {
         return conversao;
     }
+    conversao.codificacao = codificacao.value_or(documento_.codificacao_legenda);
     const bool para_srt = destino == FormatoDestino::srt;
     const double fps = fotogramas_por_segundo();
     Documento convertido;
@@ -97,7 +100,7 @@ ConversaoDocumento ApresentadorConversor::converter(FormatoDestino destino) cons
 
     // Read back as the program opens a file: what it would refuse is never written, and every
     // entry that would read otherwise is named.
-    const auto bytes = codificar_linhas(conversao.linhas, documento_.codificacao_legenda);
+    const auto bytes = codificar_linhas(conversao.linhas, conversao.codificacao);
     if (!bytes) {
         conversao.recusa = bytes.erro();
         return conversao;
@@ -126,6 +129,11 @@ ConversaoDocumento ApresentadorConversor::converter(FormatoDestino destino) cons
     return conversao;
 }
 
+bool ApresentadorConversor::oferecer_utf8(const ConversaoDocumento& conversao)
+{
+    return conversao.recusa && servicos::e_erro(*conversao.recusa, ErroGravacao::perdas_ansi);
+}
+
 QString ApresentadorConversor::destino_sugerido(FormatoDestino destino) const
 {
     const QFileInfo aberto(documento_.ficheiro_legenda);
@@ -148,8 +156,7 @@ servicos::Resultado<Gravacao> ApresentadorConversor::gravar(const ConversaoDocum
     if (conversao.recusa) {
         return *conversao.recusa;
     }
-    return guardar_legendas(conversao.linhas, destino, documento_.codificacao_legenda,
-                            OpcoesBackup{});
+    return guardar_legendas(conversao.linhas, destino, conversao.codificacao, OpcoesBackup{});
 }
 
 } // namespace analise

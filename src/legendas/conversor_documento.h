@@ -30,6 +30,8 @@ struct ConversaoDocumento {
     QList<qsizetype> alteradas; ///< other entries that read back otherwise from the file
     /// Why the converted file would not open as written: nothing may be written.
     std::optional<servicos::Erro> recusa;
+    /// The encoding the lines were checked in and are written in.
+    servicos::Codificacao codificacao = servicos::Codificacao::ansi;
 
     bool operator==(const ConversaoDocumento&) const = default;
 };
@@ -48,8 +50,15 @@ class ApresentadorConversor {
 
     /// The document's entries as the editor holds them, times turned into frames or frames
     /// into times, texts unchanged (the italic tokens swapped); the result is read back as the
-    /// program opens a file, and every entry that would read otherwise is named.
-    [[nodiscard]] ConversaoDocumento converter(FormatoDestino destino) const;
+    /// program opens a file, and every entry that would read otherwise is named. Written in the
+    /// document's encoding, or in `codificacao` when given.
+    [[nodiscard]] ConversaoDocumento
+    converter(FormatoDestino destino,
+              std::optional<servicos::Codificacao> codificacao = std::nullopt) const;
+
+    /// The conversion was refused because Windows-1252 does not keep its text as it is: UTF-8
+    /// may be offered instead.
+    [[nodiscard]] static bool oferecer_utf8(const ConversaoDocumento& conversao);
 
     /// The open file's path with the destination's extension.
     [[nodiscard]] QString destino_sugerido(FormatoDestino destino) const;
@@ -57,7 +66,7 @@ class ApresentadorConversor {
     /// True when `destino` is the open document's own file (writing there needs a question).
     [[nodiscard]] bool e_ficheiro_aberto(const QString& destino) const;
 
-    /// Writes the converted lines atomically in the document's encoding, with no backup; a
+    /// Writes the converted lines atomically in the conversion's encoding, with no backup; a
     /// refused conversion is not written.
     [[nodiscard]] servicos::Resultado<Gravacao> gravar(const ConversaoDocumento& conversao,
                                                        const QString& destino) const;

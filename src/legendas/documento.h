@@ -92,7 +92,7 @@ class Tempo {
 /// One entry of a subtitle file. The text's lines are separated by "\n", and every other
 /// character is the file's own ("|" and U+2223 included); MicroDVD's "|" is its line break.
 struct Legenda {
-    QString numero; ///< caption of the editor row: the SubRip number text as read
+    QString numero; ///< the SubRip number text as read (the lists number rows 1..n)
     Tempo inicio;
     Tempo fim;
     QString texto;

@@ -96,9 +96,14 @@ servicos::Resultado<QByteArray> codificar_linhas(const QStringList& linhas, Codi
     case Codificacao::ansi: {
         bool perdas = false;
         QByteArray bytes = servicos::para_ansi(texto, &perdas);
-        if (perdas || descodificar_legenda(bytes).texto != texto) {
+        if (perdas) {
             return erro(ErroGravacao::perdas_ansi,
                         descodificar_literal(textos::txt_msg_perda_ansi));
+        }
+        // Every character has its byte, but the bytes would open as other text.
+        if (descodificar_legenda(bytes).texto != texto) {
+            return erro(ErroGravacao::perdas_ansi,
+                        descodificar_literal(textos::txt_msg_ansi_relida));
         }
         return bytes;
     }
@@ -125,6 +130,10 @@ servicos::Resultado<Gravacao> guardar_legendas(const QStringList& guardar_legend
     }
 
     Gravacao gravacao;
+    // A save killed midway may have left a half-made backup beside the file, also when the
+    // settings ask for no backup now; the file's own are removed by guardar_ficheiro.
+    servicos::apagar_temporarios_orfaos(ficheiro_legenda +
+                                        descodificar_literal(textos::txt_sufixo_backup));
     // The backup keeps the file as it was before the first save that made it: never replaced,
     // and created only where nothing is, never through a link. Anything but a plain file in
     // its place (a link leading nowhere, a folder, a pipe) refuses the save: the user is told

@@ -51,7 +51,8 @@ struct Gravacao {
 
 /// The file's bytes: every line ended by CR LF, in the encoding (BOM for UTF-8 and UTF-16).
 /// Refuses ANSI (ErroGravacao::perdas_ansi) when a character has no Windows-1252 byte, or when
-/// the bytes would open as other text (they pass the UTF-8 test and decode as UTF-8).
+/// the bytes would open as other text (they pass the UTF-8 test and decode as UTF-8); the
+/// message tells which.
 [[nodiscard]] servicos::Resultado<QByteArray> codificar_linhas(const QStringList& linhas,
                                                                servicos::Codificacao codificacao);
 

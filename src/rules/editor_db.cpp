@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QPair>
 #include <algorithm>
+#include <numeric>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -119,9 +120,21 @@ servicos::Resultado<bool> EditorDb::carregar()
 
 void EditorDb::ordenar_linhas()
 {
-    std::stable_sort(entradas_.begin(), entradas_.end(), [](const Linha& a, const Linha& b) {
-        return QStringView(a.regra.sugestao).compare(b.regra.sugestao) < 0;
+    // The order the file opens in; the selected row stays selected wherever it goes.
+    QList<qsizetype> ordem(entradas_.size());
+    std::iota(ordem.begin(), ordem.end(), qsizetype{0});
+    std::stable_sort(ordem.begin(), ordem.end(), [this](qsizetype a, qsizetype b) {
+        return QStringView(entradas_[a].regra.sugestao).compare(entradas_[b].regra.sugestao) < 0;
     });
+    QList<Linha> ordenadas;
+    ordenadas.reserve(entradas_.size());
+    for (const qsizetype i : std::as_const(ordem)) {
+        ordenadas.append(std::move(entradas_[i]));
+    }
+    entradas_ = std::move(ordenadas);
+    if (palavra_ >= 0) {
+        palavra_ = ordem.indexOf(palavra_);
+    }
     publicar_linhas();
 }
 
@@ -236,9 +249,9 @@ void EditorDb::guardar_alteracoes(qsizetype y)
     if (y >= 0 && y < linhas_.size()) {
         const QString sugestao = sugestoes_.join(u", "_s);
         if (sugestao != linhas_[y].sugestao) {
-            linhas_[y].sugestao = sugestao;
             entradas_[y].regra.sugestao = sugestao;
             alterado_ = true;
+            ordenar_linhas();
         }
     }
 }
@@ -353,24 +366,28 @@ bool EditorDb::guardar()
     if (!alterado_) {
         return true;
     }
-    QHash<qsizetype, qsizetype> por_origem;
-    for (qsizetype i = 0; i < entradas_.size(); ++i) {
-        por_origem.insert(entradas_[i].origem, i);
+    // The rows' rules go, in the rows' order, into the places their groups held, so that the
+    // file opens in the order it is shown; a rule whose order did not change keeps its place,
+    // and so do the lines that hold no rule. The groups of deleted or merged rows go.
+    QSet<qsizetype> lugares;
+    for (const Linha& l : std::as_const(entradas_)) {
+        lugares.insert(l.origem);
     }
     QStringList saida;
     QList<qsizetype> novas_origens(entradas_.size(), -1);
+    qsizetype seguinte = 0; // the next row to write
     for (qsizetype i = 0; i < linhas_ficheiro_.size();) {
         if (!grupos_lidos_.contains(i)) {
             saida.append(linhas_ficheiro_[i]);
             ++i;
             continue;
         }
-        const qsizetype x = por_origem.value(i, -1);
-        if (x >= 0) {
-            const Linha& l = entradas_[x];
-            novas_origens[x] = saida.size();
+        if (lugares.contains(i) && seguinte < entradas_.size()) {
+            const Linha& l = entradas_[seguinte];
+            novas_origens[seguinte] = saida.size();
+            ++seguinte;
             if (l.regra == l.lida) {
-                saida += linhas_ficheiro_.mid(i, 3);
+                saida += linhas_ficheiro_.mid(l.origem, 3);
             }
             else if (regra_gravavel(l.regra)) {
                 saida += linhas_do_grupo(l.regra);

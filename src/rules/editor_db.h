@@ -95,6 +95,8 @@ class EditorDb {
     void seleccionar_palavra(qsizetype x);
     void seleccionar_sugestao(qsizetype i);
 
+    /// The edits of suggestions sort the rows again, as the saved file opens; the selected row
+    /// stays selected where it goes.
     /// Asks for a new suggestion of the selected word and stores it.
     void adicionar_sugestao();
     /// Asks for the new text of the selected suggestion and stores it.
@@ -107,8 +109,9 @@ class EditorDb {
     /// Selects the first word equal to `palavra` (case-sensitive) and says whether it was found.
     void pesquisar(const QString& palavra);
 
-    /// Writes the changes, atomically, in the encoding the file was read in: rules left alone
-    /// keep their lines as read, and so do lines that hold no rule; with no change the file is
+    /// Writes the changes, atomically, in the encoding the file was read in: the rules in the
+    /// rows' order, in the places the rows' groups held; rules left alone keep their lines as
+    /// read, and lines that hold no rule keep theirs and their places; with no change the file is
     /// not touched. A failure is shown and changes nothing. True when the file holds the rows.
     bool guardar();
 

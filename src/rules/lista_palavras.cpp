@@ -18,8 +18,8 @@ namespace regras {
 namespace {
 
 constexpr int bits_balde = 16;
-// The compact copy keeps, per key, the 12 bits after the bucket's and the four flags.
-constexpr int bits_resto = 12;
+// The compact copy keeps, per key, the 11 bits after the bucket's and the five flags.
+constexpr int bits_resto = 11;
 constexpr std::uint16_t mascara_resto = (1U << bits_resto) - 1;
 
 /// The sorted keys, and where each run of keys with the same top bits starts (2^bits_balde + 1
@@ -41,9 +41,10 @@ const Indice& indice()
 constexpr std::uint64_t marca_comum = 1;
 constexpr std::uint64_t marca_portugues = 2;
 constexpr std::uint64_t marca_ingles = 4;
-constexpr std::uint64_t marca_europeia = 8;
-constexpr std::uint64_t marcas = 15;
-constexpr int bits_marcas = 4;
+constexpr std::uint64_t marca_frequente = 8;
+constexpr std::uint64_t marca_europeia = 16;
+constexpr std::uint64_t marcas = 31;
+constexpr int bits_marcas = 5;
 
 /// The flags of the keys looked up last, by the key's low bits: words repeat, and the list is
 /// far larger than the processor's caches. Each thread has its own.
@@ -96,6 +97,11 @@ Presenca presenca_na_lista(QStringView palavra)
 bool palavra_inglesa(QStringView palavra)
 {
     return (marcas_da_palavra(palavra) & marca_ingles) != 0;
+}
+
+bool palavra_frequente(QStringView palavra)
+{
+    return (marcas_da_palavra(palavra) & marca_frequente) != 0;
 }
 
 PresencaAproximada presenca_aproximada(QStringView palavra)

@@ -1,6 +1,7 @@
 #pragma once
 // The word list the detectors consult: every word of Debian's European, Brazilian and English word
-// lists, linked into the program as sorted hashes (nothing to load; a small index on first use).
+// lists, with the frequent words marked, linked into the program as sorted hashes with the
+// offsets of their buckets (nothing to load or build).
 
 #include <QStringView>
 
@@ -17,6 +18,10 @@ enum class Presenca {
 
 /// True when the English list holds the word, in any case ("cache", "Celsius").
 [[nodiscard]] bool palavra_inglesa(QStringView palavra);
+
+/// True when the word is among the frequent ones of dialogue or of the translation catalogs,
+/// compared in small letters.
+[[nodiscard]] bool palavra_frequente(QStringView palavra);
 
 /// Which lists hold the word, read from a compact copy of the list: a few unlisted words in a
 /// thousand pass for listed ones, but a look-up reads a quarter of the memory (for the share of

@@ -23,6 +23,7 @@ namespace servicos {
     X(archive_read_new)                                                                            \
     X(archive_read_next_header)                                                                    \
     X(archive_read_open_filename)                                                                  \
+    X(archive_read_open_memory)                                                                    \
     X(archive_read_set_format_option)                                                              \
     X(archive_read_support_format_rar)                                                             \
     X(archive_read_support_format_rar5)                                                            \

@@ -16,10 +16,17 @@ namespace servicos {
     X(zip_file_set_encryption)                                                                     \
     X(zip_fopen_index_encrypted)                                                                   \
     X(zip_fread)                                                                                   \
+    X(zip_get_num_entries)                                                                         \
     X(zip_name_locate)                                                                             \
     X(zip_open)                                                                                    \
+    X(zip_open_from_source)                                                                        \
     X(zip_source_buffer)                                                                           \
+    X(zip_source_buffer_create)                                                                    \
+    X(zip_source_close)                                                                            \
     X(zip_source_free)                                                                             \
+    X(zip_source_keep)                                                                             \
+    X(zip_source_open)                                                                             \
+    X(zip_source_read)                                                                             \
     X(zip_strerror)
 
 /// Pointers to the loaded library's functions, named as the functions.

@@ -7,8 +7,6 @@
 #include "services/morvanti_scrambler.h"
 #include "textos/servicos.h"
 
-#include <QFileInfo>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace servicos {
@@ -83,7 +81,7 @@ FicheiroIni FicheiroIni::abrir(const QString& caminho)
 {
     FicheiroIni ini;
     ini.caminho_ = caminho;
-    if (!QFileInfo::exists(caminho)) {
+    if (!existe(caminho)) {
         return ini;
     }
     const auto bytes = ler_ficheiro(caminho, max_bytes);

@@ -9,9 +9,14 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -26,6 +31,130 @@ constexpr qint64 bloco_leitura_bytes = qint64{64} * 1024;
 constexpr int tentativas_temporario = 100;
 constexpr mode_t modo_ficheiro_novo = 0666; // less the umask
 constexpr mode_t modo_permissoes = 07777;
+// A byte outside valid UTF-8 in a path stands as U+DC00 plus the byte (80..FF).
+constexpr char16_t base_byte_escapado = 0xDC00;
+constexpr char16_t primeiro_byte_escapado = 0xDC80;
+constexpr char16_t ultimo_byte_escapado = 0xDCFF;
+constexpr char sufixo_temporario[] = ".tmp";
+
+// Length of the valid UTF-8 sequence at `i` (no overlong form, no surrogate, nothing above
+// U+10FFFF) with its code point in `ponto`; 0 when the byte there starts none.
+qsizetype sequencia_utf8(QByteArrayView bytes, qsizetype i, char32_t& ponto)
+{
+    const auto primeiro = static_cast<unsigned char>(bytes[i]);
+    if (primeiro < 0x80) {
+        ponto = primeiro;
+        return 1;
+    }
+    qsizetype tamanho = 0;
+    char32_t minimo = 0;
+    if ((primeiro & 0xE0) == 0xC0) {
+        tamanho = 2;
+        ponto = primeiro & 0x1F;
+        minimo = 0x80;
+    }
+    else if ((primeiro & 0xF0) == 0xE0) {
+        tamanho = 3;
+        ponto = primeiro & 0x0F;
+        minimo = 0x800;
+    }
+    else if ((primeiro & 0xF8) == 0xF0) {
+        tamanho = 4;
+        ponto = primeiro & 0x07;
+        minimo = 0x10000;
+    }
+    else {
+        return 0;
+    }
+    if (i + tamanho > bytes.size()) {
+        return 0;
+    }
+    for (qsizetype k = 1; k < tamanho; ++k) {
+        const auto seguinte = static_cast<unsigned char>(bytes[i + k]);
+        if ((seguinte & 0xC0) != 0x80) {
+            return 0;
+        }
+        ponto = (ponto << 6) | (seguinte & 0x3F);
+    }
+    if (ponto < minimo || ponto > 0x10FFFF || QChar::isSurrogate(ponto)) {
+        return 0;
+    }
+    return tamanho;
+}
+
+// The process that owns a temporary file of `nome`, from the names criar_temporario gives:
+// nome.<pid>.tmp and nome.<pid>.<hex>.tmp; 0 for any other name.
+pid_t dono_temporario(QByteArrayView entrada, QByteArrayView nome)
+{
+    if (!entrada.startsWith(nome) || !entrada.endsWith(sufixo_temporario)) {
+        return 0;
+    }
+    QByteArrayView resto = entrada.sliced(nome.size());
+    resto.chop(qsizetype{sizeof(sufixo_temporario)} - 1);
+    if (!resto.startsWith('.')) {
+        return 0;
+    }
+    resto = resto.sliced(1);
+    const qsizetype ponto = resto.indexOf('.');
+    const QByteArrayView numero = ponto < 0 ? resto : resto.first(ponto);
+    if (ponto >= 0) {
+        const QByteArrayView hex = resto.sliced(ponto + 1);
+        constexpr qsizetype maximo_hex = 8; // a 32-bit number
+        if (hex.isEmpty() || hex.size() > maximo_hex ||
+            !std::all_of(hex.begin(), hex.end(),
+                         [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); })) {
+            return 0;
+        }
+    }
+    // Decimal digits without a leading zero, as QByteArray::number writes a process id.
+    if (numero.isEmpty() || numero.front() == '0' ||
+        !std::all_of(numero.begin(), numero.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return 0;
+    }
+    bool ok = false;
+    const int pid = numero.toInt(&ok);
+    return ok ? pid : 0;
+}
+
+// apagar_temporarios_orfaos in the folder open as `pasta`.
+void apagar_orfaos(int pasta, const QByteArray& nome)
+{
+    const int lista = ::openat(pasta, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lista < 0) {
+        return;
+    }
+    const std::unique_ptr<DIR, int (*)(DIR*)> entradas(::fdopendir(lista), &::closedir);
+    if (!entradas) {
+        ::close(lista);
+        return;
+    }
+    while (const dirent* e = ::readdir(entradas.get())) {
+        const pid_t pid =
+            dono_temporario(QByteArrayView(static_cast<const char*>(e->d_name)), nome);
+        // A process that is there, even another user's (EPERM), may still be writing.
+        if (pid <= 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) {
+            continue;
+        }
+
+        struct stat info {};
+
+        if (::fstatat(pasta, e->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)) {
+            ::unlinkat(pasta, e->d_name, 0);
+        }
+    }
+}
+
+// The folder and the last part of a path, as bytes: "." for the folder of a bare name, so the
+// current folder's name is never decoded.
+std::pair<QByteArray, QByteArray> pasta_e_nome(const QString& caminho)
+{
+    const QByteArray bytes = bytes_caminho(caminho);
+    const qsizetype barra = bytes.lastIndexOf('/');
+    if (barra < 0) {
+        return {QByteArrayLiteral("."), bytes};
+    }
+    return {barra == 0 ? QByteArrayLiteral("/") : bytes.first(barra), bytes.sliced(barra + 1)};
+}
 
 Erro falha_escrita(int erro_sistema)
 {
@@ -46,7 +175,7 @@ enum class Sincronizar { sim, nao };
 // is refused, so nothing is ever written through them.
 Resultado<QString> destino_real(const QString& ficheiro)
 {
-    const QByteArray caminho = QFile::encodeName(ficheiro);
+    const QByteArray caminho = bytes_caminho(ficheiro);
 
     struct stat info {};
 
@@ -70,7 +199,7 @@ Resultado<QString> destino_real(const QString& ficheiro)
         return erro_de(ErroFicheiro::escrever,
                        descodificar_literal(textos::txt_falha_nao_ficheiro));
     }
-    return QFileInfo(ficheiro).canonicalFilePath();
+    return caminho_canonico(ficheiro);
 }
 
 // A new temporary file beside `nome` in the folder, created exclusively: a file or a link
@@ -83,7 +212,7 @@ int criar_temporario(int pasta, const QByteArray& nome, QByteArray& temporario)
         if (i > 0) {
             temporario += '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
         }
-        temporario += ".tmp";
+        temporario += sufixo_temporario;
         const int fd =
             ::openat(pasta, temporario.constData(),
                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo_ficheiro_novo);
@@ -109,17 +238,16 @@ Resultado<qint64> gravar(const QString& ficheiro, QByteArrayView dados, Gravar m
         }
         alvo = destino.valor();
     }
-    const QFileInfo info_alvo(alvo);
-    const QByteArray nome = QFile::encodeName(info_alvo.fileName());
+    const auto [caminho_pasta, nome] = pasta_e_nome(alvo);
     if (nome.isEmpty()) {
         return erro_de(ErroFicheiro::escrever,
                        descodificar_literal(textos::txt_falha_nao_ficheiro));
     }
-    const Descritor pasta(::open(QFile::encodeName(info_alvo.absolutePath()).constData(),
-                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descritor pasta(::open(caminho_pasta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (pasta.get() < 0) {
         return falha_escrita(errno);
     }
+    apagar_orfaos(pasta.get(), nome);
 
     QByteArray temporario;
     Descritor fd(criar_temporario(pasta.get(), nome, temporario));
@@ -160,33 +288,135 @@ Resultado<qint64> gravar(const QString& ficheiro, QByteArrayView dados, Gravar m
     return qint64{dados.size()};
 }
 
+// Opens the file for reading by its bytes; a folder is refused (EISDIR) as it cannot be read.
+// Opening a pipe never waits for a writer, and reading one never waits for data.
+int abrir_leitura(const QString& ficheiro)
+{
+    const int fd = ::open(bytes_caminho(ficheiro).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+
+    struct stat info {};
+
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        errno = EISDIR;
+        return -1;
+    }
+    return fd;
+}
+
+// Appends up to `maximo` bytes read from the descriptor; what was read (0 at the end), or -1
+// with errno set.
+qsizetype ler_parte(int fd, QByteArray& dados, qint64 maximo)
+{
+    const qsizetype antes = dados.size();
+    dados.resize(antes + static_cast<qsizetype>(maximo));
+    ssize_t lido = 0;
+    do {
+        lido = ::read(fd, dados.data() + antes, static_cast<size_t>(maximo));
+    } while (lido < 0 && errno == EINTR);
+    dados.resize(antes + std::max<qsizetype>(0, lido));
+    return lido;
+}
+
 } // namespace
+
+// ---- Paths --------------------------------------------------------------------------------
+
+QString caminho_de_bytes(QByteArrayView bytes)
+{
+    QString caminho;
+    caminho.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size();) {
+        char32_t ponto = 0;
+        const qsizetype tamanho = sequencia_utf8(bytes, i, ponto);
+        if (tamanho == 0) {
+            caminho.append(QChar(
+                static_cast<char16_t>(base_byte_escapado + static_cast<unsigned char>(bytes[i]))));
+            ++i;
+            continue;
+        }
+        if (QChar::requiresSurrogates(ponto)) {
+            caminho.append(QChar(QChar::highSurrogate(ponto)));
+            caminho.append(QChar(QChar::lowSurrogate(ponto)));
+        }
+        else {
+            caminho.append(QChar(static_cast<char16_t>(ponto)));
+        }
+        i += tamanho;
+    }
+    return caminho;
+}
+
+QByteArray bytes_caminho(QStringView caminho)
+{
+    QByteArray bytes;
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < caminho.size(); ++i) {
+        const char16_t u = caminho[i].unicode();
+        // The second half of a pair may fall in the same range: it is a character, not a byte.
+        const bool escapado = u >= primeiro_byte_escapado && u <= ultimo_byte_escapado &&
+                              (i == 0 || !caminho[i - 1].isHighSurrogate());
+        if (escapado) {
+            bytes += caminho.sliced(inicio, i - inicio).toUtf8();
+            bytes += static_cast<char>(u - base_byte_escapado);
+            inicio = i + 1;
+        }
+    }
+    if (inicio == 0) {
+        return caminho.toUtf8();
+    }
+    bytes += caminho.sliced(inicio).toUtf8();
+    return bytes;
+}
+
+QString caminho_canonico(const QString& caminho)
+{
+    const std::unique_ptr<char, decltype(&std::free)> real(
+        ::realpath(bytes_caminho(caminho).constData(), nullptr), &std::free);
+    return real ? caminho_de_bytes(real.get()) : QString();
+}
+
+void apagar_temporarios_orfaos(const QString& alvo)
+{
+    const auto [caminho_pasta, nome] = pasta_e_nome(alvo);
+    const Descritor pasta(::open(caminho_pasta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!nome.isEmpty() && pasta.get() >= 0) {
+        apagar_orfaos(pasta.get(), nome);
+    }
+}
 
 // ---- Raw bytes ----------------------------------------------------------------------------
 
 Resultado<QByteArray> ler_ficheiro(const QString& ficheiro, qint64 limite)
 {
-    QFile f(ficheiro);
-    if (!f.open(QIODevice::ReadOnly)) {
-        return erro_de(ErroFicheiro::abrir, f.errorString());
+    const Descritor fd(abrir_leitura(ficheiro));
+    if (fd.get() < 0) {
+        return erro_de(ErroFicheiro::abrir, motivo_falha_leitura(errno));
     }
-    if (f.size() > limite) {
+
+    struct stat info {};
+
+    if (::fstat(fd.get(), &info) != 0) {
+        return erro_de(ErroFicheiro::ler, motivo_falha_leitura(errno));
+    }
+    const qint64 tamanho = S_ISREG(info.st_mode) ? qint64{info.st_size} : 0;
+    if (tamanho > limite) {
         return erro_de(ErroFicheiro::demasiado_grande, ficheiro);
     }
     // Reads at most the size found plus one byte (a file that grows, or a device or pipe that
     // reports no size, goes on in blocks), so the cap itself is never allocated.
     QByteArray dados;
-    qint64 pedido = std::min(limite, f.size()) + 1;
+    qint64 pedido = std::min(limite, tamanho) + 1;
     while (dados.size() <= limite) {
-        const QByteArray parte = f.read(std::min(pedido, limite + 1 - dados.size()));
-        if (parte.isEmpty()) {
+        const qsizetype lido =
+            ler_parte(fd.get(), dados, std::min(pedido, limite + 1 - dados.size()));
+        if (lido < 0) {
+            return erro_de(ErroFicheiro::ler, motivo_falha_leitura(errno));
+        }
+        if (lido == 0) {
             break;
         }
-        dados += parte;
         pedido = bloco_leitura_bytes;
-    }
-    if (f.error() != QFileDevice::NoError) {
-        return erro_de(ErroFicheiro::ler, f.errorString());
     }
     if (dados.size() > limite) {
         return erro_de(ErroFicheiro::demasiado_grande, ficheiro);
@@ -196,13 +426,19 @@ Resultado<QByteArray> ler_ficheiro(const QString& ficheiro, qint64 limite)
 
 Resultado<QByteArray> ler_bloco_ficheiro(const QString& ficheiro, qint64 tamanho_bloco)
 {
-    QFile f(ficheiro);
-    if (!f.open(QIODevice::ReadOnly)) {
-        return erro_de(ErroFicheiro::abrir, f.errorString());
+    const Descritor fd(abrir_leitura(ficheiro));
+    if (fd.get() < 0) {
+        return erro_de(ErroFicheiro::abrir, motivo_falha_leitura(errno));
     }
-    const QByteArray dados = f.read(std::max<qint64>(0, tamanho_bloco));
-    if (f.error() != QFileDevice::NoError) {
-        return erro_de(ErroFicheiro::ler, f.errorString());
+    QByteArray dados;
+    while (dados.size() < tamanho_bloco) {
+        const qsizetype lido = ler_parte(fd.get(), dados, tamanho_bloco - dados.size());
+        if (lido < 0) {
+            return erro_de(ErroFicheiro::ler, motivo_falha_leitura(errno));
+        }
+        if (lido == 0) {
+            break;
+        }
     }
     return dados;
 }
@@ -245,7 +481,7 @@ int renomear_sem_substituir(int pasta_origem, const char* origem, int pasta_dest
 
 Resultado<qint64> acrescentar_ficheiro(const QString& ficheiro, QByteArrayView dados)
 {
-    const QByteArray caminho = QFile::encodeName(ficheiro);
+    const QByteArray caminho = bytes_caminho(ficheiro);
     // An existing file is opened as it is (a link to it followed); a missing one is created
     // exclusively, so a link leading nowhere is never written through.
     int aberto = ::open(caminho.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
@@ -304,6 +540,14 @@ bool escrever_tudo(int fd, QByteArrayView dados)
     return true;
 }
 
+QString motivo_falha_leitura(int erro_sistema)
+{
+    if (erro_sistema == EACCES || erro_sistema == EPERM) {
+        return descodificar_literal(textos::txt_falha_permissao_ler);
+    }
+    return motivo_falha(erro_sistema);
+}
+
 QString motivo_falha(int erro_sistema)
 {
     switch (erro_sistema) {
@@ -325,6 +569,10 @@ QString motivo_falha(int erro_sistema)
         return descodificar_literal(textos::txt_falha_disco);
     case EEXIST:
         return descodificar_literal(textos::txt_falha_existe);
+    case ELOOP:
+        return descodificar_literal(textos::txt_falha_ligacao_recusada);
+    case EISDIR:
+        return descodificar_literal(textos::txt_falha_nao_ficheiro);
     default:
         return descodificar_literal(textos::txt_falha_sistema) + QString::number(erro_sistema);
     }

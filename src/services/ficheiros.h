@@ -24,13 +24,32 @@ enum class ErroFicheiro : int {
     executar = 107,         ///< the program could not be started
 };
 
+// ---- Paths --------------------------------------------------------------------------------
+
+/// A path from the system's bytes. File names are bytes: valid UTF-8 decodes as QFile::decodeName
+/// does, and each byte outside valid UTF-8 becomes a lone surrogate U+DC80..U+DCFF, so that
+/// bytes_caminho gives the very bytes back.
+[[nodiscard]] QString caminho_de_bytes(QByteArrayView bytes);
+
+/// The system's bytes of a path (caminho_de_bytes undone); what every system call is given.
+[[nodiscard]] QByteArray bytes_caminho(QStringView caminho);
+
+/// The absolute path with every link and "." or ".." resolved; "" when it leads nowhere.
+[[nodiscard]] QString caminho_canonico(const QString& caminho);
+
+/// Removes the temporary files that saves of `alvo` killed midway left beside it (the names
+/// guardar_ficheiro and its kin give them, of a process that is gone); a live process's, a link
+/// or anything but a plain file stays. Every failure ignored.
+void apagar_temporarios_orfaos(const QString& alvo);
+
 // ---- Raw bytes ----------------------------------------------------------------------------
 
 /// Default cap of whole-file reads (text files, the UTF-8 test).
 inline constexpr qint64 limite_leitura_bytes = qint64{64} * 1024 * 1024;
 
-/// The whole file; fails when missing, unreadable or larger than `limite` bytes. Allocates what
-/// the file holds, not the cap.
+/// The whole file; fails when missing, unreadable or larger than `limite` bytes (the reason for
+/// the user as message). Allocates what the file holds, not the cap. A pipe is never waited on:
+/// what it holds now is read, and a read that would wait fails.
 [[nodiscard]] Resultado<QByteArray> ler_ficheiro(const QString& ficheiro,
                                                  qint64 limite = limite_leitura_bytes);
 
@@ -39,10 +58,11 @@ inline constexpr qint64 limite_leitura_bytes = qint64{64} * 1024 * 1024;
                                                        qint64 tamanho_bloco);
 
 /// Replaces the file atomically with `dados`: a new file beside it, every write checked and
-/// forced to disk, renamed over it. Fails (ErroFicheiro::escrever, the reason for the user as
-/// message: disk full, no permission...) leaving the old file whole. A link at the path is the
-/// user's own: the file it leads to is replaced and the link kept; a link that leads nowhere, a
-/// folder or any other kind of file is refused.
+/// forced to disk, renamed over it (the temporary files a killed save left are removed first).
+/// Fails (ErroFicheiro::escrever, the reason for the user as message: disk full, no permission...)
+/// leaving the old file whole. A link at the path is the user's own: the file it leads to is
+/// replaced and the link kept; a link that leads nowhere, a folder or any other kind of file is
+/// refused.
 [[nodiscard]] Resultado<qint64> guardar_ficheiro(const QString& ficheiro, QByteArrayView dados);
 
 /// Replaces the file with `dados` at once for its readers (a new file renamed over it), as
@@ -64,6 +84,9 @@ inline constexpr qint64 limite_leitura_bytes = qint64{64} * 1024 * 1024;
 /// The reason for the user of a failed file operation, from its system error (errno):
 /// "Não há espaço livre no disco." for ENOSPC, and so on.
 [[nodiscard]] QString motivo_falha(int erro_sistema);
+
+/// motivo_falha for a read: "Sem permissão para ler o ficheiro." for EACCES and EPERM.
+[[nodiscard]] QString motivo_falha_leitura(int erro_sistema);
 
 /// Writes every byte to the descriptor, going on after interruptions and short writes; false
 /// with errno set on the first failure.
@@ -96,6 +119,9 @@ enum class NoCaminho {
 
 /// What is at the path, without following a link there.
 [[nodiscard]] NoCaminho o_que_esta_em(const QString& caminho);
+
+/// True when something is at the path, a link followed (a link leading nowhere: false).
+[[nodiscard]] bool existe(const QString& caminho);
 
 /// Size in bytes; -1 when the file is missing or not a regular file.
 [[nodiscard]] qint64 tamanho_ficheiro(const QString& ficheiro);

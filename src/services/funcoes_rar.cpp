@@ -63,19 +63,23 @@ QString nome_unarr(ar_archive* a)
     return nome ? QString::fromUtf8(nome) : QString();
 }
 
-// The entry's declared size is all libunarr ever gives back, so it alone is held to the cap.
+// libunarr reads exactly the size the header declares. Up to the cap that much is read, a block
+// at a time: a header that claims more than the entry holds fails there, as damage; an entry
+// that really holds more than the cap is too large.
 Resultado<QByteArray> dados_unarr(ar_archive* a, qint64 limite)
 {
-    const size_t tamanho = ua().ar_entry_get_size(a);
+    const quint64 tamanho = ua().ar_entry_get_size(a);
+    const auto a_ler = static_cast<qsizetype>(std::min<quint64>(tamanho, limite));
+    QByteArray dados;
+    QByteArray bloco(tamanho_bloco_leitura, Qt::Uninitialized);
+    while (dados.size() < a_ler) {
+        const qsizetype n = std::min(bloco.size(), a_ler - dados.size());
+        if (!ua().ar_entry_uncompress(a, bloco.data(), static_cast<size_t>(n)))
+            return erro(ErroArquivo::danificado);
+        dados.append(bloco.constData(), n);
+    }
     if (tamanho > static_cast<quint64>(limite))
         return erro(ErroArquivo::demasiado_grande);
-    QByteArray dados(static_cast<qsizetype>(tamanho), Qt::Uninitialized);
-    for (qsizetype feito = 0; feito < dados.size();) {
-        const qsizetype n = std::min(tamanho_bloco_leitura, dados.size() - feito);
-        if (!ua().ar_entry_uncompress(a, dados.data() + feito, static_cast<size_t>(n)))
-            return erro(ErroArquivo::danificado);
-        feito += n;
-    }
     return dados;
 }
 
@@ -83,7 +87,9 @@ Resultado<QByteArray> dados_unarr(ar_archive* a, qint64 limite)
 
 struct CabecalhoRar {
     std::optional<quint32> crc;
-    qint64 tamanho = -1; ///< unpacked bytes
+    qint64 tamanho = -1;  ///< unpacked bytes
+    QString nome;         ///< RAR 5 only: "" in RAR 4
+    bool cifrada = false; ///< RAR 5 only: an encryption record in its extra area
 };
 
 constexpr QByteArrayView marca_rar4("Rar!\x1a\x07\x00", 7);
@@ -167,8 +173,29 @@ std::optional<quint64> vint(QByteArrayView b, qsizetype& i)
     return std::nullopt;
 }
 
+// True when the RAR 5 extra area holds a file encryption record: records of a size (of what
+// follows it), a type and the type's data.
+bool extra_cifrada(QByteArrayView extra)
+{
+    constexpr quint64 registo_cifra = 1;
+    for (qsizetype i = 0; i < extra.size();) {
+        const std::optional<quint64> tamanho = vint(extra, i);
+        const qsizetype inicio = i;
+        const std::optional<quint64> tipo = vint(extra, i);
+        if (!tamanho || !tipo || *tamanho > static_cast<quint64>(extra.size() - inicio))
+            return false;
+        if (*tipo == registo_cifra)
+            return true;
+        i = inicio + static_cast<qsizetype>(*tamanho);
+        if (*tamanho == 0)
+            return false;
+    }
+    return false;
+}
+
 // RAR 5: headers of CRC32, size, type, flags (and extra and data sizes); a file header gives the
-// CRC-32 of its unpacked data when its flags say so.
+// CRC-32 of its unpacked data when its flags say so, its name, and whether its extra area marks
+// it enciphered.
 QList<CabecalhoRar> cabecalhos_rar5(QFile& f)
 {
     enum : quint64 { cab_ficheiro = 2, cab_cifra = 4, cab_fim = 5 };
@@ -195,7 +222,10 @@ QList<CabecalhoRar> cabecalhos_rar5(QFile& f)
         const std::optional<quint64> flags = vint(cab, i);
         if (!tipo || !flags || *tipo == cab_fim || *tipo == cab_cifra)
             break;
-        if ((*flags & tem_extra) && !vint(cab, i))
+        std::optional<quint64> extra = quint64{0};
+        if (*flags & tem_extra)
+            extra = vint(cab, i);
+        if (!extra || *extra > static_cast<quint64>(cab.size()))
             break;
         std::optional<quint64> dados = quint64{0};
         if (*flags & tem_dados)
@@ -215,6 +245,20 @@ QList<CabecalhoRar> cabecalhos_rar5(QFile& f)
             if ((*flags_ficheiro & tem_crc) && i + 4 <= cab.size() && inteiro &&
                 !(*flags_ficheiro & e_pasta))
                 c.crc = le32(cab, i);
+            if (*flags_ficheiro & tem_crc)
+                i += 4;
+            // Compression information and host system, then the name and, at the header's end,
+            // the extra area.
+            const qsizetype inicio_extra = cab.size() - static_cast<qsizetype>(*extra);
+            std::optional<quint64> tamanho_nome;
+            if (vint(cab, i) && vint(cab, i))
+                tamanho_nome = vint(cab, i);
+            if (tamanho_nome && i <= inicio_extra &&
+                *tamanho_nome <= static_cast<quint64>(inicio_extra - i)) {
+                c.nome = QString::fromUtf8(
+                    QByteArrayView(cab).sliced(i, static_cast<qsizetype>(*tamanho_nome)));
+                c.cifrada = extra_cifrada(QByteArrayView(cab).sliced(inicio_extra));
+            }
             lista.append(c);
         }
         pos += cab.size() + static_cast<qint64>(*dados);
@@ -278,13 +322,18 @@ Resultado<QByteArray> rar_ler_entrada(const QString& arquivo, const QString& ent
     Resultado<QByteArray> dados = ler_primeira_entrada(
         arquivo, FormatoArquivo::rar, [&](const QString& nome) { return nome == entrada; }, limite,
         &indice);
-    if (!dados)
+    if (indice < 0)
         return dados;
     const QList<CabecalhoRar> cabecalhos = cabecalhos_rar(arquivo);
-    if (indice < 0 || indice >= cabecalhos.size())
+    if (indice >= cabecalhos.size())
+        return dados;
+    const CabecalhoRar& c = cabecalhos.at(indice);
+    // libarchive reads an enciphered RAR 5 entry as if it were plain.
+    if (c.cifrada && c.nome == entrada)
+        return erro(ErroArquivo::senha);
+    if (!dados)
         return dados;
     // A header of another size is not this entry's (the walk and the library disagree): no check.
-    const CabecalhoRar& c = cabecalhos.at(indice);
     if (c.crc && c.tamanho == dados->size() && *c.crc != crc32_dados(*dados))
         return Erro{codigo(ErroArquivo::danificado), u"CRC"_s};
     return dados;

@@ -45,10 +45,9 @@ Erro erro_archive(archive* a)
                 la().archive_error_string(a));
 }
 
-Resultado<Archive> abrir(const QString& arquivo, FormatoArquivo formato)
+// An archive of that kind opened by `ligar` (a file or memory); `ligar` returns libarchive's code.
+template <typename Ligar> Resultado<Archive> abrir_com(FormatoArquivo formato, Ligar&& ligar)
 {
-    if (!QFileInfo(arquivo).isFile())
-        return erro(ErroArquivo::inexistente);
     if (biblioteca_archive() == nullptr)
         return Erro{codigo(ErroArquivo::danificado), erro_biblioteca_archive()};
     preparar_locale_arquivos();
@@ -64,10 +63,19 @@ Resultado<Archive> abrir(const QString& arquivo, FormatoArquivo formato)
         la().archive_read_support_format_rar(a.get());
         la().archive_read_support_format_rar5(a.get());
     }
-    if (la().archive_read_open_filename(a.get(), QFile::encodeName(arquivo).constData(),
-                                        tamanho_bloco_leitura) != ARCHIVE_OK)
+    if (ligar(a.get()) != ARCHIVE_OK)
         return erro(ErroArquivo::danificado, la().archive_error_string(a.get()));
     return a;
+}
+
+Resultado<Archive> abrir(const QString& arquivo, FormatoArquivo formato)
+{
+    if (!QFileInfo(arquivo).isFile())
+        return erro(ErroArquivo::inexistente);
+    return abrir_com(formato, [&](archive* a) {
+        return la().archive_read_open_filename(a, QFile::encodeName(arquivo).constData(),
+                                               tamanho_bloco_leitura);
+    });
 }
 
 QString nome_entrada(archive_entry* entrada)
@@ -83,16 +91,21 @@ Resultado<QByteArray> dados_entrada(archive* a, archive_entry* entrada, qint64 l
 {
     if (la().archive_entry_is_encrypted(entrada))
         return erro(ErroArquivo::senha);
-    if (la().archive_entry_size_is_set(entrada) && la().archive_entry_size(entrada) > limite)
-        return erro(ErroArquivo::demasiado_grande);
+    // The size the header declares is not held to the cap: the read says what the entry holds,
+    // and an entry that holds other than it declares is damaged, under the cap or not.
+    const bool declarado = la().archive_entry_size_is_set(entrada) != 0;
+    const qint64 tamanho = declarado ? la().archive_entry_size(entrada) : -1;
     QByteArray dados;
     QByteArray bloco(tamanho_bloco_leitura, Qt::Uninitialized);
     for (;;) {
         const la_ssize_t n = la().archive_read_data(a, bloco.data(), bloco.size());
         if (n < 0)
             return erro_archive(a);
-        if (n == 0)
+        if (n == 0) {
+            if (declarado && dados.size() != tamanho)
+                return erro(ErroArquivo::danificado);
             return dados;
+        }
         if (dados.size() + n > limite)
             return erro(ErroArquivo::demasiado_grande);
         dados.append(bloco.constData(), n);
@@ -119,12 +132,12 @@ void preparar_locale_arquivos()
     });
 }
 
-Resultado<QStringList> listar_entradas(const QString& arquivo, FormatoArquivo formato,
-                                       bool* completa)
+namespace {
+
+Resultado<QStringList> listar_aberto(Resultado<Archive> a, bool* completa)
 {
     if (completa)
         *completa = false;
-    Resultado<Archive> a = abrir(arquivo, formato);
     if (!a)
         return a.erro();
     archive* ar = a.valor().get();
@@ -141,6 +154,25 @@ Resultado<QStringList> listar_entradas(const QString& arquivo, FormatoArquivo fo
     if (completa && !nomes.isEmpty())
         return nomes;
     return erro_archive(ar);
+}
+
+} // namespace
+
+Resultado<QStringList> listar_entradas(const QString& arquivo, FormatoArquivo formato,
+                                       bool* completa)
+{
+    return listar_aberto(abrir(arquivo, formato), completa);
+}
+
+Resultado<QStringList> listar_entradas_dados(QByteArrayView dados, FormatoArquivo formato,
+                                             bool* completa)
+{
+    return listar_aberto(abrir_com(formato,
+                                   [&](archive* a) {
+                                       return la().archive_read_open_memory(
+                                           a, dados.constData(), static_cast<size_t>(dados.size()));
+                                   }),
+                         completa);
 }
 
 Resultado<QByteArray> ler_primeira_entrada(const QString& arquivo, FormatoArquivo formato,

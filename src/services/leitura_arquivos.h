@@ -41,9 +41,14 @@ void preparar_locale_arquivos();
 [[nodiscard]] Resultado<QStringList> listar_entradas(const QString& arquivo, FormatoArquivo formato,
                                                      bool* completa = nullptr);
 
+/// The same for an archive held in memory.
+[[nodiscard]] Resultado<QStringList>
+listar_entradas_dados(QByteArrayView dados, FormatoArquivo formato, bool* completa = nullptr);
+
 /// The bytes of the first entry whose name passes `aceitar`; ErroArquivo::demasiado_grande
-/// past `limite` bytes (the read stops there, whatever the entry's header claims). `indice`,
-/// when given, receives the entry's place among all entries (from 0).
+/// past `limite` bytes (the read stops there, whatever the entry's header claims: an entry that
+/// holds other than its header declares is ErroArquivo::danificado, under the cap or not).
+/// `indice`, when given, receives the entry's place among all entries (from 0).
 [[nodiscard]] Resultado<QByteArray>
 ler_primeira_entrada(const QString& arquivo, FormatoArquivo formato,
                      const std::function<bool(const QString&)>& aceitar, qint64 limite,

@@ -100,7 +100,7 @@ QString pasta_temporaria()
     // Someone else's folder (or a link) under the shared name is never used.
     for (int i = 0; i < tentativas_pasta_temporaria; ++i) {
         const QString caminho = i == 0 ? base : base + u'-' + QString::number(i);
-        if (pasta_privada(QFile::encodeName(caminho))) {
+        if (pasta_privada(bytes_caminho(caminho))) {
             return caminho + u'/';
         }
     }
@@ -111,16 +111,27 @@ NoCaminho o_que_esta_em(const QString& caminho)
 {
     struct stat info {};
 
-    if (::lstat(QFile::encodeName(caminho).constData(), &info) != 0) {
+    if (::lstat(bytes_caminho(caminho).constData(), &info) != 0) {
         return errno == ENOENT ? NoCaminho::nada : NoCaminho::outro;
     }
     return S_ISREG(info.st_mode) ? NoCaminho::ficheiro : NoCaminho::outro;
 }
 
+bool existe(const QString& caminho)
+{
+    struct stat info {};
+
+    return ::stat(bytes_caminho(caminho).constData(), &info) == 0;
+}
+
 qint64 tamanho_ficheiro(const QString& ficheiro)
 {
-    const QFileInfo info(ficheiro);
-    return info.isFile() ? info.size() : -1;
+    struct stat info {};
+
+    if (::stat(bytes_caminho(ficheiro).constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return -1;
+    }
+    return info.st_size;
 }
 
 QString tamanho_legivel(QStringView tamanho)
@@ -144,9 +155,14 @@ QString tamanho_legivel(QStringView tamanho)
 
 void apagar_ficheiro(const QString& ficheiro)
 {
-    const QFileInfo info(ficheiro);
-    if (info.isFile() || info.isSymLink()) {
-        QFile::remove(ficheiro);
+    const QByteArray caminho = bytes_caminho(ficheiro);
+
+    struct stat info {};
+
+    // A file, or a link (the link goes, not what it leads to); never a folder or a pipe.
+    if (::lstat(caminho.constData(), &info) == 0 &&
+        (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode))) {
+        ::unlink(caminho.constData());
     }
 }
 
@@ -157,7 +173,7 @@ Resultado<bool> extrair_recurso(const QString& nome_recurso, const QString& fich
         return erro_de(ErroFicheiro::recurso, nome_recurso);
     }
     // An existing file, even an empty one, is kept as it is.
-    if (QFileInfo::exists(ficheiro) || QFileInfo(ficheiro).isSymLink()) {
+    if (o_que_esta_em(ficheiro) != NoCaminho::nada) {
         return false;
     }
     QFile recurso(caminho);

@@ -2,9 +2,7 @@
 
 #include "services/ficheiros.h"
 
-#include <QFile>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,7 +21,7 @@ constexpr mode_t modo_tranca = 0644;
 // it (flock needs no write access).
 int abrir_tranca(const QString& ficheiro)
 {
-    const QByteArray caminho = QFile::encodeName(ficheiro);
+    const QByteArray caminho = bytes_caminho(ficheiro);
     int fd = ::open(caminho.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, modo_tranca);
     if (fd < 0 && errno == EACCES)
         fd = ::open(caminho.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -52,7 +50,7 @@ int tranca_herdada(const QString& ficheiro)
 
     struct stat nome {};
 
-    if (::fstat(fd, &aberto) != 0 || ::lstat(QFile::encodeName(ficheiro).constData(), &nome) != 0)
+    if (::fstat(fd, &aberto) != 0 || ::lstat(bytes_caminho(ficheiro).constData(), &nome) != 0)
         return -1;
     if (!S_ISREG(nome.st_mode) || aberto.st_dev != nome.st_dev || aberto.st_ino != nome.st_ino)
         return -1;
@@ -66,10 +64,10 @@ int tranca_herdada(const QString& ficheiro)
     return copia;
 }
 
+// The reasons the careful writer gives, for the lock file.
 Erro erro_abrir(const QString& ficheiro)
 {
-    return erro_de(ErroFicheiro::abrir,
-                   ficheiro + u": "_s + QString::fromLocal8Bit(strerror(errno)));
+    return erro_de(ErroFicheiro::abrir, ficheiro + u": "_s + motivo_falha(errno));
 }
 
 } // namespace

@@ -43,7 +43,8 @@ struct ParametrosSenhaZip {
 [[nodiscard]] QString derivar_senha_zip(QStringView nome, const ParametrosSenhaZip& parametros);
 
 /// Writes one entry encrypted with the traditional zip password, replacing one of that name;
-/// a missing zip file is created. False when anything fails.
+/// a missing zip file is created. A store whose headers disagree, or that the rewrite would leave
+/// unread by libzip or unlisted by libarchive, is left as it was. False when anything fails.
 [[nodiscard]] bool zip_gravar_entrada(const QString& zip, const QString& entrada,
                                       QByteArrayView conteudo, QByteArrayView senha);
 

@@ -7,6 +7,7 @@
 #include "textos/base_dados.h"
 #include "textos/regras.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <deque>
 #include <gtest/gtest.h>
@@ -145,6 +146,29 @@ TEST_F(AdicionarPalavraTeste, PeloEditorMaisDadosOuReanalise)
     EXPECT_TRUE(sessao_.reanalisar);
     EXPECT_EQ(d_.perguntas, 2);
     EXPECT_EQ(sessao_.lista_palavras_add.size(), 2);
+}
+
+// "Entrada efectuada" speaks of the last word: a write that fails after a stored word hides it.
+TEST_F(AdicionarPalavraTeste, EntradaEfectuadaSoDaUltimaPalavra)
+{
+    const QString programa = pasta() + u"programa/"_s;
+    ASSERT_TRUE(QDir().mkpath(programa));
+    AdicionarPalavra frame(programa, sessao_, d_, u"quitanda"_s);
+    frame.escolher_tipo(0);
+    ASSERT_EQ(frame.adicionar(), FimAdicao::adicionada);
+    EXPECT_TRUE(frame.entrada_efectuada());
+
+    ASSERT_TRUE(QDir(programa).removeRecursively()); // the user database can no longer be written
+    frame.palavra = u"sacolão"_s;
+    EXPECT_EQ(frame.adicionar(), FimAdicao::recusada);
+    EXPECT_EQ(d_.mensagens.size(), 1);
+    EXPECT_FALSE(frame.entrada_efectuada());
+    EXPECT_EQ(sessao_.lista_palavras_add.size(), 1);
+
+    ASSERT_TRUE(QDir().mkpath(programa));
+    frame.palavra = u"sacolão"_s;
+    EXPECT_EQ(frame.adicionar(), FimAdicao::adicionada);
+    EXPECT_TRUE(frame.entrada_efectuada());
 }
 
 TEST_F(AdicionarPalavraTeste, TipoDoProprioUtilizador)

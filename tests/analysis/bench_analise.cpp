@@ -51,7 +51,7 @@ const QStringList frases = {
     u"Eles estão a chegar a casa."_s,
 };
 
-// The error texts of every built-in table, so that the film admits many rules.
+// The error texts of every built-in rule table, so that the film admits many rules.
 QStringList erros_das_tabelas()
 {
     QStringList erros;
@@ -61,7 +61,8 @@ QStringList erros_das_tabelas()
         if (!dados.ok())
             continue;
         for (const QString& linha : QString::fromUtf8(dados.valor()).split(u'\n')) {
-            if (linha.isEmpty() || linha.startsWith(u'#'))
+            // Rule rows only: the one-word lists (markers, word classes) hold no error.
+            if (linha.isEmpty() || linha.startsWith(u'#') || !linha.contains(u'\t'))
                 continue;
             const QString erro = linha.section(u'\t', 0, 0).trimmed();
             if (!erro.isEmpty())

@@ -3,6 +3,7 @@
 
 #include "analysis/construcoes.h"
 #include "analysis/detectores.h"
+#include "analysis/formas_ocr.h"
 #include "colunas_documento.h"
 #include "legendas/abrir_legenda.h"
 #include "relator_gravador.h"
@@ -146,6 +147,25 @@ TEST(Construcoes, ColocacaoDosPronomes)
             {"infinitivo", u"Para não dizer-lhe nada."_s, {}},
             {"sem atrator", u"Diz-me tudo. Lembro-me bem."_s, {}},
             {"me no meio", u"Ele me disse."_s, {}},
+            {"nos a abrir a frase",
+             u"Nos encontramos amanhã."_s,
+             {{1, u"Nos encontramos"_s, u"Encontramo-nos"_s}}},
+            {"nos antes da terceira pessoa",
+             u"Nos disseram tudo."_s,
+             {{1, u"Nos disseram"_s, u"Disseram-nos"_s}}},
+            {"vos a abrir a frase", u"Vos digo já."_s, {{1, u"Vos digo"_s, u"Digo-vos"_s}}},
+            {"nos contracção",
+             u"Nos dias de chuva. Nos últimos anos. Nos ramos. Nos Açores."_s,
+             {}},
+            {"quantificador sujeito",
+             u"Ambos calaram-se."_s,
+             {{1, u"Ambos calaram-se"_s, u"Ambos se calaram"_s}}},
+            {"quantificador com sujeito entre",
+             u"Todos eles levantaram-se."_s,
+             {{1, u"Todos eles levantaram-se"_s, u"Todos eles se levantaram"_s}}},
+            {"quantificador que não é sujeito",
+             u"Todos os dias levanto-me cedo. Vi-os todos. E todos calaram-se."_s,
+             {}},
         });
 }
 
@@ -169,6 +189,166 @@ TEST(Construcoes, LapsosGramaticais)
         });
 }
 
+TEST(Construcoes, CompostosEscritosSeparados)
+{
+    verificar_com(
+        detectar_lapsos_frase,
+        {
+            {"vice", u"O vice presidente."_s, {{3, u"vice presidente"_s, u"vice-presidente"_s}}},
+            {"ex com qualquer nome",
+             u"A minha ex mulher."_s,
+             {{9, u"ex mulher"_s, u"ex-mulher"_s}}},
+            {"pós", u"No pós guerra."_s, {{4, u"pós guerra"_s, u"pós-guerra"_s}}},
+            {"recém", u"Um recém nascido."_s, {{4, u"recém nascido"_s, u"recém-nascido"_s}}},
+            {"além", u"Terras de além mar."_s, {{11, u"além mar"_s, u"além-mar"_s}}},
+            {"sem depois de determinante",
+             u"Ajuda os sem abrigo."_s,
+             {{10, u"sem abrigo"_s, u"sem-abrigo"_s}}},
+            {"um sem número",
+             u"Há um sem número de casos."_s,
+             {{7, u"sem número"_s, u"sem-número"_s}}},
+            {"mal antes de h",
+             u"Ele é mal humorado."_s,
+             {{7, u"mal humorado"_s, u"mal-humorado"_s}}},
+            {"grau depois de ser",
+             u"É muito mal educado."_s,
+             {{9, u"mal educado"_s, u"mal-educado"_s}}},
+            {"bem-estar depois de determinante",
+             u"Pelo teu bem estar."_s,
+             {{10, u"bem estar"_s, u"bem-estar"_s}}},
+            {"mal-entendido",
+             u"Foi um mal entendido."_s,
+             {{8, u"mal entendido"_s, u"mal-entendido"_s}}},
+            {"sem como preposição",
+             u"Ficaram sem abrigo. Uma estrada sem fim. Sem vergonha nenhuma."_s,
+             {}},
+            {"sozinho na frase", u"Mal educado!"_s, {{1, u"Mal educado"_s, u"Mal-educado"_s}}},
+            {"advérbio e particípio",
+             u"Foi mal entendido. Está bem feito. Fica bem estar aqui. O quarto está muito bem "
+             u"arrumado."_s,
+             {}},
+            {"entrada do dicionário", u"E vice versa."_s, {{3, u"vice versa"_s, u"vice-versa"_s}}},
+            {"ex sozinho", u"A minha ex disse que sim. O meu ex é chato."_s, {}},
+            {"pós de pó", u"Os pós brancos."_s, {}},
+            {"já unido", u"O vice-presidente e o pós-guerra."_s, {}},
+        });
+}
+
+TEST(Construcoes, LapsosDaFrase)
+{
+    verificar_com(
+        detectar_lapsos_frase,
+        {
+            {"mal antes de substantivo",
+             u"Foi um mal exemplo."_s,
+             {{8, u"mal exemplo"_s, u"mau exemplo"_s}}},
+            {"bem antes de substantivo",
+             u"Tive um bem resultado."_s,
+             {{9, u"bem resultado"_s, u"bom resultado"_s}}},
+            {"mal e bem substantivos ou advérbios",
+             u"O mal está feito. Um mal necessário. Não faz mal nenhum. Muito bem senhor."_s,
+             {}},
+            {"mau por mal depois de verbo",
+             u"Porta-se mau. Isto cheira mau!"_s,
+             {{10, u"mau"_s, u"mal"_s}, {27, u"mau"_s, u"mal"_s}}},
+            {"mau adjectivo depois de cópula", u"Isso é mau. Está mau tempo. Foi mau."_s, {}},
+            {"haver através de auxiliar",
+             u"Deviam haver mais lugares."_s,
+             {{1, u"Deviam"_s, u"Devia"_s}}},
+            {"vão haver", u"Vão haver problemas."_s, {{1, u"Vão"_s, u"Vai"_s}}},
+            {"têm de haver", u"Têm de haver regras."_s, {{1, u"Têm"_s, u"Tem"_s}}},
+            {"fazer através de auxiliar",
+             u"Vão fazer três meses que saiu."_s,
+             {{1, u"Vão"_s, u"Vai"_s}}},
+            {"haver e fazer pessoais",
+             u"Devem haver saído. Vão fazer três bolos. Os gémeos vão fazer dois anos."_s,
+             {}},
+            {"há por à com verbo de movimento",
+             u"Vou há praia."_s,
+             {{5, u"há praia"_s, u"à praia"_s}}},
+            {"há por a antes de nome", u"Fui há Lisboa."_s, {{5, u"há Lisboa"_s, u"a Lisboa"_s}}},
+            {"há de tempo depois de movimento",
+             u"Foi há dois anos. Chegou há pouco. Vai, há gente lá fora."_s,
+             {}},
+            {"a por há no passado",
+             u"Vi-o a dois dias."_s,
+             {{6, u"a dois dias"_s, u"há dois dias"_s}}},
+            {"a por há depois de primeira pessoa",
+             u"Conheci-a a três anos."_s,
+             {{11, u"a três anos"_s, u"há três anos"_s}}},
+            {"a de tempo certo",
+             u"Estamos a dois dias do Natal. Daqui a dois dias. De dois a três anos. Estive "
+             u"aqui a dois dias."_s,
+             {}},
+            {"há por daqui a no futuro",
+             u"Chegarei há duas horas."_s,
+             {{10, u"há"_s, u"daqui a"_s}}},
+            {"senão com conjuntivo", u"Senão fosse ele."_s, {{1, u"Senão"_s, u"Se não"_s}}},
+            {"senão a abrir condição",
+             u"Senão te importas, fecha a porta."_s,
+             {{1, u"Senão"_s, u"Se não"_s}}},
+            {"se não por senão", u"Corre, se não chegas tarde."_s, {{8, u"se não"_s, u"senão"_s}}},
+            {"se não com futuro",
+             u"Despacha-te, se não vais perder o comboio."_s,
+             {{14, u"se não"_s, u"senão"_s}}},
+            {"se não excepto", u"Quem, se não tu?"_s, {{7, u"se não"_s, u"senão"_s}}},
+            {"se não antes de artigo e nome",
+             u"Tem de estar quente, se não o prato perde a graça."_s,
+             {{22, u"se não"_s, u"senão"_s}}},
+            {"senão e se não certos",
+             u"Anda, senão perdemos o comboio. Diz-me, se não te importas. Pronto, se não "
+             u"queres, não comas. Se não vieres, liga. Pede, se não o fizeres."_s,
+             {}},
+            {"porque no fim", u"Não sei porque."_s, {{9, u"porque"_s, u"porquê"_s}}},
+            {"porque pergunta", u"Porque?"_s, {{1, u"Porque"_s, u"Porquê"_s}}},
+            {"porque a ligar", u"Saí porque choveu. Não sei porque|ele foi. Foi porque..."_s, {}},
+            {"de mais por demais", u"E as de mais pessoas?"_s, {{6, u"de mais"_s, u"demais"_s}}},
+            {"de mais certo", u"Os de mais idade. Comeste de mais."_s, {}},
+            {"acerca de tempo",
+             u"Foi acerca de dois anos."_s,
+             {{5, u"acerca de"_s, u"há cerca de"_s}}},
+            {"há cerca de assunto",
+             u"Falámos há cerca de ti."_s,
+             {{9, u"há cerca de"_s, u"acerca de"_s}}},
+            {"cerca certos",
+             u"Falámos acerca de ti. Há cerca de cem pessoas. Foi há cerca de um ano."_s,
+             {}},
+            {"mais por mas", u"Mais não foi isso."_s, {{1, u"Mais"_s, u"Mas"_s}}},
+            {"mais por mas depois de vírgula",
+             u"Queria, mais eu não posso."_s,
+             {{9, u"mais"_s, u"mas"_s}}},
+            {"mais sim", u"Não é isso, mais sim aquilo."_s, {{13, u"mais"_s, u"mas"_s}}},
+            {"mais certo",
+             u"Mais nada. Mais não digo. Isto mais não é do que isso. Mais um."_s,
+             {}},
+            {"aonde sem movimento", u"Aonde vives?"_s, {{1, u"Aonde"_s, u"Onde"_s}}},
+            {"aonde com é que", u"Aonde é que ele mora?"_s, {{1, u"Aonde"_s, u"Onde"_s}}},
+            {"aonde com movimento", u"Aonde vais? Aonde estás a ir?"_s, {}},
+            {"verbo antes do sujeito plural",
+             u"Chegou os convidados."_s,
+             {{1, u"Chegou"_s, u"Chegaram"_s}}},
+            {"com advérbio antes",
+             u"Ainda não chegou os resultados."_s,
+             {{11, u"chegou"_s, u"chegaram"_s}}},
+            {"existir", u"Existe muitas razões."_s, {{1, u"Existe"_s, u"Existem"_s}}},
+            {"faltar tempo", u"Falta sessenta minutos!"_s, {{1, u"Falta"_s, u"Faltam"_s}}},
+            {"verbo antes do sujeito certo",
+             u"Chegaram os convidados. Ele chegou os dois. Acontece muitas vezes. Morreu dois "
+             u"dias depois. Chegou às três."_s,
+             {}},
+        });
+}
+
+TEST(Construcoes, VvPorW)
+{
+    verificar_com(detectar_vv,
+                  {
+                      {"palavra estrangeira", u"Um vvhisky."_s, {{4, u"vvhisky"_s, u"whisky"_s}}},
+                      {"unidade depois de número", u"Gasta 60 VV."_s, {{10, u"VV"_s, u"W"_s}}},
+                      {"palavra sem w", u"A vvvv é sinal."_s, {}},
+                  });
+}
+
 TEST(Construcoes, PalavrasAlteradas)
 {
     verificar_com(
@@ -184,6 +364,11 @@ TEST(Construcoes, PalavrasAlteradas)
             {"l por I", u"lsto é bom."_s, {{1, u"lsto"_s, u"Isto"_s}}},
             {"cl por d", u"Vai clevagar."_s, {{5, u"clevagar"_s, u"devagar"_s}}},
             {"li por h", u"Não tenlio."_s, {{5, u"tenlio"_s, u"tenho"_s}}},
+            {"formas parecidas",
+             u"Nnuito obrigado, yamos."_s,
+             {{1, u"Nnuito"_s, u"Muito"_s}, {18, u"yamos"_s, u"vamos"_s}}},
+            {"nome com troca", u"Vi o Yasco e a Ohrigaclo."_s, {}},
+            {"maiúscula no início da frase", u"Riyal saudita."_s, {}},
             {"grafia", u"São perigozos."_s, {{5, u"perigozos"_s, u"perigosos"_s}}},
             {"algarismo no fim", u"O medicament0."_s, {{3, u"medicament0"_s, u"medicamento"_s}}},
             {"algarismo no meio", u"Eu c0nheço."_s, {{4, u"c0nheço"_s, u"conheço"_s}}},
@@ -199,6 +384,51 @@ TEST(Construcoes, PalavrasAlteradas)
             {"sigla", u"A NASA e a UEFA."_s, {}},
             {"composta", u"Um bem-vindo, um guarda-chuva."_s, {}},
         });
+}
+
+TEST(FormasOcr, AcertosEQuaseAcertos)
+{
+    struct CasoOcr {
+        const char* nome;
+        QString palavra;
+        bool so_juncoes;
+        QStringList esperado;
+    };
+
+    const QList<CasoOcr> casos{
+        // One misreading, either way, anywhere in the word.
+        {"rn por m", u"rnilagre"_s, false, {u"milagre"_s}},
+        {"nn por m", u"nnuito"_s, false, {u"muito"_s}},
+        {"ol por d", u"olepois"_s, false, {u"depois"_s}},
+        {"cl por d no início", u"cleixa"_s, false, {u"deixa"_s}},
+        {"ii por u", u"tiido"_s, false, {u"tudo"_s}},
+        {"vv por w", u"vvhisky"_s, false, {u"whisky"_s}},
+        {"ri por n", u"ciriema"_s, false, {u"cinema"_s}},
+        {"lc por k", u"lcit"_s, false, {u"kit"_s}},
+        {"m por rn", u"tumo"_s, false, {u"turno"_s}},
+        {"e por c", u"ehegou"_s, false, {u"chegou"_s}},
+        {"y por v", u"yerdade"_s, false, {u"verdade"_s}},
+        {"f por t", u"fempo"_s, false, {u"tempo"_s}},
+        {"h por b", u"trahalho"_s, false, {u"trabalho"_s}},
+        {"o por a", u"ontes"_s, false, {u"antes"_s}},
+        {"nome: junções sim", u"rnilagre"_s, true, {u"milagre"_s}},
+        // Two misreadings: the one frequent word they reach.
+        {"duas junções", u"verclacle"_s, false, {u"verdade"_s}},
+        {"troca e junção", u"ohrigaclo"_s, false, {u"obrigado"_s}},
+        // Near misses: left alone.
+        {"duas leituras", u"fola"_s, false, {}},
+        {"curta para troca", u"yai"_s, false, {}},
+        {"outro género de palavra da lista", u"conflita"_s, false, {}},
+        {"plural de palavra da lista", u"noves"_s, false, {}},
+        {"troca para palavra rara", u"subpasta"_s, false, {}},
+        {"duas para palavra rara", u"rnilagrc"_s, false, {}},
+        {"nome: trocas não", u"ehegou"_s, true, {}},
+        {"nada perto", u"xptz"_s, false, {}},
+    };
+    for (const CasoOcr& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(correccoes_ocr(c.palavra, c.so_juncoes), c.esperado);
+    }
 }
 
 TEST(Construcoes, CadaCategoriaSoOSeu)
@@ -238,7 +468,8 @@ const QStringList deslizes_dos_catalogos{u"caracter -> carácter"_s,
                                          u"Repôr -> Repor"_s,
                                          u"haviam -> havia"_s,
                                          u"que dá-lhe -> que lhe dá"_s,
-                                         u"Pre -> Pré"_s};
+                                         u"Pre -> Pré"_s,
+                                         u"senão -> se não"_s};
 
 TEST(Construcoes, NadaNosTextosEuropeusLimpos)
 {
@@ -260,8 +491,9 @@ TEST(Construcoes, NadaNosTextosEuropeusLimpos)
         const QStringList& legendas = colunas::texto(aberto.valor());
         for (qsizetype j = 0; j < legendas.size(); ++j) {
             const QString t = sem_marcas(legendas[j], opcoes);
-            for (FuncaoDetector d : {detectar_progressivo, detectar_colocacao_pronomes,
-                                     detectar_lapsos_gramaticais, detectar_palavras_alteradas}) {
+            for (FuncaoDetector d :
+                 {detectar_progressivo, detectar_colocacao_pronomes, detectar_lapsos_gramaticais,
+                  detectar_lapsos_frase, detectar_vv, detectar_palavras_alteradas}) {
                 RelatorGravador relator;
                 d({t, static_cast<int>(j + 1), opcoes, pares}, relator);
                 const bool catalogo = ficheiro.contains(u"/catalogos/"_s);

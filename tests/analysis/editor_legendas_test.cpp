@@ -1,6 +1,7 @@
 #include "analysis/editor_legendas.h"
 #include "colunas_documento.h"
 #include "disco_cheio.h"
+#include "exame_teste.h"
 #include "relator_gravador.h"
 #include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -280,6 +282,42 @@ TEST(EditorSugestoes, RemoverEspacosDuplos)
     }
 }
 
+// A line break inside the replaced span goes back where the replacement has room for it.
+TEST(EditorSugestoes, SubstituicaoGuardaAsQuebras)
+{
+    const struct {
+        const char* nome;
+        QString texto;  ///< "|" between lines
+        QString trecho; ///< the span replaced, as it stands in texto
+        QString por;    ///< "|" between lines
+        QString esperado;
+    } casos[] = {
+        {"nas palavras iguais do inicio", u"você precisava|descansar."_s, u"precisava|descansar"_s,
+         u"precisava de descansar"_s, u"você precisava|de descansar."_s},
+        {"nas palavras iguais do fim", u"Mas porque|razão?"_s, u"porque|razão"_s,
+         u"por que razão"_s, u"Mas por que|razão?"_s},
+        {"sem diferenca de caixa", u"Voce|sabe"_s, u"Voce|sabe"_s, u"você sabe"_s, u"você|sabe"_s},
+        {"no meio, o espaco mais perto", u"ela|vai"_s, u"ela|vai"_s, u"elas vão"_s, u"elas|vão"_s},
+        {"duas quebras", u"um|dois|três"_s, u"um|dois|três"_s, u"um e dois três"_s,
+         u"um|e dois|três"_s},
+        {"sem espaco, o de antes", u"Vou a|a casa"_s, u"a|a"_s, u"à"_s, u"Vou|à casa"_s},
+        {"sem espaco, o de depois", u"a|a casa"_s, u"a|a"_s, u"à"_s, u"à|casa"_s},
+        {"sem espaco nenhum, junta", u"10|000"_s, u"10|000"_s, u"10000"_s, u"10000"_s},
+        {"a sugestao com a sua quebra", u"ela|vai"_s, u"ela|vai"_s, u"elas|vão"_s, u"elas|vão"_s},
+        {"sem quebra no trecho", u"ela|vai embora"_s, u"vai"_s, u"foi"_s, u"ela|foi embora"_s},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString t = colunas::linhas(c.texto);
+        const qsizetype inicio = c.texto.indexOf(c.trecho);
+        ASSERT_GE(inicio, 0);
+        const analise::Substituicao s =
+            analise::substituicao_com_quebras(t, inicio, c.trecho.size(), colunas::linhas(c.por));
+        EXPECT_EQ(QString(t).replace(s.inicio, s.comprimento, s.por), colunas::linhas(c.esperado));
+    }
+}
+
 TEST(EditorSugestoes, FicheiroCorrigirSempre)
 {
     const QString sep = texto(textos::txt_sep_tempo);
@@ -511,6 +549,79 @@ TEST(EditorLegendas, BarraEscritaNoEditorGuardadaComoBarra)
     EXPECT_EQ(analise::processar_srt(b.doc).at(2), u"um|dois\r\ntrês"_s);
 }
 
+// A correction whose error holds a line break keeps the break, whichever road corrects it.
+TEST(EditorLegendas, CorreccaoComQuebraGuardaAsLinhas)
+{
+    const struct {
+        const char* nome;
+        void (*corrigir)(Banco&);
+    } casos[] = {
+        {"Corrige",
+         [](Banco& b) {
+             b.abrir(0);
+             b.editor.corrigir();
+         }},
+        {"duplo clique",
+         [](Banco& b) {
+             b.abrir(0);
+             b.editor.corrigir_e_avancar();
+         }},
+        {"Autocorrigir", [](Banco& b) { b.editor.autocorrigir_todos(); }},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Banco b({u"Você precisava|descansar."_s, u"fim"_s});
+        auto o = b.editor.opcoes();
+        o.avancar_apos_corrigir = true;
+        b.editor.definir_opcoes(o);
+        b.editor.definir_erros(
+            {linha(1, 6, tipo_geral, u"precisava descansar"_s, u"precisava de descansar"_s)});
+        c.corrigir(b);
+        EXPECT_EQ(colunas::texto(b.doc).at(0), u"Você precisava|de descansar."_s);
+        EXPECT_EQ(analise::processar_srt(b.doc).at(2), u"Você precisava\r\nde descansar."_s);
+        EXPECT_EQ(b.vista.barras, u"Você precisava|de descansar."_s);
+    }
+}
+
+// The file of the report: examined, its finding across the break corrected and saved, it keeps
+// its two lines.
+TEST(EditorLegendas, CorreccaoComQuebraGuardadaNoFicheiro)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString ficheiro = pasta.filePath(u"legenda.srt"_s);
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(VX_FIXTURES "/correccao_com_quebra_de_linha.srt"), ficheiro));
+    const analise::teste::Exame exame = analise::teste::examinar_ficheiro(ficheiro);
+    const auto erro = std::ranges::find_if(exame.linhas, [](const Ocorrencia& r) {
+        return r.linha == 2 && r.palavra_erro == u"precisava descansar"_s;
+    });
+    ASSERT_NE(erro, exame.linhas.end()) << "the rule no longer finds it";
+
+    auto aberto = analise::AbrirFicheiroLegenda(ficheiro, analise::OpcoesAbertura{});
+    ASSERT_TRUE(aberto);
+    analise::Documento doc = aberto.valor();
+    VistaFalsa vista;
+    AvisosFalsos avisos;
+    EditorLegendas editor(doc, vista, avisos);
+    vista.editor = &editor;
+    vista.doc = &doc;
+    editor.documento_carregado();
+    editor.definir_erros(exame.linhas);
+    editor.seleccionar_erro(erro - exame.linhas.begin());
+    editor.abrir_erro_seleccionado();
+    const qsizetype i = editor.estado_painel().sugestoes.indexOf(u"precisava de descansar"_s);
+    ASSERT_GE(i, 0);
+    editor.seleccionar_sugestao(i);
+    editor.corrigir();
+    ASSERT_TRUE(editor.guardar());
+    EXPECT_TRUE(servicos::ler_ficheiro(ficheiro).valor().contains(
+        "A m\xc3\xa9"
+        "dica achou que eu precisava\r\nde descansar uns dias.\r\n"))
+        << servicos::ler_ficheiro(ficheiro).valor().toStdString();
+}
+
 TEST(EditorLegendas, RemocaoDeEspacos)
 {
     const struct {
@@ -688,6 +799,73 @@ TEST(EditorLegendas, AutocorrigirPassaAsDeVariasSugestoesEAsExcluidas)
     b.editor.autocorrigir_todos();
     EXPECT_EQ(colunas::texto(b.doc), (QStringList{u"uma casa"_s, u"um gajo"_s, u"outra coisa"_s}));
     EXPECT_EQ(b.editor.erros().size(), 2);
+}
+
+// After a correction the row before is selected; the step starts at the corrected error itself,
+// so the later errors of its subtitle are reached (and the earlier ones going back).
+TEST(EditorLegendas, PassarDepoisDeCorrigirParteDoErroCorrigido)
+{
+    const QString primeira = u"uma frase bastante comprida que acaba numa casa"_s;
+    const int longe = static_cast<int>(primeira.indexOf(u"casa"_s)) + 1;
+
+    const struct {
+        const char* nome;
+        Direccao direccao;
+        int linha;
+        int posicao;
+    } casos[] = {
+        {"proximo: o erro seguinte da mesma legenda", Direccao::avancar, 2, 13},
+        {"anterior: o erro antes do corrigido", Direccao::recuar, 1, longe},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Banco b({primeira, u"a casa e a loja"_s, u"fim"_s});
+        b.editor.definir_erros({linha(1, longe, tipo_geral, u"casa"_s, u"coisa, loja"_s),
+                                linha(2, 3, tipo_geral, u"casa"_s, u"coisa"_s),
+                                linha(2, 12, tipo_geral, u"loja"_s, u"venda"_s),
+                                linha(3, 1, tipo_geral, u"fim"_s, u"final, termo"_s)});
+        b.abrir(1);
+        b.editor.corrigir();
+        b.editor.passar_erro(c.direccao);
+        const qsizetype i = b.editor.erro_seleccionado_indice();
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(b.editor.erros().at(i).linha, c.linha);
+        EXPECT_EQ(b.editor.erros().at(i).posicao, c.posicao);
+        EXPECT_EQ(b.editor.legenda_actual(), c.linha);
+    }
+}
+
+// "Autocorrigir" after a run, the first error open: every error with one suggestion gets it.
+TEST(EditorLegendas, AutocorrigirChegaATodosOsDeUmaSugestao)
+{
+    const QString primeira = u"uma frase bastante comprida que acaba numa casa"_s;
+    const int longe = static_cast<int>(primeira.indexOf(u"casa"_s)) + 1;
+
+    const struct {
+        const char* nome;
+        QString sugestao_primeira;
+        QStringList esperado;
+    } casos[] = {
+        {"os seguintes na legenda do corrigido",
+         u"coisa, loja"_s,
+         {primeira, u"a coisa e a venda"_s, u"fim"_s}},
+        {"o primeiro, que estava aberto",
+         u"coisa"_s,
+         {u"uma frase bastante comprida que acaba numa coisa"_s, u"a coisa e a venda"_s, u"fim"_s}},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Banco b({primeira, u"a casa e a loja"_s, u"fim"_s});
+        b.editor.definir_erros({linha(1, longe, tipo_geral, u"casa"_s, c.sugestao_primeira),
+                                linha(2, 3, tipo_geral, u"casa"_s, u"coisa"_s),
+                                linha(2, 12, tipo_geral, u"loja"_s, u"venda"_s),
+                                linha(3, 1, tipo_geral, u"fim"_s, u"final, termo"_s)});
+        b.abrir(0);
+        b.editor.autocorrigir_todos();
+        EXPECT_EQ(colunas::texto(b.doc), c.esperado);
+    }
 }
 
 TEST(EditorLegendas, CorrigirSempreEmCadeiaSemRecursao)
@@ -1005,7 +1183,7 @@ TEST(EditorLegendas, PerguntaAntesDeLargarAlteracoes)
 
     const struct {
         const char* nome;
-        bool perguntar_guardar; ///< the setting no longer silences the question
+        bool perguntar_guardar; ///< unticked, unsaved edits are dropped without a question
         bool alterado;
         bool editado;
         M motivo;
@@ -1015,12 +1193,14 @@ TEST(EditorLegendas, PerguntaAntesDeLargarAlteracoes)
         bool gravado;
     } casos[] = {
         {"sem alteracoes", true, false, false, M::fecho, R::cancelar, true, 0, false},
-        {"predefinicao, cancelar", false, true, false, M::fecho, R::cancelar, false, 1, false},
+        {"fecho, cancelar", true, true, false, M::fecho, R::cancelar, false, 1, false},
         {"fecho, descartar", true, true, false, M::fecho, R::descartar, true, 1, false},
-        {"fecho, guardar", false, true, false, M::fecho, R::guardar, true, 1, true},
+        {"fecho, guardar", true, true, false, M::fecho, R::guardar, true, 1, true},
         {"largar, cancelar", true, true, false, M::largar, R::cancelar, false, 1, false},
-        {"so no editor, guardar", false, false, true, M::fecho, R::guardar, true, 1, true},
-        {"so no editor, cancelar", false, false, true, M::fecho, R::cancelar, false, 1, false},
+        {"so no editor, guardar", true, false, true, M::fecho, R::guardar, true, 1, true},
+        {"so no editor, cancelar", true, false, true, M::fecho, R::cancelar, false, 1, false},
+        {"sem perguntar, fecho", false, true, false, M::fecho, R::cancelar, true, 0, false},
+        {"sem perguntar, largar", false, true, true, M::largar, R::cancelar, true, 0, false},
     };
 
     // One case; a failed step ends that case only.
@@ -1163,11 +1343,22 @@ TEST(EditorLegendas, PalavraParaABaseDeDadosNumaLinha)
 
 namespace {
 
-// A text Windows-1252 cannot hold: the save asks, and writes UTF-8 with its mark on yes only.
+// ANSI that cannot hold the text, or whose bytes would reopen as UTF-8: the save asks with the
+// writer's own reason, and writes UTF-8 with its mark on yes only.
 TEST(EditorLegendas, GuardarForaDoAnsiPerguntaPorUtf8)
 {
+    struct Caso {
+        const char* nome;
+        QString texto;
+        const char16_t* motivo;
+    };
+
+    const Caso casos[] = {
+        {"sem byte ANSI", u"um \u266A"_s, textos::txt_msg_perda_ansi},
+        {"reabriria como UTF-8", u"um \u00C3\u00A9"_s, textos::txt_msg_ansi_relida},
+    };
     // One case; a failed step ends that case only.
-    const auto guardar_respondendo = [&](const bool sim) {
+    const auto guardar_respondendo = [&](const Caso& c, const bool sim) {
         QTemporaryDir pasta;
         ASSERT_TRUE(pasta.isValid());
         Banco b({u"um"_s, u"dois"_s});
@@ -1175,14 +1366,16 @@ TEST(EditorLegendas, GuardarForaDoAnsiPerguntaPorUtf8)
         ASSERT_TRUE(servicos::guardar_ficheiro(b.doc.ficheiro_legenda, "antigo").ok());
         b.avisos.resposta = sim;
         b.editor.mostrar_legenda(0);
-        b.vista.escrever(u"um ♪"_s);
+        b.vista.escrever(c.texto);
         EXPECT_EQ(b.editor.guardar(), sim);
-        EXPECT_EQ(b.avisos.perguntas.size(), 1);
+        ASSERT_EQ(b.avisos.perguntas.size(), 1);
+        EXPECT_TRUE(b.avisos.perguntas.constFirst().startsWith(texto(c.motivo)))
+            << b.avisos.perguntas.constFirst().toStdString();
         const auto bytes = servicos::ler_ficheiro(b.doc.ficheiro_legenda);
         ASSERT_TRUE(bytes.ok());
         if (sim) {
             EXPECT_TRUE(bytes.valor().startsWith("\xEF\xBB\xBF"));
-            EXPECT_TRUE(bytes.valor().contains("um \xE2\x99\xAA"));
+            EXPECT_TRUE(bytes.valor().contains(c.texto.toUtf8()));
             EXPECT_EQ(b.doc.codificacao_legenda, servicos::Codificacao::utf8);
             EXPECT_FALSE(b.editor.alteracoes_por_guardar());
         }
@@ -1191,9 +1384,11 @@ TEST(EditorLegendas, GuardarForaDoAnsiPerguntaPorUtf8)
             EXPECT_TRUE(b.editor.alteracoes_por_guardar());
         }
     };
-    for (const bool sim : {false, true}) {
-        SCOPED_TRACE(sim ? "sim" : "nao");
-        guardar_respondendo(sim);
+    for (const Caso& c : casos) {
+        for (const bool sim : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (sim ? " sim" : " nao"));
+            guardar_respondendo(c, sim);
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 #include "legendas/escritores_legenda.h"
 #include "services/codificacao_texto.h"
 #include "services/ficheiros.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/servicos.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -128,6 +131,51 @@ TEST(AbrirFicheiroLegenda, RecusasComMensagemClara)
     const auto errado = analise::AbrirFicheiroLegenda(fixture("srt_com_extensao_sub.sub"), {});
     EXPECT_TRUE(errado.erro().mensagem.contains(u" SUB"_s));
     EXPECT_TRUE(errado.erro().mensagem.endsWith(u" SRT."_s));
+}
+
+// A folder or a pipe is no subtitle, whatever its name: nothing is read from it (a pipe would
+// wait for a writer), and the message says so. A link to a subtitle opens it, a link leading
+// nowhere is a missing file; a name that is not UTF-8 is still the file's.
+TEST(AbrirFicheiroLegenda, SoFicheirosNormais)
+{
+    QTemporaryDir dir;
+    const QString pasta = dir.filePath(u"pasta.srt"_s);
+    ASSERT_TRUE(QDir().mkdir(pasta));
+    const QString canal = dir.filePath(u"canal.srt"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(canal).constData(), 0600), 0);
+    const QString ligada = dir.filePath(u"ligada.srt"_s);
+    ASSERT_TRUE(QFile::link(fixture("utf8_lf.srt"), ligada));
+    const QString partida = dir.filePath(u"partida.srt"_s);
+    ASSERT_TRUE(QFile::link(dir.filePath(u"nada.srt"_s), partida));
+    const QString latina =
+        servicos::caminho_de_bytes(QFile::encodeName(dir.path()) + "/nao\xFF.srt");
+    ASSERT_TRUE(servicos::guardar_ficheiro(latina, ler(fixture("utf8_lf.srt"))));
+
+    const struct {
+        const char* nome;
+        QString caminho;
+        int erro; ///< 0: opened
+    } casos[] = {
+        {"pasta", pasta, codigo(ErroAbertura::nao_regular)},
+        {"canal", canal, codigo(ErroAbertura::nao_regular)},
+        {"ligacao a legenda", ligada, 0},
+        {"ligacao partida", partida, codigo(ErroAbertura::inexistente)},
+        {"nome latino", latina, 0},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto r = analise::AbrirFicheiroLegenda(c.caminho, {});
+        EXPECT_EQ(r ? 0 : r.erro().codigo, c.erro);
+        if (c.erro == codigo(ErroAbertura::nao_regular)) {
+            EXPECT_EQ(r.erro().mensagem,
+                      servicos::descodificar_literal(textos::txt_falha_nao_ficheiro));
+        }
+        if (r) {
+            EXPECT_EQ(r.valor().ficheiro_legenda, c.caminho);
+            EXPECT_FALSE(r.valor().legendas.isEmpty());
+        }
+    }
 }
 
 TEST(AbrirFicheiroLegenda, LimiteDeTamanho)

@@ -4,6 +4,8 @@
 #include "legendas/conversor_documento.h"
 #include "legendas/leitores_legenda.h"
 #include "legendas/sami.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/legendas.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -391,6 +393,47 @@ TEST(ApresentadorConversor, TempoIlegivelNomeadoENadaQueNaoAbra)
     QStringList esperados = colunas::texto(seis).mid(1);
     esperados[1].replace(analise::barra_unida, u'|');
     EXPECT_EQ(colunas::texto(*reaberto), esperados);
+}
+
+// A Windows-1252 MicroDVD file whose converted bytes would open as UTF-8 (its "Ã©" is the
+// UTF-8 of "é"): every character fits, so the refusal says the bytes would read as other text,
+// and UTF-8 is offered; converted in UTF-8, the file opens with the editor's texts.
+TEST(ApresentadorConversor, AnsiQueAbririaComoUtf8OfereceUtf8)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const analise::Documento original = abrir_fixture("conversor_ansi_lida_como_utf8_cp1252.sub");
+    ASSERT_EQ(original.codificacao_legenda, servicos::Codificacao::ansi);
+    ASSERT_TRUE(colunas::texto(original).contains(u"CafÃ©"_s));
+    const analise::ApresentadorConversor a(original);
+
+    const analise::ConversaoDocumento c = a.converter(FormatoDestino::srt);
+    ASSERT_TRUE(c.recusa.has_value());
+    EXPECT_EQ(c.recusa->codigo, servicos::codigo(analise::ErroGravacao::perdas_ansi));
+    EXPECT_EQ(c.recusa->mensagem, servicos::descodificar_literal(textos::txt_msg_ansi_relida));
+    EXPECT_TRUE(analise::ApresentadorConversor::oferecer_utf8(c));
+    const QString destino = pasta.filePath(u"c.srt"_s);
+    EXPECT_FALSE(a.gravar(c, destino).ok());
+    EXPECT_FALSE(QFile::exists(destino));
+
+    const analise::ConversaoDocumento u =
+        a.converter(FormatoDestino::srt, servicos::Codificacao::utf8);
+    EXPECT_EQ(u.recusa, std::nullopt);
+    EXPECT_FALSE(analise::ApresentadorConversor::oferecer_utf8(u));
+    ASSERT_TRUE(a.gravar(u, destino).ok());
+    const auto reaberto = analise::AbrirFicheiroLegenda(destino, {});
+    ASSERT_TRUE(reaberto.ok());
+    EXPECT_EQ(reaberto->codificacao_legenda, servicos::Codificacao::utf8);
+    EXPECT_EQ(colunas::texto(*reaberto), colunas::texto(original));
+
+    // A character Windows-1252 has no byte for keeps its own reason.
+    analise::Documento grego = original;
+    grego.legendas[1].texto = u"Ω"_s;
+    const analise::ConversaoDocumento g =
+        analise::ApresentadorConversor(grego).converter(FormatoDestino::srt);
+    ASSERT_TRUE(g.recusa.has_value());
+    EXPECT_EQ(g.recusa->mensagem, servicos::descodificar_literal(textos::txt_msg_perda_ansi));
+    EXPECT_TRUE(analise::ApresentadorConversor::oferecer_utf8(g));
 }
 
 } // namespace

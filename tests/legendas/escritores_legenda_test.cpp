@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -252,6 +253,32 @@ TEST_F(GuardarLegendas, BackupNuncaEscritoAtravesDeLigacaoPastaOuFifo)
         EXPECT_EQ(QDir(fora.path()).entryList(QDir::Files), QStringList{u"vitima.txt"_s});
         EXPECT_TRUE(QFile::remove(bak) || QDir().rmdir(bak));
     }
+}
+
+// A save of the subtitle removes what saves killed midway left beside it, the half-made
+// backup's included, also when no backup is asked for now; a live process's stays.
+TEST_F(GuardarLegendas, TemporariosDeGravacoesMortasSaoApagados)
+{
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        ::_exit(0);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+    const QString morto = QString::number(filho);
+
+    const QStringList orfaos{legenda + u'.' + morto + u".tmp"_s,
+                             legenda + u".bak."_s + morto + u".tmp"_s};
+    const QString vivo = legenda + u".bak.1.tmp"_s; // pid 1 never ends
+    for (const QString& f : orfaos + QStringList{vivo}) {
+        escrever(f, "meio escrito");
+    }
+    escrever(legenda, "antigo\r\n");
+    ASSERT_TRUE(analise::guardar_legendas(linhas, legenda, Codificacao::ansi, {}));
+    for (const QString& f : orfaos) {
+        EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(vivo));
 }
 
 // The user's own link to their subtitle: the file it leads to is saved, the link stays.

@@ -1,5 +1,6 @@
 // Content checks of the built-in rule tables against the Debian hunspell dictionaries.
 #include "catalogo_textos.h"
+#include "rules/classes_palavras.h"
 #include "rules/marcas_europeias.h"
 #include "tabelas_regras.h"
 #include "tipos_catalogo.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -181,15 +183,32 @@ TEST_F(ConteudoTabelas, ExcecoesRevistasSaoNecessarias)
     }
 }
 
-// What the Brazilian-words table reports is Brazilian Portuguese.
+/// The word in the Brazilian spelling of 2009 when it is written in the older one: without the
+/// diaeresis, the accent of an open diphthong before a vowel ("idéia"), the circumflex of "ôo"
+/// and "êem"; empty for any other word.
+QString sem_marcas_anteriores(const QString& p)
+{
+    static const QRegularExpression ditongo(u"([éó])i(?=.*[aeiou])"_s);
+    QString r = p;
+    r.replace(u'ü', u'u').replace(u"ôo"_s, u"oo"_s).replace(u"êem"_s, u"eem"_s);
+    for (auto m = ditongo.match(r); m.hasMatch(); m = ditongo.match(r))
+        r.replace(m.capturedStart(1), 1, m.captured(1) == u"é"_s ? u"e"_s : u"o"_s);
+    return r == p ? QString() : r;
+}
+
+// What the Brazilian-words table reports is Brazilian Portuguese, in the spelling of 2009 or in
+// the older one.
 TEST_F(ConteudoTabelas, ErrosBrasileirosSaoPalavrasBrasileiras)
 {
+    EXPECT_EQ(sem_marcas_anteriores(u"idéia"_s), u"ideia"_s);
+    EXPECT_EQ(sem_marcas_anteriores(u"herói"_s), QString());
     const auto* t = tabela(u"regras_palavras_brasileiras"_s);
     ASSERT_NE(t, nullptr);
     QStringList falhas;
     for (const auto& r : t->regras) {
         for (const QString& p : r.erro.split(u' ')) {
-            if (!br->conhece_nome(p)) {
+            const QString reformada = sem_marcas_anteriores(p);
+            if (!br->conhece_nome(p) && (reformada.isEmpty() || !br->conhece(reformada))) {
                 falhas.append(r.erro);
             }
         }
@@ -259,6 +278,39 @@ TEST_F(ConteudoTabelas, MarcasEuropeiasEncontradasPelaChave)
     EXPECT_TRUE(falhas.isEmpty()) << qPrintable(falhas.join(u'\n'));
     EXPECT_FALSE(regras::e_marca_europeia(u"vendrolix"));
     EXPECT_FALSE(regras::e_marca_europeia(u""));
+}
+
+// The word classes of the common-error detectors: every word of each list is found through the
+// program's key, in any case; no word of another class is; each compound's joined form and its
+// second element are European words.
+TEST_F(ConteudoTabelas, ClassesDePalavrasEncontradasPelaChave)
+{
+    const std::pair<QString, bool (*)(QStringView)> listas[] = {
+        {u"nomes"_s, regras::e_nome},
+        {u"nomes_masculinos"_s, regras::e_nome_masculino},
+        {u"compostos_hifen"_s, regras::e_composto_hifen}};
+    for (const auto& [nome, contem] : listas) {
+        QFile f(pasta_tabelas + nome + u".tsv"_s);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(nome);
+        QStringList falhas;
+        int palavras = 0;
+        for (const QString& linha : QString::fromUtf8(f.readAll()).split(u'\n')) {
+            if (linha.isEmpty() || linha.startsWith(u'#'))
+                continue;
+            ++palavras;
+            if (!contem(linha) || !contem(linha.toUpper()) ||
+                (nome == u"compostos_hifen"_s &&
+                 (!pt->conhece(linha) || !pt->conhece(linha.section(u'-', 1)))))
+                falhas.append(linha);
+        }
+        EXPECT_GT(palavras, 0) << qPrintable(nome);
+        EXPECT_TRUE(falhas.isEmpty()) << qPrintable(nome + u": "_s + falhas.join(u'\n'));
+    }
+    // Verbs, adjectives and words apart are in none of them.
+    for (const QString& w : {u"era"_s, u"disse"_s, u"feito"_s, u"necessário"_s, u"sem abrigo"_s})
+        EXPECT_FALSE(regras::e_nome_masculino(w) || regras::e_composto_hifen(w)) << qPrintable(w);
+    EXPECT_FALSE(regras::e_nome(u"disse"));
+    EXPECT_FALSE(regras::e_nome(u""));
 }
 
 // A pre-agreement spelling is no longer European Portuguese, and the spelling suggested is.

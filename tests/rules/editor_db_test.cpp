@@ -48,9 +48,10 @@ class DialogosGuiao : public DialogosDb {
             ADD_FAILURE() << "input box not scripted";
             return std::nullopt;
         }
-        auto t = textos.front();
+        const bool cancelada = !textos.front().has_value();
+        const QString t = textos.front().value_or(QString());
         textos.pop_front();
-        return t;
+        return cancelada ? std::nullopt : std::optional<QString>(t);
     }
 
     bool perguntar_sim_nao(const QString&, const QString& texto, BotaoOmissao omissao) override
@@ -394,6 +395,39 @@ TEST(EditorDb, EdicaoMudaSoARegraEditada)
                                     "es=ch\xe1vena grande, ta\xe7"
                                     "a\r\n"
                                     "# nota do utilizador\r\n"));
+}
+
+// An edit that moves a row's suggestions ahead of another's moves the row too: the rows are
+// shown in the order the saved file opens in, and saving that file again writes the same bytes.
+TEST(EditorDb, EdicaoReordenaAsLinhasComoAoAbrir)
+{
+    Bancada b(fixture("db_editor_ordem_depois_de_editar.txt"));
+    ASSERT_TRUE(b.carregada);
+    EXPECT_EQ(palavras(b.editor), (QStringList{u"ônibus"_s, u"xicara"_s}));
+    b.editor.pesquisar(u"xicara"_s);
+    b.d.textos = {u"copo"_s};
+    b.editor.adicionar_sugestao();
+    EXPECT_EQ(palavras(b.editor), (QStringList{u"xicara"_s, u"ônibus"_s}));
+    EXPECT_EQ(b.editor.palavra_seleccionada(), 0);
+    EXPECT_EQ(b.editor.sugestoes(), (QStringList{u"chávena"_s, u"copo"_s, u"taça"_s}));
+    ASSERT_TRUE(b.editor.guardar());
+    const QByteArray gravado = ler(b.db);
+
+    EditorDb reaberto(b.db, b.d);
+    ASSERT_TRUE(reaberto.carregar().ok());
+    EXPECT_EQ(reaberto.linhas(), b.editor.linhas());
+    // An edit undone: the rows are written again, to the same bytes.
+    reaberto.pesquisar(u"ônibus"_s);
+    b.d.textos = {u"abacate"_s};
+    reaberto.adicionar_sugestao();
+    EXPECT_EQ(palavras(reaberto), (QStringList{u"ônibus"_s, u"xicara"_s}));
+    reaberto.seleccionar_sugestao(0);
+    reaberto.eliminar_sugestao();
+    EXPECT_EQ(reaberto.linhas(), b.editor.linhas());
+    ASSERT_TRUE(reaberto.alterado());
+    ASSERT_TRUE(reaberto.guardar());
+    EXPECT_EQ(ler(b.db), gravado);
+    EXPECT_TRUE(b.d.mensagens.isEmpty());
 }
 
 // Merging is offered only for a word with several rules of the same type, and only done when

@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -290,6 +292,61 @@ TEST(Rar, ListagemRar5DanificadaDaONomesAntes)
     EXPECT_EQ(*nomes, (QStringList{u"leia-me.txt"_s, u"episódio 1.srt"_s}));
 }
 
+// A RAR 5 entry whose header marks it enciphered is refused as needing a password, as zip and
+// RAR 4 entries are; the other entry of the archive reads.
+TEST(Rar, EntradaRar5CifradaPedeSenha)
+{
+    const QString rar = fixture("rar5_cifrada.rar");
+    const auto nomes = servicos::rar_listar_ex(rar);
+    ASSERT_TRUE(nomes.ok());
+    EXPECT_EQ(*nomes, (QStringList{u"aberta.srt"_s, u"fechada.srt"_s}));
+    const auto fechada = servicos::rar_ler_entrada(rar, u"fechada.srt"_s, limite);
+    ASSERT_FALSE(fechada.ok());
+    EXPECT_EQ(fechada.erro().codigo, servicos::codigo(ErroArquivo::senha));
+    const auto aberta = servicos::rar_ler_entrada(rar, u"aberta.srt"_s, limite);
+    ASSERT_TRUE(aberta.ok());
+    EXPECT_TRUE(aberta->contains("Legenda aberta 5."));
+}
+
+// What the process writes to its standard error while `f` runs.
+template <typename F> QByteArray erro_padrao_durante(F&& f)
+{
+    QTemporaryDir pasta;
+    QFile destino(pasta.filePath(u"stderr"_s));
+    if (!pasta.isValid() || !destino.open(QIODevice::ReadWrite)) {
+        ADD_FAILURE() << "no file for standard error";
+        return {};
+    }
+    std::fflush(stderr);
+    const int antigo = ::dup(STDERR_FILENO);
+    ::dup2(destino.handle(), STDERR_FILENO);
+    f();
+    std::fflush(stderr);
+    ::dup2(antigo, STDERR_FILENO);
+    ::close(antigo);
+    destino.seek(0);
+    return destino.readAll();
+}
+
+// libunarr's own lines ("RAR 5 format isn't supported", a checksum that does not match) never
+// reach standard error: the caller's message is the only one.
+TEST(Rar, LibunarrNaoEscreveNoErroPadrao)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString danificado = danificar(pasta, "rar4_uma.rar", "legenda 3.");
+    const QByteArray escrito = erro_padrao_durante([&] {
+        EXPECT_FALSE(servicos::rar_listar(fixture("rar5_uma.rar")).ok());
+        EXPECT_FALSE(
+            servicos::rar_ler_entrada2(fixture("rar5_uma.rar"), u"filme.srt"_s, limite).ok());
+        EXPECT_FALSE(servicos::rar_ler_entrada2(danificado, u"legendas/filme.srt"_s, limite).ok());
+        EXPECT_FALSE(servicos::rar_listar(fixture("danificado.zip")).ok());
+    });
+    EXPECT_EQ(escrito, QByteArray());
+    // Standard error itself still works.
+    EXPECT_EQ(erro_padrao_durante([] { std::fputs("nosso\n", stderr); }), "nosso\n");
+}
+
 TEST(ZipBytes, NomeExactoELimite)
 {
     const QString zip = fixture("sub_depois_srt_utf8.zip");
@@ -302,6 +359,19 @@ TEST(ZipBytes, NomeExactoELimite)
     EXPECT_EQ(servicos::zip_ler_bytes(zip, u"outra.srt"_s, 10).erro().codigo,
               servicos::codigo(ErroArquivo::demasiado_grande));
     EXPECT_FALSE(servicos::zip_listar_entradas(fixture("danificado.zip")).ok());
+}
+
+// An entry whose header claims more bytes than it holds is damaged under any cap, never too
+// large: the read, not the header, says how much it holds.
+TEST(ZipBytes, CabecalhoQueDizMaisDoQueTemEDanificado)
+{
+    const QString zip = fixture("cabecalho_maior_que_os_dados.zip");
+    for (const qint64 cap : {qint64{1000}, qint64{9984}, limite}) {
+        SCOPED_TRACE(cap);
+        const auto bytes = servicos::zip_ler_bytes(zip, u"b.SUB"_s, cap);
+        ASSERT_FALSE(bytes.ok());
+        EXPECT_EQ(bytes.erro().codigo, servicos::codigo(ErroArquivo::danificado));
+    }
 }
 
 TEST(ZipBytes, EntradaComSenha)

@@ -11,9 +11,11 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -571,3 +573,125 @@ TEST(OperacoesDeCarga, PequenasOperacoes)
 }
 
 } // namespace
+
+// ---- Paths as bytes -------------------------------------------------------------------------
+
+// Text from UTF-16 units, lone surrogates included (a literal cannot hold them).
+QString unidades(std::initializer_list<char16_t> u)
+{
+    return QString(reinterpret_cast<const QChar*>(u.begin()), static_cast<qsizetype>(u.size()));
+}
+
+// A file name is bytes: whatever they are, the path made from them gives them back, and valid
+// UTF-8 reads as Qt reads it.
+TEST(CaminhosComoBytes, VoltamOsMesmosBytes)
+{
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        QString esperado; ///< "" when any text that gives the bytes back will do
+    } casos[] = {
+        {"ascii", "legenda.srt", u"legenda.srt"_s},
+        {"acentos", "epis\xC3\xB3\x64io.srt", u"episódio.srt"_s},
+        {"latin-1", "nao\xFF\xFE.srt", u"nao"_s + unidades({0xDCFF, 0xDCFE}) + u".srt"_s},
+        {"fora do plano basico", "\xF0\x9F\x8E\xAC.srt", QString::fromUtf8("\xF0\x9F\x8E\xAC.srt")},
+        // U+10080: its second surrogate lies among those that stand for bytes.
+        {"par com DC80", "\xF0\x90\x82\x80", QString::fromUcs4(U"\U00010080")},
+        {"par seguido de byte", "\xF0\x90\x82\x80\x80",
+         QString::fromUcs4(U"\U00010080") + unidades({0xDC80})},
+        {"forma longa", "\xC0\xAF", unidades({0xDCC0, 0xDCAF})},
+        {"metade de par codificada", "\xED\xA0\x80", unidades({0xDCED, 0xDCA0, 0xDC80})},
+        {"acima de U+10FFFF", "\xF4\x90\x80\x80", unidades({0xDCF4, 0xDC90, 0xDC80, 0xDC80})},
+        {"sequencia cortada", "a\xC3", u"a"_s + unidades({0xDCC3})},
+        {"marca de ordem", "\xEF\xBB\xBFx", u"\uFEFFx"_s},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString caminho = caminho_de_bytes(c.bytes);
+        EXPECT_EQ(caminho, c.esperado);
+        EXPECT_EQ(bytes_caminho(caminho), c.bytes);
+    }
+
+    std::mt19937 gerador(37);
+    std::uniform_int_distribution<int> byte(1, 255);
+    for (int volta = 0; volta < 2000; ++volta) {
+        QByteArray bytes;
+        for (int i = volta % 17; i > 0; --i) {
+            bytes += static_cast<char>(byte(gerador));
+        }
+        const QString caminho = caminho_de_bytes(bytes);
+        ASSERT_EQ(bytes_caminho(caminho), bytes) << bytes.toHex().toStdString();
+        if (QString::fromUtf8(bytes).toUtf8() == bytes && !bytes.startsWith("\xEF\xBB\xBF")) {
+            ASSERT_EQ(caminho, QFile::decodeName(bytes)) << bytes.toHex().toStdString();
+        }
+    }
+}
+
+// Every file routine reaches a file whose name and folder are not UTF-8.
+TEST_F(Ficheiros, NomesQueNaoSaoUtf8)
+{
+    const QByteArray pasta = QFile::encodeName(dir_.path()) + "/pasta\xE9";
+    ASSERT_EQ(::mkdir(pasta.constData(), 0700), 0);
+    const QString legenda = caminho_de_bytes(pasta + "/nao\xFF\xFE.srt");
+    const auto bytes_em = [](const QByteArray& c) {
+        QFile f;
+        const int fd = ::open(c.constData(), O_RDONLY | O_CLOEXEC);
+        return fd >= 0 && f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)
+                   ? f.readAll()
+                   : QByteArray("<em falta>");
+    };
+
+    EXPECT_EQ(tamanho_ficheiro(legenda), -1);
+    EXPECT_FALSE(existe(legenda));
+    ASSERT_TRUE(guardar_ficheiro(legenda, "um"_ba));
+    EXPECT_EQ(bytes_em(pasta + "/nao\xFF\xFE.srt"), "um"_ba);
+    EXPECT_TRUE(existe(legenda));
+    EXPECT_EQ(o_que_esta_em(legenda), NoCaminho::ficheiro);
+    EXPECT_EQ(tamanho_ficheiro(legenda), 2);
+    ASSERT_TRUE(acrescentar_ficheiro(legenda, " dois"_ba));
+    EXPECT_EQ(ler_ficheiro(legenda).valor(), "um dois"_ba);
+    EXPECT_EQ(ler_bloco_ficheiro(legenda, 2).valor(), "um"_ba);
+
+    // The user's link to it, in the same folder: the file is replaced, the link kept.
+    const QByteArray ligacao = pasta + "/liga\xE7\xE3o.srt";
+    ASSERT_EQ(::symlink("nao\xFF\xFE.srt", ligacao.constData()), 0);
+    const QByteArray real = QFile::encodeName(QFileInfo(dir_.path()).canonicalFilePath());
+    EXPECT_EQ(bytes_caminho(caminho_canonico(caminho_de_bytes(ligacao))),
+              real + "/pasta\xE9/nao\xFF\xFE.srt");
+    ASSERT_TRUE(guardar_ficheiro(caminho_de_bytes(ligacao), "tres"_ba));
+    EXPECT_EQ(bytes_em(pasta + "/nao\xFF\xFE.srt"), "tres"_ba);
+    EXPECT_EQ(o_que_esta_em(caminho_de_bytes(ligacao)), NoCaminho::outro);
+
+    const QString novo = caminho_de_bytes(pasta + "/novo\xFF.bak");
+    ASSERT_TRUE(criar_ficheiro(novo, "quatro"_ba));
+    EXPECT_EQ(bytes_em(pasta + "/novo\xFF.bak"), "quatro"_ba);
+    apagar_ficheiro(novo);
+    apagar_ficheiro(caminho_de_bytes(ligacao));
+    EXPECT_FALSE(existe(novo));
+    EXPECT_EQ(o_que_esta_em(caminho_de_bytes(ligacao)), NoCaminho::nada);
+    EXPECT_TRUE(existe(legenda)); // the link went, not the file
+}
+
+// A read never waits on a pipe, with or without a writer, and a folder is refused at the open.
+TEST_F(Ficheiros, LeituraNaoEsperaPorCanais)
+{
+    const QString canal = caminho(u"canal.srt"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(canal).constData(), 0600), 0);
+    const auto sem_escritor = ler_ficheiro(canal);
+    ASSERT_TRUE(sem_escritor.ok());
+    EXPECT_TRUE(sem_escritor.valor().isEmpty());
+
+    // A writer that holds the pipe open and writes nothing.
+    const int escritor = ::open(QFile::encodeName(canal).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(escritor, 0);
+    EXPECT_EQ(ler_ficheiro(canal).erro().codigo, codigo(ErroFicheiro::ler));
+    EXPECT_EQ(ler_bloco_ficheiro(canal, 10).erro().codigo, codigo(ErroFicheiro::ler));
+    ::close(escritor);
+
+    const auto pasta = ler_ficheiro(dir_.path());
+    ASSERT_FALSE(pasta.ok());
+    EXPECT_EQ(pasta.erro().codigo, codigo(ErroFicheiro::abrir));
+    EXPECT_EQ(pasta.erro().mensagem, motivo_falha(EISDIR));
+    EXPECT_FALSE(motivo_falha(EISDIR).contains(u"n.º"_s));
+}

@@ -6,6 +6,7 @@
 #include "services/ficheiro_ini.h"
 #include "services/ficheiros.h"
 #include "services/mover_ficheiro.h"
+#include "services/tranca_ficheiro.h"
 #include "services/zip_morvanti.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -283,6 +285,136 @@ TEST_F(EscritaELigacoes, CriarEAcrescentar)
     ASSERT_TRUE(ligar(f, caminho(u"ligacao"_s)));
     ASSERT_TRUE(acrescentar_ficheiro(caminho(u"ligacao"_s), "!"_ba));
     EXPECT_EQ(ler(f), "primeiro e mais!"_ba);
+}
+
+// ---- What killed saves leave ----------------------------------------------------------------
+
+// The id of a process that is gone: a child that ended and was reaped.
+QByteArray processo_terminado()
+{
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        ::_exit(0);
+    }
+    int estado = 0;
+    EXPECT_EQ(::waitpid(filho, &estado, 0), filho);
+    return QByteArray::number(filho);
+}
+
+// The names in the folder, one text (readable when a check fails).
+std::string entradas_de(const QString& pasta)
+{
+    return QDir(pasta)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDir::Name)
+        .join(u' ')
+        .toStdString();
+}
+
+// A save removes the temporary files that saves of the same file left when their process was
+// killed; those of a live process (pid 1 never ends), of this one, of other files, names the
+// writer never gives, links (and what they lead to) and folders stay.
+TEST_F(EscritaELigacoes, TemporariosDeGravacoesMortasSaoApagados)
+{
+    const QByteArray morto = processo_terminado();
+    const QByteArray este = QByteArray::number(::getpid());
+    escrever(fora(u"vitima"_s), "intacto");
+
+    const QList<QByteArray> apagados{"legenda.srt." + morto + ".tmp",
+                                     "legenda.srt." + morto + ".1f3a.tmp"};
+    const QList<QByteArray> ficam{
+        "legenda.srt.1.tmp",
+        "legenda.srt." + este + ".tmp",
+        "legenda.srt.0" + morto + ".tmp",
+        "legenda.srt." + morto + ".tmp.old",
+        "legenda.srt." + morto + ".1F3A.tmp",
+        "legenda.srt." + morto + ".123456789.tmp",
+        "legenda.srt." + morto + "..tmp",
+        "legenda.srt." + morto + "x.tmp",
+        "legenda.srt" + morto + ".tmp",
+        "legenda.srt..tmp",
+        "outra.srt." + morto + ".tmp",
+        "xlegenda.srt." + morto + ".tmp",
+    };
+    for (const QByteArray& nome : apagados + ficam) {
+        escrever(caminho(QString::fromLatin1(nome)), "meio escrito");
+    }
+    const QString ligacao = caminho(u"legenda.srt."_s + QString::fromLatin1(morto) + u".2.tmp"_s);
+    ASSERT_TRUE(ligar(fora(u"vitima"_s), ligacao));
+    const QString pasta = caminho(u"legenda.srt."_s + QString::fromLatin1(morto) + u".3.tmp"_s);
+    ASSERT_TRUE(QDir().mkdir(pasta));
+    QStringList esperadas{u"legenda.srt"_s, QFileInfo(ligacao).fileName(),
+                          QFileInfo(pasta).fileName()};
+    for (const QByteArray& nome : ficam) {
+        esperadas.append(QString::fromLatin1(nome));
+    }
+    esperadas.sort();
+
+    ASSERT_TRUE(guardar_ficheiro(caminho(u"legenda.srt"_s), "nova"_ba));
+    EXPECT_EQ(entradas_de(dir_.path()), esperadas.join(u' ').toStdString());
+    EXPECT_EQ(ler(fora(u"vitima"_s)), "intacto"_ba);
+
+    // The same for the other writers, each for its own file.
+    const struct {
+        const char* nome;
+        std::function<bool(const QString&)> gravar;
+    } escritas[] = {
+        {"transitorio",
+         [](const QString& c) { return guardar_ficheiro_transitorio(c, "x"_ba).ok(); }},
+        {"criar", [](const QString& c) { return criar_ficheiro(c, "x"_ba).ok(); }},
+        {"definicoes",
+         [](const QString& c) {
+             FicheiroIni ini = FicheiroIni::abrir(c);
+             ini.escrever(u"Vendrolix", u"Chave", u"valor"_s);
+             return ini.guardar().ok();
+         }},
+    };
+
+    for (const auto& e : escritas) {
+        SCOPED_TRACE(e.nome);
+        const QString alvo = caminho(QString::fromLatin1(e.nome));
+        const QString orfao = alvo + u'.' + QString::fromLatin1(morto) + u".tmp"_s;
+        escrever(orfao, "meio escrito");
+        EXPECT_TRUE(e.gravar(alvo));
+        EXPECT_FALSE(QFile::exists(orfao));
+    }
+
+    // At a program's start, for a file it has not saved yet.
+    const QString definicoes = caminho(u"vendrolix.ini"_s);
+    const QString orfao = definicoes + u'.' + QString::fromLatin1(morto) + u".tmp"_s;
+    escrever(orfao, "meio escrito");
+    apagar_temporarios_orfaos(definicoes);
+    EXPECT_FALSE(QFile::exists(orfao));
+    EXPECT_FALSE(QFile::exists(definicoes));
+}
+
+// The lock file's failures give the careful writer's reasons, not the C library's English.
+TEST_F(EscritaELigacoes, TrancaDizPorqueFalhou)
+{
+    const QString ligada = caminho(u"vendrolix.lock"_s);
+    ASSERT_TRUE(ligar(fora(u"alvo"_s), ligada));
+
+    const struct {
+        const char* nome;
+        QString tranca;
+        int erro_sistema;
+    } casos[] = {
+        {"ligacao no lugar da tranca", ligada, ELOOP},
+        {"pasta em falta", caminho(u"nao_existe/vendrolix.lock"_s), ENOENT},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto esperada = TrancaFicheiro::esperar(c.tranca);
+        ASSERT_FALSE(esperada.ok());
+        EXPECT_EQ(esperada.erro().mensagem.toStdString(),
+                  (c.tranca + u": "_s + motivo_falha(c.erro_sistema)).toStdString());
+        const auto tentada = TrancaFicheiro::tentar(c.tranca);
+        ASSERT_FALSE(tentada.ok());
+        EXPECT_EQ(tentada.erro().mensagem, esperada.erro().mensagem);
+    }
+    EXPECT_FALSE(motivo_falha(ELOOP).contains(u"n.º"_s)); // a reason of its own
+    EXPECT_FALSE(QFile::exists(fora(u"alvo"_s)));
 }
 
 // ---- Moving into a tag folder ---------------------------------------------------------------

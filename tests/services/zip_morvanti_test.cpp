@@ -194,6 +194,10 @@ TEST_F(Armazem, VariasEntradasSubstituirEAcrescentar)
 
     ASSERT_TRUE(servicos::zip_juntar_linhas_cifradas(zip, u"b.lst"_s, {u"dois"_s, u"cinco"_s}));
     EXPECT_EQ(ler(u"b.lst"_s), u"dois\r\ncinco\r\n"_s);
+    // Every entry is listed by the archive road too.
+    const auto nomes = servicos::zip_listar_entradas(zip);
+    ASSERT_TRUE(nomes.ok());
+    EXPECT_EQ(*nomes, (QStringList{u"a.lst"_s, u"b.lst"_s, u"c.lst"_s, u"vazio.lst"_s}));
 }
 
 TEST_F(Armazem, EntradaCifradaComSenhaDoNome)
@@ -235,6 +239,28 @@ TEST_F(Armazem, ZipDanificadoFica)
     EXPECT_FALSE(servicos::zip_acrescentar_linha_cifrada(zip, u"a.lst"_s, u"x"_s));
     EXPECT_FALSE(servicos::zip_guardar_texto_cifrado(zip, u"a.lst"_s, u"x"_s));
     EXPECT_EQ(bytes_de(zip), bytes_de(fixture("danificado.zip")));
+}
+
+// A store whose second entry has a damaged header: an append to the first entry either leaves
+// the store listed whole and read by name, or is refused and leaves it as it was.
+TEST_F(Armazem, AcrescentoNaoDeixaOArmazemIlegivel)
+{
+    ASSERT_TRUE(QFile::copy(fixture("zip_acrescentado_outra_perdida.zip"), zip));
+    ASSERT_TRUE(QFile::setPermissions(zip, QFile::ReadOwner | QFile::WriteOwner));
+    const QByteArray antes = bytes_de(zip);
+    const QString entrada = u"a.lst"_s;
+    const QString lido = ler(entrada);
+
+    if (servicos::zip_acrescentar_linha_cifrada(zip, entrada, u"nova"_s)) {
+        const auto nomes = servicos::zip_listar_entradas(zip);
+        ASSERT_TRUE(nomes.ok()) << nomes.erro().codigo;
+        EXPECT_EQ(nomes->size(), 2);
+        EXPECT_EQ(ler(entrada), lido + u"nova\r\n"_s);
+    }
+    else {
+        EXPECT_EQ(bytes_de(zip), antes);
+        EXPECT_EQ(ler(entrada), lido);
+    }
 }
 
 TEST_F(Armazem, EscritaFalhadaEDevolvida)

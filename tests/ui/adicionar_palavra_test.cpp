@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -128,6 +129,31 @@ TEST(AdicionarPalavraPontaAPonta, ReanaliseVoltaAoErroEVeredictoConta)
         ASSERT_TRUE(examinar(janela));
         EXPECT_TRUE(janela.vista().resultado.lblresultado->text().contains(
             descodificar_literal(textos::txt_veredicto_brasileiro)));
+    }
+    servicos::definir_pasta_programa({});
+}
+
+// "Entrada efectuada" says what happened to the word just added: a failed write hides it.
+TEST(FrameAdicionarPalavra, EntradaEfectuadaSoDaUltimaPalavra)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString programa = pasta.path() + u"/programa/"_s;
+    ASSERT_TRUE(QDir().mkpath(programa));
+    servicos::definir_pasta_programa(programa);
+    {
+        ui::JanelaPrincipal janela({programa + u"vendrolix"_s, {}});
+        janela.suprimir_mensagens(true);
+        ui::FrameAdicionarPalavra frame(janela, u"quitanda"_s, janela.vista().centro);
+        frame.cbomensagem_de_erro->setCurrentIndex(0);
+        frame.cmdadicionar_db_externa->click();
+        EXPECT_TRUE(frame.Label4->isVisibleTo(&frame));
+
+        ASSERT_TRUE(QDir(programa).removeRecursively()); // the user database cannot be written
+        frame.txtpalavra_erro->setText(u"sacolão"_s);
+        frame.cmdadicionar_db_externa->click();
+        EXPECT_FALSE(janela.ultima_mensagem().isEmpty());
+        EXPECT_FALSE(frame.Label4->isVisibleTo(&frame));
     }
     servicos::definir_pasta_programa({});
 }

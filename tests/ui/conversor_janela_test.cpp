@@ -2,6 +2,8 @@
 #include "janelas/janela_conversor.h"
 #include "janelas/janela_principal.h"
 #include "services/ficheiros.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/legendas.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -77,6 +79,43 @@ TEST(ConversorJanela, NaoEscreveSobreOAbertoSemPerguntar)
     conversor.cmdConvertToMicroDVDClick();
     EXPECT_EQ(perguntas, 1);
     EXPECT_FALSE(QFileInfo::exists(doc.ficheiro_legenda));
+}
+
+// Refused in Windows-1252 because its bytes would open as UTF-8: the window gives that reason
+// in its question and, on "Sim", writes the conversion in UTF-8.
+TEST(ConversorJanela, OfereceUtf8QuandoOAnsiAbririaComoOutroTexto)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    analise::Documento doc;
+    doc.formato_legenda = u"sub"_s;
+    doc.formato = analise::formato_da_extensao(doc.formato_legenda);
+    doc.codificacao_legenda = servicos::Codificacao::ansi;
+    doc.ficheiro_legenda = pasta.filePath(u"aberta.sub"_s);
+    for (int i = 1; i <= 5; ++i) {
+        doc.legendas.append(colunas::legenda(doc.formato, u"{%1}"_s.arg(i * 50),
+                                             u"{%1}"_s.arg(i * 50 + 25), u"CafÃ© %1"_s.arg(i)));
+    }
+    ui::JanelaConversor conversor(doc, nullptr);
+    const QString destino = pasta.filePath(u"convertida.srt"_s);
+    conversor.escolher_destino = [&](const QString&, analise::FormatoDestino) { return destino; };
+    QStringList perguntas;
+    conversor.confirmar = [&](const QString& pergunta) {
+        perguntas.append(pergunta);
+        return true;
+    };
+    QString mensagem;
+    conversor.mostrar_mensagem = [&](const QString& m) { mensagem = m; };
+    conversor.cmdConvertToSRTClick();
+
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_TRUE(perguntas[0].contains(servicos::descodificar_literal(textos::txt_msg_ansi_relida)))
+        << perguntas[0].toStdString();
+    EXPECT_TRUE(mensagem.contains(destino)) << mensagem.toStdString();
+    const auto bytes = servicos::ler_ficheiro(destino);
+    ASSERT_TRUE(bytes.ok());
+    EXPECT_TRUE(bytes->startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(bytes->contains("Caf\xC3\x83\xC2\xA9 1"));
 }
 
 } // namespace

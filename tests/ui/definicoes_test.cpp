@@ -46,6 +46,7 @@ TEST(Definicoes, SemFicheiroDaOsValoresPorOmissaoENadaEscreve)
     EXPECT_FALSE(d.caixas[Caixa::cbPalavrasGerundio]);    // default "não"
     EXPECT_FALSE(d.caixas[Caixa::chkDicionario]);
     EXPECT_TRUE(d.ignorar_chavetas);
+    EXPECT_TRUE(d.perguntar_guardar); // default "sim"
     EXPECT_TRUE(d.pasta_backup.isEmpty());
     EXPECT_FALSE(QFile::exists(ini));
 }

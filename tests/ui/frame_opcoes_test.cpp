@@ -48,9 +48,12 @@ TEST(FrameOpcoes, CadaOpcaoMudaSoASuaEVoltaDoFicheiroDeDefinicoes)
     QSignalSpy alteradas(&frame, &FrameOpcoes::opcoesAlteradas);
     QSignalSpy rodape(&frame, &FrameOpcoes::textoRodape);
 
-    // Not ready (being built or placed): clicks change nothing.
+    // Shown, ticked as the settings have it by default; not ready (being built or placed): clicks
+    // change nothing.
+    EXPECT_TRUE(frame.chkPerguntaGuardar->isVisibleTo(&frame));
+    EXPECT_TRUE(frame.chkPerguntaGuardar->isChecked());
     frame.chkPerguntaGuardar->click();
-    EXPECT_FALSE(d.perguntar_guardar);
+    EXPECT_TRUE(d.perguntar_guardar);
     EXPECT_EQ(alteradas.count(), 0);
     frame.chkPerguntaGuardar->click();
 
@@ -65,7 +68,7 @@ TEST(FrameOpcoes, CadaOpcaoMudaSoASuaEVoltaDoFicheiroDeDefinicoes)
         {"avancar", frame.chkCorrigeAvanca, [](Definicoes& e) { e.avancar_apos_corrigir = true; }},
         {"chavetas", frame.chkIgnoraTags, [](Definicoes& e) { e.ignorar_chavetas = false; }},
         {"etiquetas", frame.chkIgnoraTags2, [](Definicoes& e) { e.ignorar_tags = false; }},
-        {"perguntar", frame.chkPerguntaGuardar, [](Definicoes& e) { e.perguntar_guardar = true; }},
+        {"perguntar", frame.chkPerguntaGuardar, [](Definicoes& e) { e.perguntar_guardar = false; }},
         {"actualizacoes", frame.cbUpdatesAuto,
          [](Definicoes& e) { e.procurar_actualizacoes = false; }},
         {"backup", frame.cbBackup, [](Definicoes& e) { e.fazer_backup = false; }},
@@ -225,7 +228,7 @@ TEST_F(JanelaServico, OpcoesSobreOPainelEAlteracoesGravadasAoFechar)
     EXPECT_TRUE(w.vista().exame.btnOpcoes->isVisible()); // the way back
 
     frame->chkPerguntaGuardar->click();
-    EXPECT_TRUE(w.definicoes().perguntar_guardar);
+    EXPECT_FALSE(w.definicoes().perguntar_guardar);
     EXPECT_FALSE(QFile::exists(ini())); // written at close, not before
 
     w.vista().exame.btnOpcoes->click();
@@ -235,7 +238,7 @@ TEST_F(JanelaServico, OpcoesSobreOPainelEAlteracoesGravadasAoFechar)
     EXPECT_EQ(w.vista().exame.btnOpcoes->parentWidget(), w.vista().exame.gbExamina);
     w.vista().exame.btnOpcoes->click();
     EXPECT_EQ(w.frame_opcoes(), frame); // the same frame, as the user left it
-    EXPECT_TRUE(frame->chkPerguntaGuardar->isChecked());
+    EXPECT_FALSE(frame->chkPerguntaGuardar->isChecked());
 
     // The manual check keeps to its own label: the last examination's verdict stays.
     w.vista().resultado.lblresultado->setText(u"Veredicto do último exame"_s);
@@ -248,7 +251,7 @@ TEST_F(JanelaServico, OpcoesSobreOPainelEAlteracoesGravadasAoFechar)
     EXPECT_EQ(w.vista().resultado.lblresultado->text(), u"Veredicto do último exame"_s);
 
     ASSERT_TRUE(w.close());
-    EXPECT_TRUE(ui::ler_ini(ini()).perguntar_guardar);
+    EXPECT_FALSE(ui::ler_ini(ini()).perguntar_guardar);
 }
 
 TEST_F(JanelaServico, VerificacaoAutomaticaUmaVezPorExecucaoAoAbrir)

@@ -3,6 +3,7 @@
 #include "colunas_documento.h"
 #include "controlos/editor_unicode.h"
 #include "definicoes/definicoes.h"
+#include "janelas/frame_opcoes.h"
 #include "janelas/janela_principal.h"
 #include "janelas/listagem_zip.h"
 #include "janelas/painel_editor.h"
@@ -10,6 +11,7 @@
 #include "services/ficheiros.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -24,6 +26,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <functional>
@@ -43,14 +46,29 @@ QString exemplo()
     return QStringLiteral(VX_FONTE) + u"/exemplos/exemplo.srt"_s;
 }
 
-void largar(QWidget& janela, const QString& ficheiro)
+// Drops a file on the window, or on the middle of `sobre`: there the events go where the window
+// system sends them, to the deepest widget under the point that takes drops.
+void largar(QWidget& janela, const QString& ficheiro, QWidget* sobre = nullptr)
 {
+    QWidget* alvo = &janela;
+    QPoint ponto(10, 10);
+    if (sobre != nullptr) {
+        const QPoint na_janela = sobre->mapTo(&janela, sobre->rect().center());
+        alvo = janela.childAt(na_janela);
+        while (alvo != nullptr && !alvo->isWindow() && !alvo->acceptDrops())
+            alvo = alvo->parentWidget();
+        ASSERT_TRUE(alvo == sobre || sobre->isAncestorOf(alvo));
+        ponto = alvo->mapFrom(&janela, na_janela);
+    }
     QMimeData dados;
     dados.setUrls({QUrl::fromLocalFile(ficheiro)});
-    QDragEnterEvent entrada(QPoint(10, 10), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&janela, &entrada);
-    QDropEvent evento(QPointF(10, 10), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&janela, &evento);
+    QDragEnterEvent entrada(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(alvo, &entrada);
+    QDragMoveEvent movimento(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(alvo, &movimento);
+    ASSERT_TRUE(movimento.isAccepted());
+    QDropEvent evento(QPointF(ponto), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(alvo, &evento);
 }
 
 // Runs `accao` once on the modal window of type T when it shows (its modal loop holds the
@@ -159,6 +177,41 @@ TEST_F(JanelaCarga, FecharComCorreccoesPerguntaGuardarDescartarCancelar)
     }
 }
 
+// The options frame's box, ticked by default, decides whether closing with unsaved work asks.
+TEST_F(JanelaCarga, CaixaDasOpcoesDecideSeOFechoPergunta)
+{
+    const QByteArray original = no_disco();
+
+    const struct {
+        const char* nome;
+        bool desmarcar;
+    } casos[] = {
+        {"marcada", false},
+        {"desmarcada", true},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto janela = janela_com_correccao();
+        janela->vista().exame.btnOpcoes->click();
+        ui::FrameOpcoes* frame = janela->frame_opcoes();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->chkPerguntaGuardar->isVisible());
+        EXPECT_TRUE(frame->chkPerguntaGuardar->isChecked());
+        if (c.desmarcar)
+            frame->chkPerguntaGuardar->click();
+        QMessageBox::StandardButtons botoes;
+        const auto resposta = responder(QMessageBox::Cancel, &botoes);
+        EXPECT_EQ(janela->close(), c.desmarcar);
+        EXPECT_EQ(botoes == QMessageBox::StandardButtons(), c.desmarcar);
+        EXPECT_EQ(no_disco(), original);
+        EXPECT_EQ(ui::ler_ini(janela->ficheiro_ini()).perguntar_guardar, !c.desmarcar);
+        QFile::remove(janela->ficheiro_ini());
+    }
+}
+
+// A file dropped on the window or on the editor box opens, after the question when there is
+// unsaved work; it never becomes text of the subtitle.
 TEST_F(JanelaCarga, LargarOutroFicheiroSobreCorreccoesPergunta)
 {
     const QString outra = pasta.filePath(u"outra.srt"_s);
@@ -166,25 +219,44 @@ TEST_F(JanelaCarga, LargarOutroFicheiroSobreCorreccoesPergunta)
 
     const struct {
         const char* nome;
+        bool no_editor;
         QMessageBox::StandardButton resposta;
         bool abre;
     } casos[] = {
-        {"cancelar", QMessageBox::Cancel, false},
-        {"descartar", QMessageBox::Discard, true},
+        {"janela, cancelar", false, QMessageBox::Cancel, false},
+        {"janela, descartar", false, QMessageBox::Discard, true},
+        {"editor, cancelar", true, QMessageBox::Cancel, false},
+        {"editor, descartar", true, QMessageBox::Discard, true},
     };
 
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         const auto janela = janela_com_correccao();
+        QTextEdit* editor = janela->vista().editor.TntRichEdit1;
         QMessageBox::StandardButtons botoes;
         const auto resposta = responder(c.resposta, &botoes);
-        largar(*janela, outra);
+        largar(*janela, outra, c.no_editor ? editor : nullptr);
         EXPECT_NE(botoes, QMessageBox::StandardButtons());
         EXPECT_EQ(janela->documento().ficheiro_legenda, c.abre ? outra : legenda);
         EXPECT_EQ(janela->painel().editor().alteracoes_por_guardar() ||
-                      janela->vista().editor.TntRichEdit1->toPlainText().contains(u"zzq"_s),
+                      editor->toPlainText().contains(u"zzq"_s),
                   !c.abre);
+        EXPECT_FALSE(editor->toPlainText().contains(u"outra"_s))
+            << qPrintable(editor->toPlainText());
+        EXPECT_FALSE(colunas::texto(janela->documento()).join(u' ').contains(u"outra"_s));
     }
+
+    // Nothing unsaved: the file dropped on the editor opens at once.
+    JanelaPrincipal janela(arranque());
+    janela.suprimir_mensagens(true);
+    janela.show();
+    janela.como_abrir(legenda);
+    QTextEdit* editor = janela.vista().editor.TntRichEdit1;
+    const QString primeira = editor->toPlainText();
+    largar(janela, outra, editor);
+    EXPECT_EQ(janela.documento().ficheiro_legenda, outra);
+    EXPECT_EQ(editor->toPlainText(), primeira);
+    EXPECT_FALSE(janela.painel().editor().alteracoes_por_guardar());
 }
 
 // Past the threshold the file is read on the worker: the call returns at once, the window keeps

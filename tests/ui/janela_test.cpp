@@ -206,6 +206,33 @@ TEST_F(Janela, DoisArgumentosExaminamEPreenchemALista)
     EXPECT_EQ(janela.vista().editor.lvEditorLegendas->model()->rowCount(), 7);
 }
 
+// A file whose numbers skip (5, 7, 9, …): both lists number the subtitles 1..n, so a finding's
+// line is the row of the subtitle list with that number and that text.
+TEST_F(Janela, AsDuasListasNumeramAsLegendasDe1AN)
+{
+    JanelaPrincipal janela(arranque({QStringLiteral(VX_FIXTURES "/srt_numeros_salteados.srt")}));
+    janela.suprimir_mensagens(true);
+    QSignalSpy fim(&janela, &JanelaPrincipal::analise_terminada);
+    janela.cmdExaminarClick();
+    ASSERT_TRUE(fim.wait(espera_ms));
+    const QAbstractItemModel* legendas = janela.vista().editor.lvEditorLegendas->model();
+    QStringList numeros;
+    for (int i = 0; i < legendas->rowCount(); ++i)
+        numeros.append(legendas->index(i, 0).data().toString());
+    EXPECT_EQ(numeros, (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s}));
+
+    const QAbstractItemModel* erros = janela.vista().resultado.lvErros->model();
+    ASSERT_GE(erros->rowCount(), 2); // "celular" in the first subtitle, "ônibus" in the last
+    for (int r = 0; r < erros->rowCount(); ++r) {
+        const QString erro = erros->index(r, 3).data().toString();
+        SCOPED_TRACE(erro.toStdString());
+        const int linha = erros->index(r, 0).data().toString().toInt();
+        ASSERT_TRUE(linha >= 1 && linha <= legendas->rowCount());
+        EXPECT_EQ(legendas->index(linha - 1, 0).data().toString(), QString::number(linha));
+        EXPECT_TRUE(legendas->index(linha - 1, 3).data().toString().contains(erro));
+    }
+}
+
 // A missing file still gets the first profile and a run, over nothing: the progress bar keeps a
 // range (never an endless busy bar) and there is nothing to save.
 TEST_F(Janela, DoisArgumentosSemFicheiroExaminamNada)

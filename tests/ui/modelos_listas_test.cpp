@@ -180,7 +180,7 @@ analise::Documento documento(int n)
         analise::Legenda l =
             colunas::legenda(analise::FormatoLegenda::srt, u"00:00:0%1,000"_s.arg(i),
                              u"00:00:0%1,500"_s.arg(i), u"texto %1"_s.arg(i + 1));
-        l.numero = QString::number(i + 1);
+        l.numero = QString::number(5 + 2 * i); // the file skips numbers: the list counts rows
         d.legendas.append(l);
     }
     d.total_legendas_txt = QString::number(n);

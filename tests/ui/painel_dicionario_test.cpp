@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -129,6 +130,30 @@ TEST_F(PainelDicionarioTeste, AdicionarGravaNoFicheiroERetiraAsLinhas)
     // The next run reads the grown files.
     EXPECT_TRUE(examinar(janela).isEmpty());
     EXPECT_TRUE(janela.ultima_mensagem().isEmpty()) << janela.ultima_mensagem().toStdString();
+}
+
+// After a dictionary run, a file opened by a drop shows the suggestions again and the panel
+// leaves their place: one caption at a time; the next dictionary run brings the panel back.
+TEST_F(PainelDicionarioTeste, AbrirOutroFicheiroDeixaUmaSoLegenda)
+{
+    JanelaPrincipal janela(arranque());
+    janela.suprimir_mensagens(true);
+    janela.show();
+    janela.como_abrir(legenda());
+    ASSERT_EQ(examinar(janela).size(), 2);
+    ui::PainelDicionario& painel = janela.dicionario();
+    QWidget* sugestoes = janela.vista().editor.lblsugestao;
+    ASSERT_TRUE(painel.isVisible());
+    EXPECT_FALSE(sugestoes->isVisible());
+
+    janela.ficheiros_largados({legenda()});
+    EXPECT_FALSE(painel.isVisible());
+    EXPECT_TRUE(sugestoes->isVisible());
+    EXPECT_TRUE(janela.vista().editor.lstsugestoes->isVisible());
+
+    EXPECT_EQ(examinar(janela).size(), 2);
+    EXPECT_TRUE(painel.isVisible());
+    EXPECT_FALSE(sugestoes->isVisible());
 }
 
 TEST_F(PainelDicionarioTeste, SemLinhaSeleccionadaOBotaoVoltaComOTemporizador)

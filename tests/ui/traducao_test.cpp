@@ -1,16 +1,24 @@
 // Qt's own buttons, file dialogs and edit menus speak European Portuguese with the translation
 // the build puts beside the program.
+#include "janelas/abrir_legenda_dialogo.h"
+#include "janelas/dialogo_ficheiros.h"
+#include "janelas/idioma.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,6 +34,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+constexpr int espera_ms = 20000;
 
 class TraducaoQt : public testing::Test {
   protected:
@@ -198,6 +208,96 @@ TEST_F(TraducaoQt, DialogoDeFicheirosSemIngles)
             EXPECT_TRUE(textos.contains(esperado)) << qPrintable(esperado);
         dialogo.reject();
     }
+}
+
+// What is cut or foreign in a file dialog at its opening size: a place of the side bar, a column
+// caption; then, in `pasta`, the date of its folder `nome` (European Portuguese, whole).
+QStringList faltas_do_dialogo(QFileDialog& dialogo, const QString& pasta, const QString& nome)
+{
+    auto* barra = dialogo.findChild<QListView*>(u"sidebar"_s);
+    auto* detalhes = dialogo.findChild<QTreeView*>(u"treeView"_s);
+    if (barra == nullptr || detalhes == nullptr)
+        return {u"sem barra lateral ou vista de detalhes"_s};
+    QStringList faltas;
+    const QAbstractItemModel* lugares = barra->model();
+    for (int r = 0; r < lugares->rowCount(); ++r) {
+        const QModelIndex lugar = lugares->index(r, 0);
+        if (barra->sizeHintForIndex(lugar).width() > barra->viewport()->width())
+            faltas << u"lugar cortado: "_s + lugar.data().toString();
+    }
+    const QHeaderView* cabecalho = detalhes->header();
+    for (int i = 0; i < cabecalho->count(); ++i) {
+        if (!cabecalho->isSectionHidden(i) &&
+            cabecalho->sectionSize(i) < cabecalho->sectionSizeHint(i))
+            faltas << u"coluna cortada: "_s +
+                          cabecalho->model()->headerData(i, Qt::Horizontal).toString();
+    }
+
+    dialogo.setDirectory(pasta);
+    const QAbstractItemModel* ficheiros = detalhes->model();
+    int linha = -1;
+    const bool lida = QTest::qWaitFor(
+        [&] {
+            const QModelIndex raiz = detalhes->rootIndex();
+            for (int r = 0; r < ficheiros->rowCount(raiz); ++r) {
+                if (ficheiros->index(r, 0, raiz).data().toString() == nome)
+                    linha = r;
+            }
+            return linha >= 0;
+        },
+        espera_ms);
+    if (!lida)
+        return faltas << u"pasta não lida"_s;
+    constexpr int coluna_data = 3;
+    const QString data =
+        ficheiros->index(linha, coluna_data, detalhes->rootIndex()).data().toString();
+    const QString esperada =
+        QLocale(QLocale::Portuguese, QLocale::Portugal)
+            .toString(QFileInfo(QDir(pasta).filePath(nome)).lastModified(), QLocale::ShortFormat);
+    if (data != esperada)
+        faltas << u"data: "_s + data;
+    if (detalhes->fontMetrics().horizontalAdvance(data) > cabecalho->sectionSize(coluna_data))
+        faltas << u"data cortada: "_s + data;
+    return faltas;
+}
+
+// The program's file dialogs open whole, their dates in European Portuguese.
+TEST_F(TraducaoQt, DialogosDeFicheirosAbremInteirosComDatasPortuguesas)
+{
+    const QLocale antes;
+    QLocale::setDefault(ui::locale_programa()); // as the window program does at start
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString nome = u"pasta_de_legendas"_s;
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(nome));
+
+    const struct {
+        const char* nome;
+        std::function<void()> abrir;
+    } casos[] = {
+        {"abrir legenda", [] { (void)ui::abrir_legenda_dialogo(nullptr); }},
+        {"guardar",
+         [] { (void)ui::escolher_ficheiro_guardar(nullptr, u"t"_s, {}, u"Legendas (*.srt)"_s); }},
+        {"pasta", [] { (void)ui::escolher_pasta(nullptr, u"t"_s); }},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QStringList faltas{u"nenhum diálogo"_s};
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialogo == nullptr)
+                return;
+            vigia.stop();
+            faltas = faltas_do_dialogo(*dialogo, pasta.path(), nome);
+            dialogo->reject();
+        });
+        vigia.start(10);
+        c.abrir();
+        EXPECT_TRUE(faltas.isEmpty()) << qPrintable(faltas.join(u'\n'));
+    }
+    QLocale::setDefault(antes);
 }
 
 TEST_F(TraducaoQt, AvisosDoDialogoDeFicheirosEmPortugues)

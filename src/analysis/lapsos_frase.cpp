@@ -1,0 +1,771 @@
+// Common errors read from the words around them: compounds written apart, "mal"/"bem" before a
+// noun, impersonal verbs made plural by an auxiliary, "há" and "a" confused, "senão"/"se não",
+// "porque" ending a clause, "de mais", "acerca de", "mais" for "mas", "aonde" without motion, a
+// singular verb before its plural subject; and "vv" read for "w".
+
+#include "analysis/construcoes_interno.h"
+#include "analysis/detectores.h"
+#include "analysis/detectores_apoio.h"
+#include "rules/classes_palavras.h"
+#include "rules/lista_palavras.h"
+#include "textos/regras.h"
+
+#include <QHash>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace analise {
+
+namespace {
+
+/// The words of one subtitle with the text they stand in.
+struct Leitura {
+    QStringView t;
+    const Palavras& w;
+
+    /// Word k when it exists and no sign stands between it and the word before.
+    [[nodiscard]] QStringView junto(std::size_t k) const
+    {
+        return k < w.size() && !w[k].pontuacao_antes ? w[k].texto : QStringView();
+    }
+
+    /// Word k - 1 when no sign stands between it and word k.
+    [[nodiscard]] QStringView antes(std::size_t k) const
+    {
+        return k > 0 && k < w.size() && !w[k].pontuacao_antes ? w[k - 1].texto : QStringView();
+    }
+
+    /// The first character after word k that is no space or line break; null at the end.
+    [[nodiscard]] QChar sinal_depois(std::size_t k) const
+    {
+        qsizetype p = w[k].inicio - 1 + w[k].texto.size();
+        while (p < t.size() && (t[p] == u' ' || t[p] == u'|'))
+            ++p;
+        return p < t.size() ? t[p] : QChar();
+    }
+
+    /// True when word k ends its sentence: a full stop, "?" or "!" after it (not "..."), or
+    /// the subtitle ends with it.
+    [[nodiscard]] bool fim_de_frase(std::size_t k) const
+    {
+        const qsizetype p = w[k].inicio - 1 + w[k].texto.size();
+        if (p >= t.size())
+            return true;
+        const QChar c = sinal_depois(k);
+        if (c == u'?' || c == u'!')
+            return true;
+        return c == u'.' && !t.mid(p).trimmed().startsWith(u".."_s);
+    }
+
+    /// True when word k ends its clause: fim_de_frase, or a comma, colon or semicolon after it.
+    [[nodiscard]] bool fim_de_oracao(std::size_t k) const
+    {
+        const QChar c = sinal_depois(k);
+        return fim_de_frase(k) || c == u',' || c == u';' || c == u':';
+    }
+};
+
+bool minuscula_ou_inicial(QStringView w)
+{
+    return so_minusculas(w.mid(1));
+}
+
+QString minusculas(QStringView w)
+{
+    return w.toString().toLower();
+}
+
+bool determinante(QStringView w)
+{
+    return uma_de(
+        w, {u"o",     u"a",     u"os",    u"as",     u"um",     u"uma",    u"uns",     u"umas",
+            u"do",    u"da",    u"dos",   u"das",    u"no",     u"na",     u"nos",     u"nas",
+            u"ao",    u"à",     u"aos",   u"às",     u"pelo",   u"pela",   u"pelos",   u"pelas",
+            u"num",   u"numa",  u"dum",   u"duma",   u"este",   u"esta",   u"estes",   u"estas",
+            u"esse",  u"essa",  u"esses", u"essas",  u"aquele", u"aquela", u"aqueles", u"aquelas",
+            u"deste", u"desta", u"desse", u"dessa",  u"neste",  u"nesta",  u"nesse",   u"nessa",
+            u"meu",   u"minha", u"meus",  u"minhas", u"teu",    u"tua",    u"teus",    u"tuas",
+            u"seu",   u"sua",   u"seus",  u"suas",   u"nosso",  u"nossa",  u"nossos",  u"nossas",
+            u"vosso", u"vossa", u"outro", u"outra",  u"outros", u"outras", u"qualquer"});
+}
+
+bool pronome_sujeito(QStringView w)
+{
+    return uma_de(
+        w, {u"eu", u"tu", u"ele", u"ela", u"nós", u"vós", u"eles", u"elas", u"você", u"vocês"});
+}
+
+bool quantidade(QStringView x)
+{
+    return uma_de(x,
+                  {u"um",        u"uma",       u"dois",       u"duas",    u"três",    u"quatro",
+                   u"cinco",     u"seis",      u"sete",       u"oito",    u"nove",    u"dez",
+                   u"onze",      u"doze",      u"treze",      u"catorze", u"quinze",  u"dezasseis",
+                   u"dezassete", u"dezoito",   u"dezanove",   u"vinte",   u"trinta",  u"quarenta",
+                   u"cinquenta", u"sessenta",  u"setenta",    u"oitenta", u"noventa", u"cem",
+                   u"duzentos",  u"trezentos", u"quinhentos", u"mil",     u"muitos",  u"muitas",
+                   u"uns",       u"umas",      u"alguns",     u"algumas", u"vários",  u"várias",
+                   u"tantos",    u"tantas",    u"poucos",     u"poucas",  u"meia",    u"meio"}) ||
+           (!x.isEmpty() && x.front().isDigit());
+}
+
+bool unidade_tempo(QStringView x)
+{
+    return uma_de(x, {u"ano",     u"anos",    u"mês",     u"meses",    u"semana",
+                      u"semanas", u"dia",     u"dias",    u"hora",     u"horas",
+                      u"minuto",  u"minutos", u"segundo", u"segundos", u"século",
+                      u"séculos", u"década",  u"décadas", u"noite",    u"noites"});
+}
+
+/// A time span from word k: "dois anos", "muito tempo", "pouco", "meia hora".
+bool periodo(const Leitura& l, std::size_t k)
+{
+    const QStringView a = l.junto(k);
+    if (uma_de(a, {u"pouco",   u"bocado", u"muito",   u"tempo",    u"tanto",    u"cerca",  u"mais",
+                   u"menos",   u"quase",  u"algum",   u"bastante", u"anos",     u"meses",  u"dias",
+                   u"semanas", u"horas",  u"séculos", u"minutos",  u"segundos", u"décadas"}))
+        return true;
+    return quantidade(a) && unidade_tempo(l.junto(k + 1));
+}
+
+bool infinitivo(QStringView w)
+{
+    return w.size() >= 2 &&
+           (w.endsWith(u"ar") || w.endsWith(u"er") || w.endsWith(u"ir") || w.endsWith(u"ôr") ||
+            w.endsWith(u"or")) &&
+           regras::palavra_comum(w);
+}
+
+/// The future of the indicative: "chegarás", "irei".
+bool futuro(QStringView w)
+{
+    for (QStringView fim : {u"rei", u"rás", u"rá", u"remos", u"rão"})
+        if (w.size() > fim.size() + 1 && w.endsWith(fim))
+            return regras::palavra_comum(w);
+    return false;
+}
+
+/// The subjunctive a conditional "se" takes: future ("for", "quiseres", "chegares") or past
+/// ("fosse").
+bool conjuntivo(QStringView w)
+{
+    if (uma_de(w, {u"fosse",      u"fosses",    u"fossem",    u"fôssemos", u"for",     u"fores",
+                   u"formos",     u"forem",     u"tiver",     u"tiveres",  u"tiverem", u"quiser",
+                   u"quiseres",   u"quiserem",  u"puder",     u"puderes",  u"puderem", u"souber",
+                   u"souberes",   u"houver",    u"fizer",     u"fizeres",  u"fizerem", u"disser",
+                   u"disseres",   u"vier",      u"vieres",    u"vierem",   u"der",     u"deres",
+                   u"estiver",    u"estiveres", u"estiverem", u"puser",    u"trouxer", u"conseguir",
+                   u"conseguires"}))
+        return true;
+    for (QStringView fim : {u"sse", u"sses", u"ssemos", u"ssem"})
+        if (w.size() >= fim.size() + 2 && w.endsWith(fim))
+            return regras::palavra_comum(w);
+    // Regular future subjunctive: the infinitive with the person's ending.
+    for (QStringView fim : {u"es", u"em", u"mos"})
+        if (w.size() > fim.size() + 3 && w.endsWith(fim) && infinitivo(w.chopped(fim.size())))
+            return true;
+    return false;
+}
+
+bool clitico(QStringView w)
+{
+    return uma_de(w,
+                  {u"me", u"te", u"se", u"lhe", u"lhes", u"nos", u"vos", u"o", u"a", u"os", u"as"});
+}
+
+void reportar(const EntradaDetector& e, RelatorErros& relator, const char16_t* tipo,
+              const Leitura& l, std::size_t de, std::size_t ate, const QString& sugestao)
+{
+    apoio::reportar(e.nr_linha, relator, l.w[de].inicio, apoio::texto(tipo),
+                    trecho_entre(l.t, l.w[de], l.w[ate]), sugestao);
+}
+
+// --- Compounds written apart -------------------------------------------------------------
+
+/// "vice presidente" -> "vice-presidente", "os sem abrigo" -> "os sem-abrigo".
+void compostos(const EntradaDetector& e, const Leitura& l, std::size_t i, const char16_t* tipo,
+               RelatorErros& relator)
+{
+    const QStringView a = l.w[i].texto;
+    if (!uma_de(a, {u"ex", u"vice", u"pré", u"pós", u"pró", u"recém", u"além", u"aquém", u"sem",
+                    u"bem", u"mal"}) ||
+        !minuscula_ou_inicial(a))
+        return;
+    const QStringView b = l.junto(i + 1);
+    if (b.isEmpty() || !so_minusculas(b) || b.contains(u'-') || b.front().isDigit())
+        return;
+    const QString prefixo = minusculas(a);
+    const QString junto = prefixo + u'-' + b.toString();
+    const QStringView antes = l.antes(i);
+    bool composto = regras::e_composto_hifen(junto);
+    // The agreement joins ex-, vice-, pré- and pós- to any noun ("ex-mulher", "pós-jogo").
+    if (!composto && uma_de(prefixo, {u"ex", u"vice", u"pré", u"pós"}))
+        composto = b.size() > 2 && regras::e_nome(b);
+    if (!composto)
+        return;
+    if (prefixo == u"sem" && !determinante(antes))
+        return; // "ficaram sem abrigo", "uma estrada sem fim"
+    if (prefixo == u"pós" &&
+        uma_de(antes, {u"os", u"uns", u"dos", u"nos", u"aos", u"pelos", u"estes", u"esses"}))
+        return; // "os pós" are powders
+    if (prefixo == u"bem" || prefixo == u"mal") {
+        // Adverb and participle is also a reading ("foi mal entendido", "está bem arrumado"):
+        // only as a noun or an adjective, after a determiner, a degree word or "ser", or alone.
+        const auto copula = [](QStringView w) {
+            return uma_de(
+                w, {u"é", u"és", u"são", u"sou", u"somos", u"era", u"eras", u"eram", u"ser"});
+        };
+        const bool nome_antes = determinante(antes) || igual(antes, u"que");
+        // "é muito mal-educado": a degree word after "ser".
+        const bool grau = uma_de(antes, {u"tão", u"muito", u"bastante"}) && copula(l.antes(i - 1));
+        const bool sozinho = l.w[i].inicio_frase && l.fim_de_frase(i + 1);
+        if (!(nome_antes || ((copula(antes) || grau || sozinho) && b != u"estar")))
+            return;
+    }
+    reportar(e, relator, tipo, l, i, i + 1, a.toString() + u'-' + b.toString());
+}
+
+// --- "mal"/"bem" for "mau"/"bom" before a noun --------------------------------------------
+
+void adjectivo_por_adverbio(const EntradaDetector& e, const Leitura& l, std::size_t i,
+                            const char16_t* tipo, RelatorErros& relator)
+{
+    const QStringView a = l.w[i].texto;
+    const bool mal = igual(a, u"mal");
+    if (!(mal || igual(a, u"bem")) || !so_minusculas(a))
+        return;
+    const QStringView antes = l.antes(i);
+    const bool determina =
+        uma_de(antes, {u"um",    u"o",     u"do",      u"no",     u"pelo",     u"ao",    u"num",
+                       u"dum",   u"este",  u"esse",    u"aquele", u"deste",    u"desse", u"daquele",
+                       u"neste", u"nesse", u"naquele", u"nenhum", u"qualquer", u"tão",   u"que"}) ||
+        (mal && igual(antes, u"muito"));
+    const QStringView b = l.junto(i + 1);
+    if (!determina || b.isEmpty() || !so_minusculas(b) || !regras::e_nome_masculino(b))
+        return;
+    reportar(e, relator, tipo, l, i, i + 1, (mal ? u"mau "_s : u"bom "_s) + b.toString());
+}
+
+/// "mau" for the adverb after a verb that is no copula: "Porta-se mau", "Isto cheira mau".
+void adverbio_por_adjectivo(const EntradaDetector& e, const Leitura& l, std::size_t i,
+                            const char16_t* tipo, RelatorErros& relator)
+{
+    const QStringView a = l.w[i].texto;
+    if (!igual(a, u"mau") || !so_minusculas(a) || !l.fim_de_oracao(i))
+        return;
+    const QStringView antes = l.antes(i);
+    const qsizetype hifen = antes.indexOf(u'-');
+    // A verb with its pronoun joined ("sinto-me", "porta-se"), or one of the verbs that a
+    // manner follows.
+    const bool verbo =
+        (hifen > 0 && pronome_enclitico(antes.mid(hifen + 1))) ||
+        uma_de(antes, {u"correu",   u"corre",  u"correram", u"cheira",    u"cheirava", u"cheiram",
+                       u"dormi",    u"dormiu", u"dormiste", u"dormimos",  u"acabou",   u"começou",
+                       u"terminou", u"portou", u"soa",      u"soou",      u"sabe",     u"fiz",
+                       u"fizeste",  u"fez",    u"fizeram",  u"escreve",   u"escreveu", u"fala",
+                       u"falou",    u"canta",  u"cantou",   u"joga",      u"jogou",    u"tratou",
+                       u"trata",    u"ouço",   u"ouve",     u"vejo",      u"vê",       u"respira",
+                       u"comeu",    u"dorme",  u"funciona", u"funcionou", u"vai",      u"vão"});
+    if (verbo)
+        apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
+                        u"mal"_s);
+}
+
+// --- Impersonal "haver" and "fazer" made plural by an auxiliary --------------------------
+
+QString auxiliar_singular(QStringView w)
+{
+    static const QHash<QString, QString> pares{{u"deviam"_s, u"devia"_s},
+                                               {u"devem"_s, u"deve"_s},
+                                               {u"deverão"_s, u"deverá"_s},
+                                               {u"deveriam"_s, u"deveria"_s},
+                                               {u"devessem"_s, u"devesse"_s},
+                                               {u"podem"_s, u"pode"_s},
+                                               {u"podiam"_s, u"podia"_s},
+                                               {u"poderão"_s, u"poderá"_s},
+                                               {u"poderiam"_s, u"poderia"_s},
+                                               {u"puderam"_s, u"pôde"_s},
+                                               {u"pudessem"_s, u"pudesse"_s},
+                                               {u"possam"_s, u"possa"_s},
+                                               {u"vão"_s, u"vai"_s},
+                                               {u"iam"_s, u"ia"_s},
+                                               {u"irão"_s, u"irá"_s},
+                                               {u"iriam"_s, u"iria"_s},
+                                               {u"costumam"_s, u"costuma"_s},
+                                               {u"costumavam"_s, u"costumava"_s},
+                                               {u"começam"_s, u"começa"_s},
+                                               {u"começaram"_s, u"começou"_s},
+                                               {u"começavam"_s, u"começava"_s},
+                                               {u"continuam"_s, u"continua"_s},
+                                               {u"continuaram"_s, u"continuou"_s},
+                                               {u"continuavam"_s, u"continuava"_s},
+                                               {u"voltam"_s, u"volta"_s},
+                                               {u"voltaram"_s, u"voltou"_s},
+                                               {u"deixam"_s, u"deixa"_s},
+                                               {u"deixaram"_s, u"deixou"_s},
+                                               {u"parecem"_s, u"parece"_s},
+                                               {u"pareciam"_s, u"parecia"_s},
+                                               {u"têm"_s, u"tem"_s},
+                                               {u"tinham"_s, u"tinha"_s},
+                                               {u"tiveram"_s, u"teve"_s},
+                                               {u"hão"_s, u"há"_s},
+                                               {u"precisam"_s, u"precisa"_s},
+                                               {u"tendem"_s, u"tende"_s}};
+    if (w.size() < 3 || !(w.endsWith(u'm') || w.endsWith(u"ão")))
+        return {};
+    return pares.value(minusculas(w));
+}
+
+constexpr std::array<QStringView, 6> participios{u"ado", u"ados", u"ido", u"idos", u"ído", u"ídos"};
+
+void impessoal_auxiliar(const EntradaDetector& e, const Leitura& l, std::size_t i,
+                        const char16_t* tipo, RelatorErros& relator)
+{
+    const QStringView a = l.w[i].texto;
+    const QString singular = auxiliar_singular(a);
+    if (singular.isEmpty())
+        return;
+    std::size_t k = i + 1;
+    if (uma_de(l.junto(k), {u"de", u"a"}))
+        ++k;
+    const QStringView verbo = l.junto(k);
+    if (igual(verbo, u"haver")) {
+        // "devem haver saído" is the compound infinitive; "haver-se" is another verb.
+        const QStringView b = l.junto(k + 1);
+        if (b.isEmpty() || uma_de(b, {u"de", u"sido", u"que"}) ||
+            std::any_of(participios.begin(), participios.end(),
+                        [b](QStringView fim) { return b.endsWith(fim); }))
+            return;
+    }
+    else if (igual(verbo, u"fazer")) {
+        // Elapsed time with nothing that could be a subject before: "Vão fazer três meses".
+        const QStringView antes = l.antes(i);
+        if (!(l.w[i].inicio_frase ||
+              uma_de(antes, {u"já", u"amanhã", u"hoje", u"agora", u"quase", u"breve", u"logo"})))
+            return;
+        std::size_t j = k + 1;
+        if (!quantidade(l.junto(j)) || !unidade_tempo(l.junto(j + 1)))
+            return;
+        j += 1;
+        if (!(l.fim_de_oracao(j) || uma_de(l.junto(j + 1), {u"que", u"desde", u"amanhã"})))
+            return;
+    }
+    else {
+        return;
+    }
+    apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
+                    caixa_de(singular, a));
+}
+
+// --- "há", "à" and "a" --------------------------------------------------------------------
+
+bool verbo_movimento(QStringView w)
+{
+    // A pronoun joined after the verb does not change the motion: "levou-o".
+    const qsizetype hifen = w.indexOf(u'-');
+    const QStringView v = hifen > 0 ? w.left(hifen) : w;
+    return uma_de(v,
+                  {u"chegámos",    u"voltámos",    u"fomos",  u"levei",  u"levámos", u"regressei",
+                   u"regressámos", u"regressaram", u"vim",    u"vieste", u"veio",    u"viemos",
+                   u"vieram",      u"venho",       u"vens",   u"vem",    u"vêm",     u"ir",
+                   u"vir",         u"chegar",      u"voltar", u"levar",  u"trouxe",  u"trouxeram",
+                   u"traz",        u"trazes"}) ||
+           uma_de(v, {u"vou",      u"vais",   u"vai",      u"vamos",    u"vão",      u"ia",
+                      u"ias",      u"íamos",  u"iam",      u"fui",      u"foste",    u"fomos",
+                      u"foram",    u"irei",   u"irá",      u"iremos",   u"irão",     u"chego",
+                      u"chegas",   u"chega",  u"chegamos", u"chegam",   u"cheguei",  u"chegou",
+                      u"chegaram", u"volto",  u"voltas",   u"volta",    u"voltamos", u"voltam",
+                      u"voltei",   u"voltou", u"voltaram", u"regresso", u"regressa", u"regressou",
+                      u"levo",     u"levas",  u"leva",     u"levou",    u"levaram",  u"corre",
+                      u"correu",   u"desce",  u"desceu",   u"sobe",     u"subiu",    u"fugiu",
+                      u"dirigiu",  u"entrou", u"saltou",   u"atirou",   u"mandou",   u"enviou"});
+}
+
+void ha_a(const EntradaDetector& e, const Leitura& l, std::size_t i, const char16_t* tipo,
+          RelatorErros& relator)
+{
+    const QStringView a = l.w[i].texto;
+    const QStringView antes = l.antes(i);
+    // A future span takes "daqui a": "Chegarei há duas horas".
+    if (igual(a, u"há") && futuro(antes) && periodo(l, i + 1)) {
+        apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
+                        u"daqui a"_s);
+        return;
+    }
+    if (igual(a, u"há") && so_minusculas(a) && !antes.isEmpty()) {
+        const QStringView b = l.junto(i + 1);
+        if (b.isEmpty() || periodo(l, i + 1) || b.front().isDigit())
+            return;
+        // A destination after a verb of motion: "Vou há praia" -> "Vou à praia".
+        if (verbo_movimento(antes) &&
+            !uma_de(b, {u"que", u"quem", u"alguém", u"gente", u"algum", u"alguma", u"um", u"uma",
+                        u"uns", u"umas", u"muitos", u"muitas", u"mais", u"menos", u"nada", u"tanto",
+                        u"tanta"}) &&
+            !clitico(b) && !pronome_sujeito(b)) {
+            const QString prep = b.front().isUpper() || igual(b, u"casa") ? u"a"_s : u"à"_s;
+            reportar(e, relator, tipo, l, i, i + 1, prep + u' ' + b.toString());
+        }
+        return;
+    }
+    // Elapsed time after a verb in the past: "Vi-o a dois dias." -> "há dois dias".
+    if (a == u"a" && quantidade(l.junto(i + 1)) && !uma_de(l.junto(i + 1), {u"meio"}) &&
+        unidade_tempo(l.junto(i + 2)) &&
+        (l.fim_de_oracao(i + 2) || uma_de(l.junto(i + 3), {u"que", u"atrás"}))) {
+        qsizetype hifen = antes.indexOf(u'-');
+        const QStringView verbo = hifen > 0 ? antes.left(hifen) : antes;
+        bool passado = false;
+        for (QStringView fim : {u"ei", u"ou", u"eu", u"iu", u"aste", u"este", u"iste", u"aram",
+                                u"eram", u"iram", u"ámos"})
+            passado = passado || (verbo.size() > fim.size() + 1 && verbo.endsWith(fim));
+        // The first person of "-er" and "-ir" verbs: "conheci" beside "conheceu".
+        if (!passado && verbo.size() > 3 && verbo.endsWith(u'i')) {
+            const QString raiz = verbo.chopped(1).toString().toLower();
+            passado = regras::palavra_comum(QString(raiz + u"eu"_s)) ||
+                      regras::palavra_comum(QString(raiz + u"iu"_s));
+        }
+        passado = passado || uma_de(verbo, {u"foi", u"fui", u"vi", u"tive", u"teve", u"estive",
+                                            u"esteve", u"disse", u"fez", u"fiz", u"vim", u"veio",
+                                            u"pus", u"pôs", u"soube", u"quis"});
+        if (passado && regras::palavra_comum(verbo))
+            reportar(e, relator, tipo, l, i, i + 2,
+                     u"há "_s + trecho_entre(l.t, l.w[i + 1], l.w[i + 2]));
+    }
+}
+
+// --- "senão" and "se não" -------------------------------------------------------------------
+
+void senao(const EntradaDetector& e, const Leitura& l, std::size_t i, const char16_t* tipo,
+           RelatorErros& relator)
+{
+    const QStringView a = l.w[i].texto;
+    if (igual(a, u"senão") && minuscula_ou_inicial(a)) {
+        std::size_t k = i + 1;
+        const bool com_clitico = clitico(l.junto(k));
+        if (com_clitico)
+            ++k;
+        const QStringView verbo = l.junto(k);
+        // The condition with its subjunctive: "Senão fosse ele" -> "Se não fosse ele".
+        bool condicao = !verbo.isEmpty() && conjuntivo(verbo);
+        // A clause opening a sentence, pronoun before its verb, then the main clause after a
+        // comma: "Senão te importas, fecha a porta."
+        if (!condicao && l.w[i].inicio_frase && com_clitico && !verbo.isEmpty()) {
+            for (std::size_t j = k; j + 1 < l.w.size() && !l.w[j + 1].inicio_frase; ++j)
+                if (l.sinal_depois(j) == u',') {
+                    condicao = true;
+                    break;
+                }
+        }
+        if (condicao)
+            apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
+                            caixa_de(u"se não"_s, a));
+        return;
+    }
+    if (!igual(a, u"se") || !igual(l.junto(i + 1), u"não") || !minuscula_ou_inicial(a))
+        return;
+    const QStringView b = l.junto(i + 2);
+    bool senao = false;
+    // "Quem, se não tu?", "ninguém se não ele": "senão" is "except".
+    if (pronome_sujeito(b) && l.fim_de_frase(i + 2))
+        senao = true;
+    if (uma_de(b, {u"quando"}))
+        senao = true;
+    // An article and a noun, no pronoun and its verb: ", se não o prato perde a graça".
+    if (i > 0 && l.w[i].pontuacao_antes && uma_de(b, {u"o", u"a", u"os", u"as"}) &&
+        regras::e_nome(l.junto(i + 3)) && so_minusculas(l.junto(i + 3)))
+        senao = true;
+    // "otherwise", after a command: "Despacha-te, se não vais perder o comboio", "Corre, se não
+    // chegas tarde." (a condition would take the subjunctive, or a main clause after it).
+    if (!senao && i > 0 && l.w[i].pontuacao_antes && l.sinal_depois(i - 1) == u',' &&
+        !b.isEmpty() && !clitico(b) && !conjuntivo(b) && so_minusculas(b)) {
+        if (futuro(b) ||
+            (uma_de(b, {u"vais", u"vai", u"vamos", u"vão"}) && infinitivo(l.junto(i + 3)))) {
+            senao = true;
+        }
+        else if (l.w[i - 1].inicio_frase) {
+            // One word before the comma, and no other clause after.
+            bool outra_oracao = false;
+            for (std::size_t j = i + 2; j + 1 < l.w.size() && !l.w[j + 1].inicio_frase; ++j)
+                outra_oracao = outra_oracao || l.sinal_depois(j) == u',';
+            senao = !outra_oracao && regras::palavra_comum(b) &&
+                    (b.endsWith(u's') || b.endsWith(u"mos") || b.endsWith(u'm'));
+        }
+    }
+    if (senao)
+        reportar(e, relator, tipo, l, i, i + 1, caixa_de(u"senão"_s, a));
+}
+
+// --- Smaller pairs -------------------------------------------------------------------------
+
+void pares_de_palavras(const EntradaDetector& e, const Leitura& l, std::size_t i,
+                       const char16_t* tipo, RelatorErros& relator)
+{
+    const QStringView a = l.w[i].texto;
+
+    // "porque" ending a clause is the noun or the stressed form: "Não sei porque." -> "porquê".
+    if (igual(a, u"porque") && l.fim_de_frase(i) && l.sinal_depois(i) != QChar()) {
+        apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
+                        caixa_de(u"porquê"_s, a));
+        return;
+    }
+
+    // "as de mais pessoas" -> "as demais pessoas"; "os de mais idade" is right.
+    if (igual(a, u"de") && igual(l.junto(i + 1), u"mais") &&
+        uma_de(l.antes(i),
+               {u"os", u"as", u"aos", u"às", u"dos", u"das", u"nos", u"nas", u"pelos", u"pelas"})) {
+        const QStringView b = l.junto(i + 2);
+        if (b.size() > 2 && b.endsWith(u's') && so_minusculas(b) && regras::palavra_comum(b)) {
+            reportar(e, relator, tipo, l, i, i + 1, u"demais"_s);
+            return;
+        }
+    }
+
+    // "acerca de" before a time span is "há cerca de"; "há cerca de" before a person or a
+    // thing is "acerca de".
+    if (igual(a, u"acerca") && igual(l.junto(i + 1), u"de") && quantidade(l.junto(i + 2)) &&
+        unidade_tempo(l.junto(i + 3))) {
+        reportar(e, relator, tipo, l, i, i + 1, caixa_de(u"há cerca de"_s, a));
+        return;
+    }
+    if (igual(a, u"há") && igual(l.junto(i + 1), u"cerca") && igual(l.junto(i + 2), u"de") &&
+        uma_de(l.junto(i + 3),
+               {u"o",    u"a",    u"os",  u"as",   u"isso", u"isto", u"aquilo", u"ti",
+                u"mim",  u"si",   u"ele", u"ela",  u"eles", u"elas", u"nós",    u"vocês",
+                u"você", u"tudo", u"que", u"quem", u"como", u"onde", u"tal",    u"ti"})) {
+        reportar(e, relator, tipo, l, i, i + 2, caixa_de(u"acerca de"_s, a));
+        return;
+    }
+
+    // "mais" where the clause is opposed: "Mais não foi isso", "Queria, mais eu não posso",
+    // "não é isso, mais sim", "não só ... mais também".
+    if (igual(a, u"mais")) {
+        const bool virgula = i > 0 && l.w[i].pontuacao_antes && l.sinal_depois(i - 1) == u',';
+        const bool abre = l.w[i].inicio_frase || virgula;
+        const QStringView b = l.junto(i + 1);
+        const QStringView c = l.junto(i + 2);
+        bool mas = abre && pronome_sujeito(b) && !c.isEmpty() && so_minusculas(c) &&
+                   !uma_de(c, {u"do", u"que", u"de"});
+        mas =
+            mas || (abre && igual(b, u"não") &&
+                    uma_de(c, {u"é",        u"foi",       u"era",   u"está",  u"estava", u"são",
+                               u"eram",     u"estão",     u"tem",   u"tinha", u"tens",   u"consigo",
+                               u"consegui", u"conseguiu", u"pode",  u"podes", u"deu",    u"dá",
+                               u"quer",     u"queria",    u"gosto", u"gosta"}) &&
+                    !uma_de(l.junto(i + 3), {u"do", u"que", u"senão"}));
+        mas = mas || (virgula && igual(b, u"sim"));
+        if (!mas && igual(b, u"também"))
+            for (std::size_t j = 0; j + 1 < i && !mas; ++j)
+                mas = igual(l.w[j].texto, u"não") && uma_de(l.w[j + 1].texto, {u"só", u"apenas"});
+        if (mas)
+            apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
+                            caixa_de(u"mas"_s, a));
+        return;
+    }
+
+    // "aonde" asks for a destination: with a verb of rest it is "onde" ("Aonde vives?").
+    if (igual(a, u"aonde")) {
+        std::size_t k = i + 1;
+        if (igual(l.junto(k), u"é") && igual(l.junto(k + 1), u"que"))
+            k += 2;
+        if (pronome_sujeito(l.junto(k)))
+            ++k;
+        const QStringView v = l.junto(k);
+        if (v.isEmpty() || !so_minusculas(v))
+            return;
+        bool repouso = uma_de(v, {u"é", u"era", u"fica", u"ficas", u"ficam", u"ficava", u"há",
+                                  u"pus", u"pôs", u"puseste", u"puseram"});
+        for (QStringView raiz : {u"viv", u"mor", u"est", u"fic", u"trabalh", u"nasc", u"guard",
+                                 u"deix", u"escond", u"dorm", u"encontr", u"compr", u"mora"})
+            repouso = repouso || (v.size() > raiz.size() && v.startsWith(raiz));
+        // "Aonde estás a ir?": the progressive of a verb of motion.
+        if (repouso && !(igual(l.junto(k + 1), u"a") && infinitivo(l.junto(k + 2))) &&
+            regras::palavra_comum(v))
+            apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
+                            caixa_de(u"onde"_s, a));
+    }
+}
+
+// --- A singular verb before a plural subject ----------------------------------------------
+
+/// The third person plural of a verb that takes its subject after it ("Chegou os convidados"
+/// -> "Chegaram"), from the singular; empty for any other word.
+QString plural_posposto(QStringView w)
+{
+    static const QHash<QString, QString> formas = [] {
+        QHash<QString, QString> f;
+        const std::array<std::pair<QStringView, QStringView>, 5> ar{{{u"a", u"am"},
+                                                                     {u"ou", u"aram"},
+                                                                     {u"ava", u"avam"},
+                                                                     {u"ará", u"arão"},
+                                                                     {u"aria", u"ariam"}}};
+        const std::array<std::pair<QStringView, QStringView>, 5> er{{{u"e", u"em"},
+                                                                     {u"eu", u"eram"},
+                                                                     {u"ia", u"iam"},
+                                                                     {u"erá", u"erão"},
+                                                                     {u"eria", u"eriam"}}};
+        const std::array<std::pair<QStringView, QStringView>, 5> ir{{{u"e", u"em"},
+                                                                     {u"iu", u"iram"},
+                                                                     {u"ia", u"iam"},
+                                                                     {u"irá", u"irão"},
+                                                                     {u"iria", u"iriam"}}};
+        for (QStringView r : {u"cheg", u"falt", u"sobr", u"rest", u"bast"})
+            for (const auto& [s, p] : ar)
+                f.insert(r.toString() + s.toString(), r.toString() + p.toString());
+        for (QStringView r : {u"aparec", u"desaparec", u"acontec", u"morr", u"nasc", u"ocorr"})
+            for (const auto& [s, p] : er)
+                f.insert(r.toString() + s.toString(), r.toString() + p.toString());
+        for (QStringView r : {u"exist", u"surg"})
+            for (const auto& [s, p] : ir)
+                f.insert(r.toString() + s.toString(), r.toString() + p.toString());
+        for (QStringView r : {u"sa", u"ca"}) {
+            const QString raiz = r.toString();
+            f.insert(raiz + u"i"_s, raiz + u"em"_s);
+            f.insert(raiz + u"iu"_s, raiz + u"íram"_s);
+            f.insert(raiz + u"ía"_s, raiz + u"íam"_s);
+            f.insert(raiz + u"irá"_s, raiz + u"irão"_s);
+        }
+        f.insert(u"vem"_s, u"vêm"_s);
+        f.insert(u"veio"_s, u"vieram"_s);
+        f.insert(u"vinha"_s, u"vinham"_s);
+        f.insert(u"virá"_s, u"virão"_s);
+        // "surge" has its "g" kept; "surgiu" is regular.
+        return f;
+    }();
+    return formas.value(minusculas(w));
+}
+
+bool adverbio_solto(QStringView w)
+{
+    return uma_de(w, {u"ontem",      u"hoje",   u"já",         u"agora",  u"ainda",
+                      u"finalmente", u"depois", u"então",      u"aqui",   u"ali",
+                      u"lá",         u"cá",     u"também",     u"só",     u"não",
+                      u"sempre",     u"nunca",  u"entretanto", u"afinal", u"logo"});
+}
+
+void verbo_antes_do_sujeito(const EntradaDetector& e, const Leitura& l, std::size_t i,
+                            bool abre_frase, const char16_t* tipo, RelatorErros& relator)
+{
+    const QStringView a = l.w[i].texto;
+    if (!abre_frase || !minuscula_ou_inicial(a))
+        return;
+    const QString plural = plural_posposto(a);
+    if (plural.isEmpty())
+        return;
+    std::size_t k = i + 1;
+    while (k < l.w.size() && k <= i + 2 && adverbio_solto(l.junto(k)))
+        ++k;
+    const QStringView det = l.junto(k);
+    const QStringView nome = l.junto(k + 1);
+    if (det.isEmpty() || nome.isEmpty() || !so_minusculas(nome) || !nome.endsWith(u's'))
+        return;
+    const bool plural_det =
+        uma_de(det,
+               {u"os",     u"as",     u"uns",     u"umas",   u"muitos",  u"muitas",  u"vários",
+                u"várias", u"alguns", u"algumas", u"poucos", u"poucas",  u"tantos",  u"tantas",
+                u"estes",  u"estas",  u"esses",   u"essas",  u"aqueles", u"aquelas", u"meus",
+                u"minhas", u"teus",   u"tuas",    u"seus",   u"suas",    u"nossos",  u"nossas"}) ||
+        (quantidade(det) && !uma_de(det, {u"um", u"uma", u"meia", u"meio"}) &&
+         !det.front().isDigit());
+    // "as três" is a time of day, "muitas vezes" and "dois dias depois" say when ("Faltam dois
+    // dias" is the subject).
+    if (!plural_det || quantidade(nome) || igual(nome, u"vezes") ||
+        (unidade_tempo(nome) &&
+         uma_de(l.junto(k + 2), {u"depois", u"antes", u"atrás", u"mais", u"seguidos"})))
+        return;
+    apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
+                    caixa_de(plural, a));
+}
+
+} // namespace
+
+void detectar_lapsos_frase(const EntradaDetector& e, const Palavras& w, RelatorErros& relator)
+{
+    // Deciphered only for a report.
+    const char16_t* tipo = textos::txt_tipo_erro_comum;
+    const Leitura l{e.texto, w};
+    // Whether only adverbs stand between the sentence's start and word i: a verb there has no
+    // subject before it.
+    bool abre_frase = false;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        abre_frase = w[i].inicio_frase ||
+                     (abre_frase && !w[i].pontuacao_antes && adverbio_solto(w[i - 1].texto));
+        if (abre_frase)
+            verbo_antes_do_sujeito(e, l, i, abre_frase, tipo, relator);
+        const QStringView a = w[i].texto;
+        if (a.endsWith(u'm') || a.endsWith(u"ão"))
+            impessoal_auxiliar(e, l, i, tipo, relator);
+        // Every other check starts at a word of a few first letters.
+        switch (a.front().toLower().unicode()) {
+        case u'a':
+            ha_a(e, l, i, tipo, relator);
+            compostos(e, l, i, tipo, relator);
+            pares_de_palavras(e, l, i, tipo, relator);
+            break;
+        case u'b':
+        case u'm':
+            compostos(e, l, i, tipo, relator);
+            adjectivo_por_adverbio(e, l, i, tipo, relator);
+            adverbio_por_adjectivo(e, l, i, tipo, relator);
+            pares_de_palavras(e, l, i, tipo, relator);
+            break;
+        case u'h':
+            ha_a(e, l, i, tipo, relator);
+            pares_de_palavras(e, l, i, tipo, relator);
+            break;
+        case u's':
+            compostos(e, l, i, tipo, relator);
+            senao(e, l, i, tipo, relator);
+            break;
+        case u'e':
+        case u'v':
+        case u'r':
+            compostos(e, l, i, tipo, relator);
+            break;
+        case u'p':
+            compostos(e, l, i, tipo, relator);
+            pares_de_palavras(e, l, i, tipo, relator);
+            break;
+        case u'd':
+            pares_de_palavras(e, l, i, tipo, relator);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void detectar_vv(const EntradaDetector& e, const Palavras& w, RelatorErros& relator)
+{
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const QStringView p = w[i].texto;
+        if (p.size() < 2 || !p.contains(u"vv"_s, Qt::CaseInsensitive))
+            continue;
+        QString troca = p.toString();
+        troca.replace(u"VV"_s, u"W"_s).replace(u"Vv"_s, u"W"_s).replace(u"vv"_s, u"w"_s);
+        const bool numero_antes = i > 0 && w[i - 1].texto.front().isDigit();
+        // A unit of power after a number ("60 VV", "2 kVVh"), or a word the lists know only with
+        // a "w" ("vvhisky", "vveb").
+        const bool unidade =
+            numero_antes && uma_de(troca, {u"w", u"kw", u"mw", u"gw", u"wh", u"kwh", u"mwh"});
+        if (!unidade &&
+            (troca.size() < 3 || regras::palavra_da_lista(p) || regras::palavra_inglesa(p) ||
+             !(regras::palavra_da_lista(troca) || regras::palavra_inglesa(troca))))
+            continue;
+        apoio::reportar(e.nr_linha, relator, w[i].inicio, apoio::texto(textos::txt_tipo_erro_ocr_b),
+                        p.toString(), troca);
+    }
+}
+
+void detectar_lapsos_frase(const EntradaDetector& e, RelatorErros& relator)
+{
+    detectar_lapsos_frase(e, palavras_do_texto(e.texto), relator);
+}
+
+void detectar_vv(const EntradaDetector& e, RelatorErros& relator)
+{
+    detectar_vv(e, palavras_do_texto(e.texto), relator);
+}
+
+} // namespace analise

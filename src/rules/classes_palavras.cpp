@@ -1,0 +1,37 @@
+#include "rules/classes_palavras.h"
+
+#include "rules/chave_palavra.h"
+#include "tabelas/compostos_hifen.h"
+#include "tabelas/nomes.h"
+#include "tabelas/nomes_masculinos.h"
+
+#include <algorithm>
+
+namespace regras {
+
+namespace {
+
+template <typename Lista> bool na_lista(const Lista& lista, QStringView palavra)
+{
+    return !palavra.isEmpty() &&
+           std::binary_search(lista.begin(), lista.end(), chave_palavra(palavra));
+}
+
+} // namespace
+
+bool e_nome(QStringView palavra)
+{
+    return na_lista(tabelas::nomes, palavra);
+}
+
+bool e_nome_masculino(QStringView palavra)
+{
+    return na_lista(tabelas::nomes_masculinos, palavra);
+}
+
+bool e_composto_hifen(QStringView palavra)
+{
+    return na_lista(tabelas::compostos_hifen, palavra);
+}
+
+} // namespace regras

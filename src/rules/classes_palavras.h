@@ -1,0 +1,18 @@
+#pragma once
+// Word classes of the European word list that the common-error detectors consult, built in as
+// sorted hashes (tools/gerar_listas_gramaticais.py writes the lists).
+
+#include <QStringView>
+
+namespace regras {
+
+/// A word with a noun or adjective reading and no finite verb reading ("mulher", "recluso").
+[[nodiscard]] bool e_nome(QStringView palavra);
+
+/// A masculine singular noun that is no adjective nor verb ("exemplo", "jeito").
+[[nodiscard]] bool e_nome_masculino(QStringView palavra);
+
+/// A compound the agreement writes with a hyphen after a prefix ("ex-marido", "sem-abrigo").
+[[nodiscard]] bool e_composto_hifen(QStringView palavra);
+
+} // namespace regras
