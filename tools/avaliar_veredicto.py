@@ -7,8 +7,10 @@ European files) and the most frequent findings.
   avaliar_veredicto.py --conjunto PASTA [--programa build/vendrolix]
 
 With --conjunto, PASTA is a set made by gerar_corpus_veredicto.py (<parte>/<comprimento>/
-<variante>/): one table of every part, length and variant, and the Brazilian findings per
-1,000 words of the European files of each part.
+<variante>/): every file whole and cut to its first 100, 50 and 30 subtitles (--cortes), one
+table of every part, length and variant (how many files the run called Brazilian, European or
+another language; the other-language variants are right when called another language), and the
+Brazilian findings per 1,000 words of the European files of each part.
 
 Each file goes through the built program's quiet run (PROGRAMA FICHEIRO -q) from a copy of the
 program in a folder of its own, where the run writes its result file."""
@@ -113,25 +115,35 @@ def cortar(origem, destino, legendas):
     return True
 
 
+VARIANTES_PT = ("brasileiro", "europeu")
+CORTES = (100, 50, 30)
+
+
 def conjunto(a, t):
+    """Every file of the set whole and cut to its first CORTES subtitles; one line per part,
+    length and variant: how many files, and how many the run called Brazilian, European or
+    another language."""
     brasileiro = "Resultado: " + t["txt_veredicto_brasileiro"]
+    outro = "Resultado: " + t["txt_veredicto_idioma_diferente"]
     tarefas = []
     with tempfile.TemporaryDirectory() as temporaria:
         for parte in ("afinacao", "apartado"):
             for comprimento in ("curto", "filme"):
-                for variante in ("brasileiro", "europeu"):
-                    pasta = os.path.join(a.conjunto, parte, comprimento, variante)
-                    if not os.path.isdir(pasta):
-                        continue
+                raiz = os.path.join(a.conjunto, parte, comprimento)
+                if not os.path.isdir(raiz):
+                    continue
+                for variante in sorted(os.listdir(raiz)):
+                    pasta = os.path.join(raiz, variante)
                     for n in sorted(os.listdir(pasta)):
                         if not n.endswith(".srt"):
                             continue
-                        tarefas.append((parte, comprimento, variante, os.path.join(pasta, n)))
-                        # The short files cut to their first subtitles, for the shortest texts.
-                        cortado = os.path.join(temporaria, "cortes", parte, variante, n)
-                        if comprimento == "curto" and cortar(os.path.join(pasta, n), cortado,
-                                                             a.cortar):
-                            tarefas.append((parte, f"curto-{a.cortar}", variante, cortado))
+                        origem = os.path.join(pasta, n)
+                        tarefas.append((parte, "inteiro", variante, origem))
+                        for corte in a.cortes:
+                            cortado = os.path.join(temporaria, "cortes", str(corte), parte,
+                                                   variante, comprimento + "_" + n)
+                            if cortar(origem, cortado, corte):
+                                tarefas.append((parte, str(corte), variante, cortado))
         livres = []
         for i in range(a.trabalhos):
             os.makedirs(os.path.join(temporaria, str(i)))
@@ -147,28 +159,38 @@ def conjunto(a, t):
 
         with concurrent.futures.ThreadPoolExecutor(a.trabalhos) as executor:
             resultados = list(executor.map(correr, tarefas))
-    tabela = collections.defaultdict(lambda: [0, 0])
+    # (parte, comprimento, variante) -> [files, Brazilian, another language]
+    tabela = collections.defaultdict(lambda: [0, 0, 0])
     falhados = collections.defaultdict(list)
     taxa = collections.defaultdict(lambda: [0, 0])
     for (parte, comprimento, variante, caminho), linhas, palavras in resultados:
         if linhas is None:
             print(f"{caminho}: sem resultado", file=sys.stderr)
         veredicto, achados = achados_e_veredicto(linhas or [], t)
-        certo = (veredicto == brasileiro) == (variante == "brasileiro")
         chave = (parte, comprimento, variante)
         tabela[chave][0] += 1
-        tabela[chave][1] += certo
+        tabela[chave][1] += veredicto == brasileiro
+        tabela[chave][2] += veredicto == outro
+        if variante == "brasileiro":
+            certo = veredicto == brasileiro
+        elif variante == "europeu":
+            certo = veredicto not in (brasileiro, outro)
+        else:
+            certo = veredicto == outro
         if not certo:
-            falhados[chave].append(f"{os.path.basename(caminho)} ({len(set(achados))}: "
-                                   f"{', '.join(sorted(set(achados))[:8])})")
-        if variante == "europeu" and comprimento in ("curto", "filme"):
+            falhados[chave].append(f"{os.path.basename(caminho)} [{veredicto[11:]}] "
+                                   f"({len(set(achados))}: {', '.join(sorted(set(achados))[:8])})")
+        if variante == "europeu" and comprimento == "inteiro":
             taxa[parte][0] += len(achados)
             taxa[parte][1] += palavras
-    print("| parte | comprimento | variante | ficheiros | certos |")
-    print("|---|---|---|---|---|")
-    for chave in sorted(tabela):
-        n, certos = tabela[chave]
-        print(f"| {' | '.join(chave)} | {n} | {certos} ({100 * certos / n:.1f}%) |")
+    ordem = {c: i for i, c in enumerate(("inteiro",) + tuple(str(c) for c in a.cortes))}
+    print("| parte | comprimento | variante | ficheiros | brasileiro | europeu | outro idioma |")
+    print("|---|---|---|---|---|---|---|")
+    for chave in sorted(tabela, key=lambda k: (k[0], ordem.get(k[1], 99),
+                                               k[2] not in VARIANTES_PT, k[2])):
+        n, br, outros = tabela[chave]
+        pt = n - br - outros
+        print(f"| {' | '.join(chave)} | {n} | {br} ({100 * br / n:.1f}%) | {pt} | {outros} |")
     for parte, (achados, palavras) in sorted(taxa.items()):
         print(f"{parte}: europeus, {achados} achados brasileiros em {palavras} palavras "
               f"({1000 * achados / max(palavras, 1):.2f} por 1000)")
@@ -184,8 +206,8 @@ def main():
     argumentos.add_argument("pasta", nargs="?")
     argumentos.add_argument("--conjunto", help="a set made by gerar_corpus_veredicto.py")
     argumentos.add_argument("--trabalhos", type=int, default=4, help="runs at once")
-    argumentos.add_argument("--cortar", type=int, default=100,
-                            help="with --conjunto, short files also cut to this many subtitles")
+    argumentos.add_argument("--cortes", type=int, nargs="+", default=list(CORTES),
+                            help="with --conjunto, every file also cut to these many subtitles")
     argumentos.add_argument("--programa", default=os.path.join(RAIZ, "build", "vendrolix"))
     argumentos.add_argument("--mais", type=int, default=25, help="how many frequent findings")
     argumentos.add_argument("--ficheiros", action="store_true", help="one line per file too")

@@ -11,8 +11,11 @@ files, whose README names each file's package) and any .deb file or locale folde
 pt and pt_BR translation catalogs (/usr/share/locale) and help pages (/usr/share/help) give the
 new files; the packages named in LISTA (one a line, "#" for comments) are left out. The part
 of a package is fixed by a hash of its name, so a package is never in both
-parts and adding sources never moves one. Layout: PASTA/<parte>/<comprimento>/<variante>/, with
-parte afinacao or apartado, comprimento curto or filme, variante europeu or brasileiro."""
+parts and adding sources never moves one. The same sources give short files in other languages
+(their es, fr, it and gl catalogs, and the English originals of the catalogs), one per package and
+language, for the verdict that names another language. Layout:
+PASTA/<parte>/<comprimento>/<variante>/, with parte afinacao or apartado, comprimento curto or
+filme, variante europeu, brasileiro or one of OUTROS_IDIOMAS (short files only)."""
 import argparse
 import hashlib
 import os
@@ -44,6 +47,9 @@ mutter-common nautilus-data network-manager skrooge-common synaptic
 """.split()
 
 CURTO = 150
+# Other languages: the catalog folder of each, "" for the English originals (msgid).
+OUTROS_IDIOMAS = {"espanhol": "es", "frances": "fr", "italiano": "it", "galego": "gl",
+                  "ingles": ""}
 MINIMO_CURTO = 100
 CURTOS_POR_FONTE = 4
 FILME_MINIMO = 1000
@@ -173,6 +179,29 @@ def mensagens_catalogos(raiz_locale, pacote_fixo):
     return por_pacote
 
 
+def mensagens_outros_idiomas(raiz_locale, pacote_fixo):
+    """{package: {variante: [message]}} of the other-language catalogs of a locale folder, and
+    the English originals of its Portuguese catalogs."""
+    por_pacote = {}
+    for variante, pasta in OUTROS_IDIOMAS.items():
+        dirs = [os.path.join(raiz_locale, v, "LC_MESSAGES") for v in
+                ((pasta,) if pasta else ("pt", "pt_BR"))]
+        dirs = [d for d in dirs if os.path.isdir(d)]
+        vistos = set()
+        for d in dirs:
+            for nome in sorted(os.listdir(d)):
+                if not nome.endswith(".mo") or SO_NOMES.match(nome[:-3]) or nome in vistos:
+                    continue
+                vistos.add(nome)
+                mo = os.path.join(d, nome)
+                pacote = pacote_fixo or pacote_instalado(mo)
+                entradas = ler_mo(mo)
+                textos = [c[1] if not pasta else entradas[c] for c in sorted(entradas)]
+                textos = [t for t in textos if mensagem_util(t, t, t)]
+                por_pacote.setdefault(pacote, {}).setdefault(variante, []).extend(textos)
+    return por_pacote
+
+
 def legendas(pares):
     """(European subtitles, Brazilian subtitles), the pairs shuffled the same way each run."""
     pares = list(pares)
@@ -214,6 +243,19 @@ def copiar_fixtures(saida):
     return n
 
 
+def escrever_outro(pasta_saida, parte, variante, nome, textos):
+    textos = list(dict.fromkeys(textos))
+    random.Random(len(textos)).shuffle(textos)
+    linhas = [l for l in (limpar(t) for t in textos) if l][:CURTO]
+    if len(linhas) < MINIMO_CURTO:
+        return 0
+    pasta = os.path.join(pasta_saida, parte, "curto", variante)
+    os.makedirs(pasta, exist_ok=True)
+    with open(os.path.join(pasta, nome + ".srt"), "w", encoding="utf-8", newline="") as f:
+        f.write(srt(linhas))
+    return 1
+
+
 def main():
     argumentos = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     argumentos.add_argument("--saida", required=True)
@@ -228,6 +270,7 @@ def main():
     n = copiar_fixtures(a.saida)
 
     por_pacote = {}
+    outros = {}
     with tempfile.TemporaryDirectory() as temporaria:
         fontes = list(a.fontes)
         if a.descarregar:
@@ -247,6 +290,9 @@ def main():
                 pacote, locale, ajuda = None, fonte, None
             for p, pares in mensagens_catalogos(locale, pacote).items():
                 por_pacote.setdefault(p, []).extend(pares)
+            for p, idiomas in mensagens_outros_idiomas(locale, pacote).items():
+                for variante, textos in idiomas.items():
+                    outros.setdefault(p, {}).setdefault(variante, []).extend(textos)
             if ajuda and os.path.isdir(ajuda):
                 por_pacote.setdefault(pacote, []).extend(pares_de_ajuda(paginas_ajuda(ajuda)))
 
@@ -268,6 +314,12 @@ def main():
             escrever(a.saida, parte, "filme", f"{base}_filme", subtitulos[:FILME_MAXIMO])
         resumo.append(f"{parte}\t{pacote}\t{len(subtitulos)}\t{curtos}\t{int(filme)}")
         n += 2 * (curtos + filme)
+    for pacote in sorted(outros):
+        if pacote.lower() in fora:
+            continue
+        base = re.sub(r"[^a-z0-9]+", "_", pacote.lower()).strip("_")
+        for variante, textos in sorted(outros[pacote].items()):
+            n += escrever_outro(a.saida, parte_do_pacote(pacote), variante, base, textos)
     with open(os.path.join(a.saida, "fontes.tsv"), "w", encoding="utf-8") as f:
         f.write("parte\tpacote\tlegendas\tcurtos\tfilme\n" + "\n".join(resumo) + "\n")
     print(n, "ficheiros", file=sys.stderr)

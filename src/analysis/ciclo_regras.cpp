@@ -183,7 +183,7 @@ void tratar_ocorrencias(std::span<const regras::TlstLegendas> regras,
         }
         ++estado.ocorrencias;
         if (filtro != EfeitoFiltro::desculpar)
-            contar_palavras(estado.contagem, regra.erro, tipo);
+            contar_palavras(estado.contagem, regra.erro, regra.sugestao, tipo);
     }
 }
 

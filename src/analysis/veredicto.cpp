@@ -1,11 +1,13 @@
 #include "analysis/veredicto.h"
 
+#include "rules/lista_palavras.h"
 #include "rules/marcas_europeias.h"
 #include "services/morvanti_scrambler.h"
 #include "textos/analise.h"
 #include "textos/regras.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -18,19 +20,44 @@ namespace {
 constexpr int limite_palavras = 7;
 constexpr qint64 milissegundos_por_segundo = 1000;
 
-// The verdict weighs the distinct markers as counts of rare events. Rates per 1,000 words:
-// Brazilian markers in Brazilian text and, as slips or look-alikes, in European text; European
-// markers in European text and in Brazilian text.
+// Another language: at least this share, in per cent, of the words weighed (four letters or
+// more, with a vowel: no abbreviation or unit) is in no Portuguese list, an English word counting
+// half (a Portuguese text keeps names, loans and technical words in English).
+constexpr qint64 estranhas_por_cento = 35;
+constexpr qint64 palavras_minimas_idioma = 20;
+constexpr qsizetype letras_minimas_idioma = 4;
+// Each weighed word costs a look-up in a list far larger than the processor's caches: past its
+// first words a text whose share leaves no doubt is not weighed further, and a doubtful one only
+// one word in this many, spread over the rest.
+constexpr qint64 palavras_todas_idioma = 400;
+constexpr qint64 passo_idioma = 16;
+constexpr qint64 sem_duvida_abaixo = 15;
+constexpr qint64 sem_duvida_acima = 55;
+
+// The verdict weighs the distinct markers as counts of rare events: expected counts per 1,000
+// words in Brazilian and in European text. A European text writes a Brazilian marker only as a
+// slip, an ambiguous one also in its own sense; Brazilian text writes a European marker only
+// where the list errs.
+struct Taxas {
+    double brasileiro;
+    double europeu;
+};
+
+constexpr Taxas taxa_seguras{2.5, 0.05};
+constexpr Taxas taxa_construcoes{1.0, 0.1};
+constexpr Taxas taxa_ambiguas{6.6, 1.2};
+constexpr Taxas taxa_europeias{0.06, 5.8};
 constexpr double palavras_por_taxa = 1000.0;
-constexpr double brasileiras_em_brasileiro = 5.0;
-constexpr double brasileiras_em_europeu = 0.3;
-constexpr double europeias_em_europeu = 4.0;
-constexpr double europeias_em_brasileiro = 0.1;
-// One Brazilian marker alone never decides.
-constexpr int minimo_brasileiras = 2;
-// A longer text does not keep finding new markers at the rate of its first thousand words:
-// the Brazilian rate is taken over the square root of the length beyond that.
-constexpr double palavras_linear = 1000.0;
+// A longer text does not keep finding new markers at the rate of its first words: the expected
+// count grows with this power of the length.
+constexpr double expoente_brasileiras = 0.63;
+constexpr double expoente_europeias = 0.52;
+// Brazilian texts differ more in how many markers they hold than counts of rare events do: the
+// markers a text lacks weigh this much of what they would.
+constexpr double dispersao_brasileiras = 0.7;
+// Brazilian when the log-likelihood of Brazilian against European text exceeds this: one sure
+// marker decides a short text, an ambiguous one needs company.
+constexpr double limiar_brasileiro = 2.25;
 
 constexpr std::size_t tamanho_minimo_radical = 3;
 
@@ -125,6 +152,52 @@ double logaritmo_razao(double a, double b)
     return std::log(a / b);
 }
 
+bool tem_vogal(QStringView palavra)
+{
+    static constexpr QStringView vogais = u"aeiouyáéíóúâêôãõàü";
+    return std::any_of(palavra.begin(), palavra.end(), [](QChar c) { return vogais.contains(c); });
+}
+
+// Weighs a word of the text for its language: each part of a compound of four letters or
+// more with a vowel.
+void pesar_idioma(ContagemVeredicto& contagem, QStringView palavra)
+{
+    if (contagem.palavras_idioma >= palavras_todas_idioma) {
+        const qint64 por_cento = contagem.estranhas * 100 / (2 * contagem.palavras_idioma);
+        if (por_cento < sem_duvida_abaixo || por_cento >= sem_duvida_acima ||
+            contagem.palavras % passo_idioma != 0)
+            return;
+    }
+    for (const QStringView parte : palavra.tokenize(u'-')) {
+        if (parte.size() < letras_minimas_idioma || !tem_vogal(parte))
+            continue;
+        ++contagem.palavras_idioma;
+        const regras::PresencaAproximada p = regras::presenca_aproximada(parte);
+        if (!p.portugues)
+            contagem.estranhas += p.ingles ? 1 : 2;
+    }
+}
+
+// The lexeme of a finding's words: the longest that carries one, without its ending.
+QString lexema_de(const QList<QStringView>& palavras)
+{
+    QStringView escolhida;
+    for (const QStringView p : palavras) {
+        if (palavras_funcionais().contains(p.toString()) ||
+            (palavras.size() > 1 && auxiliares_progressivo().contains(p.toString())))
+            continue;
+        if (p.size() > escolhida.size())
+            escolhida = p;
+    }
+    if (escolhida.isEmpty()) {
+        QStringList todas;
+        for (const QStringView p : palavras)
+            todas.append(p.toString());
+        return todas.join(u' ');
+    }
+    return radical(escolhida.toString());
+}
+
 } // namespace
 
 ContagemVeredicto::ContagemVeredicto()
@@ -134,24 +207,41 @@ ContagemVeredicto::ContagemVeredicto()
 {
 }
 
-QString chave_lexema(QStringView erro)
+MarcaBrasileira marca_brasileira(QStringView erro, QStringView sugestao)
 {
-    const QString baixo = erro.toString().toLower();
-    const QList<QStringView> palavras = QStringView(baixo).split(u' ', Qt::SkipEmptyParts);
-    QStringView escolhida;
-    for (const QStringView p : palavras) {
-        if (palavras_funcionais().contains(p.toString()) ||
-            (palavras.size() > 1 && auxiliares_progressivo().contains(p.toString())))
-            continue;
-        if (p.size() > escolhida.size())
-            escolhida = p;
+    const QString erro_baixo = erro.toString().toLower();
+    // The first of several suggestions.
+    const qsizetype virgula = sugestao.indexOf(u", ");
+    const QString sugestao_baixo =
+        (virgula < 0 ? sugestao : sugestao.first(virgula)).toString().toLower();
+    const QList<QStringView> e = QStringView(erro_baixo).split(u' ', Qt::SkipEmptyParts);
+    const QList<QStringView> s = QStringView(sugestao_baixo).split(u' ', Qt::SkipEmptyParts);
+    // The words the suggestion replaces: those between the words both begin and end with.
+    qsizetype inicio = 0;
+    while (inicio < e.size() && inicio < s.size() && e.at(inicio) == s.at(inicio))
+        ++inicio;
+    qsizetype fim = 0;
+    while (fim < std::min(e.size(), s.size()) - inicio &&
+           e.at(e.size() - 1 - fim) == s.at(s.size() - 1 - fim))
+        ++fim;
+    const QList<QStringView> trocadas = e.mid(inicio, e.size() - inicio - fim);
+
+    MarcaBrasileira marca;
+    marca.lexema = lexema_de(trocadas.isEmpty() ? e : trocadas);
+    if (trocadas.isEmpty() || e_progressivo(erro_baixo))
+        marca.classe = ClasseMarca::construcao;
+    for (const QStringView palavra : trocadas) {
+        for (const QStringView parte : palavra.tokenize(u'-')) {
+            const regras::PresencaAproximada p = regras::presenca_aproximada(parte);
+            if (!p.europeia && !p.ingles)
+                marca.classe = ClasseMarca::segura;
+        }
     }
-    if (escolhida.isEmpty())
-        return baixo;
-    return radical(escolhida.toString());
+    return marca;
 }
 
-void contar_palavras(ContagemVeredicto& contagem, const QString& palavra, const QString& mensagem)
+void contar_palavras(ContagemVeredicto& contagem, const QString& palavra, const QString& sugestao,
+                     const QString& mensagem)
 {
     // The type first: comparing it costs less than hashing the word, and few types count.
     if (mensagem == contagem.tipo_idioma_diferente) {
@@ -169,7 +259,11 @@ void contar_palavras(ContagemVeredicto& contagem, const QString& palavra, const 
     contagem.palavras_contadas.insert(palavra);
     if (contagem.palavras_contadas.size() == contadas)
         return;
-    contagem.lexemas_brasileiros.insert(chave_lexema(palavra));
+    const MarcaBrasileira marca = marca_brasileira(palavra, sugestao);
+    // A lexeme reached by several rows keeps the surest class among them.
+    const auto it = contagem.lexemas_brasileiros.constFind(marca.lexema);
+    if (it == contagem.lexemas_brasileiros.cend() || marca.classe < it.value())
+        contagem.lexemas_brasileiros.insert(marca.lexema, marca.classe);
     contagem.contagem_b = static_cast<int>(contagem.lexemas_brasileiros.size());
 }
 
@@ -191,6 +285,7 @@ void contar_texto(ContagemVeredicto& contagem, QStringView forma_a)
             break;
         const QStringView palavra = forma_a.sliced(i, fim - i);
         ++contagem.palavras;
+        pesar_idioma(contagem, palavra);
         if (regras::e_marca_europeia(palavra))
             contagem.lexemas_europeus.insert(radical(palavra.toString()));
         else if (antes_1 == u"a" && antes_2.startsWith(u"est") && e_infinitivo(palavra) &&
@@ -205,26 +300,56 @@ void contar_texto(ContagemVeredicto& contagem, QStringView forma_a)
 
 EvidenciaVeredicto evidencia(const ContagemVeredicto& contagem, qint64 ocorrencias)
 {
-    return {contagem.contagem_a, contagem.contagem_b, contagem.europeias, contagem.palavras,
-            ocorrencias};
+    EvidenciaVeredicto e;
+    e.contagem_a = contagem.contagem_a;
+    e.contagem_b = contagem.contagem_b;
+    e.europeias = contagem.europeias;
+    e.palavras = contagem.palavras;
+    e.ocorrencias = ocorrencias;
+    e.palavras_idioma = contagem.palavras_idioma;
+    e.estranhas = contagem.estranhas;
+    for (const ClasseMarca classe : contagem.lexemas_brasileiros) {
+        switch (classe) {
+        case ClasseMarca::segura:
+            ++e.seguras;
+            break;
+        case ClasseMarca::construcao:
+            ++e.construcoes;
+            break;
+        case ClasseMarca::ambigua:
+            ++e.ambiguas;
+            break;
+        }
+    }
+    return e;
 }
 
 namespace {
 
-// Log-likelihood of Brazilian against European text for the markers found.
+// Poisson log-likelihood of n markers of expected counts taxas at this length, Brazilian text
+// against European.
+double pontos_poisson(int n, Taxas taxas, double escala)
+{
+    return n * logaritmo_razao(taxas.brasileiro, taxas.europeu) -
+           (taxas.brasileiro - taxas.europeu) * escala;
+}
+
+// Log-likelihood of Brazilian against European text for the markers found, and for those not
+// found that a text of this length would hold.
 double pontuacao_brasileira(const EvidenciaVeredicto& e)
 {
-    const double palavras = static_cast<double>(e.palavras);
-    const double efectivas = palavras <= palavras_linear
-                                 ? palavras
-                                 : palavras_linear * std::sqrt(palavras / palavras_linear);
-    const double esperadas_br = brasileiras_em_brasileiro * efectivas / palavras_por_taxa;
-    const double esperadas_pt = brasileiras_em_europeu * palavras / palavras_por_taxa;
-    double pontos =
-        e.contagem_b * logaritmo_razao(brasileiras_em_brasileiro, brasileiras_em_europeu) -
-        (esperadas_br - esperadas_pt);
-    pontos -= e.europeias * logaritmo_razao(europeias_em_europeu, europeias_em_brasileiro);
-    return pontos;
+    const double milhares = static_cast<double>(e.palavras) / palavras_por_taxa;
+    const double escala_b = std::pow(milhares, expoente_brasileiras) * dispersao_brasileiras;
+    return pontos_poisson(e.seguras, taxa_seguras, escala_b) +
+           pontos_poisson(e.construcoes, taxa_construcoes, escala_b) +
+           pontos_poisson(e.ambiguas, taxa_ambiguas, escala_b) +
+           pontos_poisson(e.europeias, taxa_europeias, std::pow(milhares, expoente_europeias));
+}
+
+bool outro_idioma(const EvidenciaVeredicto& e)
+{
+    return e.palavras_idioma >= palavras_minimas_idioma &&
+           e.estranhas * 100 >= estranhas_por_cento * 2 * e.palavras_idioma;
 }
 
 } // namespace
@@ -234,6 +359,8 @@ Veredicto calcular_veredicto(const EvidenciaVeredicto& e)
     const auto veredicto = [](const char16_t* texto, CorResultado cor) {
         return Veredicto{u"Resultado: "_s + servicos::descodificar_literal(texto), cor};
     };
+    if (outro_idioma(e))
+        return veredicto(textos::txt_veredicto_idioma_diferente, CorResultado::vermelho);
     if (e.contagem_b <= 0) {
         if (e.contagem_a > limite_palavras)
             return veredicto(textos::txt_veredicto_idioma_diferente, CorResultado::vermelho);
@@ -241,8 +368,7 @@ Veredicto calcular_veredicto(const EvidenciaVeredicto& e)
             return veredicto(textos::txt_veredicto_com_ocorrencias, CorResultado::azul);
         return veredicto(textos::txt_veredicto_sem_ocorrencias, CorResultado::azul);
     }
-    if (e.contagem_b >= minimo_brasileiras && e.contagem_a < e.contagem_b &&
-        pontuacao_brasileira(e) > 0)
+    if (e.contagem_a < e.contagem_b && pontuacao_brasileira(e) > limiar_brasileiro)
         return veredicto(textos::txt_veredicto_brasileiro, CorResultado::vermelho);
     return veredicto(textos::txt_veredicto_europeu, CorResultado::azul);
 }

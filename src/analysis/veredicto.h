@@ -1,6 +1,7 @@
 #pragma once
 // The verdict of a run (Brazilian or European Portuguese) and the texts of the result label.
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringView>
@@ -13,8 +14,24 @@ enum class CorResultado {
     vermelho,
 };
 
+/// How surely a Brazilian marker is Brazilian.
+enum class ClasseMarca {
+    segura,     ///< a word European Portuguese never writes ("ônibus", "registro")
+    construcao, ///< a construction of words it writes ("estão lendo", "precisa ser")
+    ambigua,    ///< a word it writes in another sense ("arquivo", "salvar"), or an English one
+};
+
+/// A Brazilian finding's marker: the lexeme it counts under and how surely it is Brazilian.
+struct MarcaBrasileira {
+    QString lexema;
+    ClasseMarca classe = ClasseMarca::ambigua;
+
+    bool operator==(const MarcaBrasileira&) const = default;
+};
+
 /// What the verdict weighs: words of another language, Brazilian markers and European ones,
-/// each counted once however many rows or inflected forms report it, and the run's length.
+/// each counted once however many rows or inflected forms report it, the run's length, and how
+/// many of its words no Portuguese list knows.
 struct ContagemVeredicto {
     ContagemVeredicto();
 
@@ -22,8 +39,10 @@ struct ContagemVeredicto {
     int contagem_b = 0; ///< distinct Brazilian markers (one per lexeme)
     int europeias = 0;  ///< distinct European markers (one per lexeme)
     qint64 palavras = 0;
+    qint64 palavras_idioma = 0; ///< words weighed for the language
+    qint64 estranhas = 0;       ///< of those, in halves: 2 for a word of no list, 1 for English
     QSet<QString> palavras_contadas;
-    QSet<QString> lexemas_brasileiros;
+    QHash<QString, ClasseMarca> lexemas_brasileiros;
     QSet<QString> lexemas_europeus;
     // The counted type texts, deciphered once for the count rather than at each word.
     QString tipo_idioma_diferente;
@@ -33,16 +52,22 @@ struct ContagemVeredicto {
 
 /// Counts palavra once per run under the different-language or the Brazilian type text; a
 /// gerund finding counts as Brazilian only when it is a progressive (auxiliary + gerund).
-void contar_palavras(ContagemVeredicto& contagem, const QString& palavra, const QString& mensagem);
+/// sugestao is the rule's suggestion: what the finding replaces tells its lexeme.
+void contar_palavras(ContagemVeredicto& contagem, const QString& palavra, const QString& sugestao,
+                     const QString& mensagem);
 
-/// Counts the words of one subtitle (search form A: lower case, punctuation blanked) and the
-/// European markers among them: words only European Portuguese writes, and "estar a" + an
-/// infinitive.
+/// Counts the words of one subtitle (search form A: lower case, punctuation blanked), the
+/// European markers among them (words only European Portuguese writes, and "estar a" + an
+/// infinitive) and the words of four letters or more that no Portuguese list knows.
 void contar_texto(ContagemVeredicto& contagem, QStringView forma_a);
 
-/// The lexeme a Brazilian finding stands for: its longest content word without its plural,
-/// gender or verb ending ("o controle", "controles de" -> "control").
-[[nodiscard]] QString chave_lexema(QStringView erro);
+/// The marker a Brazilian finding stands for. Its words that the suggestion replaces are the
+/// Brazilian word ("formato de arquivo" -> "formato de ficheiro": "arquivo"); the lexeme is the
+/// longest content word among them (the whole finding's when the suggestion only adds words)
+/// without its plural, gender or verb ending. The class: "segura" when one of those words is
+/// in neither the European nor the English list, "construcao" for a progressive or a
+/// suggestion that only adds words, "ambigua" otherwise.
+[[nodiscard]] MarcaBrasileira marca_brasileira(QStringView erro, QStringView sugestao);
 
 /// What calcular_veredicto weighs.
 struct EvidenciaVeredicto {
@@ -51,6 +76,11 @@ struct EvidenciaVeredicto {
     int europeias = 0;
     qint64 palavras = 0;
     qint64 ocorrencias = 0;
+    int seguras = 0; ///< the Brazilian markers by class
+    int construcoes = 0;
+    int ambiguas = 0;
+    qint64 palavras_idioma = 0;
+    qint64 estranhas = 0;
 };
 
 [[nodiscard]] EvidenciaVeredicto evidencia(const ContagemVeredicto& contagem, qint64 ocorrencias);
@@ -62,7 +92,9 @@ struct Veredicto {
     bool operator==(const Veredicto&) const = default;
 };
 
-/// The verdict: the Brazilian markers against the European ones and the length of the text.
+/// The verdict: another language when too many words are in no Portuguese list, whatever
+/// else was found; else the Brazilian markers, weighed by class, against the European ones and
+/// the length of the text.
 [[nodiscard]] Veredicto calcular_veredicto(const EvidenciaVeredicto& e);
 
 /// Elapsed time: "999 ms" below a second, else whole seconds rounded half to even.

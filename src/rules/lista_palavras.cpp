@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <vector>
 
 extern "C" {
 extern const unsigned char vx_lista_palavras_inicio[];
-extern const unsigned char vx_lista_palavras_fim[];
+extern const unsigned char vx_lista_palavras_baldes[];
+extern const unsigned char vx_lista_palavras_compacta[];
 }
 
 namespace regras {
@@ -18,25 +18,17 @@ namespace regras {
 namespace {
 
 constexpr int bits_balde = 16;
+// The compact copy keeps, per key, the 11 bits after the bucket's and the five flags.
+constexpr int bits_resto = 11;
+constexpr std::uint16_t mascara_resto = (1U << bits_resto) - 1;
 
-/// The sorted keys, and where each run of keys with the same top bits starts: a look-up
-/// searches a handful of keys instead of the whole list.
+/// The sorted keys, and where each run of keys with the same top bits starts (2^bits_balde + 1
+/// offsets, written with the list): a look-up reads a handful of keys, and nothing is built or
+/// read whole at run time.
 struct Indice {
-    const std::uint64_t* chaves = nullptr;
-    std::vector<std::uint32_t> inicio_balde; ///< 2^bits_balde + 1 offsets
-
-    Indice()
-    {
-        chaves = reinterpret_cast<const std::uint64_t*>(vx_lista_palavras_inicio);
-        const auto n = static_cast<std::size_t>(vx_lista_palavras_fim - vx_lista_palavras_inicio) /
-                       sizeof(std::uint64_t);
-        inicio_balde.assign((std::size_t{1} << bits_balde) + 1, static_cast<std::uint32_t>(n));
-        for (std::size_t i = n; i-- > 0;)
-            inicio_balde[chaves[i] >> (64 - bits_balde)] = static_cast<std::uint32_t>(i);
-        // An empty bucket starts where the next one does.
-        for (std::size_t b = inicio_balde.size() - 1; b-- > 0;)
-            inicio_balde[b] = std::min(inicio_balde[b], inicio_balde[b + 1]);
-    }
+    const std::uint64_t* chaves = reinterpret_cast<const std::uint64_t*>(vx_lista_palavras_inicio);
+    const std::uint32_t* inicio_balde =
+        reinterpret_cast<const std::uint32_t*>(vx_lista_palavras_baldes);
 };
 
 const Indice& indice()
@@ -50,8 +42,9 @@ constexpr std::uint64_t marca_comum = 1;
 constexpr std::uint64_t marca_portugues = 2;
 constexpr std::uint64_t marca_ingles = 4;
 constexpr std::uint64_t marca_frequente = 8;
-constexpr std::uint64_t marcas = 15;
-constexpr int bits_marcas = 4;
+constexpr std::uint64_t marca_europeia = 16;
+constexpr std::uint64_t marcas = 31;
+constexpr int bits_marcas = 5;
 
 /// The flags of the keys looked up last, by the key's low bits: words repeat, and the list is
 /// far larger than the processor's caches. Each thread has its own.
@@ -109,6 +102,27 @@ bool palavra_inglesa(QStringView palavra)
 bool palavra_frequente(QStringView palavra)
 {
     return (marcas_da_palavra(palavra) & marca_frequente) != 0;
+}
+
+PresencaAproximada presenca_aproximada(QStringView palavra)
+{
+    if (palavra.isEmpty())
+        return {};
+    const std::uint64_t chave = chave_palavra(palavra) << bits_marcas;
+    const auto balde = static_cast<std::size_t>(chave >> (64 - bits_balde));
+    const auto resto =
+        static_cast<std::uint16_t>((chave >> (64 - bits_balde - bits_resto)) & mascara_resto);
+    const auto* compacta = reinterpret_cast<const std::uint16_t*>(vx_lista_palavras_compacta);
+    const Indice& ind = indice();
+    const auto* inicio = compacta + ind.inicio_balde[balde];
+    const auto* fim = compacta + ind.inicio_balde[balde + 1];
+    // Sorted by the rest within a bucket, as the keys are.
+    const auto* it = std::lower_bound(inicio, fim, resto, [](std::uint16_t v, std::uint16_t r) {
+        return (v >> bits_marcas) < r;
+    });
+    if (it == fim || (*it >> bits_marcas) != resto)
+        return {};
+    return {(*it & marca_portugues) != 0, (*it & marca_ingles) != 0, (*it & marca_europeia) != 0};
 }
 
 } // namespace regras

@@ -1,7 +1,7 @@
 #pragma once
 // The word list the detectors consult: every word of Debian's European, Brazilian and English word
-// lists, with the frequent words marked, linked into the program as sorted hashes (nothing to
-// load; a small index on first use).
+// lists, with the frequent words marked, linked into the program as sorted hashes with the
+// offsets of their buckets (nothing to load or build).
 
 #include <QStringView>
 
@@ -22,6 +22,17 @@ enum class Presenca {
 /// True when the word is among the frequent ones of dialogue or of the translation catalogs,
 /// compared in small letters.
 [[nodiscard]] bool palavra_frequente(QStringView palavra);
+
+/// Which lists hold the word, read from a compact copy of the list: a few unlisted words in a
+/// thousand pass for listed ones, but a look-up reads a quarter of the memory (for the share of
+/// a text's words that no list knows, and the verdict's few look-ups).
+struct PresencaAproximada {
+    bool portugues = false; ///< either Portuguese list, in any case
+    bool ingles = false;
+    bool europeia = false; ///< the European list, in any case ("arquivo", an archive there)
+};
+
+[[nodiscard]] PresencaAproximada presenca_aproximada(QStringView palavra);
 
 /// True when either Portuguese list holds the word, in any case.
 [[nodiscard]] inline bool palavra_da_lista(QStringView palavra)

@@ -122,7 +122,7 @@ TEST_F(AdicionarPalavraTeste, PalavraBrasileiraContaParaOVeredicto)
     EXPECT_TRUE(sessao_.tabela->regras().contains(esperada));
 
     ContagemVeredicto contagem;
-    contar_palavras(contagem, esperada.erro, tipo_reportado(lidas->at(0).msg));
+    contar_palavras(contagem, esperada.erro, esperada.sugestao, tipo_reportado(lidas->at(0).msg));
     EXPECT_EQ(contagem.contagem_b, 1);
 }
 

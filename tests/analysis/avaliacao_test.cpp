@@ -136,7 +136,7 @@ qsizetype contar_palavras(const QString& ficheiro)
 QString veredicto_brasileiro()
 {
     constexpr int muitas = 1000;
-    return analise::calcular_veredicto({0, muitas, 0, muitas, muitas}).texto_resultado;
+    return analise::calcular_veredicto({0, muitas, 0, muitas, muitas, muitas}).texto_resultado;
 }
 
 /// Files of a folder that the quiet run does not call Brazilian, with the Brazilian words found.

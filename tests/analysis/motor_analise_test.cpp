@@ -134,9 +134,10 @@ TEST(MotorAnalise, ContaPalavrasUmaVezEIgualASugestaoContaMasNaoAparece)
     EXPECT_EQ(analise::texto_linha(dono.resultado->linhas.first().linha, in.total_legendas_txt),
               u"01"_s);
     EXPECT_EQ(dono.resultado->linhas.first().mensagem_erro, brasileira);
-    // Two Brazilian words in a few dozen words, against one European: a Brazilian text.
+    // "trem" is a word European Portuguese writes too, and "autocarro" is European: a few
+    // dozen words with them read as European with some Brazilian words.
     EXPECT_EQ(dono.resultado->veredicto.texto_resultado,
-              u"Resultado: "_s + texto(textos::txt_veredicto_brasileiro));
+              u"Resultado: "_s + texto(textos::txt_veredicto_europeu));
 }
 
 TEST(MotorAnalise, FiltrosDaOcorrenciaAntesDoRelatorio)

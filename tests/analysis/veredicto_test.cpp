@@ -11,14 +11,46 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+using analise::ClasseMarca;
 using analise::CorResultado;
 
 using analise::teste::texto;
 
-// Counts and lengths at the edges of each verdict: one Brazilian marker never decides; a
-// short text with a few markers is Brazilian; a long one needs more, and European markers
-// weigh against them.
-TEST(Veredicto, TabelaNosLimites)
+analise::EvidenciaVeredicto evidencia_de(qint64 palavras, int seguras, int construcoes,
+                                         int ambiguas, int europeias)
+{
+    analise::EvidenciaVeredicto e;
+    e.palavras = palavras;
+    e.seguras = seguras;
+    e.construcoes = construcoes;
+    e.ambiguas = ambiguas;
+    e.contagem_b = seguras + construcoes + ambiguas;
+    e.europeias = europeias;
+    e.ocorrencias = e.contagem_b;
+    return e;
+}
+
+analise::EvidenciaVeredicto com_ocorrencias(analise::EvidenciaVeredicto e, qint64 ocorrencias)
+{
+    e.ocorrencias = ocorrencias;
+    return e;
+}
+
+analise::EvidenciaVeredicto com_idioma(analise::EvidenciaVeredicto e, qint64 pesadas,
+                                       qint64 estranhas, int contagem_a = 0)
+{
+    e.palavras_idioma = pesadas;
+    e.estranhas = estranhas;
+    e.contagem_a = contagem_a;
+    if (e.ocorrencias == 0)
+        e.ocorrencias = contagem_a;
+    return e;
+}
+
+// The verdict's decisions: a short text needs fewer but surer markers, a long one more; European
+// markers weigh against Brazilian ones; another language is told by the share of words no
+// Portuguese list knows, whatever Brazilian markers were found.
+TEST(Veredicto, TabelaDeDecisoes)
 {
     const struct {
         const char* nome;
@@ -26,52 +58,55 @@ TEST(Veredicto, TabelaNosLimites)
         const char16_t* veredicto;
         CorResultado cor;
     } casos[] = {
-        {"nada encontrado",
-         {0, 0, 0, 800, 0},
-         textos::txt_veredicto_sem_ocorrencias,
+        {"nada encontrado", evidencia_de(800, 0, 0, 0, 0), textos::txt_veredicto_sem_ocorrencias,
          CorResultado::azul},
-        {"ocorrencias sem contagem",
-         {0, 0, 0, 800, 3},
-         textos::txt_veredicto_com_ocorrencias,
+        {"ocorrencias sem contagem", com_ocorrencias(evidencia_de(800, 0, 0, 0, 0), 3),
+         textos::txt_veredicto_com_ocorrencias, CorResultado::azul},
+        {"sete da tabela de outro idioma", com_idioma(evidencia_de(800, 0, 0, 0, 0), 300, 30, 7),
+         textos::txt_veredicto_com_ocorrencias, CorResultado::azul},
+        {"oito da tabela de outro idioma", com_idioma(evidencia_de(800, 0, 0, 0, 0), 300, 30, 8),
+         textos::txt_veredicto_idioma_diferente, CorResultado::vermelho},
+        // Short texts (about 30 subtitles).
+        {"curto com uma marca segura", evidencia_de(150, 1, 0, 0, 0),
+         textos::txt_veredicto_brasileiro, CorResultado::vermelho},
+        {"curto com uma construcao", evidencia_de(150, 0, 1, 0, 0),
+         textos::txt_veredicto_brasileiro, CorResultado::vermelho},
+        {"curto com uma ambigua", evidencia_de(150, 0, 0, 1, 0), textos::txt_veredicto_europeu,
          CorResultado::azul},
-        {"sete de outro idioma",
-         {7, 0, 0, 800, 7},
-         textos::txt_veredicto_com_ocorrencias,
-         CorResultado::azul},
-        {"oito de outro idioma",
-         {8, 0, 0, 800, 8},
-         textos::txt_veredicto_idioma_diferente,
+        {"curto com duas ambiguas", evidencia_de(150, 0, 0, 2, 0), textos::txt_veredicto_brasileiro,
          CorResultado::vermelho},
-        {"uma brasileira", {0, 1, 0, 100, 1}, textos::txt_veredicto_europeu, CorResultado::azul},
-        {"duas brasileiras em 800 palavras",
-         {0, 2, 0, 800, 2},
-         textos::txt_veredicto_brasileiro,
-         CorResultado::vermelho},
-        {"duas brasileiras e uma europeia",
-         {0, 2, 1, 800, 2},
-         textos::txt_veredicto_europeu,
+        {"curto com uma segura e uma europeia", evidencia_de(150, 1, 0, 0, 1),
+         textos::txt_veredicto_europeu, CorResultado::azul},
+        {"curto com duas seguras e uma europeia", evidencia_de(150, 2, 0, 0, 1),
+         textos::txt_veredicto_brasileiro, CorResultado::vermelho},
+        // About 100 subtitles.
+        {"so ambiguas, poucas", evidencia_de(600, 0, 0, 1, 0), textos::txt_veredicto_europeu,
          CorResultado::azul},
-        {"quatro brasileiras e uma europeia",
-         {0, 4, 1, 800, 4},
-         textos::txt_veredicto_brasileiro,
-         CorResultado::vermelho},
-        {"oito brasileiras e sete de outro idioma",
-         {7, 8, 0, 800, 15},
-         textos::txt_veredicto_brasileiro,
-         CorResultado::vermelho},
-        {"oito e oito", {8, 8, 0, 800, 16}, textos::txt_veredicto_europeu, CorResultado::azul},
-        {"filme europeu com oito deslizes",
-         {0, 8, 20, 10000, 8},
-         textos::txt_veredicto_europeu,
+        {"ambiguas e uma europeia", evidencia_de(1000, 0, 0, 2, 1), textos::txt_veredicto_europeu,
          CorResultado::azul},
-        {"filme com tres brasileiras",
-         {0, 3, 0, 10000, 3},
-         textos::txt_veredicto_europeu,
+        {"uma segura e uma ambigua", evidencia_de(600, 1, 0, 1, 0),
+         textos::txt_veredicto_brasileiro, CorResultado::vermelho},
+        {"brasileiro com uma europeia da lista", evidencia_de(600, 2, 1, 5, 1),
+         textos::txt_veredicto_brasileiro, CorResultado::vermelho},
+        // Films.
+        {"filme europeu com oito deslizes", evidencia_de(10000, 3, 0, 5, 20),
+         textos::txt_veredicto_europeu, CorResultado::azul},
+        {"filme com tres ambiguas", evidencia_de(10000, 0, 0, 3, 0), textos::txt_veredicto_europeu,
          CorResultado::azul},
-        {"filme brasileiro",
-         {0, 40, 2, 10000, 300},
-         textos::txt_veredicto_brasileiro,
+        {"filme brasileiro", evidencia_de(10000, 15, 5, 20, 2), textos::txt_veredicto_brasileiro,
          CorResultado::vermelho},
+        {"oito brasileiras e oito da tabela de outro idioma",
+         com_idioma(evidencia_de(800, 8, 0, 0, 0), 300, 0, 8), textos::txt_veredicto_europeu,
+         CorResultado::azul},
+        // Another language: 35% of the weighed words, an English word counting half.
+        {"outro idioma sem linhas brasileiras", com_idioma(evidencia_de(800, 0, 0, 0, 0), 300, 240),
+         textos::txt_veredicto_idioma_diferente, CorResultado::vermelho},
+        {"outro idioma com linhas brasileiras", com_idioma(evidencia_de(800, 3, 0, 2, 0), 300, 210),
+         textos::txt_veredicto_idioma_diferente, CorResultado::vermelho},
+        {"portugues com termos ingleses", com_idioma(evidencia_de(800, 0, 0, 0, 3), 300, 200),
+         textos::txt_veredicto_sem_ocorrencias, CorResultado::azul},
+        {"poucas palavras para o idioma", com_idioma(evidencia_de(30, 0, 0, 0, 0), 19, 38),
+         textos::txt_veredicto_sem_ocorrencias, CorResultado::azul},
     };
 
     for (const auto& c : casos) {
@@ -88,41 +123,99 @@ TEST(Veredicto, PalavraContadaUmaVezEntreOsDoisTipos)
     const QString brasileira = texto(textos::txt_tipo_palavra_brasileira);
     const QString idioma = texto(textos::txt_tipo_idioma_diferente);
     for (int i = 0; i < 10; ++i)
-        analise::contar_palavras(contagem, u"ônibus"_s, brasileira);
-    analise::contar_palavras(contagem, u"ônibus"_s, idioma); // already counted
-    analise::contar_palavras(contagem, u"weekend"_s, idioma);
-    analise::contar_palavras(contagem, u"weekend"_s, brasileira); // counted as the other type
-    analise::contar_palavras(contagem, u"outra"_s, u"Erro comum: "_s);
+        analise::contar_palavras(contagem, u"ônibus"_s, u"autocarro"_s, brasileira);
+    analise::contar_palavras(contagem, u"ônibus"_s, QString(), idioma); // already counted
+    analise::contar_palavras(contagem, u"weekend"_s, u"fim de semana"_s, idioma);
+    analise::contar_palavras(contagem, u"weekend"_s, u"fim de semana"_s,
+                             brasileira); // counted as the other type
+    analise::contar_palavras(contagem, u"outra"_s, QString(), u"Erro comum: "_s);
     EXPECT_EQ(contagem.contagem_b, 1);
     EXPECT_EQ(contagem.contagem_a, 1);
 }
 
-// One marker counts once however many rows or forms report it: overlapping phrases with one
-// head word, a plural, a feminine, a capital, a verb's forms.
+// One marker counts once however many rows or forms report it: phrases that reach one
+// Brazilian word, a plural, a feminine, a capital, a verb's forms.
 TEST(Veredicto, UmaMarcaContaUmaVez)
 {
     const QString brasileira = texto(textos::txt_tipo_palavra_brasileira);
 
+    using Achados = QList<std::pair<QString, QString>>;
+
     const struct {
         const char* nome;
-        QStringList achados;
+        Achados achados;
         int esperado;
     } casos[] = {
-        {"frases de um nome", {u"o controle"_s, u"controle de"_s, u"de controle"_s}, 1},
-        {"frase e a mesma mais longa", {u"tem certeza"_s, u"tem certeza que"_s}, 1},
-        {"plural e feminino", {u"usuário"_s, u"usuários"_s, u"usuária"_s}, 1},
-        {"maiuscula", {u"ônibus"_s, u"Ônibus"_s}, 1},
-        {"formas de um verbo", {u"registro"_s, u"registrar"_s, u"registrado"_s}, 1},
-        {"progressivos de um verbo", {u"estou jantando"_s, u"estava jantando"_s}, 1},
-        {"duas palavras", {u"ônibus"_s, u"geladeira"_s}, 2},
+        {"frases de um nome",
+         {{u"o controle"_s, u"o controlo"_s},
+          {u"controle de"_s, u"controlo de"_s},
+          {u"de controle"_s, u"de controlo"_s}},
+         1},
+        {"frases de uma palavra com outra mais longa",
+         {{u"formato de arquivo"_s, u"formato de ficheiro"_s},
+          {u"arquivo inválido"_s, u"ficheiro inválido"_s}},
+         1},
+        {"frase e a mesma mais longa",
+         {{u"tem certeza"_s, u"tem a certeza"_s},
+          {u"tem certeza que"_s, u"tem a certeza de que"_s}},
+         1},
+        {"plural e feminino",
+         {{u"usuário"_s, u"utilizador"_s},
+          {u"usuários"_s, u"utilizadores"_s},
+          {u"usuária"_s, u"utilizadora"_s}},
+         1},
+        {"maiuscula", {{u"ônibus"_s, u"autocarro"_s}, {u"Ônibus"_s, u"Autocarro"_s}}, 1},
+        {"formas de um verbo",
+         {{u"registro"_s, u"registo"_s},
+          {u"registrar"_s, u"registar"_s},
+          {u"registrado"_s, u"registado"_s}},
+         1},
+        {"progressivos de um verbo",
+         {{u"estou jantando"_s, u"estou a jantar"_s}, {u"estava jantando"_s, u"estava a jantar"_s}},
+         1},
+        {"duas palavras", {{u"ônibus"_s, u"autocarro"_s}, {u"geladeira"_s, u"frigorífico"_s}}, 2},
     };
 
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         analise::ContagemVeredicto contagem;
-        for (const QString& a : c.achados)
-            analise::contar_palavras(contagem, a, brasileira);
+        for (const auto& [erro, sugestao] : c.achados)
+            analise::contar_palavras(contagem, erro, sugestao, brasileira);
         EXPECT_EQ(contagem.contagem_b, c.esperado);
+    }
+}
+
+// The Brazilian word of a finding is what its suggestion replaces; how surely it is Brazilian
+// comes from the word lists: a word the European list lacks is sure, one it holds (in another
+// sense) or an English one is ambiguous, a progressive or a missing word is a construction.
+TEST(Veredicto, MarcaDeUmAchado)
+{
+    const struct {
+        QString erro;
+        QString sugestao;
+        QString lexema;
+        ClasseMarca classe;
+    } casos[] = {
+        {u"formato de arquivo"_s, u"formato de ficheiro"_s, u"arquiv"_s, ClasseMarca::ambigua},
+        {u"arquivo inválido"_s, u"ficheiro inválido"_s, u"arquiv"_s, ClasseMarca::ambigua},
+        {u"salvar o documento"_s, u"guardar o documento, gravar o documento"_s, u"salv"_s,
+         ClasseMarca::ambigua},
+        {u"time de futebol"_s, u"equipa de futebol"_s, u"tim"_s, ClasseMarca::ambigua},
+        {u"ônibus"_s, u"autocarro"_s, u"ônibu"_s, ClasseMarca::segura},
+        {u"registro"_s, u"registo"_s, u"registr"_s, ClasseMarca::segura},
+        {u"Contato"_s, u"Contacto"_s, u"contat"_s, ClasseMarca::segura},
+        {u"estão lendo"_s, u"estão a ler"_s, u"lend"_s, ClasseMarca::construcao},
+        {u"precisa ser"_s, u"precisa de ser"_s, u"precis"_s, ClasseMarca::construcao},
+        {u"tem certeza"_s, u"tem a certeza"_s, u"certez"_s, ClasseMarca::construcao},
+        {u"bate-papo"_s, u"conversa"_s, u"bate-pap"_s, ClasseMarca::ambigua},
+        {u"usuário"_s, QString(), u"usuári"_s, ClasseMarca::ambigua},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.erro.toStdString());
+        const analise::MarcaBrasileira m = analise::marca_brasileira(c.erro, c.sugestao);
+        EXPECT_EQ(m.lexema, c.lexema);
+        EXPECT_EQ(m.classe, c.classe);
     }
 }
 
@@ -144,7 +237,7 @@ TEST(Veredicto, GerundioSoContaNoProgressivo)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.achado.toStdString());
         analise::ContagemVeredicto contagem;
-        analise::contar_palavras(contagem, c.achado, gerundio);
+        analise::contar_palavras(contagem, c.achado, QString(), gerundio);
         EXPECT_EQ(contagem.contagem_b, c.esperado);
     }
 }
@@ -173,6 +266,85 @@ TEST(Veredicto, PalavrasEMarcasEuropeias)
         analise::contar_texto(contagem, c.forma_a);
         EXPECT_EQ(contagem.palavras, c.palavras);
         EXPECT_EQ(contagem.europeias, c.europeias);
+    }
+}
+
+// The words weighed for the language: four letters or more with a vowel, each part of a
+// compound; a word of no list counts two halves, an English one one half.
+TEST(Veredicto, PalavrasDeOutroIdioma)
+{
+    const struct {
+        const char* nome;
+        QString forma_a;
+        qint64 pesadas;
+        qint64 estranhas;
+    } casos[] = {
+        {"portugues", u"o gato dorme no telhado"_s, 3, 0},
+        {"ingles", u"the cat sleeps"_s, 1, 1},
+        {"espanhol", u"el gato duerme"_s, 2, 2},
+        {"sigla sem vogal", u"o ficheiro http"_s, 1, 0},
+        {"palavra composta", u"dá-me o guarda-chuva"_s, 2, 0},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        analise::ContagemVeredicto contagem;
+        analise::contar_texto(contagem, c.forma_a);
+        EXPECT_EQ(contagem.palavras_idioma, c.pesadas);
+        EXPECT_EQ(contagem.estranhas, c.estranhas);
+    }
+}
+
+// Whole decisions from a text and its Brazilian findings, as the run counts them.
+TEST(Veredicto, DecisoesDeTextos)
+{
+    const QString brasileira = texto(textos::txt_tipo_palavra_brasileira);
+    const QString portugues = u"o comboio parte da estação ao meio dia e chega ao porto de noite "
+                              u"ninguém sabe quando volta a casa nem quem espera por ele "_s;
+    const QString europeu = u"estás a brincar comigo o ficheiro ficou no ecrã do telemóvel "_s;
+    const QString espanhol = u"el tren sale de la estación al mediodía y llega al puerto por la "
+                             u"noche nadie sabe cuándo vuelve a casa ni quién lo espera "_s;
+
+    using Achados = QList<std::pair<QString, QString>>;
+
+    const struct {
+        const char* nome;
+        QString texto;
+        Achados achados;
+        const char16_t* veredicto;
+    } casos[] = {
+        {"curto com uma marca segura",
+         portugues.repeated(3),
+         {{u"ônibus"_s, u"autocarro"_s}},
+         textos::txt_veredicto_brasileiro},
+        {"curto so com palavras ambiguas",
+         portugues.repeated(3),
+         {{u"formato de arquivo"_s, u"formato de ficheiro"_s},
+          {u"arquivo inválido"_s, u"ficheiro inválido"_s}},
+         textos::txt_veredicto_europeu},
+        {"europeu com um deslize",
+         portugues.repeated(3) + europeu,
+         {{u"ônibus"_s, u"autocarro"_s}},
+         textos::txt_veredicto_europeu},
+        {"estrangeiro sem linhas brasileiras",
+         espanhol.repeated(3),
+         {},
+         textos::txt_veredicto_idioma_diferente},
+        {"estrangeiro com linhas brasileiras",
+         espanhol.repeated(3),
+         {{u"ônibus"_s, u"autocarro"_s}, {u"geladeira"_s, u"frigorífico"_s}},
+         textos::txt_veredicto_idioma_diferente},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        analise::ContagemVeredicto contagem;
+        analise::contar_texto(contagem, c.texto);
+        for (const auto& [erro, sugestao] : c.achados)
+            analise::contar_palavras(contagem, erro, sugestao, brasileira);
+        const auto e = analise::evidencia(contagem, c.achados.size());
+        EXPECT_EQ(analise::calcular_veredicto(e).texto_resultado,
+                  u"Resultado: "_s + texto(c.veredicto));
     }
 }
 
