@@ -1,14 +1,19 @@
 // The accent detector: words with a grave accent, diaeresis or other accent Portuguese
-// does not write, outside the whitelists.
+// does not write, outside the whitelists; and words with a Portuguese accent that no list
+// holds but that another accent makes a known word.
 
+#include "analysis/acentos_trocados.h"
 #include "analysis/detectores.h"
 #include "analysis/detectores_apoio.h"
 #include "analysis/listas_detectores.h"
 #include "rules/excepcao_contexto.h"
+#include "rules/lista_palavras.h"
 #include "services/funcoes_texto.h"
 #include "textos/analise.h"
 
 #include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace analise {
 
@@ -17,6 +22,9 @@ namespace {
 // Brackets and quotes that open or close a word: "(à noite)" holds the word "à".
 constexpr QStringView sinais_abertura = u"([{\u00ab\u201c\u2018\u00bf\u00a1";
 constexpr QStringView sinais_fecho = u")]}\u00bb\u201d\u2019";
+
+// The letters Portuguese never writes but in a few loans, once lowered.
+constexpr QStringView letras = u"àèìòùäöë";
 
 // The word around the 1-based position a, without the brackets and quotes around it.
 servicos::PalavraNaPosicao sem_sinais_em_volta(const QString& t, qsizetype a)
@@ -34,10 +42,101 @@ servicos::PalavraNaPosicao sem_sinais_em_volta(const QString& t, qsizetype a)
     return palavra;
 }
 
+/// The word with each part that no list holds changed to the first word its accents give;
+/// empty when a part gives none.
+QString sugestao_conhecida(const QString& w)
+{
+    // The signs around the word stay as they are ("rapàz," gives "rapaz,").
+    qsizetype inicio = 0;
+    while (inicio < w.size() && !w[inicio].isLetter())
+        ++inicio;
+    qsizetype fim = w.size();
+    while (fim > inicio && !w[fim - 1].isLetter())
+        --fim;
+    QStringList partes = w.mid(inicio, fim - inicio).split(u'-');
+    for (QString& p : partes) {
+        if (std::none_of(p.cbegin(), p.cend(), vogal_marcada) || regras::palavra_da_lista(p))
+            continue;
+        const QStringList c = palavras_por_acento(p);
+        if (c.isEmpty())
+            return {};
+        p = c.front();
+    }
+    return w.left(inicio) + partes.join(u'-') + w.mid(fim);
+}
+
+bool letra_de_palavra(QChar c)
+{
+    return c.isLetterOrNumber();
+}
+
+/// One word (hyphens inside) at the 1-based inicio holding a Portuguese accent: each part no
+/// list holds that another accent makes a known word.
+void verificar_acentos(const EntradaDetector& e, RelatorErros& relator, QStringView w,
+                       qsizetype inicio, const QString& tipo)
+{
+    if (regras::palavra_da_lista(w))
+        return;
+    const QList<QStringView> partes = w.split(u'-');
+    qsizetype desvio = 0;
+    for (qsizetype n = 0; n < partes.size(); ++n) {
+        const QStringView p = partes[n];
+        const qsizetype posicao = inicio + desvio;
+        desvio += p.size() + 1;
+        // A verb whose last consonant fell before "-lo" carries an accent of its own ("fê-lo");
+        // before another pronoun it is a word of its own ("Tirêm-me").
+        if (n + 1 < partes.size() && pronome_sem_consoante(partes[n + 1]))
+            continue;
+        if (p.size() < 2 || std::none_of(p.begin(), p.end(), vogal_marcada) ||
+            std::any_of(p.begin(), p.end(), [](QChar c) { return c.isDigit(); }) ||
+            regras::palavra_da_lista(p) || regras::palavra_inglesa(p))
+            continue;
+        const QStringList sugestoes = palavras_por_acento(p);
+        if (sugestoes.isEmpty())
+            continue;
+        const QString erro = p.toString();
+        if (relator.erro_ja_registado(e.nr_linha, static_cast<int>(posicao), erro) ||
+            regras::excepcao_contexto(erro, e.texto, posicao))
+            continue;
+        apoio::reportar(e.nr_linha, relator, posicao, tipo, erro, sugestoes.join(u", "_s));
+    }
+}
+
+/// The words with an acute, a circumflex or a tilde that no list holds; the eight letters of
+/// the first pass are left to it.
+void procurar_acentos_trocados(const EntradaDetector& e, RelatorErros& relator)
+{
+    const QString& t = e.texto;
+    QString tipo;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i].unicode() < 0xc0 || !vogal_marcada(t[i]))
+            continue;
+        qsizetype inicio = i;
+        while (inicio > 0 &&
+               (letra_de_palavra(t[inicio - 1]) ||
+                (t[inicio - 1] == u'-' && inicio > 1 && letra_de_palavra(t[inicio - 2]))))
+            --inicio;
+        qsizetype fim = i;
+        while (fim < t.size() &&
+               (letra_de_palavra(t[fim]) ||
+                (t[fim] == u'-' && fim + 1 < t.size() && letra_de_palavra(t[fim + 1]))))
+            ++fim;
+        const QStringView w = QStringView(t).sliced(inicio, fim - inicio);
+        i = fim;
+        if (std::any_of(w.begin(), w.end(),
+                        [](QChar c) { return letras.contains(servicos::minuscula_locale(c)); }))
+            continue;
+        if (tipo.isEmpty())
+            tipo = apoio::texto(textos::txt_tipo_acentos_percentagens);
+        verificar_acentos(e, relator, w, inicio + 1, tipo);
+    }
+}
+
 } // namespace
 
 void procurar_acentos(const EntradaDetector& e, RelatorErros& relator)
 {
+    procurar_acentos_trocados(e, relator);
     // The whitelists are fixed: built once for the program.
     static const QStringList graves = [] {
         QStringList l;
@@ -50,8 +149,7 @@ void procurar_acentos(const EntradaDetector& e, RelatorErros& relator)
         return l;
     }();
     // Lowering keeps ASCII as it is: a text with none of the letters once lowered is passed over.
-    constexpr QStringView letras = u"àèìòùäöë";
-    if (std::none_of(e.texto.cbegin(), e.texto.cend(), [letras](QChar c) {
+    if (std::none_of(e.texto.cbegin(), e.texto.cend(), [](QChar c) {
             return c.unicode() >= 0x80 && letras.contains(servicos::minuscula_locale(c));
         }))
         return;
@@ -82,6 +180,11 @@ void procurar_acentos(const EntradaDetector& e, RelatorErros& relator)
             }
             if (trocada)
                 sugestao = troca;
+            // The word the lists hold that another accent gives ("rapàz": "rapaz") before the
+            // letter-for-letter exchange.
+            if (sugestao.isEmpty() || !regras::palavra_da_lista(sugestao))
+                if (const QString conhecida = sugestao_conhecida(w); !conhecida.isEmpty())
+                    sugestao = conhecida;
             const int posicao = static_cast<int>(palavra.inicio);
             if (relator.erro_ja_registado(e.nr_linha, posicao, w) ||
                 regras::excepcao_contexto(w, t, palavra.inicio))

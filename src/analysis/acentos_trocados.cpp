@@ -1,0 +1,263 @@
+#include "analysis/acentos_trocados.h"
+
+#include "analysis/construcoes_interno.h"
+#include "rules/lista_palavras.h"
+#include "services/funcoes_texto.h"
+
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace analise {
+
+namespace {
+
+/// A vowel, the marks Portuguese writes on it, and every mark it may be met with.
+struct Familia {
+    QChar base;
+    QStringView certas;
+    QStringView todas;
+};
+
+constexpr std::array<Familia, 5> familias{{
+    {u'a', u"áâãà", u"áàâãä"},
+    {u'e', u"éê", u"éèêë"},
+    {u'i', u"í", u"íìîï"},
+    {u'o', u"óôõ", u"óòôõö"},
+    {u'u', u"ú", u"úùûü"},
+}};
+
+/// The family of a small vowel, marked or not; null for any other letter.
+const Familia* familia(QChar c)
+{
+    for (const Familia& f : familias)
+        if (c == f.base || f.todas.contains(c))
+            return &f;
+    return nullptr;
+}
+
+bool agudo(QChar c)
+{
+    return QStringView(u"áéíóú").contains(c);
+}
+
+bool til(QChar c)
+{
+    return c == u'ã' || c == u'õ';
+}
+
+// Endings of a plural whose last syllable but one keeps an accent ("píxeis", "fósseis", from
+// "-el" and "-il"): the lists often lack such a plural, and without the accent it reads as
+// another word, so taking the accent away is no correction.
+constexpr std::array<QStringView, 2> fins_paroxitona{u"eis", u"ei"};
+
+bool vogal(QChar c)
+{
+    return familia(c) != nullptr;
+}
+
+/// True when the mark at p stands on the last syllable but one of a word ending in one of
+/// fins_paroxitona: one syllable follows.
+bool acento_de_paroxitona(QStringView m, qsizetype p)
+{
+    if (std::none_of(fins_paroxitona.begin(), fins_paroxitona.end(),
+                     [m](QStringView f) { return m.endsWith(f); }))
+        return false;
+    const QStringView resto = m.sliced(p + 1);
+    if (resto.isEmpty() || vogal(resto.front()))
+        return false;
+    // One run of vowels after the consonants: the last syllable.
+    qsizetype grupos = 0;
+    for (qsizetype i = 0; i < resto.size(); ++i)
+        if (vogal(resto[i]) && (i == 0 || !vogal(resto[i - 1])))
+            ++grupos;
+    return grupos == 1;
+}
+
+/// True when the mark at p opens the final diphthong of a word of more than one syllable
+/// ("papéis", "pixéis", "chapéus", "heróis"): without it the diphthong closes, another word.
+bool acento_de_ditongo(QStringView m, qsizetype p)
+{
+    const QStringView resto = m.sliced(p + 1);
+    const bool aberto =
+        (m[p] == u'é' && (resto == u"i" || resto == u"is" || resto == u"u" || resto == u"us")) ||
+        (m[p] == u'ó' && (resto == u"i" || resto == u"is"));
+    return aberto && std::any_of(m.begin(), m.begin() + p, vogal);
+}
+
+/// An infinitive that lost its "r" before a pronoun ("silenciá-lo", "fazê-lo"): the lists
+/// hold it, but a word standing alone is seldom one.
+bool infinitivo_sem_r(QStringView c)
+{
+    constexpr qsizetype curto = 4;
+    if (c.size() <= curto || !QStringView(u"áêô").contains(c.back()))
+        return false;
+    QString v = c.toString();
+    v.back() = familia(v.back())->base;
+    return regras::palavra_comum(v + u'r');
+}
+
+constexpr std::size_t max_marcas = 3;
+constexpr qsizetype max_candidatos = 3;
+
+/// The candidates of one word in small letters, gathered in order of preference.
+class Candidatos {
+  public:
+    Candidatos(QString minusculas, bool maiuscula)
+        : m_(std::move(minusculas)), v_(m_), maiuscula_(maiuscula)
+    {
+        for (qsizetype i = 0; i < m_.size(); ++i)
+            if (const Familia* f = familia(m_[i]))
+                (m_[i] == f->base ? vogais_ : marcas_).push_back(i);
+    }
+
+    [[nodiscard]] bool valido() const { return !marcas_.empty() && marcas_.size() <= max_marcas; }
+
+    /// Another mark in place of one.
+    void trocar()
+    {
+        for (const qsizetype p : marcas_) {
+            for (const QChar c : familia(m_[p])->certas)
+                if (c != m_[p])
+                    tentar(p, c);
+        }
+    }
+
+    /// One mark taken off its vowel and put on another one.
+    void mudar()
+    {
+        for (const qsizetype p : marcas_) {
+            v_[p] = familia(m_[p])->base;
+            for (const qsizetype q : vogais_) {
+                // "à" is no stressed vowel; a tilde moves only as a tilde.
+                for (const QChar c : familia(m_[q])->certas)
+                    if (c != u'à' && til(c) == til(m_[p]))
+                        tentar(q, c);
+            }
+            v_[p] = m_[p];
+        }
+    }
+
+    /// One mark taken away, unless the accentuation asks for it there.
+    void tirar()
+    {
+        for (const qsizetype p : marcas_)
+            if (til(m_[p]) || (!acento_de_paroxitona(m_, p) && !acento_de_ditongo(m_, p)))
+                tentar(p, familia(m_[p])->base, agudo(m_[p]));
+    }
+
+    [[nodiscard]] bool vazio() const { return r_.isEmpty(); }
+
+    /// Two or three marks changed at once, each to any mark of its vowel or none.
+    void combinar()
+    {
+        if (marcas_.size() < 2)
+            return;
+        combinar_desde(0, 0, false);
+    }
+
+    /// The candidates with the word's capitals.
+    [[nodiscard]] QStringList resultado(QStringView modelo) const
+    {
+        QStringList r = r_;
+        // An infinitive without its "r" only when nothing else is found.
+        if (std::any_of(r.cbegin(), r.cend(),
+                        [](const QString& c) { return !infinitivo_sem_r(c); }))
+            r.removeIf([](const QString& c) { return infinitivo_sem_r(c); });
+        r = r.mid(0, max_candidatos);
+        const bool todas = modelo.size() > 1 && std::none_of(modelo.begin(), modelo.end(),
+                                                             [](QChar c) { return c.isLower(); });
+        for (QString& s : r) {
+            if (todas)
+                s = servicos::maiusculas_locale(s);
+            else if (maiuscula_)
+                s[0] = servicos::maiuscula_locale(s[0]);
+        }
+        return r;
+    }
+
+  private:
+    /// v_ with c at p, kept when the lists hold it; v_ is put back.
+    void tentar(qsizetype p, QChar c, bool tirou_agudo = false)
+    {
+        const QChar antes = v_[p];
+        v_[p] = c;
+        juntar(tirou_agudo);
+        v_[p] = antes;
+    }
+
+    void juntar(bool tirou_agudo)
+    {
+        if (r_.contains(v_))
+            return;
+        // A foreign name keeps its acute ("Ramón", "Sofía"): only a common word is reached so.
+        const regras::Presenca p = regras::presenca_na_lista(v_);
+        if (p == regras::Presenca::comum ||
+            (maiuscula_ && p == regras::Presenca::nome && !tirou_agudo))
+            r_ << v_;
+    }
+
+    void combinar_desde(std::size_t k, int mudadas, bool tirou_agudo)
+    {
+        if (k == marcas_.size()) {
+            if (mudadas >= 2)
+                juntar(tirou_agudo);
+            return;
+        }
+        const qsizetype p = marcas_[k];
+        const Familia& f = *familia(m_[p]);
+        combinar_desde(k + 1, mudadas, tirou_agudo);
+        v_[p] = f.base;
+        combinar_desde(k + 1, mudadas + 1, tirou_agudo || agudo(m_[p]));
+        for (const QChar c : f.certas)
+            if (c != m_[p]) {
+                v_[p] = c;
+                combinar_desde(k + 1, mudadas + 1, tirou_agudo);
+            }
+        v_[p] = m_[p];
+    }
+
+    QString m_;
+    QString v_;
+    bool maiuscula_ = false;
+    std::vector<qsizetype> marcas_;
+    std::vector<qsizetype> vogais_;
+    QStringList r_;
+};
+
+} // namespace
+
+bool vogal_marcada(QChar c)
+{
+    const QChar m = servicos::minuscula_locale(c);
+    const Familia* f = familia(m);
+    return f != nullptr && m != f->base;
+}
+
+QStringList palavras_por_acento(QStringView palavra)
+{
+    if (palavra.isEmpty())
+        return {};
+    Candidatos c(servicos::minusculas_locale(palavra), palavra[0].isUpper());
+    if (!c.valido())
+        return {};
+    c.trocar();
+    c.mudar();
+    c.tirar();
+    if (c.vazio())
+        c.combinar();
+    return c.resultado(palavra);
+}
+
+bool pronome_sem_consoante(QStringView w)
+{
+    return uma_de(w, {u"lo", u"la", u"los", u"las"});
+}
+
+bool pronome_depois_do_verbo(QStringView w)
+{
+    return pronome_enclitico(w) || pronome_sem_consoante(w) || uma_de(w, {u"no", u"na", u"nas"});
+}
+
+} // namespace analise
