@@ -86,12 +86,11 @@ bool acento_de_ditongo(QStringView m, qsizetype p)
     return aberto && std::any_of(m.begin(), m.begin() + p, vogal);
 }
 
-/// An infinitive that lost its "r" before a pronoun ("silenciá-lo", "fazê-lo"): the lists
-/// hold it, but a word standing alone is seldom one.
+/// An infinitive that lost its "r" before a pronoun ("silenciá-lo", "pará-lo"): the lists hold
+/// it, but a word standing alone is seldom one.
 bool infinitivo_sem_r(QStringView c)
 {
-    constexpr qsizetype curto = 4;
-    if (c.size() <= curto || !QStringView(u"áêô").contains(c.back()))
+    if (!QStringView(u"áêô").contains(c.back()))
         return false;
     QString v = c.toString();
     v.back() = familia(v.back())->base;
@@ -101,7 +100,11 @@ bool infinitivo_sem_r(QStringView c)
 constexpr std::size_t max_marcas = 3;
 constexpr qsizetype max_candidatos = 3;
 
-/// The candidates of one word in small letters, gathered in order of preference.
+/// How a candidate was reached, best first; a change of several marks counts each mark taken
+/// away after it.
+enum class Mudanca { troca, mudanca, retirada, varias };
+
+/// The candidates of one word in small letters.
 class Candidatos {
   public:
     Candidatos(QString minusculas, bool maiuscula)
@@ -120,7 +123,7 @@ class Candidatos {
         for (const qsizetype p : marcas_) {
             for (const QChar c : familia(m_[p])->certas)
                 if (c != m_[p])
-                    tentar(p, c);
+                    tentar(p, c, Mudanca::troca);
         }
     }
 
@@ -133,7 +136,7 @@ class Candidatos {
                 // "à" is no stressed vowel; a tilde moves only as a tilde.
                 for (const QChar c : familia(m_[q])->certas)
                     if (c != u'à' && til(c) == til(m_[p]))
-                        tentar(q, c);
+                        tentar(q, c, Mudanca::mudanca);
             }
             v_[p] = m_[p];
         }
@@ -144,76 +147,92 @@ class Candidatos {
     {
         for (const qsizetype p : marcas_)
             if (til(m_[p]) || (!acento_de_paroxitona(m_, p) && !acento_de_ditongo(m_, p)))
-                tentar(p, familia(m_[p])->base, agudo(m_[p]));
+                tentar(p, familia(m_[p])->base, Mudanca::retirada, agudo(m_[p]));
     }
 
-    [[nodiscard]] bool vazio() const { return r_.isEmpty(); }
+    [[nodiscard]] bool vazio() const { return r_.empty(); }
 
     /// Two or three marks changed at once, each to any mark of its vowel or none.
     void combinar()
     {
-        if (marcas_.size() < 2)
-            return;
-        combinar_desde(0, 0, false);
+        if (marcas_.size() >= 2)
+            combinar_desde(0, 0, 0, false);
     }
 
-    /// The candidates with the word's capitals.
+    /// The candidates, best first, with the word's capitals.
     [[nodiscard]] QStringList resultado(QStringView modelo) const
     {
-        QStringList r = r_;
-        // An infinitive without its "r" only when nothing else is found.
-        if (std::any_of(r.cbegin(), r.cend(),
-                        [](const QString& c) { return !infinitivo_sem_r(c); }))
-            r.removeIf([](const QString& c) { return infinitivo_sem_r(c); });
-        r = r.mid(0, max_candidatos);
+        std::vector<Candidato> c = r_;
+        std::stable_sort(c.begin(), c.end(),
+                         [](const Candidato& a, const Candidato& b) { return a.ordem < b.ordem; });
+        // An infinitive without its "r" only in the mark's own place ("estâ": "está"), or when
+        // nothing else is found ("pára": "para", not "pará").
+        const auto fraco = [](const Candidato& k) {
+            return k.ordem != 0 && infinitivo_sem_r(k.palavra);
+        };
+        const bool outros =
+            std::any_of(c.begin(), c.end(), [&](const Candidato& k) { return !fraco(k); });
         const bool todas = modelo.size() > 1 && std::none_of(modelo.begin(), modelo.end(),
-                                                             [](QChar c) { return c.isLower(); });
-        for (QString& s : r) {
+                                                             [](QChar x) { return x.isLower(); });
+        QStringList r;
+        for (const Candidato& k : c) {
+            if (r.size() == max_candidatos)
+                break;
+            if (outros && fraco(k))
+                continue;
+            QString s = k.palavra;
             if (todas)
                 s = servicos::maiusculas_locale(s);
             else if (maiuscula_)
                 s[0] = servicos::maiuscula_locale(s[0]);
+            r << s;
         }
         return r;
     }
 
   private:
+    struct Candidato {
+        QString palavra;
+        int ordem = 0;
+    };
+
     /// v_ with c at p, kept when the lists hold it; v_ is put back.
-    void tentar(qsizetype p, QChar c, bool tirou_agudo = false)
+    void tentar(qsizetype p, QChar c, Mudanca m, bool tirou_agudo = false)
     {
         const QChar antes = v_[p];
         v_[p] = c;
-        juntar(tirou_agudo);
+        juntar(static_cast<int>(m), tirou_agudo);
         v_[p] = antes;
     }
 
-    void juntar(bool tirou_agudo)
+    void juntar(int ordem, bool tirou_agudo)
     {
-        if (r_.contains(v_))
+        if (std::any_of(r_.begin(), r_.end(),
+                        [this](const Candidato& k) { return k.palavra == v_; }))
             return;
         // A foreign name keeps its acute ("Ramón", "Sofía"): only a common word is reached so.
         const regras::Presenca p = regras::presenca_na_lista(v_);
         if (p == regras::Presenca::comum ||
             (maiuscula_ && p == regras::Presenca::nome && !tirou_agudo))
-            r_ << v_;
+            r_.push_back({v_, ordem});
     }
 
-    void combinar_desde(std::size_t k, int mudadas, bool tirou_agudo)
+    void combinar_desde(std::size_t k, int mudadas, int tiradas, bool tirou_agudo)
     {
         if (k == marcas_.size()) {
             if (mudadas >= 2)
-                juntar(tirou_agudo);
+                juntar(static_cast<int>(Mudanca::varias) + tiradas, tirou_agudo);
             return;
         }
         const qsizetype p = marcas_[k];
         const Familia& f = *familia(m_[p]);
-        combinar_desde(k + 1, mudadas, tirou_agudo);
+        combinar_desde(k + 1, mudadas, tiradas, tirou_agudo);
         v_[p] = f.base;
-        combinar_desde(k + 1, mudadas + 1, tirou_agudo || agudo(m_[p]));
+        combinar_desde(k + 1, mudadas + 1, tiradas + 1, tirou_agudo || agudo(m_[p]));
         for (const QChar c : f.certas)
             if (c != m_[p]) {
                 v_[p] = c;
-                combinar_desde(k + 1, mudadas + 1, tirou_agudo);
+                combinar_desde(k + 1, mudadas + 1, tiradas, tirou_agudo);
             }
         v_[p] = m_[p];
     }
@@ -223,7 +242,7 @@ class Candidatos {
     bool maiuscula_ = false;
     std::vector<qsizetype> marcas_;
     std::vector<qsizetype> vogais_;
-    QStringList r_;
+    std::vector<Candidato> r_;
 };
 
 } // namespace

@@ -28,14 +28,16 @@ constexpr std::array<QStringView, 37> cardinais{
 constexpr std::array<QStringView, 8> centenas{u"duz",   u"trez",  u"quatroc", u"quinh",
                                               u"seisc", u"setec", u"oitoc",   u"novec"};
 
-// The ordinals: stem, then "-o", "-a", "-os" or "-as".
-constexpr std::array<QStringView, 30> ordinais{
-    u"primeir",       u"segund",          u"terceir",      u"quart",        u"quint",
-    u"sext",          u"sétim",           u"oitav",        u"non",          u"décim",
-    u"vigésim",       u"trigésim",        u"quadragésim",  u"quinquagésim", u"sexagésim",
-    u"septuagésim",   u"octogésim",       u"nonagésim",    u"centésim",     u"ducentésim",
-    u"trecentésim",   u"quadringentésim", u"quingentésim", u"sexcentésim",  u"septingentésim",
-    u"octingentésim", u"nongentésim",     u"milésim",      u"milionésim",   u"bilionésim"};
+// The ordinals: stem, then "-o", "-a", "-os" or "-as"; both spellings of the hundreds where
+// the language has two.
+constexpr std::array<QStringView, 34> ordinais{
+    u"primeir",       u"segund",         u"terceir",         u"quart",         u"quint",
+    u"sext",          u"sétim",          u"oitav",           u"non",           u"décim",
+    u"vigésim",       u"trigésim",       u"quadragésim",     u"quinquagésim",  u"sexagésim",
+    u"septuagésim",   u"octogésim",      u"nonagésim",       u"centésim",      u"ducentésim",
+    u"tricentésim",   u"trecentésim",    u"quadringentésim", u"quingentésim",  u"seiscentésim",
+    u"sexcentésim",   u"septingentésim", u"setingentésim",   u"octingentésim", u"nongentésim",
+    u"noningentésim", u"milésim",        u"milionésim",      u"bilionésim"};
 
 // Spellings of one sound, taken in either direction, after accents and cedillas are folded
 // ("ç" is "c" then).
@@ -104,8 +106,12 @@ bool mesmo_som(QStringView a, QStringView b)
     return false;
 }
 
-/// True when the word (folded) is the number word (folded) with one slip.
-bool uma_troca(QStringView w, QStringView n)
+/// How far a slip is from the number word: a sound spelt another way or a doubled letter
+/// doubled or not, then two letters swapped, then any other letter.
+enum class Deslize { som, troca, letra, nenhum };
+
+/// The slip that makes the number word (folded) the word (folded).
+Deslize uma_troca(QStringView w, QStringView n)
 {
     qsizetype i = 0;
     while (i < w.size() && i < n.size() && w[i] == n[i])
@@ -119,18 +125,23 @@ bool uma_troca(QStringView w, QStringView n)
     const QStringView a = w.sliced(i, fw - i);
     const QStringView b = n.sliced(i, fn - i);
     const bool curto = n.size() <= comprimento_curto;
+    const auto ou_letra = [curto](bool som) {
+        return som ? Deslize::som : curto ? Deslize::nenhum : Deslize::letra;
+    };
     if (a.size() == 1 && b.size() == 1)
-        return !curto || mesmo_som(a[0], b[0]);
-    if (a.size() == 1 && b.isEmpty()) {
-        const bool dobrada = (i > 0 && w[i - 1] == a[0]) || (i + 1 < w.size() && w[i + 1] == a[0]);
-        return dobrada || !curto;
-    }
+        return ou_letra(mesmo_som(a[0], b[0]));
+    if (a.size() == 1 && b.isEmpty())
+        return ou_letra((i > 0 && w[i - 1] == a[0]) || (i + 1 < w.size() && w[i + 1] == a[0]));
     // A letter dropped leaves at least three.
-    if (a.isEmpty() && b.size() == 1)
-        return n.size() > comprimento_minimo;
+    if (a.isEmpty() && b.size() == 1) {
+        if (n.size() <= comprimento_minimo)
+            return Deslize::nenhum;
+        const bool dobrada = (i > 0 && n[i - 1] == b[0]) || (i + 1 < n.size() && n[i + 1] == b[0]);
+        return dobrada ? Deslize::som : Deslize::letra;
+    }
     if (a.size() == 2 && b.size() == 2 && a[0] == b[1] && a[1] == b[0])
-        return true;
-    return mesmo_som(a, b);
+        return Deslize::troca;
+    return mesmo_som(a, b) ? Deslize::som : Deslize::nenhum;
 }
 
 } // namespace
@@ -157,11 +168,20 @@ QStringList numerais_proximos(QStringView palavra)
         return {};
     const QString w = dobrar(palavra);
     QStringList r;
+    Deslize melhor = Deslize::nenhum;
     for (const Numeral& n : numerais()) {
         if (n.dobrada == w)
             return {};
         const qsizetype d = w.size() - n.dobrada.size();
-        if (d >= -1 && d <= 1 && uma_troca(w, n.dobrada) && !r.contains(n.forma))
+        if (d < -1 || d > 1)
+            continue;
+        // The closest slips only: "trez" is "três", not "treze".
+        const Deslize e = uma_troca(w, n.dobrada);
+        if (e < melhor) {
+            melhor = e;
+            r.clear();
+        }
+        if (e == melhor && e != Deslize::nenhum && !r.contains(n.forma))
             r << n.forma;
     }
     return r;
