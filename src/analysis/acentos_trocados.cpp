@@ -1,6 +1,7 @@
 #include "analysis/acentos_trocados.h"
 
 #include "analysis/construcoes_interno.h"
+#include "analysis/memoria_palavras.h"
 #include "rules/lista_palavras.h"
 #include "services/funcoes_texto.h"
 
@@ -28,13 +29,31 @@ constexpr std::array<Familia, 5> familias{{
     {u'u', u"ú", u"úùûü"},
 }};
 
+constexpr int latin1 = 0x100;
+
+/// For each character of Latin-1, the index of its vowel's family, -1 for any other; marked
+/// capitals too (a Latin-1 capital is its small letter less 0x20).
+constexpr std::array<signed char, latin1> indice_familias = [] {
+    std::array<signed char, latin1> t{};
+    t.fill(-1);
+    for (std::size_t i = 0; i < familias.size(); ++i) {
+        const auto k = static_cast<signed char>(i);
+        t[familias[i].base.unicode()] = k;
+        const QStringView todas = familias[i].todas;
+        for (qsizetype j = 0; j < todas.size(); ++j) {
+            t[todas[j].unicode()] = k;
+            t[todas[j].unicode() - 0x20] = k;
+        }
+    }
+    return t;
+}();
+
 /// The family of a small vowel, marked or not; null for any other letter.
 const Familia* familia(QChar c)
 {
-    for (const Familia& f : familias)
-        if (c == f.base || f.todas.contains(c))
-            return &f;
-    return nullptr;
+    if (c.unicode() >= latin1 || indice_familias[c.unicode()] < 0)
+        return nullptr;
+    return &familias[static_cast<std::size_t>(indice_familias[c.unicode()])];
 }
 
 bool agudo(QChar c)
@@ -98,6 +117,7 @@ bool infinitivo_sem_r(QStringView c)
 }
 
 constexpr std::size_t max_marcas = 3;
+constexpr std::size_t tamanho_memoria = 256;
 constexpr qsizetype max_candidatos = 3;
 
 /// How a candidate was reached, best first; a change of several marks counts each mark taken
@@ -249,24 +269,28 @@ class Candidatos {
 
 bool vogal_marcada(QChar c)
 {
-    const QChar m = servicos::minuscula_locale(c);
-    const Familia* f = familia(m);
-    return f != nullptr && m != f->base;
+    return c.unicode() >= 0xc0 && c.unicode() < latin1 && indice_familias[c.unicode()] >= 0;
 }
 
 QStringList palavras_por_acento(QStringView palavra)
 {
     if (palavra.isEmpty())
         return {};
+    thread_local MemoriaPalavras<tamanho_memoria> memoria;
+    if (const QStringList* r = memoria.procurar(palavra))
+        return *r;
     Candidatos c(servicos::minusculas_locale(palavra), palavra[0].isUpper());
-    if (!c.valido())
-        return {};
-    c.trocar();
-    c.mudar();
-    c.tirar();
-    if (c.vazio())
-        c.combinar();
-    return c.resultado(palavra);
+    QStringList r;
+    if (c.valido()) {
+        c.trocar();
+        c.mudar();
+        c.tirar();
+        if (c.vazio())
+            c.combinar();
+        r = c.resultado(palavra);
+    }
+    memoria.guardar(palavra, r);
+    return r;
 }
 
 bool pronome_sem_consoante(QStringView w)

@@ -26,6 +26,32 @@ constexpr QStringView sinais_fecho = u")]}\u00bb\u201d\u2019";
 // The letters Portuguese never writes but in a few loans, once lowered.
 constexpr QStringView letras = u"àèìòùäöë";
 
+/// True for one of the eight letters, in either case.
+bool letra_estranha(QChar c)
+{
+    switch (c.unicode()) {
+    case u'à':
+    case u'è':
+    case u'ì':
+    case u'ò':
+    case u'ù':
+    case u'ä':
+    case u'ö':
+    case u'ë':
+    case u'À':
+    case u'È':
+    case u'Ì':
+    case u'Ò':
+    case u'Ù':
+    case u'Ä':
+    case u'Ö':
+    case u'Ë':
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The word around the 1-based position a, without the brackets and quotes around it.
 servicos::PalavraNaPosicao sem_sinais_em_volta(const QString& t, qsizetype a)
 {
@@ -73,11 +99,12 @@ bool letra_de_palavra(QChar c)
 /// One word (hyphens inside) at the 1-based inicio holding a Portuguese accent: each part no
 /// list holds that another accent makes a known word.
 void verificar_acentos(const EntradaDetector& e, RelatorErros& relator, QStringView w,
-                       qsizetype inicio, const QString& tipo)
+                       qsizetype inicio)
 {
     if (regras::palavra_da_lista(w))
         return;
-    const QList<QStringView> partes = w.split(u'-');
+    const bool composta = std::find(w.begin(), w.end(), u'-') != w.end();
+    const QList<QStringView> partes = composta ? w.split(u'-') : QList<QStringView>{w};
     qsizetype desvio = 0;
     for (qsizetype n = 0; n < partes.size(); ++n) {
         const QStringView p = partes[n];
@@ -89,16 +116,18 @@ void verificar_acentos(const EntradaDetector& e, RelatorErros& relator, QStringV
             continue;
         if (p.size() < 2 || std::none_of(p.begin(), p.end(), vogal_marcada) ||
             std::any_of(p.begin(), p.end(), [](QChar c) { return c.isDigit(); }) ||
-            regras::palavra_da_lista(p) || regras::palavra_inglesa(p))
+            (partes.size() > 1 && regras::palavra_da_lista(p)) || regras::palavra_inglesa(p))
+            continue;
+        // A rule may have reported the word already ("alguêm").
+        const QString erro = p.toString();
+        if (relator.erro_ja_registado(e.nr_linha, static_cast<int>(posicao), erro))
             continue;
         const QStringList sugestoes = palavras_por_acento(p);
-        if (sugestoes.isEmpty())
+        if (sugestoes.isEmpty() || regras::excepcao_contexto(erro, e.texto, posicao))
             continue;
-        const QString erro = p.toString();
-        if (relator.erro_ja_registado(e.nr_linha, static_cast<int>(posicao), erro) ||
-            regras::excepcao_contexto(erro, e.texto, posicao))
-            continue;
-        apoio::reportar(e.nr_linha, relator, posicao, tipo, erro, sugestoes.join(u", "_s));
+        apoio::reportar(e.nr_linha, relator, posicao,
+                        apoio::texto(textos::txt_tipo_acentos_percentagens), erro,
+                        sugestoes.join(u", "_s));
     }
 }
 
@@ -107,7 +136,6 @@ void verificar_acentos(const EntradaDetector& e, RelatorErros& relator, QStringV
 void procurar_acentos_trocados(const EntradaDetector& e, RelatorErros& relator)
 {
     const QString& t = e.texto;
-    QString tipo;
     for (qsizetype i = 0; i < t.size(); ++i) {
         if (t[i].unicode() < 0xc0 || !vogal_marcada(t[i]))
             continue;
@@ -123,12 +151,12 @@ void procurar_acentos_trocados(const EntradaDetector& e, RelatorErros& relator)
             ++fim;
         const QStringView w = QStringView(t).sliced(inicio, fim - inicio);
         i = fim;
-        if (std::any_of(w.begin(), w.end(),
-                        [](QChar c) { return letras.contains(servicos::minuscula_locale(c)); }))
+        // One letter ("é", "à") is the tables' business.
+        if (w.size() < 2 || std::any_of(w.begin(), w.end(), [](QChar c) {
+                return c.unicode() >= 0xc0 && letra_estranha(c);
+            }))
             continue;
-        if (tipo.isEmpty())
-            tipo = apoio::texto(textos::txt_tipo_acentos_percentagens);
-        verificar_acentos(e, relator, w, inicio + 1, tipo);
+        verificar_acentos(e, relator, w, inicio + 1);
     }
 }
 
@@ -148,10 +176,9 @@ void procurar_acentos(const EntradaDetector& e, RelatorErros& relator)
         whitelist_acentos(l);
         return l;
     }();
-    // Lowering keeps ASCII as it is: a text with none of the letters once lowered is passed over.
-    if (std::none_of(e.texto.cbegin(), e.texto.cend(), [](QChar c) {
-            return c.unicode() >= 0x80 && letras.contains(servicos::minuscula_locale(c));
-        }))
+    // A text with none of the eight letters is passed over.
+    if (std::none_of(e.texto.cbegin(), e.texto.cend(),
+                     [](QChar c) { return c.unicode() >= 0xc0 && letra_estranha(c); }))
         return;
     const QString t = servicos::minusculas_locale(e.texto);
     const QString tipo = apoio::texto(textos::txt_tipo_acentos_percentagens);

@@ -1,5 +1,6 @@
 #include "analysis/numerais_escritos.h"
 
+#include "analysis/memoria_palavras.h"
 #include "services/funcoes_texto.h"
 
 #include <QString>
@@ -62,6 +63,7 @@ constexpr std::array<std::pair<QChar, QChar>, 7> letras_som{{{u's', u'z'},
 
 constexpr qsizetype comprimento_minimo = 3;
 constexpr qsizetype comprimento_curto = 4;
+constexpr std::size_t tamanho_memoria = 256;
 
 /// Small letters without accents or cedilla.
 QString dobrar(QStringView w)
@@ -144,6 +146,30 @@ Deslize uma_troca(QStringView w, QStringView n)
     return mesmo_som(a, b) ? Deslize::som : Deslize::nenhum;
 }
 
+/// The closest number words, no memory.
+QStringList procurar_numerais(QStringView palavra)
+{
+    const QString w = dobrar(palavra);
+    QStringList r;
+    Deslize melhor = Deslize::nenhum;
+    for (const Numeral& n : numerais()) {
+        if (n.dobrada == w)
+            return {};
+        const qsizetype d = w.size() - n.dobrada.size();
+        if (d < -1 || d > 1)
+            continue;
+        // The closest slips only: "trez" is "três", not "treze".
+        const Deslize e = uma_troca(w, n.dobrada);
+        if (e < melhor) {
+            melhor = e;
+            r.clear();
+        }
+        if (e == melhor && e != Deslize::nenhum && !r.contains(n.forma))
+            r << n.forma;
+    }
+    return r;
+}
+
 } // namespace
 
 const QStringList& formas_numerais()
@@ -166,24 +192,11 @@ QStringList numerais_proximos(QStringView palavra)
 {
     if (palavra.size() < comprimento_minimo)
         return {};
-    const QString w = dobrar(palavra);
-    QStringList r;
-    Deslize melhor = Deslize::nenhum;
-    for (const Numeral& n : numerais()) {
-        if (n.dobrada == w)
-            return {};
-        const qsizetype d = w.size() - n.dobrada.size();
-        if (d < -1 || d > 1)
-            continue;
-        // The closest slips only: "trez" is "três", not "treze".
-        const Deslize e = uma_troca(w, n.dobrada);
-        if (e < melhor) {
-            melhor = e;
-            r.clear();
-        }
-        if (e == melhor && e != Deslize::nenhum && !r.contains(n.forma))
-            r << n.forma;
-    }
+    thread_local MemoriaPalavras<tamanho_memoria> memoria;
+    if (const QStringList* r = memoria.procurar(palavra))
+        return *r;
+    QStringList r = procurar_numerais(palavra);
+    memoria.guardar(palavra, r);
     return r;
 }
 
