@@ -118,6 +118,7 @@ bool infinitivo_sem_r(QStringView c)
 
 constexpr std::size_t max_marcas = 3;
 constexpr std::size_t tamanho_memoria = 256;
+constexpr qsizetype comprimento_nome = 5;
 constexpr qsizetype max_candidatos = 3;
 
 /// How a candidate was reached, best first; a change of several marks counts each mark taken
@@ -127,8 +128,8 @@ enum class Mudanca { troca, mudanca, retirada, varias };
 /// The candidates of one word in small letters.
 class Candidatos {
   public:
-    Candidatos(QString minusculas, bool maiuscula)
-        : m_(std::move(minusculas)), v_(m_), maiuscula_(maiuscula)
+    Candidatos(QString minusculas, bool maiuscula, bool nome)
+        : m_(std::move(minusculas)), v_(m_), maiuscula_(maiuscula), nome_(nome)
     {
         for (qsizetype i = 0; i < m_.size(); ++i)
             if (const Familia* f = familia(m_[i]))
@@ -232,7 +233,7 @@ class Candidatos {
             return;
         // A foreign name keeps its acute ("Ramón", "Sofía"): only a common word is reached so.
         const regras::Presenca p = regras::presenca_na_lista(v_);
-        if (p == regras::Presenca::comum ||
+        if ((p == regras::Presenca::comum && !nome_) ||
             (maiuscula_ && p == regras::Presenca::nome && !tirou_agudo))
             r_.push_back({v_, ordem});
     }
@@ -260,6 +261,7 @@ class Candidatos {
     QString m_;
     QString v_;
     bool maiuscula_ = false;
+    bool nome_ = false;
     std::vector<qsizetype> marcas_;
     std::vector<qsizetype> vogais_;
     std::vector<Candidato> r_;
@@ -272,14 +274,24 @@ bool vogal_marcada(QChar c)
     return c.unicode() >= 0xc0 && c.unicode() < latin1 && indice_familias[c.unicode()] >= 0;
 }
 
-QStringList palavras_por_acento(QStringView palavra)
+QStringList palavras_por_acento(QStringView palavra, Maiuscula maiuscula)
 {
     if (palavra.isEmpty())
         return {};
+    const bool capital = palavra[0].isUpper();
+    const bool todas = capital && std::none_of(palavra.begin(), palavra.end(),
+                                               [](QChar x) { return x.isLower(); });
+    // Inside a sentence a short capitalised word is a name ("o Tó" is no "tô"); a longer one
+    // may be a noun of a title ("o Ministêrio").
+    const bool nome =
+        capital && !todas && palavra.size() < comprimento_nome && maiuscula == Maiuscula::de_nome;
+    // A name and a sentence's first word are kept apart: the same letters give other words.
     thread_local MemoriaPalavras<tamanho_memoria> memoria;
-    if (const QStringList* r = memoria.procurar(palavra))
+    thread_local MemoriaPalavras<tamanho_memoria> memoria_nomes;
+    MemoriaPalavras<tamanho_memoria>& m = nome ? memoria_nomes : memoria;
+    if (const QStringList* r = m.procurar(palavra))
         return *r;
-    Candidatos c(servicos::minusculas_locale(palavra), palavra[0].isUpper());
+    Candidatos c(servicos::minusculas_locale(palavra), capital, nome);
     QStringList r;
     if (c.valido()) {
         c.trocar();
@@ -289,7 +301,7 @@ QStringList palavras_por_acento(QStringView palavra)
             c.combinar();
         r = c.resultado(palavra);
     }
-    memoria.guardar(palavra, r);
+    m.guardar(palavra, r);
     return r;
 }
 

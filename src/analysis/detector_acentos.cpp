@@ -68,6 +68,41 @@ servicos::PalavraNaPosicao sem_sinais_em_volta(const QString& t, qsizetype a)
     return palavra;
 }
 
+/// What the capital of the word at the 0-based i stands for: a sentence starts at the
+/// subtitle's start, after a dialogue dash, after ".", ":", "!", "?" or "…", and after a full
+/// stop or colon the detector's text has blanked (two blanks, or one before a line break);
+/// elsewhere a capital makes a name.
+Maiuscula leitura_maiuscula(QStringView t, qsizetype i)
+{
+    constexpr QStringView fins_frase = u".:!?\u2026";
+    constexpr QStringView travessoes = u"-\u2013\u2014";
+    const auto brancos_antes = [t](qsizetype& k) {
+        qsizetype n = 0;
+        for (; k > 0 && t[k - 1] == u' '; --k)
+            ++n;
+        return n;
+    };
+    qsizetype k = i;
+    while (k > 0 && sinais_abertura.contains(t[k - 1]))
+        --k;
+    const qsizetype brancos = brancos_antes(k);
+    if (k == 0)
+        return Maiuscula::de_frase;
+    const QChar c = t[k - 1];
+    if (travessoes.contains(c)) {
+        qsizetype j = k - 1;
+        brancos_antes(j);
+        return j == 0 || t[j - 1] == u'|' ? Maiuscula::de_frase : Maiuscula::de_nome;
+    }
+    if (c == u'|') {
+        qsizetype j = k - 1;
+        const qsizetype antes = brancos_antes(j);
+        return j == 0 || antes > 0 || fins_frase.contains(t[j - 1]) ? Maiuscula::de_frase
+                                                                    : Maiuscula::de_nome;
+    }
+    return fins_frase.contains(c) || brancos >= 2 ? Maiuscula::de_frase : Maiuscula::de_nome;
+}
+
 /// The word with each part that no list holds changed to the first word its accents give;
 /// empty when a part gives none.
 QString sugestao_conhecida(const QString& w)
@@ -122,7 +157,8 @@ void verificar_acentos(const EntradaDetector& e, RelatorErros& relator, QStringV
         const QString erro = p.toString();
         if (relator.erro_ja_registado(e.nr_linha, static_cast<int>(posicao), erro))
             continue;
-        const QStringList sugestoes = palavras_por_acento(p);
+        const QStringList sugestoes = palavras_por_acento(
+            p, n == 0 ? leitura_maiuscula(e.texto, inicio - 1) : Maiuscula::de_nome);
         if (sugestoes.isEmpty() || regras::excepcao_contexto(erro, e.texto, posicao))
             continue;
         apoio::reportar(e.nr_linha, relator, posicao,

@@ -164,7 +164,7 @@ void verificar_palavra(const EntradaDetector& e, RelatorErros& relator, QStringV
     else {
         // A word with an accent may carry the wrong one, a name too ("Amêlia").
         if (o.construcoes_acentos && tem_marca(w)) {
-            sugestoes = palavras_por_acento(w);
+            sugestoes = palavras_por_acento(w, nome ? Maiuscula::de_nome : Maiuscula::de_frase);
             tipo = textos::txt_tipo_acento_c;
         }
         if (sugestoes.isEmpty() && o.construcoes_acentos && !nome) {

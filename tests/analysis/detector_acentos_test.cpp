@@ -65,6 +65,16 @@ TEST(Acentos, AcentoQueFazUmaPalavraConhecida)
             {"verbo antes de -lo", u"Ele fê-lo e trá-la."_s, {}},
             {"plural que pede o acento", u"Os píxeis e os pixéis."_s, {}},
             {"nome estrangeiro", u"O Ramón e a Sofía."_s, {}},
+            {"alcunha a meio da frase", u"Olá, Tó! Vi o Tó e o|Tó."_s, {}},
+            {"início de frase depois de ponto", u"Sim. Vé esta."_s, {{6, u"Vé"_s, u"Vê"_s}}},
+            {"ponto já apagado", u"Sim  Vé esta "_s, {{6, u"Vé"_s, u"Vê"_s}}},
+            {"início de frase noutra linha", u"Sim.|Vé esta."_s, {{6, u"Vé"_s, u"Vê"_s}}},
+            {"início de frase depois de travessão",
+             u"- Vé esta!|- Vé!"_s,
+             {{3, u"Vé"_s, u"Vê"_s}, {14, u"Vé"_s, u"Vê"_s}}},
+            {"nome de instituição",
+             u"O Ministêrio fechou."_s,
+             {{3, u"Ministêrio"_s, u"Ministério"_s}}},
             {"sem palavra conhecida", u"Um xptó."_s, {}},
         });
 }
