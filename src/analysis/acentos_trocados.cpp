@@ -66,10 +66,11 @@ bool til(QChar c)
     return c == u'ã' || c == u'õ';
 }
 
-// Endings of a plural whose last syllable but one keeps an accent ("píxeis", "fósseis", from
-// "-el" and "-il"): the lists often lack such a plural, and without the accent it reads as
-// another word, so taking the accent away is no correction.
-constexpr std::array<QStringView, 2> fins_paroxitona{u"eis", u"ei"};
+// Endings after which a paroxytone takes its accent by rule ("píxeis", "ténis", "açúcar"):
+// without it the word is stressed on its last syllable, another word.
+constexpr std::array<QStringView, 18> fins_paroxitona{u"eis", u"ei", u"ons", u"om", u"uns", u"um",
+                                                      u"ãos", u"ão", u"ãs",  u"ã",  u"is",  u"us",
+                                                      u"ps",  u"i",  u"l",   u"n",  u"r",   u"x"};
 
 bool vogal(QChar c)
 {
@@ -94,15 +95,13 @@ bool acento_de_paroxitona(QStringView m, qsizetype p)
     return grupos == 1;
 }
 
-/// True when the mark at p opens the final diphthong of a word of more than one syllable
-/// ("papéis", "pixéis", "chapéus", "heróis"): without it the diphthong closes, another word.
+/// True when the mark at p opens a final diphthong that keeps it ("papéis", "pixéis", "céu",
+/// "heróis"): without it the diphthong closes, another word.
 bool acento_de_ditongo(QStringView m, qsizetype p)
 {
     const QStringView resto = m.sliced(p + 1);
-    const bool aberto =
-        (m[p] == u'é' && (resto == u"i" || resto == u"is" || resto == u"u" || resto == u"us")) ||
-        (m[p] == u'ó' && (resto == u"i" || resto == u"is"));
-    return aberto && std::any_of(m.begin(), m.begin() + p, vogal);
+    return (m[p] == u'é' && (resto == u"i" || resto == u"is" || resto == u"u" || resto == u"us")) ||
+           (m[p] == u'ó' && (resto == u"i" || resto == u"is"));
 }
 
 /// An infinitive that lost its "r" before a pronoun ("silenciá-lo", "pará-lo"): the lists hold
@@ -163,12 +162,22 @@ class Candidatos {
         }
     }
 
-    /// One mark taken away, unless the accentuation asks for it there.
+    /// One mark taken away. Where the accentuation asks for the mark, the word without it is
+    /// another word, and the accented one may be a word the lists lack ("píxeis" beside
+    /// "pixeis"): taken away only when the word it leaves is a frequent one ("Ganhéi").
     void tirar()
     {
-        for (const qsizetype p : marcas_)
-            if (til(m_[p]) || (!acento_de_paroxitona(m_, p) && !acento_de_ditongo(m_, p)))
-                tentar(p, familia(m_[p])->base, Mudanca::retirada, agudo(m_[p]));
+        for (const qsizetype p : marcas_) {
+            const QChar base = familia(m_[p])->base;
+            if (!til(m_[p]) && (acento_de_paroxitona(m_, p) || acento_de_ditongo(m_, p))) {
+                v_[p] = base;
+                const bool frequente = regras::palavra_frequente(v_);
+                v_[p] = m_[p];
+                if (!frequente)
+                    continue;
+            }
+            tentar(p, base, Mudanca::retirada, agudo(m_[p]));
+        }
     }
 
     [[nodiscard]] bool vazio() const { return r_.empty(); }
