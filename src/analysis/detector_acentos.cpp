@@ -1,6 +1,7 @@
 // The accent detector: words with a grave accent, diaeresis or other accent Portuguese
 // does not write, outside the whitelists; and words with a Portuguese accent that no list
-// holds but that another accent makes a known word.
+// holds but that another accent makes a known word (reported as a wrong accent, as the
+// construction pass and the accent tables do).
 
 #include "analysis/acentos_trocados.h"
 #include "analysis/detectores.h"
@@ -10,6 +11,7 @@
 #include "rules/lista_palavras.h"
 #include "services/funcoes_texto.h"
 #include "textos/analise.h"
+#include "textos/regras.h"
 
 #include <algorithm>
 
@@ -161,8 +163,7 @@ void verificar_acentos(const EntradaDetector& e, RelatorErros& relator, QStringV
             p, n == 0 ? leitura_maiuscula(e.texto, inicio - 1) : Maiuscula::de_nome);
         if (sugestoes.isEmpty() || regras::excepcao_contexto(erro, e.texto, posicao))
             continue;
-        apoio::reportar(e.nr_linha, relator, posicao,
-                        apoio::texto(textos::txt_tipo_acentos_percentagens), erro,
+        apoio::reportar(e.nr_linha, relator, posicao, apoio::texto(textos::txt_tipo_acento_c), erro,
                         sugestoes.join(u", "_s));
     }
 }
