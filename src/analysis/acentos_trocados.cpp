@@ -104,6 +104,14 @@ bool acento_de_ditongo(QStringView m, qsizetype p)
            (m[p] == u'ó' && (resto == u"i" || resto == u"is"));
 }
 
+/// True when the mark at p is the last letter, or the last but an "s", on "a", "e" or "o": an
+/// oxytone's accent, which such a word keeps ("Tó", "Lilá", "Zés").
+bool acento_de_oxitona(QStringView m, qsizetype p)
+{
+    const QStringView resto = m.sliced(p + 1);
+    return QStringView(u"áéóâêô").contains(m[p]) && (resto.isEmpty() || resto == u"s");
+}
+
 /// An infinitive that lost its "r" before a pronoun ("silenciá-lo", "pará-lo"): the lists hold
 /// it, but a word standing alone is seldom one.
 bool infinitivo_sem_r(QStringView c)
@@ -164,10 +172,13 @@ class Candidatos {
 
     /// One mark taken away. Where the accentuation asks for the mark, the word without it is
     /// another word, and the accented one may be a word the lists lack ("píxeis" beside
-    /// "pixeis"): taken away only when the word it leaves is a frequent one ("Ganhéi").
+    /// "pixeis"): taken away only when the word it leaves is a frequent one ("Ganhéi"). A
+    /// capitalised word keeps an oxytone's accent: a name or a nickname ("Tó, anda").
     void tirar()
     {
         for (const qsizetype p : marcas_) {
+            if (maiuscula_ && acento_de_oxitona(m_, p))
+                continue;
             const QChar base = familia(m_[p])->base;
             if (!til(m_[p]) && (acento_de_paroxitona(m_, p) || acento_de_ditongo(m_, p))) {
                 v_[p] = base;
