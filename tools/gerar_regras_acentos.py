@@ -15,14 +15,26 @@ and a reviewed list of bare forms that are rare words of their own ("manha", "am
 A word in capitals often loses its accent: a noun of the European list written in capitals
 without its marks, where the bare form is only a finite form of a verb that dialogue seldom
 uses ("PAGINA", "CAPITULO"), gives a rule that keeps its capitals, so it matches only a word in
-capitals; the bare forms of frequent verbs ("CONTINUA", "BEBE") are left out."""
+capitals; the bare forms of frequent verbs ("CONTINUA", "BEBE") are left out.
+Then the accents the 1990 agreement took away (Base IX), as the Brazilian word list still
+writes them: the acute of the open diphthongs "éi" and "ói" when a syllable follows ("idéia",
+"jóia", "heróico"), the circumflex of "ôo" ("vôo", "enjôo") and of "êem" ("lêem"); a word of
+that list the European one lacks gives a rule when the European list holds it without the
+accent. Errors of the other tables are left to them."""
+import glob
 import os
+import re
 import unicodedata
 from gerar_regras_ocr import PALAVRAS as FREQUENTES
 from regras_comum import (PASTA_TABELAS, dicionario, escrever_tabela, lista_palavras_pt,
                           palavra_conhecida)
 
 TIPO = "txt_tipo_falta_acento"
+TIPO_ERRADO = "txt_tipo_acento_c"
+
+# The accents the 1990 agreement took away: the open diphthong of a paroxytone (a syllable
+# follows it), "ôo" and a final "êem".
+ACENTOS_DO_ACORDO = re.compile(r"[éó]i(?=.*[aeiouáéíóúâêô])|ôo|êem$")
 
 PALAVRAS = """
 também então não já lá cá até após além atrás através porém você vocês só nós sós pé fé
@@ -165,6 +177,28 @@ def maiusculas_sem_acento(lista, existentes):
     return linhas
 
 
+def acentos_do_acordo(lista):
+    """Rules for the accents the 1990 agreement took away (see the module's text)."""
+    nossa = os.path.basename(os.path.join(PASTA_TABELAS, "regras_falta_acentuacao.tsv"))
+    outras = set()
+    for caminho in glob.glob(os.path.join(PASTA_TABELAS, "*.tsv")):
+        if os.path.basename(caminho) == nossa:
+            continue
+        with open(caminho, encoding="utf-8") as f:
+            outras |= {l.split("\t")[0] for l in f if l.strip() and not l.startswith("#")}
+    with open("/usr/share/dict/brazilian", encoding="utf-8") as f:
+        brasileiras = [l.strip() for l in f if l.strip()]
+    linhas = []
+    for p in brasileiras:
+        m = ACENTOS_DO_ACORDO.search(p)
+        if p in lista or m is None or p.lower() in outras:
+            continue
+        certa = p[:m.start()] + sem_acentos(p[m.start()]) + p[m.start() + 1:]
+        if certa in lista:
+            linhas.append((p.lower(), certa, TIPO_ERRADO))
+    return linhas
+
+
 def main():
     pt = dicionario("pt_PT")
     lista = set(lista_palavras_pt())
@@ -188,6 +222,7 @@ def main():
             continue
         linhas.append((erro, DUAS_LEITURAS.get(erro, p), TIPO))
     linhas += acentos_de_palavras_raras(pt, lista, outras)
+    linhas += acentos_do_acordo(lista)
     linhas += [(sem_acentos(f) + "-" + p, f + "-" + p, TIPO)
                for f in FORMAS_ENCLISE for p in PRONOMES_ENCLISE]
     maiusculas = maiusculas_sem_acento(lista, outras | {l[0] for l in linhas})

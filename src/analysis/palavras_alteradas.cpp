@@ -1,7 +1,9 @@
+#include "analysis/acentos_trocados.h"
 #include "analysis/construcoes_interno.h"
 #include "analysis/detectores.h"
 #include "analysis/detectores_apoio.h"
 #include "analysis/formas_ocr.h"
+#include "analysis/numerais_escritos.h"
 #include "rules/lista_palavras.h"
 #include "textos/regras.h"
 
@@ -160,9 +162,18 @@ void verificar_palavra(const EntradaDetector& e, RelatorErros& relator, QStringV
         }
     }
     else {
-        if (o.construcoes_acentos && !nome) {
+        // A word with an accent may carry the wrong one, a name too ("Amêlia").
+        if (o.construcoes_acentos && tem_marca(w)) {
+            sugestoes = palavras_por_acento(w, nome ? Maiuscula::de_nome : Maiuscula::de_frase);
+            tipo = textos::txt_tipo_acento_c;
+        }
+        if (sugestoes.isEmpty() && o.construcoes_acentos && !nome) {
             sugestoes = variantes_acento(minus);
             tipo = tem_marca(w) ? textos::txt_tipo_acento_c : textos::txt_tipo_falta_acento;
+        }
+        if (sugestoes.isEmpty() && o.construcoes_erros_comuns && !nome) {
+            sugestoes = numerais_proximos(minus);
+            tipo = textos::txt_tipo_erro_comum;
         }
         if (sugestoes.isEmpty() && o.construcoes_ocr) {
             sugestoes = variantes_ocr(minus, w);
@@ -174,6 +185,11 @@ void verificar_palavra(const EntradaDetector& e, RelatorErros& relator, QStringV
         }
     }
     if (sugestoes.isEmpty() || sugestoes.size() > 3)
+        return;
+    // A rule or the accent detector may have reported the word already.
+    const int posicao = static_cast<int>(inicio);
+    if (relator.erro_ja_registado(e.nr_linha, posicao, w.toString()) ||
+        relator.erro_ja_registado(e.nr_linha, posicao, minus))
         return;
     // The capital stays; a small "l" read for a capital "I" gives one back.
     if (w[0].isUpper() || (w[0] == u'l' && sugestoes.front().startsWith(u'i')))
@@ -234,8 +250,9 @@ void detectar_palavras_alteradas(const EntradaDetector& e, const Palavras& palav
             const QStringView w = partes[n];
             const qsizetype inicio = p.inicio + desvio;
             desvio += w.size() + 1;
-            if (partes.size() > 1 && (pronome_enclitico(w) ||
-                                      (n + 1 < partes.size() && pronome_enclitico(partes[n + 1]))))
+            if (partes.size() > 1 &&
+                (pronome_depois_do_verbo(w) ||
+                 (n + 1 < partes.size() && pronome_depois_do_verbo(partes[n + 1]))))
                 continue;
             verificar_palavra(e, relator, w, inicio, p.inicio_frase && n == 0);
         }

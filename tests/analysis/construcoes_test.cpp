@@ -383,6 +383,17 @@ TEST(Construcoes, PalavrasAlteradas)
             {"nome no meio da frase", u"Vi o Tomas e a Ines."_s, {}},
             {"sigla", u"A NASA e a UEFA."_s, {}},
             {"composta", u"Um bem-vindo, um guarda-chuva."_s, {}},
+            {"agudo a mais", u"Fecha a bóca."_s, {{9, u"bóca"_s, u"boca"_s}}},
+            {"numeral com z", u"São trez gatos."_s, {{5, u"trez"_s, u"três"_s}}},
+            {"numeral no início", u"Seiz dias."_s, {{1, u"Seiz"_s, u"Seis"_s}}},
+            {"numeral com s por c", u"Faltam sinco."_s, {{8, u"sinco"_s, u"cinco"_s}}},
+            {"numeral com letra a menos",
+             u"Tem sesenta anos."_s,
+             {{5, u"sesenta"_s, u"sessenta"_s}}},
+            {"centena com ss", u"Custa setessentos."_s, {{7, u"setessentos"_s, u"setecentos"_s}}},
+            {"ordinal", u"O terseiro lugar."_s, {{3, u"terseiro"_s, u"terceiro"_s}}},
+            {"numeral certo", u"Tem dezasseis e quatorze, a décima."_s, {}},
+            {"nome que parece numeral", u"Falei com o Sinco."_s, {}},
         });
 }
 
@@ -469,7 +480,16 @@ const QStringList deslizes_dos_catalogos{u"caracter -> carácter"_s,
                                          u"haviam -> havia"_s,
                                          u"que dá-lhe -> que lhe dá"_s,
                                          u"Pre -> Pré"_s,
-                                         u"senão -> se não"_s};
+                                         u"senão -> se não"_s,
+                                         u"específicado -> especificado"_s,
+                                         u"específicada -> especificada"_s,
+                                         u"Algorítmo -> Algoritmo"_s,
+                                         u"raíz -> raiz"_s,
+                                         u"Raíz -> Raiz"_s,
+                                         u"pára -> para"_s,
+                                         u"Pára -> Para"_s,
+                                         u"Côr -> Cor"_s,
+                                         u"Instântaneas -> Instantâneas"_s};
 
 TEST(Construcoes, NadaNosTextosEuropeusLimpos)
 {

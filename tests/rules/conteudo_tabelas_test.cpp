@@ -356,4 +356,21 @@ TEST_F(ConteudoTabelas, GrafiasAnterioresAoAcordo)
     EXPECT_TRUE(falhas.isEmpty()) << qPrintable(falhas.join(u'\n'));
 }
 
+// A word a rule calls wrongly accented is no European word as written (nor a name).
+TEST_F(ConteudoTabelas, AcentosErradosNaoSaoPalavrasEuropeias)
+{
+    QStringList falhas;
+    for (const QString& nome : {u"regras_falta_acentuacao"_s, u"regras_falta_acentuacao_c"_s}) {
+        const auto* t = tabela(nome);
+        ASSERT_NE(t, nullptr) << qPrintable(nome);
+        for (const auto& r : t->regras) {
+            if (r.tipo == u"txt_tipo_acento_c"_s && !r.erro.contains(u' ') &&
+                pt->conhece_nome(r.erro)) {
+                falhas.append(nome + u": "_s + r.erro);
+            }
+        }
+    }
+    EXPECT_TRUE(falhas.isEmpty()) << qPrintable(falhas.join(u'\n'));
+}
+
 } // namespace
