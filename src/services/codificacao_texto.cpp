@@ -57,42 +57,13 @@ bool validar_utf8(QByteArrayView dados, bool& tem_multibyte)
             ++i;
             continue;
         }
-        int seguintes = 0;
-        char32_t valor = 0;
-        char32_t minimo = 0;
-        if (b >= 0xC2 && b <= 0xDF) {
-            seguintes = 1;
-            valor = b & 0x1F;
-            minimo = 0x80;
-        }
-        else if (b >= 0xE0 && b <= 0xEF) {
-            seguintes = 2;
-            valor = b & 0x0F;
-            minimo = 0x800;
-        }
-        else if (b >= 0xF0 && b <= 0xF4) {
-            seguintes = 3;
-            valor = b & 0x07;
-            minimo = 0x10000;
-        }
-        else {
-            return false;
-        }
-        if (i + seguintes >= n) {
-            return false;
-        }
-        for (int k = 1; k <= seguintes; ++k) {
-            const auto c = static_cast<unsigned char>(dados[i + k]);
-            if ((c & 0xC0) != 0x80) {
-                return false;
-            }
-            valor = (valor << 6) | (c & 0x3F);
-        }
-        if (valor < minimo || valor > 0x10FFFF || (valor >= 0xD800 && valor <= 0xDFFF)) {
+        char32_t ponto = 0;
+        const qsizetype tamanho = sequencia_utf8(dados, i, ponto);
+        if (tamanho == 0) {
             return false;
         }
         tem_multibyte = true;
-        i += seguintes + 1;
+        i += tamanho;
     }
     return true;
 }
@@ -200,6 +171,49 @@ bool dados_sao_utf8(QByteArrayView dados)
     // Valid UTF-8 whose letters are not in the marker list ("º", "€", "ñ", "«"...).
     bool tem_multibyte = false;
     return validar_utf8(dados, tem_multibyte) && tem_multibyte;
+}
+
+qsizetype sequencia_utf8(QByteArrayView dados, qsizetype i, char32_t& ponto)
+{
+    const auto b = static_cast<unsigned char>(dados[i]);
+    if (b < 0x80) {
+        ponto = b;
+        return 1;
+    }
+    qsizetype tamanho = 0;
+    char32_t minimo = 0;
+    if (b >= 0xC2 && b <= 0xDF) {
+        tamanho = 2;
+        ponto = b & 0x1F;
+        minimo = 0x80;
+    }
+    else if (b >= 0xE0 && b <= 0xEF) {
+        tamanho = 3;
+        ponto = b & 0x0F;
+        minimo = 0x800;
+    }
+    else if (b >= 0xF0 && b <= 0xF4) {
+        tamanho = 4;
+        ponto = b & 0x07;
+        minimo = 0x10000;
+    }
+    else {
+        return 0;
+    }
+    if (i + tamanho > dados.size()) {
+        return 0;
+    }
+    for (qsizetype k = 1; k < tamanho; ++k) {
+        const auto c = static_cast<unsigned char>(dados[i + k]);
+        if ((c & 0xC0) != 0x80) {
+            return 0;
+        }
+        ponto = (ponto << 6) | (c & 0x3F);
+    }
+    if (ponto < minimo || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF)) {
+        return 0;
+    }
+    return tamanho;
 }
 
 bool utf8_valido(QByteArrayView dados)

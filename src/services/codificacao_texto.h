@@ -34,6 +34,10 @@ struct TextoLido {
 /// E2 80, E2 99 AA, 99) occurs, or the bytes are valid UTF-8 with a multi-byte sequence.
 [[nodiscard]] bool dados_sao_utf8(QByteArrayView dados);
 
+/// Length of the valid UTF-8 sequence at byte i (no overlong form, surrogate or code point above
+/// U+10FFFF), with its code point in `ponto`; 0 when the byte there starts none.
+[[nodiscard]] qsizetype sequencia_utf8(QByteArrayView dados, qsizetype i, char32_t& ponto);
+
 /// True when the bytes are valid UTF-8 (strict: no overlongs, surrogates or cut sequences).
 [[nodiscard]] bool utf8_valido(QByteArrayView dados);
 

@@ -1,5 +1,6 @@
 #include "services/ficheiros.h"
 
+#include "services/codificacao_texto.h"
 #include "services/descritor.h"
 #include "services/funcoes_texto.h"
 #include "services/morvanti_scrambler.h"
@@ -36,51 +37,6 @@ constexpr char16_t base_byte_escapado = 0xDC00;
 constexpr char16_t primeiro_byte_escapado = 0xDC80;
 constexpr char16_t ultimo_byte_escapado = 0xDCFF;
 constexpr char sufixo_temporario[] = ".tmp";
-
-// Length of the valid UTF-8 sequence at `i` (no overlong form, no surrogate, nothing above
-// U+10FFFF) with its code point in `ponto`; 0 when the byte there starts none.
-qsizetype sequencia_utf8(QByteArrayView bytes, qsizetype i, char32_t& ponto)
-{
-    const auto primeiro = static_cast<unsigned char>(bytes[i]);
-    if (primeiro < 0x80) {
-        ponto = primeiro;
-        return 1;
-    }
-    qsizetype tamanho = 0;
-    char32_t minimo = 0;
-    if ((primeiro & 0xE0) == 0xC0) {
-        tamanho = 2;
-        ponto = primeiro & 0x1F;
-        minimo = 0x80;
-    }
-    else if ((primeiro & 0xF0) == 0xE0) {
-        tamanho = 3;
-        ponto = primeiro & 0x0F;
-        minimo = 0x800;
-    }
-    else if ((primeiro & 0xF8) == 0xF0) {
-        tamanho = 4;
-        ponto = primeiro & 0x07;
-        minimo = 0x10000;
-    }
-    else {
-        return 0;
-    }
-    if (i + tamanho > bytes.size()) {
-        return 0;
-    }
-    for (qsizetype k = 1; k < tamanho; ++k) {
-        const auto seguinte = static_cast<unsigned char>(bytes[i + k]);
-        if ((seguinte & 0xC0) != 0x80) {
-            return 0;
-        }
-        ponto = (ponto << 6) | (seguinte & 0x3F);
-    }
-    if (ponto < minimo || ponto > 0x10FFFF || QChar::isSurrogate(ponto)) {
-        return 0;
-    }
-    return tamanho;
-}
 
 // The process that owns a temporary file of `nome`, from the names criar_temporario gives:
 // nome.<pid>.tmp and nome.<pid>.<hex>.tmp; 0 for any other name.
