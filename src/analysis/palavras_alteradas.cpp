@@ -299,6 +299,15 @@ bool determinante(QStringView w)
                       u"numa",   u"dum",   u"duma"});
 }
 
+bool determinante_feminino(QStringView w)
+{
+    return uma_de(w,
+                  {u"a",      u"as",      u"uma",   u"umas",   u"esta", u"estas", u"essa", u"essas",
+                   u"aquela", u"aquelas", u"minha", u"minhas", u"tua",  u"tuas",  u"sua",  u"suas",
+                   u"nossa",  u"nossas",  u"vossa", u"vossas", u"da",   u"das",   u"na",   u"nas",
+                   u"à",      u"às",      u"pela",  u"pelas",  u"numa", u"duma"});
+}
+
 bool pronome_sujeito(QStringView w)
 {
     return uma_de(
@@ -334,7 +343,7 @@ void verificar_acento_em_contexto(const EntradaDetector& e, const Palavras& w, s
         k + 1 < w.size() && !w[k + 1].pontuacao_antes ? w[k + 1].texto : QStringView();
     QString sugestao;
     if (p.texto.size() >= 4 && determinante(antes) && so_minusculas(p.texto) &&
-        regras::e_forma_verbal_de_nome(p.texto)) {
+        regras::e_forma_verbal_de_nome(p.texto, determinante_feminino(antes))) {
         sugestao = nome_depois_de_determinante(e, w, k);
     }
     else if (p.texto == u"nos") {
@@ -346,11 +355,18 @@ void verificar_acento_em_contexto(const EntradaDetector& e, const Palavras& w, s
             sugestao = u"nós"_s;
     }
     else if (igual(p.texto, u"esta") && so_minusculas(p.texto.mid(1))) {
-        // The demonstrative stands before a noun, never before an article; "preferir esta a
-        // outra" compares.
-        if (uma_de(depois, {u"a", u"o", u"os", u"as", u"à", u"às", u"ao", u"aos", u"um", u"uma"}) &&
-            !antes.startsWith(u"prefer", Qt::CaseInsensitive) &&
-            !antes.startsWith(u"prefir", Qt::CaseInsensitive))
+        // The demonstrative stands before a noun, not before an article, but as an object it
+        // may ("tornar esta a principal", "preferir esta a outra"): only where a subject or a
+        // clause's start leaves the verb's place.
+        const bool lugar_de_verbo =
+            antes.isEmpty() || pronome_sujeito(antes) || regras::e_nome(antes) ||
+            (maiuscula_inicial(antes) && !w[k - 1].inicio_frase) ||
+            uma_de(antes,
+                   {u"que",  u"aqui",   u"ali",  u"aí",    u"lá",   u"cá",     u"já",    u"ainda",
+                    u"não",  u"também", u"só",   u"agora", u"hoje", u"sempre", u"nunca", u"quem",
+                    u"onde", u"como",   u"tudo", u"isto",  u"isso", u"aquilo"});
+        if (lugar_de_verbo &&
+            uma_de(depois, {u"a", u"o", u"os", u"as", u"à", u"às", u"ao", u"aos", u"um", u"uma"}))
             sugestao = caixa_de(u"está"_s, p.texto);
     }
     else if (igual(p.texto, u"as") && so_minusculas(p.texto.mid(1)) && hora(depois)) {
@@ -358,7 +374,9 @@ void verificar_acento_em_contexto(const EntradaDetector& e, const Palavras& w, s
         // after a noun ("o voo às sete"); not after a preposition ("para as nove") or a
         // quantifier ("todas as sete").
         const bool relogio = depois_de_hora(w, k + 2);
-        const bool livre = !preposicao(antes) && !uma_de(antes, {u"todas", u"ambas", u"as"});
+        const bool livre =
+            !preposicao(antes) && !uma_de(antes, {u"desde", u"entre", u"após", u"sobre", u"contra",
+                                                  u"durante", u"todas", u"ambas", u"as"});
         const bool depois_de_nome =
             !antes.isEmpty() && regras::e_nome(antes) &&
             (fim_de_oracao(w, k + 1) || (k + 2 < w.size() && w[k + 2].texto == u"horas" &&
