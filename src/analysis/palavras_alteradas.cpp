@@ -346,13 +346,20 @@ void verificar_acento_em_contexto(const EntradaDetector& e, const Palavras& w, s
         regras::e_forma_verbal_de_nome(p.texto, determinante_feminino(antes))) {
         sugestao = nome_depois_de_determinante(e, w, k);
     }
-    else if (p.texto == u"nos") {
-        // Before an infinitive it is the object ("para nos ajudar").
-        if (uma_de(antes, {u"para", u"por", u"sem", u"entre", u"contra", u"sobre", u"de", u"até",
+    else if (igual(p.texto, u"nos") && so_minusculas(p.texto.mid(1))) {
+        // After a preposition, the stressed pronoun; before an infinitive it is the object ("para
+        // nos ajudar"). Before "ser" or "estar" in the first person plural, which take no such
+        // object, the subject.
+        const bool depois_de_preposicao =
+            uma_de(antes, {u"para", u"por", u"sem", u"entre", u"contra", u"sobre", u"de", u"até",
                            u"perante", u"após", u"desde", u"sob"}) &&
             (fim_de_oracao(w, k) ||
-             uma_de(depois, {u"dois", u"três", u"todos", u"mesmos", u"próprios", u"outros"})))
-            sugestao = u"nós"_s;
+             uma_de(depois, {u"dois", u"três", u"todos", u"mesmos", u"próprios", u"outros"}));
+        const bool sujeito =
+            uma_de(depois, {u"somos", u"estamos", u"éramos", u"estávamos", u"seremos", u"estaremos",
+                            u"seríamos", u"estaríamos", u"estivemos"});
+        if (depois_de_preposicao || sujeito)
+            sugestao = caixa_de(u"nós"_s, p.texto);
     }
     else if (igual(p.texto, u"esta") && so_minusculas(p.texto.mid(1))) {
         // The demonstrative stands before a noun, not before an article, but as an object it
