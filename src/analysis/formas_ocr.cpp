@@ -16,10 +16,13 @@ namespace {
 struct Par {
     QStringView a;
     QStringView b;
-    bool juncao; ///< letters merged or split ("rn" and "m"), not one letter for another
+    bool juncao;          ///< letters merged or split ("rn" and "m"), not one letter for another
+    bool parecida = true; ///< a shape so alike that a rare word it reaches is still a reading
 };
 
-constexpr std::array<Par, 16> pares{{
+// "o" for "a" and "l" for "i" also change a word's gender or make another word's stem: only a
+// frequent word they reach is taken.
+constexpr std::array<Par, 17> pares{{
     {u"rn", u"m", true},
     {u"nn", u"m", true},
     {u"cl", u"d", true},
@@ -30,12 +33,13 @@ constexpr std::array<Par, 16> pares{{
     {u"vv", u"w", true},
     {u"ri", u"n", true},
     {u"e", u"c", false},
-    {u"o", u"a", false},
+    {u"o", u"a", false, false},
     {u"h", u"b", false},
     {u"y", u"v", false},
     {u"f", u"t", false},
     {u"ç", u"c", false},
-    {u"l", u"i", false},
+    {u"l", u"i", false, false},
+    {u"q", u"g", false},
 }};
 
 /// One place of the word where a shape may have been misread, and what stood there.
@@ -44,7 +48,12 @@ struct Sitio {
     qsizetype tamanho;
     QStringView certo;
     bool juncao;
+    bool parecida;
 };
+
+// A word this long that one look-alike swap turns into a single listed word, rare as it may be,
+// is that word misread: chance seldom lands so near a long word.
+constexpr qsizetype letras_para_rara = 7;
 
 // Longer words have too many places for two misreadings to be told apart.
 constexpr qsizetype maximo_letras = 24;
@@ -58,7 +67,7 @@ Sitios sitios_de(QStringView w)
     for (const Par& p : pares)
         for (const auto& [lido, certo] : {std::pair{p.a, p.b}, std::pair{p.b, p.a}})
             for (qsizetype i = w.indexOf(lido); i >= 0; i = w.indexOf(lido, i + 1))
-                s.append({i, lido.size(), certo, p.juncao});
+                s.append({i, lido.size(), certo, p.juncao, p.parecida});
     return s;
 }
 
@@ -78,11 +87,15 @@ void com_trocas(QStringView w, std::initializer_list<const Sitio*> sitios, Forma
     v.append(w.data() + desde, w.size() - desde);
 }
 
-void juntar(QStringList& lista, const Forma& v)
+/// True when v is a word of the list in small letters, added to the list when not there yet.
+bool juntar(QStringList& lista, const Forma& v)
 {
     const QStringView forma(v.constData(), v.size());
-    if (regras::palavra_comum(forma) && !lista.contains(forma))
+    if (!regras::palavra_comum(forma))
+        return false;
+    if (!lista.contains(forma))
         lista << forma.toString();
+    return true;
 }
 
 /// A plural or the other gender of a word of the list ("noves", "negrita"): a form the lists
@@ -103,10 +116,10 @@ bool flexao_de_palavra(QStringView w)
 }
 
 /// The one word found, when it is a frequent one: a rare word reached by swapped letters is as
-/// likely a chance as a misreading.
-QStringList so_frequente(QStringList candidatos)
+/// likely a chance as a misreading. A rare one is taken only when rara allows it.
+QStringList so_frequente(QStringList candidatos, bool rara = false)
 {
-    if (candidatos.size() == 1 && regras::palavra_frequente(candidatos.front()))
+    if (candidatos.size() == 1 && (rara || regras::palavra_frequente(candidatos.front())))
         return candidatos;
     return {};
 }
@@ -120,11 +133,13 @@ QStringList correccoes_ocr(QStringView w, bool so_juncoes)
     const Sitios sitios = sitios_de(w);
     QStringList juncoes;
     QStringList trocas;
+    bool so_parecidas = true; // every swap that reached a word was of a close look-alike
     Forma v;
     for (const Sitio& s : sitios) {
         if (s.juncao || !so_juncoes) {
             com_trocas(w, {&s}, v);
-            juntar(s.juncao ? juncoes : trocas, v);
+            if (juntar(s.juncao ? juncoes : trocas, v) && !s.juncao)
+                so_parecidas = so_parecidas && s.parecida;
         }
     }
     if (!juncoes.isEmpty())
@@ -134,7 +149,7 @@ QStringList correccoes_ocr(QStringView w, bool so_juncoes)
     if (so_juncoes || w.size() < 4 || flexao_de_palavra(w))
         return {};
     if (!trocas.isEmpty())
-        return so_frequente(trocas);
+        return so_frequente(trocas, so_parecidas && w.size() >= letras_para_rara);
     if (w.size() < 5 || sitios.size() > maximo_sitios)
         return {};
     QStringList duas;
@@ -151,6 +166,31 @@ QStringList correccoes_ocr(QStringView w, bool so_juncoes)
                 return {};
         }
     return so_frequente(duas);
+}
+
+QString correccao_ocr_composta(QStringView w)
+{
+    if (w.size() > maximo_letras || !w.contains(u'-'))
+        return {};
+    const auto conhecida = [](QStringView f) {
+        return regras::palavra_da_lista(f) || regras::palavra_inglesa(f);
+    };
+    QString achada;
+    Forma v;
+    for (const Sitio& s : sitios_de(w)) {
+        if (!s.juncao)
+            continue;
+        com_trocas(w, {&s}, v);
+        const QStringView forma(v.constData(), v.size());
+        QString junta = forma.toString();
+        junta.remove(u'-');
+        if (!conhecida(forma) && !conhecida(junta))
+            continue;
+        if (!achada.isEmpty() && achada != forma)
+            return {};
+        achada = forma.toString();
+    }
+    return achada;
 }
 
 } // namespace analise

@@ -4,6 +4,7 @@
 #include "analysis/detectores_apoio.h"
 #include "analysis/formas_ocr.h"
 #include "analysis/numerais_escritos.h"
+#include "rules/classes_palavras.h"
 #include "rules/lista_palavras.h"
 #include "textos/regras.h"
 
@@ -83,9 +84,8 @@ QStringList variantes_acento(const QString& w)
 }
 
 /// The words a misreading of look-alike letters away: "l" for "I" (or the reverse) at the
-/// start, else the shapes of formas_ocr.h; a word with a capital, a name perhaps even at the
-/// start of a sentence ("Riyal"), keeps to the letters merged or split.
-QStringList variantes_ocr(const QString& w, QStringView original)
+/// start, else the shapes of formas_ocr.h; so_juncoes keeps to the letters merged or split.
+QStringList variantes_ocr(const QString& w, QStringView original, bool so_juncoes)
 {
     if (original.size() > 2 && (original[0] == u'l' || original[0] == u'I') &&
         so_minusculas(original.mid(1))) {
@@ -96,7 +96,14 @@ QStringList variantes_ocr(const QString& w, QStringView original)
         if (!r.isEmpty())
             return r;
     }
-    return correccoes_ocr(w, original.front().isUpper());
+    return correccoes_ocr(w, so_juncoes);
+}
+
+/// The words of v that are frequent ones.
+QStringList so_frequentes(QStringList v)
+{
+    v.removeIf([](const QString& c) { return !regras::palavra_frequente(c); });
+    return v;
 }
 
 /// The words one common spelling slip away: "s" for "z" and back, "ss" for "ç" and back.
@@ -132,11 +139,43 @@ QStringList variantes_algarismos(const QString& w)
     return r;
 }
 
+/// Where a word stands, for what its capital may mean.
+struct Lugar {
+    bool inicio_frase = false;
+    /// The next word follows in small letters with no sign between: no vocative ("Yago,"), no
+    /// name or title of several capitalised words ("Riyal Saudita").
+    bool seguida_de_minuscula = false;
+};
+
+/// A word in capitals that no list holds and that an added accent makes known ("FARMACIA"):
+/// an acronym seldom turns into a word so.
+void verificar_maiusculas(const EntradaDetector& e, RelatorErros& relator, QStringView w,
+                          qsizetype inicio)
+{
+    if (w.size() < 4 || tem_marca(w) ||
+        !std::all_of(w.begin(), w.end(), [](QChar c) { return c.isUpper(); }))
+        return;
+    const QString minus = w.toString().toLower();
+    if (regras::palavra_inglesa(minus))
+        return;
+    QStringList sugestoes = variantes_acento(minus);
+    if (sugestoes.isEmpty() || sugestoes.size() > 3)
+        return;
+    const int posicao = static_cast<int>(inicio);
+    if (relator.erro_ja_registado(e.nr_linha, posicao, w.toString()))
+        return;
+    for (QString& c : sugestoes)
+        c = c.toUpper();
+    apoio::reportar(e.nr_linha, relator, inicio, apoio::texto(textos::txt_tipo_falta_acento),
+                    w.toString(), sugestoes.join(u", "_s));
+}
+
 /// One word the lists may lack: the finding of the first kind of change that makes it one.
 void verificar_palavra(const EntradaDetector& e, RelatorErros& relator, QStringView w,
-                       qsizetype inicio, bool inicio_frase)
+                       qsizetype inicio, Lugar lugar)
 {
     const OpcoesAnalise& o = e.opcoes;
+    const bool inicio_frase = lugar.inicio_frase;
     // Two letters without a mark ("ja", "so") are the tables' business.
     if (w.size() < 2 || (w.size() < 3 && !tem_marca(w)))
         return;
@@ -144,18 +183,35 @@ void verificar_palavra(const EntradaDetector& e, RelatorErros& relator, QStringV
     // A number, or a word with more digits than one misreading makes ("mp3", "4x4").
     if (algarismos > 0 && (algarismos > 2 || algarismos * 2 >= w.size() || !w.front().isLetter()))
         return;
-    // A word in capitals is an acronym; a capital inside is a name or a brand.
-    if (!so_minusculas(w.mid(1)) || regras::palavra_da_lista(w))
+    const regras::Presenca presenca = regras::presenca_na_lista(w);
+    if (presenca == regras::Presenca::comum)
         return;
+    // A word in capitals is an acronym, unless only an accent is missing; a capital inside is a
+    // name or a brand.
+    if (!so_minusculas(w.mid(1))) {
+        if (presenca == regras::Presenca::ausente && algarismos == 0 && o.construcoes_acentos)
+            verificar_maiusculas(e, relator, w, inicio);
+        return;
+    }
     const QString minus = w.toString().toLower();
-    // A loan written as in English ("cache", "online") is no slip.
-    if (algarismos == 0 && regras::palavra_inglesa(minus))
+    // A name or a loan written as in English ("cache", "online") is no slip; in small letters,
+    // a name may be a misreading of a frequent word ("bonn": "bom").
+    const bool conhecida =
+        presenca == regras::Presenca::nome || (algarismos == 0 && regras::palavra_inglesa(minus));
+    if (conhecida && (!w[0].isLower() || algarismos > 0 || !o.construcoes_ocr))
         return;
-    // A capital word inside a sentence is a name: only misreadings of the letters.
+    // A capital word inside a sentence is a name: only misreadings of the letters. At a
+    // sentence's start the capital says nothing, but a name stands alone there ("Yago,") or
+    // before other capitals.
     const bool nome = w[0].isUpper() && !inicio_frase;
+    const bool so_juncoes = w[0].isUpper() && !(inicio_frase && lugar.seguida_de_minuscula);
     QStringList sugestoes;
     const char16_t* tipo = nullptr;
-    if (algarismos > 0) {
+    if (conhecida) {
+        sugestoes = so_frequentes(correccoes_ocr(minus, true));
+        tipo = textos::txt_tipo_erro_ocr_b;
+    }
+    else if (algarismos > 0) {
         if (o.construcoes_ocr) {
             sugestoes = variantes_algarismos(minus);
             tipo = textos::txt_tipo_erro_ocr_b;
@@ -176,7 +232,7 @@ void verificar_palavra(const EntradaDetector& e, RelatorErros& relator, QStringV
             tipo = textos::txt_tipo_erro_comum;
         }
         if (sugestoes.isEmpty() && o.construcoes_ocr) {
-            sugestoes = variantes_ocr(minus, w);
+            sugestoes = variantes_ocr(minus, w, so_juncoes);
             tipo = textos::txt_tipo_erro_ocr_b;
         }
         if (sugestoes.isEmpty() && o.construcoes_erros_comuns && !nome && w.size() >= 4) {
@@ -199,6 +255,151 @@ void verificar_palavra(const EntradaDetector& e, RelatorErros& relator, QStringV
                     sugestoes.join(u", "_s));
 }
 
+/// The hours a clock names: "às sete", "às vinte e duas".
+bool hora(QStringView w)
+{
+    return uma_de(w, {u"duas", u"três", u"quatro", u"cinco", u"seis", u"sete", u"oito", u"nove",
+                      u"dez", u"onze", u"doze", u"treze", u"catorze", u"quinze", u"dezasseis",
+                      u"dezassete", u"dezoito", u"dezanove", u"vinte"});
+}
+
+/// What follows an hour only on a clock: "e meia", "e um quarto", "e dez", "menos cinco",
+/// "em ponto", "da tarde".
+bool depois_de_hora(const Palavras& w, std::size_t i)
+{
+    const auto palavra = [&w](std::size_t k) {
+        return k < w.size() && !w[k].pontuacao_antes ? w[k].texto : QStringView();
+    };
+    const QStringView a = palavra(i);
+    const QStringView b = palavra(i + 1);
+    if (a == u"e")
+        return uma_de(b, {u"meia", u"um", u"cinco", u"dez", u"quinze", u"vinte", u"trinta",
+                          u"quarenta", u"cinquenta"});
+    if (a == u"da")
+        return uma_de(b, {u"manhã", u"tarde", u"noite", u"madrugada"});
+    return a == u"menos" || (a == u"em" && b == u"ponto");
+}
+
+/// The end of a clause after the word at i: the subtitle's end or a sign.
+bool fim_de_oracao(const Palavras& w, std::size_t i)
+{
+    return i + 1 >= w.size() || w[i + 1].pontuacao_antes;
+}
+
+bool determinante(QStringView w)
+{
+    return uma_de(w, {u"o",      u"a",     u"os",     u"as",     u"um",      u"uma",     u"uns",
+                      u"umas",   u"este",  u"esta",   u"estes",  u"estas",   u"esse",    u"essa",
+                      u"esses",  u"essas", u"aquele", u"aquela", u"aqueles", u"aquelas", u"meu",
+                      u"minha",  u"meus",  u"minhas", u"teu",    u"tua",     u"teus",    u"tuas",
+                      u"seu",    u"sua",   u"seus",   u"suas",   u"nosso",   u"nossa",   u"nossos",
+                      u"nossas", u"vosso", u"vossa",  u"vossos", u"vossas",  u"do",      u"da",
+                      u"dos",    u"das",   u"no",     u"na",     u"nas",     u"ao",      u"à",
+                      u"aos",    u"às",    u"pelo",   u"pela",   u"pelos",   u"pelas",   u"num",
+                      u"numa",   u"dum",   u"duma"});
+}
+
+bool determinante_feminino(QStringView w)
+{
+    return uma_de(w,
+                  {u"a",      u"as",      u"uma",   u"umas",   u"esta", u"estas", u"essa", u"essas",
+                   u"aquela", u"aquelas", u"minha", u"minhas", u"tua",  u"tuas",  u"sua",  u"suas",
+                   u"nossa",  u"nossas",  u"vossa", u"vossas", u"da",   u"das",   u"na",   u"nas",
+                   u"à",      u"às",      u"pela",  u"pelas",  u"numa", u"duma"});
+}
+
+bool pronome_sujeito(QStringView w)
+{
+    return uma_de(
+        w, {u"eu", u"tu", u"ele", u"ela", u"você", u"nós", u"vós", u"eles", u"elas", u"vocês"});
+}
+
+/// The noun a determiner shows a bare verb form to be ("o radio": "rádio", "as suas analises":
+/// "análises"), in the determiner's number; empty when "o", "a", "os", "as" may be a pronoun
+/// before the verb ("que a critica", "ele o publico").
+QString nome_depois_de_determinante(const EntradaDetector& e, const Palavras& w, std::size_t k)
+{
+    const QStringView det = w[k - 1].texto;
+    if (uma_de(det, {u"o", u"a", u"os", u"as"}) &&
+        ((k >= 2 && !w[k - 1].pontuacao_antes && pronome_sujeito(w[k - 2].texto)) ||
+         atrator_na_oracao(e.texto, w[k - 1].inicio)))
+        return {};
+    const bool plural = det.endsWith(u's');
+    for (const QString& c : variantes_acento(w[k].texto.toString()))
+        if (regras::e_nome(c) && c.endsWith(u's') == plural)
+            return c;
+    return {};
+}
+
+/// A word the lists hold that its neighbours show to lack an accent: "nos" after a preposition
+/// with nothing after it ("para nós."), "esta" before an article ("Aqui está a"), "as" before
+/// an hour ("o voo às sete"), a verb form after a determiner that an accent makes a noun.
+void verificar_acento_em_contexto(const EntradaDetector& e, const Palavras& w, std::size_t k,
+                                  RelatorErros& relator)
+{
+    const PalavraTexto& p = w[k];
+    const QStringView antes = k > 0 && !p.pontuacao_antes ? w[k - 1].texto : QStringView();
+    const QStringView depois =
+        k + 1 < w.size() && !w[k + 1].pontuacao_antes ? w[k + 1].texto : QStringView();
+    QString sugestao;
+    if (p.texto.size() >= 4 && determinante(antes) && so_minusculas(p.texto) &&
+        regras::e_forma_verbal_de_nome(p.texto, determinante_feminino(antes))) {
+        sugestao = nome_depois_de_determinante(e, w, k);
+    }
+    else if (igual(p.texto, u"nos") && so_minusculas(p.texto.mid(1))) {
+        // After a preposition, the stressed pronoun; before an infinitive it is the object ("para
+        // nos ajudar"). Before "ser" or "estar" in the first person plural, which take no such
+        // object, the subject.
+        const bool depois_de_preposicao =
+            uma_de(antes, {u"para", u"por", u"sem", u"entre", u"contra", u"sobre", u"de", u"até",
+                           u"perante", u"após", u"desde", u"sob"}) &&
+            (fim_de_oracao(w, k) ||
+             uma_de(depois, {u"dois", u"três", u"todos", u"mesmos", u"próprios", u"outros"}));
+        const bool sujeito =
+            uma_de(depois, {u"somos", u"estamos", u"éramos", u"estávamos", u"seremos", u"estaremos",
+                            u"seríamos", u"estaríamos", u"estivemos"});
+        if (depois_de_preposicao || sujeito)
+            sugestao = caixa_de(u"nós"_s, p.texto);
+    }
+    else if (igual(p.texto, u"esta") && so_minusculas(p.texto.mid(1))) {
+        // The demonstrative stands before a noun, not before an article, but as an object it
+        // may ("tornar esta a principal", "preferir esta a outra"): only where a subject or a
+        // clause's start leaves the verb's place.
+        const bool lugar_de_verbo =
+            antes.isEmpty() || pronome_sujeito(antes) || regras::e_nome(antes) ||
+            (maiuscula_inicial(antes) && !w[k - 1].inicio_frase) ||
+            uma_de(antes,
+                   {u"que",  u"aqui",   u"ali",  u"aí",    u"lá",   u"cá",     u"já",    u"ainda",
+                    u"não",  u"também", u"só",   u"agora", u"hoje", u"sempre", u"nunca", u"quem",
+                    u"onde", u"como",   u"tudo", u"isto",  u"isso", u"aquilo"});
+        if (lugar_de_verbo &&
+            uma_de(depois, {u"a", u"o", u"os", u"as", u"à", u"às", u"ao", u"aos", u"um", u"uma"}))
+            sugestao = caixa_de(u"está"_s, p.texto);
+    }
+    else if (igual(p.texto, u"as") && so_minusculas(p.texto.mid(1)) && hora(depois)) {
+        // A time after "as" where a preposition belongs: on a clock's words, or at a clause's end
+        // after a noun ("o voo às sete"); not after a preposition ("para as nove") or a
+        // quantifier ("todas as sete").
+        const bool relogio = depois_de_hora(w, k + 2);
+        const bool livre =
+            !preposicao(antes) && !uma_de(antes, {u"desde", u"entre", u"após", u"sobre", u"contra",
+                                                  u"durante", u"todas", u"ambas", u"as"});
+        const bool depois_de_nome =
+            !antes.isEmpty() && regras::e_nome(antes) &&
+            (fim_de_oracao(w, k + 1) || (k + 2 < w.size() && w[k + 2].texto == u"horas" &&
+                                         !w[k + 2].pontuacao_antes && fim_de_oracao(w, k + 2)));
+        if (livre && (relogio || depois_de_nome))
+            sugestao = caixa_de(u"às"_s, p.texto);
+    }
+    if (sugestao.isEmpty())
+        return;
+    const int posicao = static_cast<int>(p.inicio);
+    if (relator.erro_ja_registado(e.nr_linha, posicao, p.texto.toString()))
+        return;
+    apoio::reportar(e.nr_linha, relator, p.inicio, apoio::texto(textos::txt_tipo_falta_acento),
+                    p.texto.toString(), sugestao);
+}
+
 } // namespace
 
 void detectar_palavras_alteradas(const EntradaDetector& e, const Palavras& palavras,
@@ -207,6 +408,8 @@ void detectar_palavras_alteradas(const EntradaDetector& e, const Palavras& palav
     const OpcoesAnalise& o = e.opcoes;
     for (std::size_t k = 0; k < palavras.size(); ++k) {
         const PalavraTexto& p = palavras[k];
+        if (o.construcoes_acentos)
+            verificar_acento_em_contexto(e, palavras, k, relator);
         // A zero alone before a word in the singular is the article: "0 quadro", "0 que"; not
         // a number among words ("de 0 a 10", "0 para desligar", "0 significa").
         if (o.construcoes_ocr && p.texto == u"0" && k + 1 < palavras.size() &&
@@ -238,12 +441,26 @@ void detectar_palavras_alteradas(const EntradaDetector& e, const Palavras& palav
         }
         // The parts of a hyphenated word one by one, unless the lists hold it whole; a pronoun
         // joined after a verb is no word to check, nor the verb before it ("deixá-lo").
+        const Lugar lugar{p.inicio_frase, k + 1 < palavras.size() &&
+                                              !palavras[k + 1].pontuacao_antes &&
+                                              so_minusculas(palavras[k + 1].texto)};
         if (!p.texto.contains(u'-')) {
-            verificar_palavra(e, relator, p.texto, p.inicio, p.inicio_frase);
+            verificar_palavra(e, relator, p.texto, p.inicio, lugar);
             continue;
         }
         if (regras::palavra_da_lista(p.texto))
             continue;
+        // Letters merged or split across the whole compound ("vvi-fi").
+        if (o.construcoes_ocr && so_minusculas(p.texto.mid(1))) {
+            const QString minus = p.texto.toString().toLower();
+            if (QString c = correccao_ocr_composta(minus); !c.isEmpty()) {
+                if (p.texto[0].isUpper())
+                    c[0] = c[0].toUpper();
+                apoio::reportar(e.nr_linha, relator, p.inicio,
+                                apoio::texto(textos::txt_tipo_erro_ocr_b), p.texto.toString(), c);
+                continue;
+            }
+        }
         const QList<QStringView> partes = p.texto.split(u'-');
         qsizetype desvio = 0;
         for (qsizetype n = 0; n < partes.size(); ++n) {
@@ -254,7 +471,8 @@ void detectar_palavras_alteradas(const EntradaDetector& e, const Palavras& palav
                 (pronome_depois_do_verbo(w) ||
                  (n + 1 < partes.size() && pronome_depois_do_verbo(partes[n + 1]))))
                 continue;
-            verificar_palavra(e, relator, w, inicio, p.inicio_frase && n == 0);
+            verificar_palavra(e, relator, w, inicio,
+                              {p.inicio_frase && n == 0, n + 1 < partes.size()});
         }
     }
 }

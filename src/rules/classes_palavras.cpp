@@ -2,6 +2,8 @@
 
 #include "rules/chave_palavra.h"
 #include "tabelas/compostos_hifen.h"
+#include "tabelas/formas_verbais_de_nomes_f.h"
+#include "tabelas/formas_verbais_de_nomes_m.h"
 #include "tabelas/nomes.h"
 #include "tabelas/nomes_masculinos.h"
 
@@ -32,6 +34,12 @@ bool e_nome_masculino(QStringView palavra)
 bool e_composto_hifen(QStringView palavra)
 {
     return na_lista(tabelas::compostos_hifen, palavra);
+}
+
+bool e_forma_verbal_de_nome(QStringView palavra, bool feminino)
+{
+    return feminino ? na_lista(tabelas::formas_verbais_de_nomes_f, palavra)
+                    : na_lista(tabelas::formas_verbais_de_nomes_m, palavra);
 }
 
 } // namespace regras

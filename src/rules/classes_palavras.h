@@ -15,4 +15,8 @@ namespace regras {
 /// A compound the agreement writes with a hyphen after a prefix ("ex-marido", "sem-abrigo").
 [[nodiscard]] bool e_composto_hifen(QStringView palavra);
 
+/// A finite verb form and nothing else that an accent makes a noun or adjective only, of the
+/// given gender ("radio" for "rádio", "duvida" for "dúvida", feminine).
+[[nodiscard]] bool e_forma_verbal_de_nome(QStringView palavra, bool feminino);
+
 } // namespace regras

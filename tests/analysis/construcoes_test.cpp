@@ -368,7 +368,41 @@ TEST(Construcoes, PalavrasAlteradas)
              u"Nnuito obrigado, yamos."_s,
              {{1, u"Nnuito"_s, u"Muito"_s}, {18, u"yamos"_s, u"vamos"_s}}},
             {"nome com troca", u"Vi o Yasco e a Ohrigaclo."_s, {}},
-            {"maiúscula no início da frase", u"Riyal saudita."_s, {}},
+            {"nome no início da frase", u"Riyal Saudita. Yago, anda."_s, {}},
+            {"troca no início da frase",
+             u"Yamos a isso. Deye estar no carro."_s,
+             {{1, u"Yamos"_s, u"Vamos"_s}, {15, u"Deye"_s, u"Deve"_s}}},
+            {"nome escrito em minúsculas", u"Tem bonn presunto."_s, {{5, u"bonn"_s, u"bom"_s}}},
+            {"junção em palavra composta", u"Ligado ao vvi-fi."_s, {{11, u"vvi-fi"_s, u"wi-fi"_s}}},
+            {"maiúsculas sem acento", u"Diz \"FARMACIA\"."_s, {{6, u"FARMACIA"_s, u"FARMÁCIA"_s}}},
+            {"nós depois de preposição",
+             u"Não é para nos. Decides por nos dois?"_s,
+             {{12, u"nos"_s, u"nós"_s}, {29, u"nos"_s, u"nós"_s}}},
+            {"nós sujeito de ser e estar",
+             u"Nos somos amigos. Ele e nos estamos bem."_s,
+             {{1, u"Nos"_s, u"Nós"_s}, {25, u"nos"_s, u"nós"_s}}},
+            {"nos pronome", u"É para nos ajudar. Sem nos ver. Dá-nos isso. Nos dias de sol."_s, {}},
+            {"está antes de artigo",
+             u"Aqui esta a radiografia. Ela esta à espera."_s,
+             {{6, u"esta"_s, u"está"_s}, {30, u"esta"_s, u"está"_s}}},
+            {"esta demonstrativa",
+             u"Esta casa. Prefiro esta a essa. Nesta altura. Tornar esta a principal."_s,
+             {}},
+            {"às antes de hora",
+             u"Começa as nove e meia. Tens o voo as sete. As dez em ponto."_s,
+             {{8, u"as"_s, u"às"_s}, {35, u"as"_s, u"às"_s}, {44, u"As"_s, u"Às"_s}}},
+            {"as antes de número",
+             u"Para as nove e meia. Todas as sete. Comi as sete. Passei as duas horas a ler. "
+             u"Desde as sete da manhã."_s,
+             {}},
+            {"nome depois de determinante",
+             u"O radio! As suas analises. Tive uma duvida."_s,
+             {{3, u"radio"_s, u"rádio"_s},
+              {18, u"analises"_s, u"análises"_s},
+              {37, u"duvida"_s, u"dúvida"_s}}},
+            {"pronome antes do verbo",
+             u"Não o publico. Ele a critica. A secretaria. O media. Das traves."_s,
+             {}},
             {"grafia", u"São perigozos."_s, {{5, u"perigozos"_s, u"perigosos"_s}}},
             {"algarismo no fim", u"O medicament0."_s, {{3, u"medicament0"_s, u"medicamento"_s}}},
             {"algarismo no meio", u"Eu c0nheço."_s, {{4, u"c0nheço"_s, u"conheço"_s}}},
@@ -423,6 +457,10 @@ TEST(FormasOcr, AcertosEQuaseAcertos)
         {"h por b", u"trahalho"_s, false, {u"trabalho"_s}},
         {"o por a", u"ontes"_s, false, {u"antes"_s}},
         {"nome: junções sim", u"rnilagre"_s, true, {u"milagre"_s}},
+        {"nn por m no fim", u"bonn"_s, true, {u"bom"_s}},
+        {"q por g", u"ninquém"_s, false, {u"ninguém"_s}},
+        {"e por c no meio", u"toreida"_s, false, {u"torcida"_s}},
+        {"h por b, palavra rara mas longa", u"arrihas"_s, false, {u"arribas"_s}},
         // Two misreadings: the one frequent word they reach.
         {"duas junções", u"verclacle"_s, false, {u"verdade"_s}},
         {"troca e junção", u"ohrigaclo"_s, false, {u"obrigado"_s}},
@@ -440,6 +478,9 @@ TEST(FormasOcr, AcertosEQuaseAcertos)
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(correccoes_ocr(c.palavra, c.so_juncoes), c.esperado);
     }
+    // A compound: one merge or split over the whole word, known whole or joined.
+    EXPECT_EQ(correccao_ocr_composta(u"vvi-fi"), u"wi-fi"_s);
+    EXPECT_EQ(correccao_ocr_composta(u"guarda-chuva"), QString());
 }
 
 TEST(Construcoes, CadaCategoriaSoOSeu)
@@ -489,6 +530,7 @@ const QStringList deslizes_dos_catalogos{u"caracter -> carácter"_s,
                                          u"pára -> para"_s,
                                          u"Pára -> Para"_s,
                                          u"Côr -> Cor"_s,
+                                         u"Esta -> Está"_s,
                                          u"Instântaneas -> Instantâneas"_s};
 
 TEST(Construcoes, NadaNosTextosEuropeusLimpos)

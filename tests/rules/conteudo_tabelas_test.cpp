@@ -288,7 +288,11 @@ TEST_F(ConteudoTabelas, ClassesDePalavrasEncontradasPelaChave)
     const std::pair<QString, bool (*)(QStringView)> listas[] = {
         {u"nomes"_s, regras::e_nome},
         {u"nomes_masculinos"_s, regras::e_nome_masculino},
-        {u"compostos_hifen"_s, regras::e_composto_hifen}};
+        {u"compostos_hifen"_s, regras::e_composto_hifen},
+        {u"formas_verbais_de_nomes_m"_s,
+         [](QStringView w) { return regras::e_forma_verbal_de_nome(w, false); }},
+        {u"formas_verbais_de_nomes_f"_s,
+         [](QStringView w) { return regras::e_forma_verbal_de_nome(w, true); }}};
     for (const auto& [nome, contem] : listas) {
         QFile f(pasta_tabelas + nome + u".tsv"_s);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(nome);
