@@ -1,9 +1,12 @@
 #include "rules/classes_palavras.h"
 
 #include "rules/chave_palavra.h"
+#include "tabelas/compostos_adjectivo.h"
 #include "tabelas/compostos_hifen.h"
 #include "tabelas/nomes.h"
 #include "tabelas/nomes_masculinos.h"
+#include "tabelas/nomes_verbais.h"
+#include "tabelas/verbos_modo.h"
 
 #include <algorithm>
 
@@ -32,6 +35,21 @@ bool e_nome_masculino(QStringView palavra)
 bool e_composto_hifen(QStringView palavra)
 {
     return na_lista(tabelas::compostos_hifen, palavra);
+}
+
+bool e_nome_verbal(QStringView palavra)
+{
+    return na_lista(tabelas::nomes_verbais, palavra);
+}
+
+bool e_composto_adjectivo(QStringView palavra)
+{
+    return na_lista(tabelas::compostos_adjectivo, palavra);
+}
+
+bool e_verbo_modo(QStringView palavra)
+{
+    return na_lista(tabelas::verbos_modo, palavra);
 }
 
 } // namespace regras

@@ -15,4 +15,14 @@ namespace regras {
 /// A compound the agreement writes with a hyphen after a prefix ("ex-marido", "sem-abrigo").
 [[nodiscard]] bool e_composto_hifen(QStringView palavra);
 
+/// A noun that is also a finite verb form ("reforma", "volta").
+[[nodiscard]] bool e_nome_verbal(QStringView palavra);
+
+/// A bem-/mal- compound whose second element is no verb form ("mal-humorado").
+[[nodiscard]] bool e_composto_adjectivo(QStringView palavra);
+
+/// A finite form (present, past, imperfect) of a verb that takes a manner adverb and no
+/// predicative adjective, with no reading of another class ("correu", "cheira"; not "está").
+[[nodiscard]] bool e_verbo_modo(QStringView palavra);
+
 } // namespace regras
