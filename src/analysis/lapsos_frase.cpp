@@ -693,6 +693,8 @@ void pares_de_palavras(const EntradaDetector& e, const Leitura& l, std::size_t i
         // "mais" cannot stand before a question word or a demonstrative subject: "Mais porquê
         // às terças?", "Mais isso não chega".
         mas = mas || (abre && uma_de(b, {u"porquê", u"porque"}));
+        // "Mais quem?" asks who else; before its verb it is "mas": "Mais quem te disse?".
+        mas = mas || (abre && igual(b, u"quem") && !c.isEmpty() && so_minusculas(c));
         mas = mas || (abre && uma_de(b, {u"isso", u"isto", u"aquilo"}) && !c.isEmpty() &&
                       so_minusculas(c) && !uma_de(c, {u"do", u"que", u"de"}));
         if (!mas && igual(b, u"também"))
