@@ -15,13 +15,30 @@ from the European word list (wportuguese) read through the European dictionary's
   vowel or "h", as the European and Brazilian dictionaries list them ("recém-nascido",
   "sem-abrigo", "mal-humorado"), whose second element the European word list holds, with its
   plural and feminine; bem-/mal- only before a participle or "estar" (the rest are names of
-  diseases or Brazilian words), pró- not before a masculine noun ("pró" is also "para o").
+  diseases or Brazilian words), pró- not before a masculine noun ("pró" is also "para o");
+- nomes_verbais.tsv: the nouns that are also a finite verb form ("reforma", "volta", "jogo"):
+  after a determiner and "pré", "pós" or "pró", such a word is the compound's noun ("na pré
+  reforma");
+- compostos_adjectivo.tsv: those bem-/mal- compounds whose second element is no verb form
+  ("mal-humorado", "bem-intencionado"; not "mal-educado", of "educar"): written apart, the
+  words read as a compound whatever stands before them;
+- verbos_modo.tsv: the finite forms of the frequent verbs of dialogue that take a manner
+  adverb and no predicative adjective (not "ser", "estar", "ficar", "parecer", "achar"...),
+  with no reading of another class ("correu", "cheira", "dormiste"; not "porta", "fala"):
+  "mau" or "bom" after one stands for "mal" or "bem", and "mau" before one for "mal" ("as
+  soon as").
 """
 import ctypes
 import os
 import re
 
 from regras_comum import PASTA_TABELAS, dicionario, lista_palavras_pt
+
+# Verbs a predicative adjective follows ("está bom", "acho mau", "saiu bom"), auxiliaries and
+# modals: "bom" and "mau" after them are adjectives.
+COPULAS = {"ser", "estar", "ficar", "parecer", "andar", "continuar", "permanecer", "tornar",
+           "achar", "considerar", "julgar", "sair", "nascer", "voltar", "vir", "ter",
+           "haver", "poder", "dever", "querer", "chamar", "manter", "deixar", "encontrar"}
 
 PREFIXOS = ["ex", "vice", "pré", "pós", "pró", "recém", "além", "aquém", "sem", "bem", "mal"]
 
@@ -52,6 +69,9 @@ class Morfologia:
         r = []
         for t in textos:
             campos = {"st": t.split()[0][3:] if t.split() and t.split()[0].startswith("st:") else ""}
+            # An irregular form names its verb apart: "st:sabe [$saber$CAT=v...]".
+            lema = re.search(r"\[\$([^$]+)\$", t)
+            campos["lema"] = lema.group(1) if lema else campos["st"]
             # The lemma's fields first, then the form's ("[$ser$CAT=v,...$P=3,...]", "+G=f").
             for chave, valor in re.findall(r"(CAT|G|N|T|P)=(\w+)", t):
                 campos[chave] = valor
@@ -142,6 +162,37 @@ def compostos(m, conjunto, masculinos):
     return sorted(set(r))
 
 
+def nome_verbal(m, palavra):
+    """A common-noun reading and a finite verb reading."""
+    ls = m.leituras(palavra)
+    return any(l.get("CAT") == "nc" for l in ls) and any(finita(l) for l in ls)
+
+
+def compostos_adjectivo(m, compostos_lista):
+    """The bem-/mal- compounds whose second element has no verb reading."""
+    r = []
+    for c in compostos_lista:
+        prefixo, _, x = c.partition("-")
+        if prefixo in ("bem", "mal") and x != "estar" and m.leituras(x) and not any(
+                l.get("CAT") == "v" for l in m.leituras(x)):
+            r.append(c)
+    return r
+
+
+def verbos_modo(m, palavras):
+    """The present, past and imperfect of the indicative of every verb outside COPULAS, where
+    every reading of the word is a finite verb outside COPULAS."""
+    r = []
+    for p in palavras:
+        if "-" in p:
+            continue
+        ls = m.leituras(p)
+        if (ls and all(finita(l) and l["lema"] not in COPULAS for l in ls)
+                and any(l.get("T") in ("p", "pp", "pi") for l in ls)):
+            r.append(p)
+    return sorted(r)
+
+
 def escrever(nome_lista, descricao, palavras):
     with open(os.path.join(PASTA_TABELAS, f"{nome_lista}.tsv"), "w", encoding="utf-8",
               newline="\n") as f:
@@ -159,8 +210,15 @@ def main():
     nomes = sorted(p for p in palavras if "-" not in p and nome(m, p))
     escrever("nomes", "words with a noun or adjective reading and no finite verb reading.", nomes)
     escrever("nomes_masculinos", "masculine singular nouns, no adjective nor verb.", masculinos)
+    escrever("nomes_verbais", "nouns that are also a finite verb form.",
+             sorted(p for p in palavras if "-" not in p and nome_verbal(m, p)))
+    hifen = compostos(m, conjunto, set(masculinos))
     escrever("compostos_hifen", "compounds written with a hyphen after a prefix of the agreement.",
-             compostos(m, conjunto, set(masculinos)))
+             hifen)
+    escrever("compostos_adjectivo", "bem-/mal- compounds whose second element is no verb form.",
+             compostos_adjectivo(m, hifen))
+    escrever("verbos_modo", "finite forms of frequent verbs that take a manner adverb.",
+             verbos_modo(m, palavras))
 
 
 if __name__ == "__main__":

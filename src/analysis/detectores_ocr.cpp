@@ -299,6 +299,20 @@ void detectar_aspas_repetidas(const EntradaDetector& e, RelatorErros& relator)
     apoio::reportar_repeticoes(e, relator, u'"', textos::txt_tipo_aspas_repetidas);
 }
 
+namespace {
+
+/// True when the letter at `k` is a capital with a full stop, joined to another such letter:
+/// initials ("J.T.", "E.U.A.").
+bool inicial(QStringView t, qsizetype k)
+{
+    const auto letra_ponto = [t](qsizetype j) {
+        return j >= 0 && j + 1 < t.size() && t[j].isUpper() && t[j + 1] == u'.';
+    };
+    return letra_ponto(k) && (letra_ponto(k - 2) || letra_ponto(k + 2));
+}
+
+} // namespace
+
 void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
 {
     // "d" first, with the full stops in place ("d." is no lone letter), then the rest.
@@ -323,7 +337,7 @@ void detectar_letras_isoladas(const EntradaDetector& e, RelatorErros& relator)
             for (qsizetype p = servicos::posicao_com_pausa(procura, t, 1); p > 0;
                  p = servicos::posicao_com_pausa(procura, t, p + 1)) {
                 const QString erro(letra);
-                if (regras::excepcao_contexto(erro, e.texto, p))
+                if (regras::excepcao_contexto(erro, e.texto, p) || inicial(e.texto, p - 1))
                     continue;
                 apoio::reportar(e.nr_linha, relator, p,
                                 apoio::texto(textos::txt_tipo_letra_isolada), erro, {});

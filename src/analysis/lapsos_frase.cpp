@@ -185,6 +185,11 @@ void reportar(const EntradaDetector& e, RelatorErros& relator, const char16_t* t
 
 // --- Compounds written apart -------------------------------------------------------------
 
+/// Endings of feminine nouns ("oposição", "igualdade", "independência").
+constexpr std::array<QStringView, 14> femininos{u"ção",   u"ções",   u"são",  u"sões",  u"dade",
+                                                u"dades", u"gem",    u"gens", u"ência", u"ências",
+                                                u"ância", u"âncias", u"ura",  u"uras"};
+
 /// "vice presidente" -> "vice-presidente", "os sem abrigo" -> "os sem-abrigo".
 void compostos(const EntradaDetector& e, const Leitura& l, std::size_t i, const char16_t* tipo,
                RelatorErros& relator)
@@ -201,9 +206,17 @@ void compostos(const EntradaDetector& e, const Leitura& l, std::size_t i, const 
     const QString junto = prefixo + u'-' + b.toString();
     const QStringView antes = l.antes(i);
     bool composto = regras::e_composto_hifen(junto);
-    // The agreement joins ex-, vice-, pré- and pós- to any noun ("ex-mulher", "pós-jogo").
+    // The agreement joins ex-, vice-, pré- and pós- to any noun ("ex-mulher", "pós-jogo"), and
+    // pró- to any that "para o" cannot stand before: a feminine one ("pró oposição").
     if (!composto && uma_de(prefixo, {u"ex", u"vice", u"pré", u"pós"}))
         composto = b.size() > 2 && regras::e_nome(b);
+    if (!composto && prefixo == u"pró" && regras::e_nome(b))
+        composto = std::any_of(femininos.begin(), femininos.end(),
+                               [b](QStringView fim) { return b.endsWith(fim); });
+    // A noun that is also a verb form after a determiner and a prefix that stands alone as no
+    // noun: "na pré reforma", "o pós jogo".
+    if (!composto && uma_de(prefixo, {u"pré", u"pós", u"pró"}) && determinante(antes))
+        composto = b.size() > 2 && regras::e_nome_verbal(b);
     if (!composto)
         return;
     if (prefixo == u"sem" && !determinante(antes))
@@ -215,10 +228,13 @@ void compostos(const EntradaDetector& e, const Leitura& l, std::size_t i, const 
         // Adverb and participle is also a reading ("foi mal entendido", "está bem arrumado"):
         // only as a noun or an adjective, after a determiner, a degree word or "ser", or alone.
         const auto copula = [](QStringView w) {
-            return uma_de(
-                w, {u"é", u"és", u"são", u"sou", u"somos", u"era", u"eras", u"eram", u"ser"});
+            return uma_de(w, {u"é", u"és", u"são", u"sou", u"somos", u"era", u"eras", u"eram",
+                              u"ser", u"seja", u"sejas", u"sejam", u"sejamos"});
         };
-        const bool nome_antes = determinante(antes) || igual(antes, u"que");
+        // A second element that is no verb form reads as the compound anywhere:
+        // "um homem mal humorado", "Não seja mal humorado".
+        const bool adjectivo = regras::e_composto_adjectivo(junto);
+        const bool nome_antes = adjectivo || determinante(antes) || igual(antes, u"que");
         // "é muito mal-educado": a degree word after "ser".
         const bool grau = uma_de(antes, {u"tão", u"muito", u"bastante"}) && copula(l.antes(i - 1));
         const bool sozinho = l.w[i].inicio_frase && l.fim_de_frase(i + 1);
@@ -249,29 +265,40 @@ void adjectivo_por_adverbio(const EntradaDetector& e, const Leitura& l, std::siz
     reportar(e, relator, tipo, l, i, i + 1, (mal ? u"mau "_s : u"bom "_s) + b.toString());
 }
 
-/// "mau" for the adverb after a verb that is no copula: "Porta-se mau", "Isto cheira mau".
+/// "mau" or "bom" for the adverb after a verb that takes no predicative adjective: "Porta-se
+/// mau", "Isto cheira mau", "Correu bom".
 void adverbio_por_adjectivo(const EntradaDetector& e, const Leitura& l, std::size_t i,
                             const char16_t* tipo, RelatorErros& relator)
 {
     const QStringView a = l.w[i].texto;
-    if (!igual(a, u"mau") || !so_minusculas(a) || !l.fim_de_oracao(i))
+    const bool mau = igual(a, u"mau");
+    if (!(mau || igual(a, u"bom")) || !so_minusculas(a) || !l.fim_de_oracao(i))
         return;
     const QStringView antes = l.antes(i);
     const qsizetype hifen = antes.indexOf(u'-');
-    // A verb with its pronoun joined ("sinto-me", "porta-se"), or one of the verbs that a
-    // manner follows.
-    const bool verbo =
-        (hifen > 0 && pronome_enclitico(antes.mid(hifen + 1))) ||
-        uma_de(antes, {u"correu",   u"corre",  u"correram", u"cheira",    u"cheirava", u"cheiram",
-                       u"dormi",    u"dormiu", u"dormiste", u"dormimos",  u"acabou",   u"começou",
-                       u"terminou", u"portou", u"soa",      u"soou",      u"sabe",     u"fiz",
-                       u"fizeste",  u"fez",    u"fizeram",  u"escreve",   u"escreveu", u"fala",
-                       u"falou",    u"canta",  u"cantou",   u"joga",      u"jogou",    u"tratou",
-                       u"trata",    u"ouço",   u"ouve",     u"vejo",      u"vê",       u"respira",
-                       u"comeu",    u"dorme",  u"funciona", u"funcionou", u"vai",      u"vão"});
+    // A verb with its pronoun joined ("sinto-me", "porta-se"; "bom" only after a verb of the
+    // class: "acho-o bom" is right), or a form of a verb of the class.
+    const bool verbo = hifen > 0 ? pronome_enclitico(antes.mid(hifen + 1)) &&
+                                       (mau || regras::e_verbo_modo(antes.left(hifen)))
+                                 : regras::e_verbo_modo(antes);
     if (verbo)
         apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
-                        u"mal"_s);
+                        mau ? u"mal"_s : u"bem"_s);
+}
+
+/// "mau" opening a clause before a verb is "mal" ("as soon as"): "Mau chegaste, saíste".
+void mal_ao_abrir(const EntradaDetector& e, const Leitura& l, std::size_t i, const char16_t* tipo,
+                  RelatorErros& relator)
+{
+    const QStringView a = l.w[i].texto;
+    if (!igual(a, u"mau") || !minuscula_ou_inicial(a))
+        return;
+    const bool abre =
+        l.w[i].inicio_frase || (i > 0 && l.w[i].pontuacao_antes) || pronome_sujeito(l.antes(i));
+    const QStringView b = l.junto(i + 1);
+    if (abre && so_minusculas(b) && regras::e_verbo_modo(b))
+        apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
+                        caixa_de(u"mal"_s, a));
 }
 
 // --- Impersonal "haver" and "fazer" made plural by an auxiliary --------------------------
@@ -384,11 +411,97 @@ bool verbo_movimento(QStringView w)
                       u"dirigiu",  u"entrou", u"saltou",   u"atirou",   u"mandou",   u"enviou"});
 }
 
+/// A verb in the past, with a pronoun joined or not. `junto`: the word stands just before
+/// the span, where any common word of a past's ending passes; further back, only a form of a
+/// verb the lists know.
+bool preterito(QStringView w, bool junto)
+{
+    const qsizetype hifen = w.indexOf(u'-');
+    const QStringView verbo = hifen > 0 ? w.left(hifen) : w;
+    if (uma_de(verbo, {u"foi",       u"fui",       u"foste",     u"fomos",   u"foram",  u"vi",
+                       u"tive",      u"teve",      u"tivemos",   u"tiveram", u"estive", u"esteve",
+                       u"estivemos", u"estiveram", u"estiveste", u"disse",   u"fez",    u"fiz",
+                       u"vim",       u"veio",      u"pus",       u"pôs",     u"soube",  u"quis",
+                       u"fiquei",    u"ficou",     u"ficámos",   u"ficaram", u"era",    u"eram",
+                       u"estava",    u"estavam",   u"tinha",     u"tinham"}))
+        return true;
+    if (!(junto ? regras::palavra_comum(verbo) : regras::e_verbo_modo(verbo)) ||
+        uma_de(verbo, {u"dou", u"sei"}))
+        return false;
+    for (QStringView fim : {u"ei", u"ou", u"eu", u"iu", u"aste", u"este", u"iste", u"aram", u"eram",
+                            u"iram", u"ámos"})
+        if (verbo.size() > fim.size() + 1 && verbo.endsWith(fim))
+            return true;
+    if (!junto)
+        for (QStringView fim : {u"ava", u"avam", u"ávamos", u"ia", u"iam", u"íamos"})
+            if (verbo.size() > fim.size() + 1 && verbo.endsWith(fim))
+                return true;
+    // The first person of "-er" and "-ir" verbs: "conheci" beside "conheceu".
+    if (verbo.size() > 3 && verbo.endsWith(u'i')) {
+        const QString raiz = verbo.chopped(1).toString().toLower();
+        return regras::palavra_comum(QString(raiz + u"eu"_s)) ||
+               regras::palavra_comum(QString(raiz + u"iu"_s));
+    }
+    return false;
+}
+
+/// True when a verb in the past stands in word i's clause before it, and nothing between
+/// makes "a" the end of a span ("de dois a três", "daqui a", "até") or a word's complement
+/// ("condenado a", "começar a").
+bool passado_antes(const Leitura& l, std::size_t i)
+{
+    const QStringView antes = l.antes(i);
+    if (antes.isEmpty() || quantidade(antes) || infinitivo(antes) ||
+        std::any_of(participios.begin(), participios.end(),
+                    [antes](QStringView fim) { return antes.endsWith(fim); }) ||
+        antes.endsWith(u"ada") || antes.endsWith(u"adas") || antes.endsWith(u"ida"))
+        return false;
+    for (std::size_t k = i; k > 0 && !l.w[k].pontuacao_antes && !l.w[k].inicio_frase; --k) {
+        const QStringView v = l.w[k - 1].texto;
+        if (uma_de(v, {u"daqui", u"até", u"dentro", u"desde"}))
+            return false;
+        if (preterito(v, k == i))
+            return true;
+    }
+    return false;
+}
+
+bool estar_ou_ficar(QStringView w)
+{
+    return uma_de(w, {u"estou", u"estás", u"está", u"estamos", u"estão", u"estava", u"estavas",
+                      u"estávamos", u"estavam", u"estar", u"fica", u"ficas", u"ficamos", u"ficam",
+                      u"ficava", u"ficavam", u"ficar"});
+}
+
+/// A distance in time or space that "a" measures to an event ahead: "um mês", "dois passos".
+bool distancia(const Leitura& l, std::size_t k)
+{
+    const QStringView u = l.junto(k + 1);
+    return quantidade(l.junto(k)) &&
+           (unidade_tempo(u) || uma_de(u, {u"passo", u"passos", u"metro", u"metros", u"quilómetro",
+                                           u"quilómetros", u"km"}));
+}
+
 void ha_a(const EntradaDetector& e, const Leitura& l, std::size_t i, const char16_t* tipo,
           RelatorErros& relator)
 {
     const QStringView a = l.w[i].texto;
     const QStringView antes = l.antes(i);
+    // The distance to an event ahead takes "a": "Estamos há um mês do casamento", "Fica há
+    // dois passos da porta", "Estou há dois dias de acabar".
+    if (igual(a, u"há") && so_minusculas(a) && distancia(l, i + 1)) {
+        const bool verbo =
+            estar_ou_ficar(antes) ||
+            (uma_de(antes, {u"só", u"apenas", u"mesmo", u"já"}) && estar_ou_ficar(l.antes(i - 1)));
+        const QStringView de = l.junto(i + 3);
+        const bool evento = uma_de(de, {u"do", u"da", u"dos", u"das"}) ||
+                            (igual(de, u"de") && infinitivo(l.junto(i + 4)));
+        if (verbo && evento) {
+            reportar(e, relator, tipo, l, i, i + 2,
+                     u"a "_s + trecho_entre(l.t, l.w[i + 1], l.w[i + 2]));
+            return;
+        }
+    }
     // A future span takes "daqui a": "Chegarei há duas horas".
     if (igual(a, u"há") && futuro(antes) && periodo(l, i + 1)) {
         apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
@@ -410,32 +523,35 @@ void ha_a(const EntradaDetector& e, const Leitura& l, std::size_t i, const char1
         }
         return;
     }
-    // Elapsed time after a verb in the past: "Vi-o a dois dias." -> "há dois dias".
+    // Elapsed time in a clause in the past: "Vi-o a dois dias.", "Estive no Algarve a trinta
+    // anos, com ele." -> "há".
     if (a == u"a" && quantidade(l.junto(i + 1)) && !uma_de(l.junto(i + 1), {u"meio"}) &&
         unidade_tempo(l.junto(i + 2)) &&
-        (l.fim_de_oracao(i + 2) || uma_de(l.junto(i + 3), {u"que", u"atrás"}))) {
-        qsizetype hifen = antes.indexOf(u'-');
-        const QStringView verbo = hifen > 0 ? antes.left(hifen) : antes;
-        bool passado = false;
-        for (QStringView fim : {u"ei", u"ou", u"eu", u"iu", u"aste", u"este", u"iste", u"aram",
-                                u"eram", u"iram", u"ámos"})
-            passado = passado || (verbo.size() > fim.size() + 1 && verbo.endsWith(fim));
-        // The first person of "-er" and "-ir" verbs: "conheci" beside "conheceu".
-        if (!passado && verbo.size() > 3 && verbo.endsWith(u'i')) {
-            const QString raiz = verbo.chopped(1).toString().toLower();
-            passado = regras::palavra_comum(QString(raiz + u"eu"_s)) ||
-                      regras::palavra_comum(QString(raiz + u"iu"_s));
-        }
-        passado = passado || uma_de(verbo, {u"foi", u"fui", u"vi", u"tive", u"teve", u"estive",
-                                            u"esteve", u"disse", u"fez", u"fiz", u"vim", u"veio",
-                                            u"pus", u"pôs", u"soube", u"quis"});
-        if (passado && regras::palavra_comum(verbo))
-            reportar(e, relator, tipo, l, i, i + 2,
-                     u"há "_s + trecho_entre(l.t, l.w[i + 1], l.w[i + 2]));
-    }
+        (l.fim_de_oracao(i + 2) || uma_de(l.junto(i + 3), {u"que", u"atrás"})) &&
+        passado_antes(l, i))
+        reportar(e, relator, tipo, l, i, i + 2,
+                 u"há "_s + trecho_entre(l.t, l.w[i + 1], l.w[i + 2]));
 }
 
 // --- "senão" and "se não" -------------------------------------------------------------------
+
+/// True when the sentence before word i, in the same subtitle, opens with a command: a verb
+/// in the imperative's form with its pronoun joined ("Troca-a", "Despacha-te"), or such a verb
+/// alone before "!".
+bool ordem(const Leitura& l, std::size_t i)
+{
+    std::size_t j = i - 1;
+    while (j > 0 && !l.w[j].inicio_frase)
+        --j;
+    const QStringView v = l.w[j].texto;
+    const qsizetype hifen = v.indexOf(u'-');
+    const QStringView verbo = hifen > 0 ? v.left(hifen) : v;
+    const bool forma = (verbo.endsWith(u'a') || verbo.endsWith(u'e')) && !verbo.endsWith(u"ava") &&
+                       !verbo.endsWith(u"ia") && !preterito(verbo, true);
+    if (hifen > 0)
+        return forma && pronome_enclitico(v.mid(hifen + 1)) && regras::palavra_comum(verbo);
+    return forma && regras::e_verbo_modo(verbo) && l.sinal_depois(i - 1) == u'!';
+}
 
 void senao(const EntradaDetector& e, const Leitura& l, std::size_t i, const char16_t* tipo,
            RelatorErros& relator)
@@ -493,6 +609,11 @@ void senao(const EntradaDetector& e, const Leitura& l, std::size_t i, const char
                     (b.endsWith(u's') || b.endsWith(u"mos") || b.endsWith(u'm'));
         }
     }
+    // "Se não," opening a sentence after a command: "Troca-a por uma cheia. Se não, amanhã
+    // alguém fica sem ar." ("if not" answers a question or a statement).
+    if (!senao && l.w[i].inicio_frase && i > 0 && l.sinal_depois(i + 1) == u',' &&
+        (l.sinal_depois(i - 1) == u'.' || l.sinal_depois(i - 1) == u'!'))
+        senao = ordem(l, i);
     if (senao)
         reportar(e, relator, tipo, l, i, i + 1, caixa_de(u"senão"_s, a));
 }
@@ -537,6 +658,20 @@ void pares_de_palavras(const EntradaDetector& e, const Leitura& l, std::size_t i
         reportar(e, relator, tipo, l, i, i + 2, caixa_de(u"acerca de"_s, a));
         return;
     }
+    // "de" joined to what it speaks of, and no number after: "há cerca da ponte", "há cerca
+    // disso" ("há cerca dos vinte anos" is a span).
+    if (igual(a, u"há") && igual(l.junto(i + 1), u"cerca")) {
+        const QStringView b = l.junto(i + 2);
+        if (uma_de(b,
+                   {u"do",      u"da",      u"dos",      u"das",     u"dum",   u"duma",   u"disso",
+                    u"disto",   u"daquilo", u"dele",     u"dela",    u"deles", u"delas",  u"deste",
+                    u"desta",   u"destes",  u"destas",   u"desse",   u"dessa", u"desses", u"dessas",
+                    u"daquele", u"daquela", u"daqueles", u"daquelas"}) &&
+            !quantidade(l.junto(i + 3))) {
+            reportar(e, relator, tipo, l, i, i + 2, caixa_de(u"acerca "_s, a) + b.toString());
+            return;
+        }
+    }
 
     // "mais" where the clause is opposed: "Mais não foi isso", "Queria, mais eu não posso",
     // "não é isso, mais sim", "não só ... mais também".
@@ -555,6 +690,13 @@ void pares_de_palavras(const EntradaDetector& e, const Leitura& l, std::size_t i
                                u"quer",     u"queria",    u"gosto", u"gosta"}) &&
                     !uma_de(l.junto(i + 3), {u"do", u"que", u"senão"}));
         mas = mas || (virgula && igual(b, u"sim"));
+        // "mais" cannot stand before a question word or a demonstrative subject: "Mais porquê
+        // às terças?", "Mais isso não chega".
+        mas = mas || (abre && uma_de(b, {u"porquê", u"porque"}));
+        // "Mais quem?" asks who else; before its verb it is "mas": "Mais quem te disse?".
+        mas = mas || (abre && igual(b, u"quem") && !c.isEmpty() && so_minusculas(c));
+        mas = mas || (abre && uma_de(b, {u"isso", u"isto", u"aquilo"}) && !c.isEmpty() &&
+                      so_minusculas(c) && !uma_de(c, {u"do", u"que", u"de"}));
         if (!mas && igual(b, u"também"))
             for (std::size_t j = 0; j + 1 < i && !mas; ++j)
                 mas = igual(l.w[j].texto, u"não") && uma_de(l.w[j + 1].texto, {u"só", u"apenas"});
@@ -708,6 +850,7 @@ void detectar_lapsos_frase(const EntradaDetector& e, const Palavras& w, RelatorE
             compostos(e, l, i, tipo, relator);
             adjectivo_por_adverbio(e, l, i, tipo, relator);
             adverbio_por_adjectivo(e, l, i, tipo, relator);
+            mal_ao_abrir(e, l, i, tipo, relator);
             pares_de_palavras(e, l, i, tipo, relator);
             break;
         case u'h':

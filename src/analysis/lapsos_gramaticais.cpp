@@ -116,10 +116,22 @@ void detectar_lapsos_gramaticais(const EntradaDetector& e, const Palavras& w, Re
                                 caixa_de(u"há "_s, a) + b.toString());
         }
 
-        // "daqui há" for "daqui a": the future takes the preposition.
-        if (igual(a, u"daqui") && igual(seguinte(i + 1), u"há"))
-            apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo(),
-                            trecho_entre(t, w[i], w[i + 1]), caixa_de(u"daqui a"_s, a));
+        // "daqui há" for "daqui a": the future takes the preposition. The span after it goes
+        // with the finding: "Daqui há um mês" -> "Daqui a um mês".
+        if (igual(a, u"daqui") && igual(seguinte(i + 1), u"há")) {
+            const QStringView n = seguinte(i + 2);
+            const bool periodo =
+                (quantidade(n) || uma_de(n, {u"um", u"uma", u"meia", u"meio"})) &&
+                (unidade_tempo(seguinte(i + 3)) ||
+                 uma_de(seguinte(i + 3), {u"ano", u"mês", u"semana", u"dia", u"hora", u"minuto",
+                                          u"segundo", u"século", u"década", u"instante"}));
+            const std::size_t fim = periodo ? i + 3 : i + 1;
+            QString sugestao = caixa_de(u"daqui a"_s, a);
+            if (periodo)
+                sugestao += u' ' + trecho_entre(t, w[i + 2], w[fim]);
+            apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo(), trecho_entre(t, w[i], w[fim]),
+                            sugestao);
+        }
     }
 }
 

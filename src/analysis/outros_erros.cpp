@@ -76,6 +76,41 @@ QString texto_procura(const QString& legenda, servicos::OrigemTexto origem)
                                       servicos::Pontuacao::limpar, origem);
 }
 
+/// True when the "se" at the 1-based `p` of `legenda` opens its sentence, alone or after "e",
+/// "mas" or "ou", and the sentence is a question or goes on after a comma: the conjunction of
+/// a condition ("E se foi tudo armado?", "Se foi ele, paga"), not the pronoun.
+bool se_condicional(QStringView legenda, qsizetype p)
+{
+    const auto antes_de = [&legenda](qsizetype k) {
+        while (k >= 0 && (legenda[k] == u' ' || legenda[k] == u'|'))
+            --k;
+        return k;
+    };
+    const auto abre = [&legenda](qsizetype k) {
+        return k < 0 || QStringView(u".!?\u2026-\"\u201C\u00AB").contains(legenda[k]);
+    };
+    qsizetype k = antes_de(p - 2);
+    if (!abre(k)) {
+        qsizetype inicio = k;
+        while (inicio >= 0 && legenda[inicio].isLetter())
+            --inicio;
+        const QStringView palavra = legenda.sliced(inicio + 1, k - inicio);
+        bool conjuncao = false;
+        for (const QStringView c : {u"e", u"mas", u"ou"})
+            conjuncao = conjuncao || palavra.compare(c, Qt::CaseInsensitive) == 0;
+        if (!conjuncao || !abre(antes_de(inicio)))
+            return false;
+    }
+    for (qsizetype q = p; q < legenda.size(); ++q) {
+        const QChar c = legenda[q];
+        if (c == u'?' || c == u',')
+            return true;
+        if (c == u'.' || c == u'!' || c == u'\u2026')
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 bool permite_forma_hifen(const QString& forma)
@@ -189,7 +224,8 @@ void procurar_outros_erros(const EntradaOutrosErros& e, RelatorErros& relator)
                     if (seguinte.isEmpty() || !lista_verbos.contains(seguinte) ||
                         (pronome == u"se" && !permite_forma_hifen(forma)) ||
                         regras::excepcao_contexto(pronome, t, inicio) ||
-                        atrator_na_oracao(e.legendas_texto[j], inicio))
+                        atrator_na_oracao(e.legendas_texto[j], inicio) ||
+                        (pronome == u"se" && se_condicional(e.legendas_texto[j], inicio)))
                         saltar = true;
                     else
                         sugestao = forma;

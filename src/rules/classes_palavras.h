@@ -19,4 +19,14 @@ namespace regras {
 /// given gender ("radio" for "rádio", "duvida" for "dúvida", feminine).
 [[nodiscard]] bool e_forma_verbal_de_nome(QStringView palavra, bool feminino);
 
+/// A noun that is also a finite verb form ("reforma", "volta").
+[[nodiscard]] bool e_nome_verbal(QStringView palavra);
+
+/// A bem-/mal- compound whose second element is no verb form ("mal-humorado").
+[[nodiscard]] bool e_composto_adjectivo(QStringView palavra);
+
+/// A finite form (present, past, imperfect) of a verb that takes a manner adverb and no
+/// predicative adjective, with no reading of another class ("correu", "cheira"; not "está").
+[[nodiscard]] bool e_verbo_modo(QStringView palavra);
+
 } // namespace regras

@@ -98,6 +98,8 @@ TEST(LetrasIsoladas, CasosDaTabela)
             {"d com ponto", u"o d. e"_s, {}},
             {"d isolado", u"x d y"_s, {{3, u"d"_s, u""_s}, {1, u"x"_s, u""_s}, {5, u"y"_s, u""_s}}},
             {"maiuscula e virgula", u"Sim, K, não"_s, {{6, u"k"_s, u""_s}}},
+            {"iniciais", u"\"J.T.\" e E.U.A."_s, {}},
+            {"letra com ponto sozinha", u"Fica T. Vai"_s, {{6, u"t"_s, u""_s}}},
             {"vazio", u""_s, {}},
         });
 }
