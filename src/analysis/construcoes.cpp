@@ -620,10 +620,16 @@ void preterito_tu(const EntradaDetector& e, const Palavras& w, RelatorErros& rel
                                                    u"juntos", u"juntas"});
         if (plural)
             continue;
-        // A rule may have reported the word already.
+        // A rule may have reported the word already, alone or with "tu" before it.
         const QString erro = palavra.toString();
-        if (relator.erro_ja_registado(e.nr_linha, static_cast<int>(w[i].inicio), erro) ||
-            relator.erro_ja_registado(e.nr_linha, static_cast<int>(w[i].inicio), erro.toLower()))
+        const QString minus = erro.toLower();
+        bool registado = false;
+        for (std::size_t k = i >= 2 ? i - 2 : 0; k <= i && !registado; ++k) {
+            const int posicao = static_cast<int>(w[k].inicio);
+            registado = relator.erro_ja_registado(e.nr_linha, posicao, erro) ||
+                        relator.erro_ja_registado(e.nr_linha, posicao, minus);
+        }
+        if (registado)
             continue;
         const QString sugestao =
             pronome.isEmpty() ? singular : singular + u'-' + pronome.toString();

@@ -5,12 +5,15 @@
 #include "analysis/detectores.h"
 #include "analysis/formas_ocr.h"
 #include "colunas_documento.h"
+#include "exame_teste.h"
 #include "legendas/abrir_legenda.h"
 #include "relator_gravador.h"
 #include "rules/lista_palavras.h"
+#include "services/ficheiros.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -393,6 +396,29 @@ TEST(Construcoes, LapsosDaFrase)
              u"dias depois. Chegou às três."_s,
              {}},
         });
+}
+
+// A rule of the table that already reported the form with "tu" before it leaves it to the rule:
+// one row per slip in a full examination.
+TEST(Construcoes, PreteritoTuUmaLinhaPorLapso)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString ficheiro = pasta.filePath(u"t.srt"_s);
+    const QStringList legendas{u"Tu vistes isso?"_s, u"Já vistes quem chegou?"_s, u"Ainda não."_s,
+                               u"Então anda ver."_s, u"Vou já."_s};
+    QString srt;
+    for (qsizetype j = 0; j < legendas.size(); ++j)
+        srt += QString::number(j + 1) + u"\r\n00:00:0"_s + QString::number(j) +
+               u",000 --> 00:00:0"_s + QString::number(j) + u",900\r\n"_s + legendas[j] +
+               u"\r\n\r\n"_s;
+    ASSERT_TRUE(servicos::guardar_ficheiro(ficheiro, srt.toUtf8()).ok());
+    const Exame exame = examinar_ficheiro(ficheiro);
+    QMap<int, int> por_legenda;
+    for (const Ocorrencia& l : exame.linhas)
+        if (l.palavra_erro.contains(u"vistes"_s, Qt::CaseInsensitive))
+            ++por_legenda[l.linha];
+    EXPECT_EQ(por_legenda, (QMap<int, int>{{1, 1}, {2, 1}}));
 }
 
 TEST(Construcoes, VvPorW)
