@@ -602,7 +602,7 @@ void preterito_tu(const EntradaDetector& e, const Palavras& w, RelatorErros& rel
             continue;
         if (!so_minusculas(palavra) && !maiuscula_inicial(palavra))
             continue;
-        // "vós" in the subtitle, or "todos" and the like after the verb, say it is a plural.
+        // "vós" in the subtitle says the plural is meant.
         if (std::any_of(w.begin(), w.end(),
                         [](const PalavraTexto& p) { return igual(p.texto, u"vós"); }))
             return;
@@ -614,6 +614,7 @@ void preterito_tu(const EntradaDetector& e, const Palavras& w, RelatorErros& rel
         const QString singular = preterito_singular(verbo);
         if (singular.isEmpty())
             continue;
+        // So does "todos" and the like after the verb: "fostes todos".
         bool plural = false;
         for (std::size_t j = i + 1; j < w.size() && j <= i + 3 && !w[j].pontuacao_antes; ++j)
             plural = plural || uma_de(w[j].texto, {u"todos", u"todas", u"ambos", u"ambas",
