@@ -3,6 +3,7 @@
 #include "analysis/construcoes_interno.h"
 #include "analysis/detectores.h"
 #include "analysis/detectores_apoio.h"
+#include "rules/classes_palavras.h"
 #include "rules/lista_palavras.h"
 #include "textos/regras.h"
 
@@ -134,6 +135,134 @@ bool quantificador_sujeito(QStringView w)
                       u"poucas", u"alguns", u"algumas", u"vários", u"várias"});
 }
 
+/// Words after which a quantifier opens its clause as the subject: conjunctions and adverbs of
+/// time and sequence ("e todos se calaram", "depois ambos se deitaram").
+bool abre_oracao(QStringView w)
+{
+    return uma_de(w, {u"e",    u"mas",    u"ou",     u"quando", u"que",    u"porque",
+                      u"pois", u"então",  u"depois", u"agora",  u"logo",   u"ontem",
+                      u"hoje", u"amanhã", u"antes",  u"assim",  u"afinal", u"entretanto",
+                      u"aí",   u"ali",    u"lá",     u"cá"}) ||
+           (w.size() > 6 && w.endsWith(u"mente", Qt::CaseInsensitive));
+}
+
+/// Conjunctions and relative words that draw the pronoun even with the subject between them and
+/// the verb: "que o Tiago te mostre", "quando a minha mãe se deitou".
+bool subordinante(QStringView w)
+{
+    return uma_de(w,
+                  {u"que", u"quando", u"se", u"onde", u"como", u"embora", u"porque", u"enquanto"});
+}
+
+bool determinante(QStringView w)
+{
+    return uma_de(w, {u"o",     u"a",     u"os",     u"as",     u"um",      u"uma",    u"uns",
+                      u"umas",  u"este",  u"esta",   u"estes",  u"estas",   u"esse",   u"essa",
+                      u"esses", u"essas", u"aquele", u"aquela", u"aqueles", u"aquelas"});
+}
+
+bool possessivo(QStringView w)
+{
+    return uma_de(w, {u"meu",    u"minha",  u"meus",  u"minhas", u"teu",    u"tua",   u"teus",
+                      u"tuas",   u"seu",    u"sua",   u"seus",   u"suas",   u"nosso", u"nossa",
+                      u"nossos", u"nossas", u"vosso", u"vossa",  u"vossos", u"vossas"});
+}
+
+/// A name inside a sentence: a capital and small letters, no hyphen.
+bool nome_proprio(const PalavraTexto& p)
+{
+    return !p.inicio_frase && p.texto.size() > 1 && maiuscula_inicial(p.texto) &&
+           !p.texto.contains(u'-');
+}
+
+/// The index after a subject that starts at j (a pronoun, a quantifier, a name, a determiner
+/// with a noun or a name: "o Tiago", "a minha mãe"), with no sign inside it; j when none.
+std::size_t fim_do_sujeito(const Palavras& w, std::size_t j)
+{
+    const auto solta = [&w](std::size_t k) { return k < w.size() && !w[k].pontuacao_antes; };
+    if (!solta(j))
+        return j;
+    const QStringView p = w[j].texto;
+    if (sujeito_intercalado(p) ||
+        uma_de(p, {u"ninguém", u"alguém", u"todos", u"todas", u"ambos", u"ambas"}))
+        return j + 1;
+    std::size_t k = j;
+    if (determinante(p) && so_minusculas(p)) {
+        ++k;
+        if (solta(k) && possessivo(w[k].texto) && so_minusculas(w[k].texto))
+            ++k;
+        if (!solta(k))
+            return j;
+        const QStringView nome = w[k].texto;
+        if (!nome_proprio(w[k]) &&
+            !(so_minusculas(nome) && !nome.contains(u'-') && regras::e_nome(nome)))
+            return j;
+    }
+    else if (!nome_proprio(w[k])) {
+        return j;
+    }
+    // A name of two words: "o Tiago Silva".
+    if (nome_proprio(w[k]) && solta(k + 1) && nome_proprio(w[k + 1]))
+        ++k;
+    return k + 1;
+}
+
+/// Words of a sentence that open no clause of their own: after "Se sente" they leave the
+/// "se" a pronoun, not the "if" of a condition that waits for its main clause.
+bool sem_verbo(QStringView w)
+{
+    return uma_de(w, {u"ali",   u"aqui",  u"aí",     u"lá",     u"cá",     u"bem",    u"mal",
+                      u"muito", u"pouco", u"melhor", u"pior",   u"já",     u"sempre", u"agora",
+                      u"hoje",  u"ontem", u"amanhã", u"logo",   u"depois", u"antes",  u"cedo",
+                      u"tarde", u"o",     u"a",      u"os",     u"as",     u"um",     u"uma",
+                      u"de",    u"do",    u"da",     u"dos",    u"das",    u"em",     u"no",
+                      u"na",    u"nos",   u"nas",    u"com",    u"por",    u"para",   u"pelo",
+                      u"pela",  u"ao",    u"à",      u"meu",    u"minha",  u"teu",    u"tua",
+                      u"seu",   u"sua",   u"tão",    u"mais",   u"menos",  u"mesmo",  u"também",
+                      u"ainda", u"assim", u"sim",    u"embora", u"dentro", u"fora",   u"perto",
+                      u"longe", u"favor"}) ||
+           (w.size() > 6 && w.endsWith(u"mente", Qt::CaseInsensitive)) ||
+           (so_minusculas(w) && regras::e_nome(w));
+}
+
+/// A third person of the present or the past whose infinitive the word list holds: "sente"
+/// (sentir), "deitaram" (deitar), "vai".
+bool terceira_pessoa(QStringView v)
+{
+    if (uma_de(v, {u"vai", u"vão", u"faz", u"fazem", u"diz", u"dizem", u"põe", u"põem", u"dá",
+                   u"dão", u"vê", u"veem"}))
+        return true;
+    const auto infinitivo = [v](qsizetype corte, std::initializer_list<QStringView> fins) {
+        if (v.size() - corte < 2)
+            return false;
+        const QString radical = v.chopped(corte).toString();
+        return std::any_of(fins.begin(), fins.end(), [&radical](QStringView f) {
+            return regras::palavra_comum(QString(radical + f.toString()));
+        });
+    };
+    if (v.endsWith(u"aram"))
+        return infinitivo(4, {u"ar"});
+    if (v.endsWith(u"eram"))
+        return infinitivo(4, {u"er"});
+    if (v.endsWith(u"iram"))
+        return infinitivo(4, {u"ir"});
+    if (v.endsWith(u"ou"))
+        return infinitivo(2, {u"ar"});
+    if (v.endsWith(u"eu"))
+        return infinitivo(2, {u"er"});
+    if (v.endsWith(u"iu"))
+        return infinitivo(2, {u"ir"});
+    if (v.endsWith(u"am"))
+        return infinitivo(2, {u"ar"});
+    if (v.endsWith(u"em"))
+        return infinitivo(2, {u"er", u"ir"});
+    if (v.endsWith(u'a'))
+        return infinitivo(1, {u"ar"});
+    if (v.endsWith(u'e'))
+        return infinitivo(1, {u"er", u"ir"});
+    return false;
+}
+
 // Words after a sentence-opening "Me" that are no verb.
 bool nao_verbo(QStringView w)
 {
@@ -195,6 +324,30 @@ bool atrai_pronome(QStringView w)
                       u"quando",  u"porque",  u"qual",       u"quais",    u"quanto",   u"quantos",
                       u"quanta",  u"quantas", u"se",         u"embora",   u"enquanto", u"oxalá",
                       u"decerto", u"acaso",   u"porventura", u"tampouco", u"pouco",    u"muito"});
+}
+
+/// After a sentence-opening "Se", a third person ("sente", "deitaram") with nothing after it in
+/// its sentence that could be the main clause of a condition: "Se sente ali, por favor.", but
+/// not "Se chove, fico" nor "Se faz favor".
+bool se_pronome(QStringView t, const Palavras& w, std::size_t k)
+{
+    const QStringView verbo = w[k].texto;
+    if (!so_minusculas(verbo) || verbo.contains(u'-') || atrai_pronome(verbo) || nao_verbo(verbo) ||
+        sem_verbo(verbo) || !terceira_pessoa(verbo) || !regras::palavra_comum(verbo))
+        return false;
+    std::size_t m = k + 1;
+    if (igual(verbo, u"faz") && m < w.size() && igual(w[m].texto, u"favor"))
+        return false;
+    for (; m < w.size() && !w[m].inicio_frase; ++m)
+        if (m > k + 6 || !(sem_verbo(w[m].texto) || nome_proprio(w[m])))
+            return false;
+    if (m < w.size())
+        return true;
+    // The sentence must close in this subtitle: it may go on in the next.
+    const PalavraTexto& ultima = w[m - 1];
+    const QStringView resto = t.mid(ultima.inicio - 1 + ultima.texto.size());
+    return std::any_of(resto.begin(), resto.end(),
+                       [](QChar c) { return c == u'.' || c == u'!' || c == u'?'; });
 }
 
 } // namespace
@@ -316,6 +469,18 @@ void colocacao_pronomes(const EntradaDetector& e, const Palavras& w, RelatorErro
     for (std::size_t i = 0; i < w.size(); ++i) {
         const QStringView palavra = w[i].texto;
 
+        // "Se sente ali" -> "Sente-se ali": a "se" that opens a sentence is the pronoun when a
+        // third person follows and nothing after it in the sentence could be a main clause.
+        if (w[i].inicio_frase && palavra == u"Se" && i + 1 < w.size() &&
+            !w[i + 1].pontuacao_antes && se_pronome(t, w, i + 1)) {
+            const QStringView verbo = w[i + 1].texto;
+            const QString sugestao = caixa_de(verbo.toString(), palavra) + u"-se"_s;
+            apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo(),
+                            trecho_entre(t, w[i], w[i + 1]), sugestao);
+            ++i;
+            continue;
+        }
+
         // A pronoun that opens a sentence: "Me empresta" -> "Empresta-me"; "Nos vemos" ->
         // "Vemo-nos", where "Nos dias" is "em" and "os".
         const bool nos = igual(palavra, u"nos");
@@ -363,7 +528,10 @@ void colocacao_pronomes(const EntradaDetector& e, const Palavras& w, RelatorErro
         if (!atrai_pronome(palavra) && !quantificador)
             continue;
         std::size_t j = i + 1;
-        if (j < w.size() && !w[j].pontuacao_antes && sujeito_intercalado(w[j].texto))
+        // The subject may stand between a conjunction and the verb: "que o Tiago te mostre".
+        if (subordinante(palavra))
+            j = fim_do_sujeito(w, j);
+        else if (j < w.size() && !w[j].pontuacao_antes && sujeito_intercalado(w[j].texto))
             ++j;
         if (j >= w.size() || w[j].pontuacao_antes)
             continue;
@@ -379,16 +547,20 @@ void colocacao_pronomes(const EntradaDetector& e, const Palavras& w, RelatorErro
         // it before after these words too ("não o fazendo"), and "atendo" is no gerund.
         if (verbo.endsWith(u'r') || !regras::palavra_comum(verbo))
             continue;
-        // "muito", "pouco" and the quantifiers draw the pronoun only as the subject, at the
-        // sentence's start: "muito me custa", "Ambos se calaram".
-        if ((quantificador || uma_de(palavra, {u"muito", u"pouco"})) && !w[i].inicio_frase)
+        // "muito" and "pouco" draw the pronoun only at the sentence's start ("muito me custa");
+        // a quantifier only as the subject, so at the start of its clause: after a sign, a
+        // conjunction or an adverb ("depois, todos se deitaram", not "vi todos").
+        if (uma_de(palavra, {u"muito", u"pouco"}) && !w[i].inicio_frase)
+            continue;
+        if (quantificador && !w[i].inicio_frase && !w[i].pontuacao_antes &&
+            (i == 0 || !abre_oracao(w[i - 1].texto)))
             continue;
         // The first person plural lost its "s" before "nos": "lembramo-nos".
         if (pronome == u"nos" && verbo.endsWith(u"mo"))
             verbo += u's';
         QString sugestao = palavra.toString();
-        if (j == i + 2)
-            sugestao += u' ' + w[i + 1].texto.toString();
+        for (std::size_t k = i + 1; k < j; ++k)
+            sugestao += u' ' + w[k].texto.toString();
         sugestao += u' ' + pronome + u' ' + verbo;
         apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo(), trecho_entre(t, w[i], w[j]),
                         sugestao);
@@ -396,6 +568,84 @@ void colocacao_pronomes(const EntradaDetector& e, const Palavras& w, RelatorErro
     }
 }
 } // namespace
+
+namespace {
+
+/// "contrataste" for "contratastes": a past second person with the plural ending, the form of
+/// "vós", which dialogue no longer uses; the plural is "vocês" and the third person. The word is
+/// a past when the list holds its "-ste", "-ram" and "-sse" ("vistes": "viste", "viram",
+/// "visse"), and no present of a verb in "-star" ("entrevistes").
+QString preterito_singular(QStringView palavra)
+{
+    if (palavra.size() < 6 || !palavra.endsWith(u"stes", Qt::CaseInsensitive))
+        return {};
+    const QString minus = palavra.toString().toLower();
+    const QString radical = minus.chopped(4);
+    if (radical.size() < 2 || minus == u"destes")
+        return {};
+    const QString presente = minus.chopped(2);
+    if (!regras::palavra_comum(QString(radical + u"ste"_s)) ||
+        !regras::palavra_comum(QString(radical + u"ram"_s)) ||
+        !regras::palavra_comum(QString(radical + u"sse"_s)) ||
+        regras::palavra_comum(QString(presente + u"ar"_s)) ||
+        regras::palavra_comum(QString(presente + u"er"_s)) ||
+        regras::palavra_comum(QString(presente + u"ir"_s)))
+        return {};
+    return palavra.chopped(1).toString();
+}
+
+void preterito_tu(const EntradaDetector& e, const Palavras& w, RelatorErros& relator)
+{
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const QStringView palavra = w[i].texto;
+        if (palavra.size() < 6 || !palavra.contains(u"stes", Qt::CaseInsensitive))
+            continue;
+        if (!so_minusculas(palavra) && !maiuscula_inicial(palavra))
+            continue;
+        // "vós" in the subtitle says the plural is meant.
+        if (std::any_of(w.begin(), w.end(),
+                        [](const PalavraTexto& p) { return igual(p.texto, u"vós"); }))
+            return;
+        const qsizetype hifen = palavra.indexOf(u'-');
+        const QStringView verbo = hifen < 0 ? palavra : palavra.left(hifen);
+        const QStringView pronome = hifen < 0 ? QStringView() : palavra.mid(hifen + 1);
+        if (!pronome.isEmpty() && !pronome_enclitico(pronome))
+            continue;
+        const QString singular = preterito_singular(verbo);
+        if (singular.isEmpty())
+            continue;
+        // So does "todos" and the like after the verb: "fostes todos".
+        bool plural = false;
+        for (std::size_t j = i + 1; j < w.size() && j <= i + 3 && !w[j].pontuacao_antes; ++j)
+            plural = plural || uma_de(w[j].texto, {u"todos", u"todas", u"ambos", u"ambas",
+                                                   u"juntos", u"juntas"});
+        if (plural)
+            continue;
+        // A rule may have reported the word already, alone or with "tu" before it.
+        const QString erro = palavra.toString();
+        const QString minus = erro.toLower();
+        bool registado = false;
+        for (std::size_t k = i >= 2 ? i - 2 : 0; k <= i && !registado; ++k) {
+            const int posicao = static_cast<int>(w[k].inicio);
+            registado = relator.erro_ja_registado(e.nr_linha, posicao, erro) ||
+                        relator.erro_ja_registado(e.nr_linha, posicao, minus);
+        }
+        if (registado)
+            continue;
+        const QString sugestao =
+            pronome.isEmpty() ? singular : singular + u'-' + pronome.toString();
+        apoio::reportar(e.nr_linha, relator, w[i].inicio, apoio::texto(textos::txt_tipo_erro_comum),
+                        erro, sugestao);
+    }
+}
+
+} // namespace
+
+void detectar_preterito_tu(const EntradaDetector& e, RelatorErros& relator)
+{
+    if (e.texto.contains(u"stes", Qt::CaseInsensitive))
+        preterito_tu(e, palavras_do_texto(e.texto), relator);
+}
 
 void detectar_progressivo(const EntradaDetector& e, RelatorErros& relator)
 {
@@ -432,6 +682,8 @@ void detectar_construcoes(const EntradaDetector& e, RelatorErros& relator)
     if (o.construcoes_erros_comuns) {
         detectar_lapsos_gramaticais(e, w, relator);
         detectar_lapsos_frase(e, w, relator);
+        if (e.texto.contains(u"stes", Qt::CaseInsensitive))
+            preterito_tu(e, w, relator);
     }
     if (o.construcoes_ocr && vv_no_texto(e.texto))
         detectar_vv(e, w, relator);

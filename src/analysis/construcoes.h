@@ -54,6 +54,10 @@ void detectar_lapsos_gramaticais(const EntradaDetector& e, RelatorErros& relator
 /// verb before its plural subject.
 void detectar_lapsos_frase(const EntradaDetector& e, RelatorErros& relator);
 
+/// The past second person with the plural ending of "vós" ("contratastes" for "contrataste"),
+/// where no "vós" stands.
+void detectar_preterito_tu(const EntradaDetector& e, RelatorErros& relator);
+
 /// "vv" read for "w" in a word the lists know only with the "w", or in a unit after a number.
 void detectar_vv(const EntradaDetector& e, RelatorErros& relator);
 

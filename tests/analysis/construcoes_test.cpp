@@ -5,12 +5,15 @@
 #include "analysis/detectores.h"
 #include "analysis/formas_ocr.h"
 #include "colunas_documento.h"
+#include "exame_teste.h"
 #include "legendas/abrir_legenda.h"
 #include "relator_gravador.h"
 #include "rules/lista_palavras.h"
+#include "services/ficheiros.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -164,7 +167,63 @@ TEST(Construcoes, ColocacaoDosPronomes)
              u"Todos eles levantaram-se."_s,
              {{1, u"Todos eles levantaram-se"_s, u"Todos eles se levantaram"_s}}},
             {"quantificador que não é sujeito",
-             u"Todos os dias levanto-me cedo. Vi-os todos. E todos calaram-se."_s,
+             u"Todos os dias levanto-me cedo. Vi todos, deitaram-se. Vi todos deitarem-se."_s,
+             {}},
+            {"quantificador depois de conjunção",
+             u"Vi-os todos. E todos calaram-se."_s,
+             {{16, u"todos calaram-se"_s, u"todos se calaram"_s}}},
+            {"quantificador depois de advérbio",
+             u"Depois todos deitaram-se."_s,
+             {{8, u"todos deitaram-se"_s, u"todos se deitaram"_s}}},
+            {"quantificador depois de vírgula",
+             u"Ao fim, ambas riram-se."_s,
+             {{9, u"ambas riram-se"_s, u"ambas se riram"_s}}},
+            {"cada um", u"E cada um sentou-se. Cada um senta-se."_s, {}},
+            {"nome entre conjunção e verbo",
+             u"Espero que o Tiago mostre-te a casa."_s,
+             {{8, u"que o Tiago mostre-te"_s, u"que o Tiago te mostre"_s}}},
+            {"sintagma com possessivo entre conjunção e verbo",
+             u"Quando a minha mãe deitou-se, saí."_s,
+             {{1, u"Quando a minha mãe deitou-se"_s, u"Quando a minha mãe se deitou"_s}}},
+            {"nome sem artigo",
+             u"Sei que Tiago Silva chamou-te."_s,
+             {{5, u"que Tiago Silva chamou-te"_s, u"que Tiago Silva te chamou"_s}}},
+            {"verbo depois do pronome átono, não um nome",
+             u"Quando o vi lembrei-me dele. Quando a vi lembrei-me dela."_s,
+             {}},
+            {"oração coordenada depois do sujeito", u"Disse que o Tiago chegou e sentou-se."_s, {}},
+            {"vírgula depois do sujeito", u"Quando o Tiago, sentou-se."_s, {}},
+            {"se pronome a abrir a frase",
+             u"Se sente ali, por favor."_s,
+             {{1, u"Se sente"_s, u"Sente-se"_s}}},
+            {"se pronome antes do plural",
+             u"Se deitaram cedo."_s,
+             {{1, u"Se deitaram"_s, u"Deitaram-se"_s}}},
+            {"se condicional",
+             u"Se chove, fico em casa. Se sente frio, veste o casaco. Se sentes frio. Se faz favor."_s,
+             {}},
+            {"se sem fim de frase", u"Se precisa de ajuda"_s, {}},
+        });
+}
+
+TEST(Construcoes, PreteritoTu)
+{
+    verificar_com(
+        detectar_preterito_tu,
+        {
+            {"depois de advérbio", u"Já vistes quem chegou?"_s, {{4, u"vistes"_s, u"viste"_s}}},
+            {"ser com maiúscula", u"Fostes muito corajoso."_s, {{1, u"Fostes"_s, u"Foste"_s}}},
+            {"verbo pouco frequente",
+             u"Porque contratastes aquele homem?"_s,
+             {{8, u"contratastes"_s, u"contrataste"_s}}},
+            {"com pronome",
+             u"Disseste que me ajudastes-me."_s,
+             {{17, u"ajudastes-me"_s, u"ajudaste-me"_s}}},
+            {"vós", u"Vós fostes muito corajosos."_s, {}},
+            {"plural dito depois", u"Fostes todos corajosos."_s, {}},
+            {"não é passado",
+             u"Um destes dias. Estes testes. Não quero que entrevistes ninguém. "
+             u"As vestes. Não gastes tudo."_s,
              {}},
         });
 }
@@ -397,6 +456,29 @@ TEST(Construcoes, LapsosDaFrase)
         });
 }
 
+// A rule of the table that already reported the form with "tu" before it leaves it to the rule:
+// one row per slip in a full examination.
+TEST(Construcoes, PreteritoTuUmaLinhaPorLapso)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString ficheiro = pasta.filePath(u"t.srt"_s);
+    const QStringList legendas{u"Tu vistes isso?"_s, u"Já vistes quem chegou?"_s, u"Ainda não."_s,
+                               u"Então anda ver."_s, u"Vou já."_s};
+    QString srt;
+    for (qsizetype j = 0; j < legendas.size(); ++j)
+        srt += QString::number(j + 1) + u"\r\n00:00:0"_s + QString::number(j) +
+               u",000 --> 00:00:0"_s + QString::number(j) + u",900\r\n"_s + legendas[j] +
+               u"\r\n\r\n"_s;
+    ASSERT_TRUE(servicos::guardar_ficheiro(ficheiro, srt.toUtf8()).ok());
+    const Exame exame = examinar_ficheiro(ficheiro);
+    QMap<int, int> por_legenda;
+    for (const Ocorrencia& l : exame.linhas)
+        if (l.palavra_erro.contains(u"vistes"_s, Qt::CaseInsensitive))
+            ++por_legenda[l.linha];
+    EXPECT_EQ(por_legenda, (QMap<int, int>{{1, 1}, {2, 1}}));
+}
+
 TEST(Construcoes, VvPorW)
 {
     verificar_com(detectar_vv,
@@ -613,7 +695,8 @@ TEST(Construcoes, NadaNosTextosEuropeusLimpos)
             const QString t = sem_marcas(legendas[j], opcoes);
             for (FuncaoDetector d :
                  {detectar_progressivo, detectar_colocacao_pronomes, detectar_lapsos_gramaticais,
-                  detectar_lapsos_frase, detectar_vv, detectar_palavras_alteradas}) {
+                  detectar_lapsos_frase, detectar_vv, detectar_palavras_alteradas,
+                  detectar_preterito_tu}) {
                 RelatorGravador relator;
                 d({t, static_cast<int>(j + 1), opcoes, pares}, relator);
                 const bool catalogo = ficheiro.contains(u"/catalogos/"_s);
