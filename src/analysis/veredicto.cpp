@@ -178,6 +178,33 @@ void pesar_idioma(ContagemVeredicto& contagem, QStringView palavra)
     }
 }
 
+// A gerund whose infinitive a Portuguese list holds ("lendo": "ler"), not a word that only ends
+// alike ("quando", "mundo").
+bool gerundio_de_verbo(QStringView palavra)
+{
+    if (palavra.size() < 5 || !palavra.endsWith(u"ndo"))
+        return false;
+    const QChar vogal = palavra.at(palavra.size() - 4);
+    if (vogal != u'a' && vogal != u'e' && vogal != u'i' && vogal != u'o')
+        return false;
+    const QString infinitivo = palavra.chopped(3).toString() + u'r';
+    return regras::presenca_aproximada(infinitivo).portugues;
+}
+
+bool artigo_indefinido(QStringView palavra)
+{
+    return palavra == u"um" || palavra == u"uma" || palavra == u"uns" || palavra == u"umas";
+}
+
+// A Brazilian marker: a lexeme reached several ways keeps the surest class among them.
+void marcar_brasileira(ContagemVeredicto& contagem, const QString& lexema, ClasseMarca classe)
+{
+    const auto it = contagem.lexemas_brasileiros.constFind(lexema);
+    if (it == contagem.lexemas_brasileiros.cend() || classe < it.value())
+        contagem.lexemas_brasileiros.insert(lexema, classe);
+    contagem.contagem_b = static_cast<int>(contagem.lexemas_brasileiros.size());
+}
+
 // The lexeme of a finding's words: the longest that carries one, without its ending.
 QString lexema_de(const QList<QStringView>& palavras)
 {
@@ -260,11 +287,7 @@ void contar_palavras(ContagemVeredicto& contagem, const QString& palavra, const 
     if (contagem.palavras_contadas.size() == contadas)
         return;
     const MarcaBrasileira marca = marca_brasileira(palavra, sugestao);
-    // A lexeme reached by several rows keeps the surest class among them.
-    const auto it = contagem.lexemas_brasileiros.constFind(marca.lexema);
-    if (it == contagem.lexemas_brasileiros.cend() || marca.classe < it.value())
-        contagem.lexemas_brasileiros.insert(marca.lexema, marca.classe);
-    contagem.contagem_b = static_cast<int>(contagem.lexemas_brasileiros.size());
+    marcar_brasileira(contagem, marca.lexema, marca.classe);
 }
 
 void contar_texto(ContagemVeredicto& contagem, QStringView forma_a)
@@ -286,11 +309,28 @@ void contar_texto(ContagemVeredicto& contagem, QStringView forma_a)
         const QStringView palavra = forma_a.sliced(i, fim - i);
         ++contagem.palavras;
         pesar_idioma(contagem, palavra);
-        if (regras::e_marca_europeia(palavra))
+        switch (regras::marca_variante(palavra)) {
+        case regras::MarcaVariante::europeia:
             contagem.lexemas_europeus.insert(radical(palavra.toString()));
-        else if (antes_1 == u"a" && antes_2.startsWith(u"est") && e_infinitivo(palavra) &&
-                 auxiliares_progressivo().contains(antes_2.toString()))
-            contagem.lexemas_europeus.insert(u"a "_s + radical(palavra.toString()));
+            break;
+        case regras::MarcaVariante::brasileira:
+            // The lexeme a Brazilian-words row for the same spelling counts under.
+            marcar_brasileira(contagem, radical(palavra.toString()), ClasseMarca::segura);
+            break;
+        case regras::MarcaVariante::nenhuma:
+            if (antes_1 == u"a" && antes_2.startsWith(u"est") && e_infinitivo(palavra) &&
+                auxiliares_progressivo().contains(antes_2.toString()))
+                contagem.lexemas_europeus.insert(u"a "_s + radical(palavra.toString()));
+            else if (antes_1 == u"em" && artigo_indefinido(palavra))
+                marcar_brasileira(contagem, u"em um"_s, ClasseMarca::construcao);
+            else if (palavra == u"você" || palavra == u"vocês")
+                marcar_brasileira(contagem, u"você"_s, ClasseMarca::ambigua);
+            else if (palavra.endsWith(u"ndo") && !antes_1.isEmpty() &&
+                     auxiliares_progressivo().contains(antes_1.toString()) &&
+                     gerundio_de_verbo(palavra))
+                marcar_brasileira(contagem, radical(palavra.toString()), ClasseMarca::construcao);
+            break;
+        }
         antes_2 = antes_1;
         antes_1 = palavra;
         i = fim;

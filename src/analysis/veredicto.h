@@ -58,7 +58,9 @@ void contar_palavras(ContagemVeredicto& contagem, const QString& palavra, const 
 
 /// Counts the words of one subtitle (search form A: lower case, punctuation blanked), the
 /// European markers among them (words only European Portuguese writes, and "estar a" + an
-/// infinitive) and the words of four letters or more that no Portuguese list knows.
+/// infinitive), the Brazilian ones (Brazilian spellings, "em um" for "num", the progressive
+/// "estar" + gerund, and "você", which European text writes too but seldom) and the words of
+/// four letters or more that no Portuguese list knows.
 void contar_texto(ContagemVeredicto& contagem, QStringView forma_a);
 
 /// The marker a Brazilian finding stands for. Its words that the suggestion replaces are the
