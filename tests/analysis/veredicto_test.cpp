@@ -271,7 +271,7 @@ TEST(Veredicto, PalavrasEMarcasEuropeias)
 
 // The Brazilian markers read in the text itself, by class, each lexeme once: a Brazilian
 // spelling is sure; "em um" for "num" and the progressive are constructions; "você", which
-// European text writes too, is ambiguous.
+// European text writes too, is ambiguous. They weigh in the verdict but are no findings.
 TEST(Veredicto, MarcasBrasileirasDoTexto)
 {
     const struct {
@@ -305,7 +305,7 @@ TEST(Veredicto, MarcasBrasileirasDoTexto)
         EXPECT_EQ(e.seguras, c.seguras);
         EXPECT_EQ(e.construcoes, c.construcoes);
         EXPECT_EQ(e.ambiguas, c.ambiguas);
-        EXPECT_EQ(e.contagem_b, c.seguras + c.construcoes + c.ambiguas);
+        EXPECT_EQ(e.contagem_b, 0); // no finding
         EXPECT_EQ(e.europeias, c.europeias);
     }
 }
@@ -388,7 +388,7 @@ TEST(Veredicto, DecisoesDeTextos)
          u"você vem jantar hoje o comboio parte da estação ao meio dia e chega ao porto de "
          u"noite ninguém sabe quando volta a casa nem quem espera por ele "_s.repeated(2),
          {},
-         textos::txt_veredicto_europeu},
+         textos::txt_veredicto_sem_ocorrencias},
         {"curto brasileiro com uma palavra de ambas",
          portugues + u"a interseção das duas ruas "_s + portugues,
          {{u"ônibus"_s, u"autocarro"_s}},
