@@ -178,6 +178,33 @@ void pesar_idioma(ContagemVeredicto& contagem, QStringView palavra)
     }
 }
 
+// A gerund whose infinitive a Portuguese list holds ("lendo": "ler"), not a word that only ends
+// alike ("quando", "mundo").
+bool gerundio_de_verbo(QStringView palavra)
+{
+    if (palavra.size() < 5 || !palavra.endsWith(u"ndo"))
+        return false;
+    const QChar vogal = palavra.at(palavra.size() - 4);
+    if (vogal != u'a' && vogal != u'e' && vogal != u'i' && vogal != u'o')
+        return false;
+    const QString infinitivo = palavra.chopped(3).toString() + u'r';
+    return regras::presenca_aproximada(infinitivo).portugues;
+}
+
+bool artigo_indefinido(QStringView palavra)
+{
+    return palavra == u"um" || palavra == u"uma" || palavra == u"uns" || palavra == u"umas";
+}
+
+// A Brazilian marker: a lexeme reached several ways keeps the surest class among them.
+void marcar_brasileira(QHash<QString, ClasseMarca>& lexemas, const QString& lexema,
+                       ClasseMarca classe)
+{
+    const auto it = lexemas.constFind(lexema);
+    if (it == lexemas.cend() || classe < it.value())
+        lexemas.insert(lexema, classe);
+}
+
 // The lexeme of a finding's words: the longest that carries one, without its ending.
 QString lexema_de(const QList<QStringView>& palavras)
 {
@@ -260,10 +287,7 @@ void contar_palavras(ContagemVeredicto& contagem, const QString& palavra, const 
     if (contagem.palavras_contadas.size() == contadas)
         return;
     const MarcaBrasileira marca = marca_brasileira(palavra, sugestao);
-    // A lexeme reached by several rows keeps the surest class among them.
-    const auto it = contagem.lexemas_brasileiros.constFind(marca.lexema);
-    if (it == contagem.lexemas_brasileiros.cend() || marca.classe < it.value())
-        contagem.lexemas_brasileiros.insert(marca.lexema, marca.classe);
+    marcar_brasileira(contagem.lexemas_brasileiros, marca.lexema, marca.classe);
     contagem.contagem_b = static_cast<int>(contagem.lexemas_brasileiros.size());
 }
 
@@ -286,11 +310,30 @@ void contar_texto(ContagemVeredicto& contagem, QStringView forma_a)
         const QStringView palavra = forma_a.sliced(i, fim - i);
         ++contagem.palavras;
         pesar_idioma(contagem, palavra);
-        if (regras::e_marca_europeia(palavra))
+        switch (regras::marca_variante(palavra)) {
+        case regras::MarcaVariante::europeia:
             contagem.lexemas_europeus.insert(radical(palavra.toString()));
-        else if (antes_1 == u"a" && antes_2.startsWith(u"est") && e_infinitivo(palavra) &&
-                 auxiliares_progressivo().contains(antes_2.toString()))
-            contagem.lexemas_europeus.insert(u"a "_s + radical(palavra.toString()));
+            break;
+        case regras::MarcaVariante::brasileira:
+            // The lexeme a Brazilian-words row for the same spelling counts under.
+            marcar_brasileira(contagem.lexemas_texto, radical(palavra.toString()),
+                              ClasseMarca::segura);
+            break;
+        case regras::MarcaVariante::nenhuma:
+            if (antes_1 == u"a" && antes_2.startsWith(u"est") && e_infinitivo(palavra) &&
+                auxiliares_progressivo().contains(antes_2.toString()))
+                contagem.lexemas_europeus.insert(u"a "_s + radical(palavra.toString()));
+            else if (antes_1 == u"em" && artigo_indefinido(palavra))
+                marcar_brasileira(contagem.lexemas_texto, u"em um"_s, ClasseMarca::construcao);
+            else if (palavra == u"você" || palavra == u"vocês")
+                marcar_brasileira(contagem.lexemas_texto, u"você"_s, ClasseMarca::ambigua);
+            else if (palavra.endsWith(u"ndo") && !antes_1.isEmpty() &&
+                     auxiliares_progressivo().contains(antes_1.toString()) &&
+                     gerundio_de_verbo(palavra))
+                marcar_brasileira(contagem.lexemas_texto, radical(palavra.toString()),
+                                  ClasseMarca::construcao);
+            break;
+        }
         antes_2 = antes_1;
         antes_1 = palavra;
         i = fim;
@@ -308,7 +351,11 @@ EvidenciaVeredicto evidencia(const ContagemVeredicto& contagem, qint64 ocorrenci
     e.ocorrencias = ocorrencias;
     e.palavras_idioma = contagem.palavras_idioma;
     e.estranhas = contagem.estranhas;
-    for (const ClasseMarca classe : contagem.lexemas_brasileiros) {
+    // The markers of the findings and those read in the text, each lexeme once.
+    QHash<QString, ClasseMarca> lexemas = contagem.lexemas_brasileiros;
+    for (auto it = contagem.lexemas_texto.cbegin(); it != contagem.lexemas_texto.cend(); ++it)
+        marcar_brasileira(lexemas, it.key(), it.value());
+    for (const ClasseMarca classe : std::as_const(lexemas)) {
         switch (classe) {
         case ClasseMarca::segura:
             ++e.seguras;
@@ -361,6 +408,10 @@ Veredicto calcular_veredicto(const EvidenciaVeredicto& e)
     };
     if (outro_idioma(e))
         return veredicto(textos::txt_veredicto_idioma_diferente, CorResultado::vermelho);
+    const int marcas = e.seguras + e.construcoes + e.ambiguas;
+    if (e.contagem_a < marcas && pontuacao_brasileira(e) > limiar_brasileiro)
+        return veredicto(textos::txt_veredicto_brasileiro, CorResultado::vermelho);
+    // The European labels speak of the findings: markers read only in the text name none.
     if (e.contagem_b <= 0) {
         if (e.contagem_a > limite_palavras)
             return veredicto(textos::txt_veredicto_idioma_diferente, CorResultado::vermelho);
@@ -368,8 +419,6 @@ Veredicto calcular_veredicto(const EvidenciaVeredicto& e)
             return veredicto(textos::txt_veredicto_com_ocorrencias, CorResultado::azul);
         return veredicto(textos::txt_veredicto_sem_ocorrencias, CorResultado::azul);
     }
-    if (e.contagem_a < e.contagem_b && pontuacao_brasileira(e) > limiar_brasileiro)
-        return veredicto(textos::txt_veredicto_brasileiro, CorResultado::vermelho);
     return veredicto(textos::txt_veredicto_europeu, CorResultado::azul);
 }
 

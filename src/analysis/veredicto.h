@@ -36,13 +36,14 @@ struct ContagemVeredicto {
     ContagemVeredicto();
 
     int contagem_a = 0; ///< distinct words of a different language
-    int contagem_b = 0; ///< distinct Brazilian markers (one per lexeme)
+    int contagem_b = 0; ///< distinct Brazilian markers of the findings (one per lexeme)
     int europeias = 0;  ///< distinct European markers (one per lexeme)
     qint64 palavras = 0;
     qint64 palavras_idioma = 0; ///< words weighed for the language
     qint64 estranhas = 0;       ///< of those, in halves: 2 for a word of no list, 1 for English
     QSet<QString> palavras_contadas;
     QHash<QString, ClasseMarca> lexemas_brasileiros;
+    QHash<QString, ClasseMarca> lexemas_texto; ///< Brazilian markers read in the text itself
     QSet<QString> lexemas_europeus;
     // The counted type texts, deciphered once for the count rather than at each word.
     QString tipo_idioma_diferente;
@@ -58,7 +59,9 @@ void contar_palavras(ContagemVeredicto& contagem, const QString& palavra, const 
 
 /// Counts the words of one subtitle (search form A: lower case, punctuation blanked), the
 /// European markers among them (words only European Portuguese writes, and "estar a" + an
-/// infinitive) and the words of four letters or more that no Portuguese list knows.
+/// infinitive), the Brazilian ones (Brazilian spellings, "em um" for "num", the progressive
+/// "estar" + gerund, and "você", which European text writes too but seldom) and the words of
+/// four letters or more that no Portuguese list knows.
 void contar_texto(ContagemVeredicto& contagem, QStringView forma_a);
 
 /// The marker a Brazilian finding stands for. Its words that the suggestion replaces are the
@@ -72,11 +75,11 @@ void contar_texto(ContagemVeredicto& contagem, QStringView forma_a);
 /// What calcular_veredicto weighs.
 struct EvidenciaVeredicto {
     int contagem_a = 0;
-    int contagem_b = 0;
+    int contagem_b = 0; ///< Brazilian markers of the findings
     int europeias = 0;
     qint64 palavras = 0;
     qint64 ocorrencias = 0;
-    int seguras = 0; ///< the Brazilian markers by class
+    int seguras = 0; ///< the Brazilian markers by class, of the findings and of the text
     int construcoes = 0;
     int ambiguas = 0;
     qint64 palavras_idioma = 0;
@@ -94,7 +97,7 @@ struct Veredicto {
 
 /// The verdict: another language when too many words are in no Portuguese list, whatever
 /// else was found; else the Brazilian markers, weighed by class, against the European ones and
-/// the length of the text.
+/// the length of the text. A European verdict names Brazilian words only when a finding does.
 [[nodiscard]] Veredicto calcular_veredicto(const EvidenciaVeredicto& e);
 
 /// Elapsed time: "999 ms" below a second, else whole seconds rounded half to even.

@@ -269,6 +269,59 @@ TEST(Veredicto, PalavrasEMarcasEuropeias)
     }
 }
 
+// The Brazilian markers read in the text itself, by class, each lexeme once: a Brazilian
+// spelling is sure; "em um" for "num" and the progressive are constructions; "você", which
+// European text writes too, is ambiguous. They weigh in the verdict but are no findings.
+TEST(Veredicto, MarcasBrasileirasDoTexto)
+{
+    const struct {
+        const char* nome;
+        QString forma_a;
+        int seguras;
+        int construcoes;
+        int ambiguas;
+        int europeias;
+    } casos[] = {
+        {"grafia brasileira", u"o crescimento econômico do país"_s, 1, 0, 0, 0},
+        {"grafia e o plural", u"o gênero e os gêneros"_s, 1, 0, 0, 0},
+        {"grafia europeia", u"o crescimento económico do país"_s, 0, 0, 0, 1},
+        {"em um e em uma", u"mora em um prédio em uma rua calma"_s, 0, 1, 0, 0},
+        {"num", u"mora num prédio numa rua calma"_s, 0, 0, 0, 0},
+        {"em e outra palavra", u"em umbria e em cima"_s, 0, 0, 0, 0},
+        {"progressivo", u"ele está lendo o jornal"_s, 0, 1, 0, 0},
+        {"progressivo com andar e ficar", u"ando pensando nisso fico esperando"_s, 0, 2, 0, 0},
+        {"auxiliar antes de quando", u"onde estava quando chegaste"_s, 0, 0, 0, 0},
+        {"auxiliar antes de mundo", u"está mundo fora"_s, 0, 0, 0, 0},
+        {"estar a e infinitivo", u"ele está a ler o jornal"_s, 0, 0, 0, 1},
+        {"gerundio sem auxiliar", u"lendo o jornal adormeceu"_s, 0, 0, 0, 0},
+        {"você e vocês", u"você vem e vocês ficam"_s, 0, 0, 1, 0},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        analise::ContagemVeredicto contagem;
+        analise::contar_texto(contagem, c.forma_a);
+        const auto e = analise::evidencia(contagem, 0);
+        EXPECT_EQ(e.seguras, c.seguras);
+        EXPECT_EQ(e.construcoes, c.construcoes);
+        EXPECT_EQ(e.ambiguas, c.ambiguas);
+        EXPECT_EQ(e.contagem_b, 0); // no finding
+        EXPECT_EQ(e.europeias, c.europeias);
+    }
+}
+
+// A Brazilian spelling found both in the text and by a row counts once, under the row's lexeme.
+TEST(Veredicto, GrafiaDoTextoEDaLinhaContaUmaVez)
+{
+    analise::ContagemVeredicto contagem;
+    analise::contar_texto(contagem, u"o crescimento econômico"_s);
+    analise::contar_palavras(contagem, u"econômico"_s, u"económico"_s,
+                             texto(textos::txt_tipo_palavra_brasileira));
+    const auto e = analise::evidencia(contagem, 1);
+    EXPECT_EQ(e.contagem_b, 1);
+    EXPECT_EQ(e.seguras, 1);
+}
+
 // The words weighed for the language: four letters or more with a vowel, each part of a
 // compound; a word of no list counts two halves, an English one one half.
 TEST(Veredicto, PalavrasDeOutroIdioma)
@@ -326,6 +379,20 @@ TEST(Veredicto, DecisoesDeTextos)
          portugues.repeated(3) + europeu,
          {{u"ônibus"_s, u"autocarro"_s}},
          textos::txt_veredicto_europeu},
+        {"curto brasileiro sem linhas",
+         u"você está brincando eu moro em um prédio perto da estação e ninguém sabe quando o "
+         u"trem chega nem quem espera por ele "_s.repeated(2),
+         {},
+         textos::txt_veredicto_brasileiro},
+        {"curto europeu com você",
+         u"você vem jantar hoje o comboio parte da estação ao meio dia e chega ao porto de "
+         u"noite ninguém sabe quando volta a casa nem quem espera por ele "_s.repeated(2),
+         {},
+         textos::txt_veredicto_sem_ocorrencias},
+        {"curto brasileiro com uma palavra de ambas",
+         portugues + u"a interseção das duas ruas "_s + portugues,
+         {{u"ônibus"_s, u"autocarro"_s}},
+         textos::txt_veredicto_brasileiro},
         {"estrangeiro sem linhas brasileiras",
          espanhol.repeated(3),
          {},

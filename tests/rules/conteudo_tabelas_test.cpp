@@ -280,6 +280,30 @@ TEST_F(ConteudoTabelas, MarcasEuropeiasEncontradasPelaChave)
     EXPECT_FALSE(regras::e_marca_europeia(u""));
 }
 
+// The Brazilian spelling markers are no European words, and the program finds each through the
+// key, in any case, as Brazilian and not as European.
+TEST_F(ConteudoTabelas, MarcasBrasileirasNaoSaoEuropeias)
+{
+    QFile f(pasta_tabelas + u"marcas_brasileiras.tsv"_s);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList falhas;
+    int marcas = 0;
+    for (const QString& linha : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        if (linha.isEmpty() || linha.startsWith(u'#'))
+            continue;
+        ++marcas;
+        if (pt->conhece(linha) ||
+            regras::marca_variante(linha) != regras::MarcaVariante::brasileira ||
+            regras::marca_variante(linha.toUpper()) != regras::MarcaVariante::brasileira)
+            falhas.append(linha);
+    }
+    EXPECT_GT(marcas, 0);
+    EXPECT_TRUE(falhas.isEmpty()) << qPrintable(falhas.join(u'\n'));
+    EXPECT_EQ(regras::marca_variante(u"económico"), regras::MarcaVariante::europeia);
+    EXPECT_EQ(regras::marca_variante(u"econômico"), regras::MarcaVariante::brasileira);
+    EXPECT_EQ(regras::marca_variante(u"gato"), regras::MarcaVariante::nenhuma);
+}
+
 // The word classes of the common-error detectors: every word of each list is found through the
 // program's key, in any case; no word of another class is; each compound's joined form and its
 // second element are European words.
