@@ -505,10 +505,11 @@ EUROPEIAS_FORA_DO_HUNSPELL = {"liquidificadora", "liquidificadoras", "curgete", 
 MAQUINAS = {
     "carro": "m", "elevador": "m", "computador": "m", "frigorífico": "m", "motor": "m",
     "autocarro": "m", "camião": "m", "esquentador": "m", "aquecedor": "m", "micro-ondas": "m",
-    "telemóvel": "m", "ar condicionado": "m", "café": "m", "multibanco": "m",
+    "telemóvel": "m", "ar condicionado": "m", "multibanco": "m",
     "máquina": "f", "impressora": "f", "televisão": "f", "carrinha": "f", "mota": "f",
     "caldeira": "f", "fotocopiadora": "f", "torradeira": "f", "liquidificadora": "f",
-    "máquina de lavar": "f", "arca": "f", "bomba": "f", "câmara": "f",
+    "máquina de lavar": "f", "máquina do café": "f", "máquina de café": "f", "arca": "f",
+    "bomba": "f", "câmara": "f",
 }
 
 # Nouns that a Brazilian sentence opens with a bare possessive ("Minha mãe morreu") where

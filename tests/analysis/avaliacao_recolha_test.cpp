@@ -269,7 +269,7 @@ TEST(VocabularioBrasileiro, PalavrasDoDiaADiaEOsSeusContextos)
         {u"A minha mãe morreu no verão."_s, {}},
         {u"Meu filho, anda cá."_s, {}},
         {u"Meu Deus, que frio."_s, {}},
-        {u"A máquina do café quebrou."_s, u"café quebrou"_s},
+        {u"A máquina do café quebrou."_s, u"máquina do café quebrou"_s},
         {u"O copo quebrou-se no chão."_s, {}},
         {u"Vou lavar o liquidificador."_s, u"liquidificador"_s},
         {u"Comprei pirulitos para os miúdos."_s, u"pirulitos"_s},
@@ -279,22 +279,30 @@ TEST(VocabularioBrasileiro, PalavrasDoDiaADiaEOsSeusContextos)
 
     const QStringList tipos = {texto(textos::txt_tipo_palavra_brasileira),
                                texto(textos::txt_tipo_pode_ser_br)};
+    // One subtitle per case, in one file.
+    QString srt;
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const QString n = QString::number(i + 1);
+        srt += n + u"\r\n00:00:"_s + n.rightJustified(2, u'0') + u",000 --> 00:00:"_s +
+               n.rightJustified(2, u'0') + u",900\r\n"_s + casos[i].legenda + u"\r\n\r\n"_s;
+    }
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
-    for (const auto& caso : casos) {
-        const QString ficheiro = pasta.filePath(u"filme.srt"_s);
-        const QString srt = u"1\r\n00:00:01,000 --> 00:00:02,000\r\n"_s + caso.legenda + u"\r\n"_s;
-        ASSERT_TRUE(servicos::guardar_ficheiro(ficheiro, srt.toUtf8()).ok());
-        QStringList achados;
-        for (const analise::Ocorrencia& l : examinar(ficheiro, Caixas::todas).linhas)
-            if (tipos.contains(l.mensagem_erro))
-                achados << l.palavra_erro;
+    const QString ficheiro = pasta.filePath(u"filme.srt"_s);
+    ASSERT_TRUE(servicos::guardar_ficheiro(ficheiro, srt.toUtf8()).ok());
+    QHash<int, QStringList> achados;
+    for (const analise::Ocorrencia& l : examinar(ficheiro, Caixas::todas).linhas)
+        if (tipos.contains(l.mensagem_erro))
+            achados[l.linha] << l.palavra_erro;
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const auto& caso = casos[i];
+        const QStringList deste = achados.value(static_cast<int>(i + 1));
         if (caso.achado.isEmpty())
-            EXPECT_TRUE(achados.isEmpty())
-                << qPrintable(caso.legenda + u": "_s + achados.join(u", "_s));
+            EXPECT_TRUE(deste.isEmpty())
+                << qPrintable(caso.legenda + u": "_s + deste.join(u", "_s));
         else
-            EXPECT_TRUE(achados.contains(caso.achado, Qt::CaseInsensitive))
-                << qPrintable(caso.legenda + u": "_s + achados.join(u", "_s));
+            EXPECT_TRUE(deste.contains(caso.achado, Qt::CaseInsensitive))
+                << qPrintable(caso.legenda + u": "_s + deste.join(u", "_s));
     }
 }
 
