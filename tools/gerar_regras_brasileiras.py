@@ -283,10 +283,11 @@ def conhece_forma(dic, texto):
                for p in texto.replace(",", " ").split())
 
 
-def plural(palavra, dic):
-    """The plural of a single word that the dictionary knows, or None."""
+def plural(palavra, dic, conhece=None):
+    """The plural of a single word that the dictionary knows (through conhece, if given), or
+    None."""
     # Verbs ("aterrissar", "planejei") have no plural.
-    if " " in palavra or palavra.endswith(("r", "ei", "ou", "am", "amos", "ndo")):
+    if " " in palavra or palavra.endswith(("ar", "er", "ir", "ei", "ou", "am", "amos", "ndo")):
         return None
     if palavra.endswith("ão"):
         formas = [palavra[:-2] + f for f in ("ões", "ães", "ãos")]
@@ -300,7 +301,8 @@ def plural(palavra, dic):
         return None
     else:
         formas = [palavra + "s"]
-    return next((f for f in formas if dic.conhece(f)), None)
+    conhece = conhece or (lambda d, f: d.conhece(f))
+    return next((f for f in formas if conhece(dic, f)), None)
 
 
 def feminino(palavra, dic):
@@ -383,7 +385,7 @@ def vocabulario(pt, br, texto, so_brasileiras):
             if f_br and f_pt:
                 formas.append((f_br, f_pt))
             for b, e in list(formas):
-                p_br, p_pt = plural(b, br), plural(e, pt)
+                p_br, p_pt = plural(b, br), plural(e, pt, conhece_europeia)
                 if p_br and p_pt and p_br != b:
                     formas.append((p_br, p_pt))
         for b, e in formas:
@@ -417,7 +419,7 @@ def vocabulario_europeia(pt, br, texto):
     for b, e, _ in vocabulario(pt, br, texto, False):
         if b not in certas:
             alternativas = [a.strip() for a in e.split(",")]
-            if b not in alternativas and " " not in b:
+            if b not in alternativas and " " not in b and pt.conhece(b):
                 alternativas.append(b)
             linhas.append((b, ", ".join(alternativas), TIPO_PODE_SER))
     return linhas

@@ -204,6 +204,8 @@ máquina de lavar louça = máquina de lavar loiça
 secadora de roupa = máquina de secar roupa
 secadora = máquina de secar
 criado-mudo = mesa de cabeceira
+abajur = candeeiro
+abajures = candeeiros
 edredom = edredão
 edredons = edredões
 quitinete = estúdio
@@ -216,7 +218,6 @@ cortar a grama = cortar a relva
 porteiro eletrônico = intercomunicador
 pano de chão = pano do chão
 descarga do banheiro = autoclismo
-papel-toalha = rolo de cozinha
 papel toalha = rolo de cozinha
 lâmpada queimada = lâmpada fundida
 interfone = intercomunicador
@@ -314,6 +315,7 @@ durex = fita-cola
 planilha = folha de cálculo
 planilhas = folhas de cálculo
 crachá = cartão de identificação
+grampear = agrafar
 crachás = cartões de identificação
 holerite = recibo de vencimento
 holerites = recibos de vencimento
@@ -331,7 +333,7 @@ camelô = vendedor ambulante
 camelôs = vendedores ambulantes
 # health
 pronto-socorro = urgências
-pronto-socorros = urgências
+prontos-socorros = urgências
 posto de saúde = centro de saúde
 plano de saúde = seguro de saúde
 planos de saúde = seguros de saúde
@@ -457,7 +459,6 @@ times = equipas
 lixeira = caixote do lixo, lixeira
 travesseiro = almofada, travesseiro
 travesseiros = almofadas, travesseiros
-abajur = candeeiro, abajur
 encanamento = canalização
 biscoito = bolacha, biscoito
 biscoitos = bolachas, biscoitos
@@ -470,7 +471,6 @@ ternos = fatos, ternos
 lousa = quadro, lousa
 grampo = agrafo, grampo
 grampos = agrafos, grampos
-grampear = agrafar, grampear
 escrivaninha = secretária, escrivaninha
 malhar = treinar, malhar
 ingresso = bilhete, ingresso
@@ -496,8 +496,8 @@ tua esposa = tua mulher, tua esposa
 
 
 # European words of published European dictionaries that the pt_PT hunspell dictionary lacks.
-EUROPEIAS_FORA_DO_HUNSPELL = {"liquidificadora", "liquidificadoras", "curgete", "curgetes",
-                              "canalizadora", "canalizadoras"}
+# They are listed with their reason in tests/fixtures/rules/excecoes_dicionario.tsv too.
+EUROPEIAS_FORA_DO_HUNSPELL = {"liquidificadora", "liquidificadoras", "curgete", "curgetes"}
 
 # Machines and appliances: Brazil says they "quebram" when they stop working, Portugal that they
 # "avariam" (a European "quebrar" breaks a thing into pieces, and takes "-se" when it has no
@@ -507,7 +507,7 @@ MAQUINAS = {
     "autocarro": "m", "camião": "m", "esquentador": "m", "aquecedor": "m", "micro-ondas": "m",
     "telemóvel": "m", "ar condicionado": "m", "multibanco": "m",
     "máquina": "f", "impressora": "f", "televisão": "f", "carrinha": "f", "mota": "f",
-    "caldeira": "f", "fotocopiadora": "f", "torradeira": "f", "liquidificadora": "f",
+    "caldeira": "f", "fotocopiadora": "f", "torradeira": "f",
     "máquina de lavar": "f", "máquina do café": "f", "máquina de café": "f", "arca": "f",
     "bomba": "f", "câmara": "f",
 }
