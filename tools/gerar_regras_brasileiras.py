@@ -40,7 +40,8 @@ from gerar_regras_gerundio import VERBOS_ESTAR, gerundio
 from palavras_frequentes import PALAVRAS
 from regras_comum import (PASTA_TABELAS, dicionario, escrever_com_manuais, ler_manuais,
                           lista_palavras_pt)
-from vocabulario_brasileiro import CERTAS, PODE_SER, pares
+from vocabulario_brasileiro import (ARTIGO, CERTAS, EUROPEIAS_FORA_DO_HUNSPELL, MAQUINAS,
+                                    PODE_SER, POSSESSIVOS, POSSUIDOS, pares)
 
 TIPO = "txt_tipo_palavra_brasileira"
 TIPO_PODE_SER = "txt_tipo_pode_ser_br"
@@ -282,10 +283,11 @@ def conhece_forma(dic, texto):
                for p in texto.replace(",", " ").split())
 
 
-def plural(palavra, dic):
-    """The plural of a single word that the dictionary knows, or None."""
+def plural(palavra, dic, conhece=None):
+    """The plural of a single word that the dictionary knows (through conhece, if given), or
+    None."""
     # Verbs ("aterrissar", "planejei") have no plural.
-    if " " in palavra or palavra.endswith(("r", "ei", "ou", "am", "amos", "ndo")):
+    if " " in palavra or palavra.endswith(("ar", "er", "ir", "ei", "ou", "am", "amos", "ndo")):
         return None
     if palavra.endswith("ão"):
         formas = [palavra[:-2] + f for f in ("ões", "ães", "ãos")]
@@ -299,26 +301,156 @@ def plural(palavra, dic):
         return None
     else:
         formas = [palavra + "s"]
-    return next((f for f in formas if dic.conhece(f)), None)
+    conhece = conhece or (lambda d, f: d.conhece(f))
+    return next((f for f in formas if conhece(dic, f)), None)
+
+
+def feminino(palavra, dic):
+    """The feminine of a single noun of people or trades that the dictionary knows, or None:
+    caloiro -> caloira, canalizador -> canalizadora."""
+    if " " in palavra or "-" in palavra:
+        return None
+    if palavra.endswith("o"):
+        forma = palavra[:-1] + "a"
+    elif palavra.endswith("or"):
+        forma = palavra + "a"
+    else:
+        return None
+    return forma if conhece_europeia(dic, forma) else None
+
+
+def conhece_europeia(dic, texto):
+    return conhece_forma(dic, texto) or all(
+        p in EUROPEIAS_FORA_DO_HUNSPELL or dic.conhece(p) for p in texto.split())
+
+
+# A participle's determiners, by its ending: "a torcida" is a noun, "a porta está torcida" the
+# participle of a European verb.
+DETERMINANTES = {"o": ["o", "do", "no", "pelo", "ao", "um", "este", "esse"],
+                 "a": ["a", "da", "na", "pela", "à", "uma", "esta", "essa"],
+                 "os": ["os", "dos", "nos", "pelos", "aos", "estes", "esses"],
+                 "as": ["as", "das", "nas", "pelas", "às", "estas", "essas"]}
+
+
+def determinante(fim, i, alternativa, palavra):
+    """The i-th determiner of DETERMINANTES[fim] in the gender of the alternative (a noun of the
+    masculine-noun list or in -o is masculine, any other feminine): "a calçada" -> "o passeio"."""
+    if alternativa == palavra:
+        return DETERMINANTES[fim][i]
+    nome = alternativa.split()[0]
+    masculino = nome in nomes_masculinos() or nome.endswith(("o", "os"))
+    outro = {"o": "a", "a": "o", "os": "as", "as": "os"}[fim]
+    if masculino == fim.startswith("o") or i >= len(DETERMINANTES[outro]):
+        return DETERMINANTES[fim][i]
+    return DETERMINANTES[outro][i]
+
+
+_masculinos = []
+
+
+def nomes_masculinos():
+    """The masculine nouns of the grammar lists (tools/gerar_listas_gramaticais.py)."""
+    if not _masculinos:
+        with open(os.path.join(PASTA_TABELAS, "nomes_masculinos.tsv"), encoding="utf-8") as f:
+            _masculinos.append({l.strip() for l in f if l.strip() and not l.startswith("#")})
+    return _masculinos[0]
+
+
+def participio_europeu(palavra, pt):
+    """The ending of a word that is also the participle of a European verb ("torcida" of
+    "torcer"), or None."""
+    m = re.fullmatch(r"(.+)([ai]d)(o|a|os|as)", palavra)
+    if not m:
+        return None
+    vogais = ["a"] if m.group(2) == "ad" else ["e", "i"]
+    if any(pt.conhece(m.group(1) + v + "r") for v in vogais):
+        return m.group(3)
+    return None
 
 
 def vocabulario(pt, br, texto, so_brasileiras):
     """Rows of the everyday vocabulary (vocabulario_brasileiro.py): each pair as written and,
-    for a single word on both sides, its plural. A Brazilian word the European word list holds
-    is left to the "Pode ser brasileiro" rows when so_brasileiras is set."""
-    europeias = set(lista_palavras_pt())
+    for a single word on both sides, its plural and its feminine. With so_brasileiras, the rows
+    whose Brazilian word the European word list holds are left out (returned by
+    vocabulario_europeia); without, a word that is also a European participle is kept only
+    after a determiner, where it is a noun."""
     linhas = []
     for brasileiro, europeu in pares(texto):
         primeiro = europeu.split(",")[0].strip()
-        if not conhece_forma(br, brasileiro) or not conhece_forma(pt, primeiro):
+        if not conhece_forma(br, brasileiro) or not conhece_europeia(pt, primeiro):
             continue
-        if so_brasileiras and " " not in brasileiro and brasileiro in europeias:
-            continue
-        linhas.append((brasileiro, europeu, TIPO))
+        formas = [(brasileiro, europeu)]
         if "," not in europeu:
-            p_br, p_pt = plural(brasileiro, br), plural(europeu, pt)
-            if p_br and p_pt and p_br != brasileiro:
-                linhas.append((p_br, p_pt, TIPO))
+            f_br, f_pt = feminino(brasileiro, br), feminino(europeu, pt)
+            if f_br and f_pt:
+                formas.append((f_br, f_pt))
+            for b, e in list(formas):
+                p_br, p_pt = plural(b, br), plural(e, pt, conhece_europeia)
+                if p_br and p_pt and p_br != b:
+                    formas.append((p_br, p_pt))
+        for b, e in formas:
+            if so_brasileiras and " " not in b and b in europeias_lista():
+                continue
+            fim = None if so_brasileiras or " " in b else participio_europeu(b, pt)
+            if fim is None:
+                linhas.append((b, e, TIPO))
+                continue
+            for i, det in enumerate(DETERMINANTES[fim]):
+                linhas.append((f"{det} {b}", ", ".join(
+                    f"{determinante(fim, i, a.strip(), b)} {a.strip()}" for a in e.split(",")),
+                    TIPO))
+    return linhas
+
+
+_europeias = []
+
+
+def europeias_lista():
+    if not _europeias:
+        _europeias.append(set(lista_palavras_pt()))
+    return _europeias[0]
+
+
+def vocabulario_europeia(pt, br, texto):
+    """The rows of the sure vocabulary whose Brazilian word the European word list also holds:
+    they go to the "Pode ser brasileiro" rows, with the word itself kept in the suggestion."""
+    certas = set(r[0] for r in vocabulario(pt, br, texto, True))
+    linhas = []
+    for b, e, _ in vocabulario(pt, br, texto, False):
+        if b not in certas:
+            alternativas = [a.strip() for a in e.split(",")]
+            if b not in alternativas and " " not in b and pt.conhece(b):
+                alternativas.append(b)
+            linhas.append((b, ", ".join(alternativas), TIPO_PODE_SER))
+    return linhas
+
+
+def maquinas_avariadas(pt, br):
+    """A machine that "quebrou" (Brazil) "avariou" (Portugal)."""
+    linhas = []
+    for nome, genero in MAQUINAS.items():
+        fim = "o" if genero == "m" else "a"
+        for antes, depois in [("quebrou", "avariou"), ("quebrar", "avariar"),
+                              ("quebra", "avaria"), ("quebrou de novo", "avariou outra vez"),
+                              (f"quebrad{fim}", f"avariad{fim}"),
+                              (f"está quebrad{fim}", f"está avariad{fim}"),
+                              (f"estava quebrad{fim}", f"estava avariad{fim}"),
+                              (f"tá quebrad{fim}", f"está avariad{fim}")]:
+            linhas.append((f"{nome} {antes}", f"{nome} {depois}", TIPO))
+    return [l for l in linhas if br.conhece_todas(l[0].replace("tá ", "está "))
+            and conhece_europeia(pt, l[1].replace("-", " "))]
+
+
+def possessivos_iniciais(pt, br):
+    """A sentence that opens with a bare possessive ("Minha mãe", "Seu carro"): Portugal writes
+    the article ("A minha mãe"). The rows keep their capital, so they match only at the start
+    of a sentence."""
+    linhas = []
+    for nome, classe in POSSUIDOS.items():
+        for possessivo in POSSESSIVOS[classe]:
+            if br.conhece(nome) and (pt.conhece(nome) or nome == "celular"):
+                linhas.append((f"{possessivo} {nome}",
+                               f"{ARTIGO[classe]} {possessivo.lower()} {nome}", TIPO))
     return linhas
 
 
@@ -382,6 +514,7 @@ def main():
     pt = dicionario("pt_PT")
     br = dicionario("pt_BR")
     gerados = vocabulario(pt, br, CERTAS, True)
+    vocab = len(gerados)
     gerados += consoantes_mudas(pt, br)
     for palavra in lista_palavras_pt():
         if not PADRAO.search(palavra) or palavra[0].isupper() and len(palavra) < 4:
@@ -400,12 +533,13 @@ def main():
             if br.conhece(variante) and not pt.conhece(variante) and pt.conhece(palavra):
                 gerados.append((variante, palavra, TIPO))
     gerados += grafias_antigas(pt, br)
-    vocab = len(vocabulario(pt, br, CERTAS, True))
     gerados[vocab:] = sorted(gerados[vocab:], key=lambda r: r[0])
     gerados += construcoes(pt, br)
     gerados += [l for l in contextos_software()
                 if br.conhece_todas(l[0]) and pt.conhece_todas(l[1].replace("-", " "))]
     gerados += proclise_inicial(pt, br)
+    gerados += maquinas_avariadas(pt, br)
+    gerados += possessivos_iniciais(pt, br)
     pode_ser = {l.split("\t")[0] for l in ler_manuais("regras_pode_ser_br")}
     gerados = [l for l in gerados if l[0] not in pode_ser]
     n = escrever_com_manuais("regras_palavras_brasileiras", "gerar_regras_brasileiras.py", gerados)
@@ -414,6 +548,7 @@ def main():
                                          for l in ler_manuais("regras_palavras_brasileiras")}
     talvez = [(b, e, TIPO_PODE_SER) for b, e, _ in vocabulario(pt, br, PODE_SER, False)
               if b not in certas]
+    talvez += [l for l in vocabulario_europeia(pt, br, CERTAS) if l[0] not in certas]
     n = escrever_com_manuais("regras_pode_ser_br", "gerar_regras_brasileiras.py", talvez)
     print("regras_pode_ser_br", n)
 

@@ -197,6 +197,235 @@ estadunidense = norte-americano
 estadunidenses = norte-americanos
 canadense = canadiano
 canadenses = canadianos
+# the house and the kitchen
+lava-louças = máquina de lavar loiça
+lava-louça = máquina de lavar loiça
+máquina de lavar louça = máquina de lavar loiça
+secadora de roupa = máquina de secar roupa
+secadora = máquina de secar
+criado-mudo = mesa de cabeceira
+abajur = candeeiro
+abajures = candeeiros
+edredom = edredão
+edredons = edredões
+quitinete = estúdio
+encanador = canalizador
+encanadora = canalizadora
+faxineira = empregada de limpeza, mulher a dias
+faxineiras = empregadas de limpeza
+cortador de grama = corta-relva
+cortar a grama = cortar a relva
+porteiro eletrônico = intercomunicador
+pano de chão = pano do chão
+descarga do banheiro = autoclismo
+papel toalha = rolo de cozinha
+lâmpada queimada = lâmpada fundida
+interfone = intercomunicador
+# food and drink
+canudinho = palhinha
+canudinhos = palhinhas
+lanchonete = café, snack-bar
+lanchonetes = cafés
+pão francês = carcaça
+pães franceses = carcaças
+picolé = gelado de pau
+picolés = gelados de pau
+pirulito = chupa-chupa
+pirulitos = chupa-chupas
+abacaxi = ananás
+abacaxis = ananases
+mexerica = tangerina
+mexericas = tangerinas
+aipim = mandioca
+abobrinha = curgete
+abobrinhas = curgetes
+pimenta-do-reino = pimenta preta
+pimentão = pimento
+pimentões = pimentos
+macarronada = massa
+chope = imperial, fino
+chopes = imperiais, finos
+chopp = imperial, fino
+boteco = tasca
+botecos = tascas
+café da tarde = lanche
+# the car, the road and transport
+marcha a ré = marcha-atrás
+dar ré = fazer marcha-atrás
+dar marcha a ré = fazer marcha-atrás
+engatar a ré = meter a marcha-atrás
+faixa de pedestres = passadeira
+faixa de pedestre = passadeira
+acostamento = berma
+quebra-molas = lomba
+bilheteria = bilheteira
+bilheterias = bilheteiras
+passagem de ônibus = bilhete de autocarro
+passagem de trem = bilhete de comboio
+passagens de ônibus = bilhetes de autocarro
+passagens de trem = bilhetes de comboio
+passagens de avião = bilhetes de avião
+passagem de ida e volta = bilhete de ida e volta
+passagem de ida = bilhete de ida
+passagem de volta = bilhete de volta
+comprar as passagens = comprar os bilhetes
+comprei as passagens = comprei os bilhetes
+comprou as passagens = comprou os bilhetes
+ponto de ônibus = paragem de autocarro
+pontos de ônibus = paragens de autocarro
+ponto do ônibus = paragem do autocarro
+motorista de ônibus = motorista de autocarro
+decolar = descolar
+decolou = descolou
+decolagem = descolagem
+decolando = descolando
+decola = descola
+motoboy = estafeta
+motoboys = estafetas
+pegar o ônibus = apanhar o autocarro
+pegar o trem = apanhar o comboio
+pegar o metrô = apanhar o metro
+pegar um táxi = apanhar um táxi
+peguei um táxi = apanhei um táxi
+pegou um táxi = apanhou um táxi
+pegamos um táxi = apanhámos um táxi
+peguei o ônibus = apanhei o autocarro
+peguei o trem = apanhei o comboio
+carteira de motorista = carta de condução
+furar o sinal = passar o vermelho
+caminhão de bombeiros = carro de bombeiros
+caminhão de lixo = camião do lixo
+caminhoneiro = camionista
+caminhoneiros = camionistas
+# clothes
+calça jeans = calças de ganga
+calças jeans = calças de ganga
+suéter = camisola
+suéteres = camisolas
+zíper = fecho
+zíperes = fechos
+sapatênis = sapatilhas
+tênis de corrida = sapatilhas de corrida
+# school and office
+ensino médio = ensino secundário
+ensino fundamental = ensino básico
+vestibular = exame de acesso, exames nacionais
+vestibulares = exames de acesso
+durex = fita-cola
+planilha = folha de cálculo
+planilhas = folhas de cálculo
+crachá = cartão de identificação
+grampear = agrafar
+crachás = cartões de identificação
+holerite = recibo de vencimento
+holerites = recibos de vencimento
+contracheque = recibo de vencimento
+contracheques = recibos de vencimento
+notebook = portátil
+notebooks = portáteis
+tirar xerox = tirar fotocópias
+fazer xerox = fazer fotocópias
+# shops, money and services
+caixa eletrônico = multibanco, caixa automático
+caixas eletrônicos = caixas automáticos
+shopping center = centro comercial
+camelô = vendedor ambulante
+camelôs = vendedores ambulantes
+# health
+pronto-socorro = urgências
+prontos-socorros = urgências
+posto de saúde = centro de saúde
+plano de saúde = seguro de saúde
+planos de saúde = seguros de saúde
+esparadrapo = adesivo
+caxumba = papeira
+cocô = cocó
+bumbum = rabo
+pegar um resfriado = apanhar uma constipação
+peguei um resfriado = apanhei uma constipação
+estou resfriado = estou constipado
+estou resfriada = estou constipada
+está resfriado = está constipado
+está resfriada = está constipada
+# sport, play and leisure
+zagueiro = defesa central
+zagueiros = defesas centrais
+escanteio = pontapé de canto
+escanteios = pontapés de canto
+placar = marcador, resultado
+placares = marcadores
+fliperama = salão de jogos
+parquinho = parque infantil
+parquinhos = parques infantis
+gangorra = balancé
+gangorras = balancés
+escorregador = escorrega
+escorregadores = escorregas
+bolinha de gude = berlinde
+bolinhas de gude = berlindes
+pega-pega = apanhada
+esconde-esconde = escondidas
+bicho de pelúcia = peluche
+bichos de pelúcia = peluches
+seriado = série
+seriados = séries
+boate = discoteca
+boates = discotecas
+# nature and animals
+vira-lata = rafeiro
+vira-latas = rafeiros
+filhote de cachorro = cachorro
+filhotes de cachorro = cachorros
+urubu = abutre
+urubus = abutres
+terremoto = terramoto
+terremotos = terramotos
+# family and people
+mamãe = mãe, mamã
+papai = pai, papá
+vovó = avó, avozinha
+vovô = avô, avozinho
+titia = tia
+titio = tio
+babá = ama, baby-sitter
+babás = amas
+irmão caçula = irmão mais novo
+irmã caçula = irmã mais nova
+filho caçula = filho mais novo
+filha caçula = filha mais nova
+# speech of every day
+jogar fora = deitar fora
+joga fora = deita fora
+jogou fora = deitou fora
+jogue fora = deite fora
+joguei fora = deitei fora
+jogando fora = deitando fora
+encher o saco = chatear
+enche o saco = chateia
+encheu o saco = chateou
+enchendo o saco = chateando
+puxa vida = caramba
+bobagem = disparate, parvoíce
+bobagens = disparates, parvoíces
+fazer faxina = fazer limpezas
+tomar café da manhã = tomar o pequeno-almoço
+# forms in context, where the bare word is also European in another sense
+o estepe = o pneu sobresselente
+do estepe = do pneu sobresselente
+no estepe = no pneu sobresselente
+o pedestre = o peão
+um pedestre = um peão
+os pedestres = os peões
+dos pedestres = dos peões
+aos pedestres = aos peões
+de pedestres = de peões
+soltar pipa = lançar o papagaio
+soltar pipas = lançar papagaios
+na balada = na discoteca
+na academia de ginástica = no ginásio
+malhar na academia = treinar no ginásio
+comprar ingressos = comprar bilhetes
+comprei os ingressos = comprei os bilhetes
 """
 
 PODE_SER = """
@@ -223,10 +452,88 @@ cachorro = cão, cachorro
 cachorros = cães, cachorros
 cachorrinho = cãozinho, cachorrinho
 violão = guitarra, violão
-torcida = claque, adeptos
+torcida = claque, torcida
 time = equipa
 times = equipas
+# words that are also European in another sense
+lixeira = caixote do lixo, lixeira
+travesseiro = almofada, travesseiro
+travesseiros = almofadas, travesseiros
+encanamento = canalização
+biscoito = bolacha, biscoito
+biscoitos = bolachas, biscoitos
+sacola = saco, sacola
+sacolas = sacos, sacolas
+geleia = compota, doce, geleia
+macarrão = massa, macarrão
+terno = fato, terno
+ternos = fatos, ternos
+lousa = quadro, lousa
+grampo = agrafo, grampo
+grampos = agrafos, grampos
+escrivaninha = secretária, escrivaninha
+malhar = treinar, malhar
+ingresso = bilhete, ingresso
+ingressos = bilhetes, ingressos
+balada = discoteca, noitada, balada
+caipira = saloio, provinciano, caipira
+cachoeira = cascata, queda de água, cachoeira
+cachoeiras = cascatas, quedas de água, cachoeiras
+galera = malta, pessoal, galera
+moço = rapaz, moço
+moços = rapazes, moços
+bobo = tolo, parvo, bobo
+boba = tola, parva, boba
+besteira = disparate, asneira, besteira
+besteiras = disparates, asneiras, besteiras
+botar = pôr, botar
+na tela = no ecrã, na tela
+pela tela = pelo ecrã, pela tela
+minha esposa = minha mulher, minha esposa
+sua esposa = sua mulher, sua esposa
+tua esposa = tua mulher, tua esposa
 """
+
+
+# European words of published European dictionaries that the pt_PT hunspell dictionary lacks.
+# They are listed with their reason in tests/fixtures/rules/excecoes_dicionario.tsv too.
+EUROPEIAS_FORA_DO_HUNSPELL = {"liquidificadora", "liquidificadoras", "curgete", "curgetes"}
+
+# Machines and appliances: Brazil says they "quebram" when they stop working, Portugal that they
+# "avariam" (a European "quebrar" breaks a thing into pieces, and takes "-se" when it has no
+# object). Noun -> its gender.
+MAQUINAS = {
+    "carro": "m", "elevador": "m", "computador": "m", "frigorífico": "m", "motor": "m",
+    "autocarro": "m", "camião": "m", "esquentador": "m", "aquecedor": "m", "micro-ondas": "m",
+    "telemóvel": "m", "ar condicionado": "m", "multibanco": "m",
+    "máquina": "f", "impressora": "f", "televisão": "f", "carrinha": "f", "mota": "f",
+    "caldeira": "f", "fotocopiadora": "f", "torradeira": "f",
+    "máquina de lavar": "f", "máquina do café": "f", "máquina de café": "f", "arca": "f",
+    "bomba": "f", "câmara": "f",
+}
+
+# Nouns that a Brazilian sentence opens with a bare possessive ("Minha mãe morreu") where
+# Portugal writes the article ("A minha mãe morreu"): kin and the things of one's own life.
+# Nouns of address are left out, since a European vocative has no article ("Meu filho, anda",
+# "Meu amor", "Minha senhora", "Meu alferes"). Noun -> gender and number.
+POSSUIDOS = {
+    "mãe": "fs", "pai": "ms", "mulher": "fs", "marido": "ms", "esposa": "fs", "esposo": "ms",
+    "avó": "fs", "avô": "ms", "irmã": "fs", "irmão": "ms", "tia": "fs", "tio": "ms",
+    "prima": "fs", "primo": "ms", "sogra": "fs", "sogro": "ms", "cunhada": "fs",
+    "cunhado": "ms", "namorada": "fs", "namorado": "ms", "noiva": "fs", "noivo": "ms",
+    "madrasta": "fs", "padrasto": "ms", "sobrinha": "fs", "sobrinho": "ms", "família": "fs",
+    "pais": "mp", "avós": "mp", "irmãos": "mp", "irmãs": "fp", "tios": "mp", "primos": "mp",
+    "sogros": "mp", "casa": "fs", "carro": "ms", "quarto": "ms", "cabelo": "ms", "nome": "ms",
+    "trabalho": "ms", "emprego": "ms", "escola": "fs", "chefe": "ms", "mala": "fs",
+    "carteira": "fs", "telemóvel": "ms", "celular": "ms", "cama": "fs", "roupa": "fs",
+    "dinheiro": "ms", "apartamento": "ms", "bicicleta": "fs",
+    "empresa": "fs", "turma": "fs", "equipa": "fs", "professor": "ms", "professora": "fs",
+    "mochila": "fs", "chave": "fs", "chaves": "fp", "pernas": "fp",
+    "cabeça": "fs", "mão": "fs", "perna": "fs", "barriga": "fs",
+}
+POSSESSIVOS = {"ms": ["Meu", "Seu", "Nosso"], "fs": ["Minha", "Sua", "Nossa"],
+               "mp": ["Meus", "Seus", "Nossos"], "fp": ["Minhas", "Suas", "Nossas"]}
+ARTIGO = {"ms": "O", "fs": "A", "mp": "Os", "fp": "As"}
 
 
 def pares(texto):

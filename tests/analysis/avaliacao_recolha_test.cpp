@@ -7,6 +7,7 @@
 #include "legendas/abrir_legenda.h"
 #include "relator_gravador.h"
 #include "services/codificacao_texto.h"
+#include "services/ficheiros.h"
 #include "services/funcoes_texto.h"
 #include "textos/regras.h"
 
@@ -16,6 +17,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -248,6 +250,60 @@ TEST(AvaliacaoRecolha, RecolhaEAlarmesFalsosDentroDasMetas)
     // Default boxes: at most 0.5 false alarms per 1,000 words.
     EXPECT_LE(omissao.total_falsos() * 2000, omissao.palavras)
         << omissao.alarmes.join(u"\n"_s).toStdString();
+}
+
+// Everyday Brazilian words and the contexts that tell them from a European word: a participle
+// of a European verb is Brazilian only as a noun, after a determiner; a bare possessive opens a
+// Brazilian sentence, not a European vocative; a machine that "quebrou" has broken down.
+TEST(VocabularioBrasileiro, PalavrasDoDiaADiaEOsSeusContextos)
+{
+    const struct {
+        QString legenda;
+        QString achado; ///< the text reported as Brazilian, or empty for none
+    } casos[] = {
+        {u"Chefe, a porta está toda torcida."_s, {}},
+        {u"A torcida gritou o golo."_s, u"a torcida"_s},
+        {u"Ele está aposentado há anos."_s, {}},
+        {u"Minha mãe morreu no verão."_s, u"Minha mãe"_s},
+        {u"Não sei. Seu carro está lá fora."_s, u"Seu carro"_s},
+        {u"A minha mãe morreu no verão."_s, {}},
+        {u"Meu filho, anda cá."_s, {}},
+        {u"Meu Deus, que frio."_s, {}},
+        {u"A máquina do café quebrou."_s, u"máquina do café quebrou"_s},
+        {u"O copo quebrou-se no chão."_s, {}},
+        {u"Vou lavar o liquidificador."_s, u"liquidificador"_s},
+        {u"Comprei pirulitos para os miúdos."_s, u"pirulitos"_s},
+        {u"Espera na faixa de pedestres."_s, u"faixa de pedestres"_s},
+        {u"Fizemos um percurso pedestre."_s, {}},
+    };
+
+    const QStringList tipos = {texto(textos::txt_tipo_palavra_brasileira),
+                               texto(textos::txt_tipo_pode_ser_br)};
+    // One subtitle per case, in one file.
+    QString srt;
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const QString n = QString::number(i + 1);
+        srt += n + u"\r\n00:00:"_s + n.rightJustified(2, u'0') + u",000 --> 00:00:"_s +
+               n.rightJustified(2, u'0') + u",900\r\n"_s + casos[i].legenda + u"\r\n\r\n"_s;
+    }
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString ficheiro = pasta.filePath(u"filme.srt"_s);
+    ASSERT_TRUE(servicos::guardar_ficheiro(ficheiro, srt.toUtf8()).ok());
+    QHash<int, QStringList> achados;
+    for (const analise::Ocorrencia& l : examinar(ficheiro, Caixas::todas).linhas)
+        if (tipos.contains(l.mensagem_erro))
+            achados[l.linha] << l.palavra_erro;
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const auto& caso = casos[i];
+        const QStringList deste = achados.value(static_cast<int>(i + 1));
+        if (caso.achado.isEmpty())
+            EXPECT_TRUE(deste.isEmpty())
+                << qPrintable(caso.legenda + u": "_s + deste.join(u", "_s));
+        else
+            EXPECT_TRUE(deste.contains(caso.achado, Qt::CaseInsensitive))
+                << qPrintable(caso.legenda + u": "_s + deste.join(u", "_s));
+    }
 }
 
 } // namespace
