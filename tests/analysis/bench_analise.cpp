@@ -3,7 +3,10 @@
 // and by the automaton, of the whole run, of a full examination by the program's own elapsed
 // figure (rules loaded, deep mode, the other-errors pass), and of the whole quiet process.
 // "bench_analise --filmes PASTA" only writes the generated films there (filme_<n>.srt);
-// "bench_analise N..." measures those film sizes only.
+// "bench_analise N..." measures those film sizes only; "bench_analise --exame RUNS" runs only the
+// full examination of the 1,500-entry film, RUNS times, and prints the median processor time of
+// one in microseconds (for a profiler, and for comparing builds on a busy machine, where the
+// processor time drifts less than the elapsed one).
 
 #include "analysis/ciclo_regras.h"
 #include "analysis/motor_analise.h"
@@ -24,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -245,6 +249,29 @@ int main(int argc, char* argv[])
     QTemporaryDir pasta;
     if (!pasta.isValid())
         return 1;
+    if (argc == 3 && std::strcmp(argv[1], "--exame") == 0) {
+        const QString ficheiro = gravar_filme(1500, pasta.path(), erros_das_tabelas());
+        const auto lidos = servicos::ler_ficheiro(ficheiro);
+        if (!lidos.ok())
+            return 1;
+        analise::OpcoesAbertura abertura;
+        abertura.modo_avancado = true;
+        const auto doc = analise::carregar_legenda(lidos.valor(), ficheiro, abertura);
+        if (!doc.ok())
+            return 1;
+        std::vector<qint64> us;
+        for (int i = 0; i < std::max(1, std::atoi(argv[2])); ++i) {
+            timespec a{};
+            timespec b{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &a);
+            exame_completo_ms(doc.valor(), 1);
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &b);
+            us.push_back((b.tv_sec - a.tv_sec) * 1000000 + (b.tv_nsec - a.tv_nsec) / 1000);
+        }
+        std::sort(us.begin(), us.end());
+        std::printf("%lld\n", static_cast<long long>(us[us.size() / 2]));
+        return 0;
+    }
     std::printf("best of several runs, wall time\n");
     constexpr int decifracoes = 20000;
     qsizetype tamanho = 0;
