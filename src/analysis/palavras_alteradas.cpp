@@ -171,13 +171,12 @@ Depois depois_de(QStringView t, const PalavraTexto& p)
     return Depois::fim_de_frase;
 }
 
-/// A word in capitals that no list holds and that an added accent makes known ("FARMACIA"):
-/// an acronym seldom turns into a word so.
+/// A word in capitals that no list holds and that an added or changed accent makes known
+/// ("FARMACIA", "ESTÀ"): an acronym seldom turns into a word so.
 void verificar_maiusculas(const EntradaDetector& e, RelatorErros& relator, QStringView w,
                           qsizetype inicio)
 {
-    if (w.size() < 4 || tem_marca(w) ||
-        !std::all_of(w.begin(), w.end(), [](QChar c) { return c.isUpper(); }))
+    if (w.size() < 4 || !std::all_of(w.begin(), w.end(), [](QChar c) { return c.isUpper(); }))
         return;
     const QString minus = w.toString().toLower();
     if (regras::palavra_inglesa(minus))
@@ -190,8 +189,10 @@ void verificar_maiusculas(const EntradaDetector& e, RelatorErros& relator, QStri
         return;
     for (QString& c : sugestoes)
         c = c.toUpper();
-    apoio::reportar(e.nr_linha, relator, inicio, apoio::texto(textos::txt_tipo_falta_acento),
-                    w.toString(), sugestoes.join(u", "_s));
+    apoio::reportar(
+        e.nr_linha, relator, inicio,
+        apoio::texto(tem_marca(w) ? textos::txt_tipo_acento_c : textos::txt_tipo_falta_acento),
+        w.toString(), sugestoes.join(u", "_s));
 }
 
 /// A vowel alone with a grave accent, which no word carries but "à": "È velho" for "É velho".
@@ -395,12 +396,6 @@ QString nome_com_acento(QStringView w, bool plural)
     return {};
 }
 
-/// A verb form the dialogue seldom uses whose accented noun or adjective it often does.
-bool nome_frequente_de_verbo_raro(QStringView verbo, const QString& nome)
-{
-    return !regras::palavra_frequente(verbo) && regras::palavra_frequente(nome);
-}
-
 /// The noun a determiner shows a bare verb form to be ("o radio": "rádio", "as suas analises":
 /// "análises"), in the determiner's number; empty when "o", "a", "os", "as" may be a pronoun
 /// before the verb ("que a critica", "ele o publico").
@@ -409,15 +404,22 @@ QString nome_depois_de_determinante(const EntradaDetector& e, const Palavras& w,
     const QStringView det = w[k - 1].texto;
     const bool plural = det.endsWith(u's');
     const QString nome = nome_com_acento(w[k].texto, plural);
-    // A rare verb ("cientificar") whose noun or adjective is a frequent word is read so even
-    // where a pronoun may stand before a verb ("Só a cientifica").
-    if (nome.isEmpty() || nome_frequente_de_verbo_raro(w[k].texto, nome))
+    if (nome.isEmpty() || !uma_de(det, {u"o", u"a", u"os", u"as"}))
         return nome;
-    if (uma_de(det, {u"o", u"a", u"os", u"as"}) &&
-        ((k >= 2 && !w[k - 1].pontuacao_antes && pronome_sujeito(w[k - 2].texto)) ||
-         atrator_na_oracao(e.texto, w[k - 1].inicio)))
+    const QStringView antes = k >= 2 && !w[k - 1].pontuacao_antes ? w[k - 2].texto : QStringView();
+    if (pronome_sujeito(antes))
         return {};
-    return nome;
+    // A verb the dialogue never uses ("cientificar") is read as its noun or adjective after a
+    // word that may also draw a pronoun ("Só a cientifica"), but not right after a negation or
+    // a question word ("Não a pronuncia", "Como a pronuncia?").
+    if (regras::e_forma_de_verbo_raro(w[k].texto))
+        return uma_de(antes,
+                      {u"não",    u"nunca", u"jamais", u"nem",    u"já",     u"se",     u"que",
+                       u"quem",   u"como",  u"onde",   u"quando", u"porque", u"também", u"ainda",
+                       u"sempre", u"me",    u"te",     u"lhe",    u"nos",    u"vos",    u"lhes"})
+                   ? QString()
+                   : nome;
+    return atrator_na_oracao(e.texto, w[k - 1].inicio) ? QString() : nome;
 }
 
 /// True when the line of the text t that holds the word p is written in capitals, with more than
@@ -489,14 +491,15 @@ void verificar_acento_em_contexto(const EntradaDetector& e, const Palavras& w, s
         sugestao = nome_depois_de_determinante(e, w, k);
     }
     else if (p.texto.size() >= 6 && so_minusculas(antes) && !determinante(antes) &&
-             regras::e_nome(antes) && so_minusculas(p.texto) &&
-             (regras::e_forma_verbal_de_nome(p.texto, true) ||
-              regras::e_forma_verbal_de_nome(p.texto, false))) {
-        // After a noun, an adjective whose bare form is a rare verb ("uma revista
-        // cientifica"); a frequent verb may have the noun as its subject ("a equipa critica").
-        const QString nome = nome_com_acento(p.texto, p.texto.endsWith(u's'));
-        if (!nome.isEmpty() && nome_frequente_de_verbo_raro(p.texto, nome))
-            sugestao = nome;
+             (regras::e_nome(antes) || regras::e_nome_verbal(antes)) && so_minusculas(p.texto) &&
+             regras::e_forma_de_verbo_raro(p.texto) &&
+             (fim_de_oracao(w, k) ||
+              uma_de(depois, {u"de", u"do", u"da", u"dos", u"das", u"em", u"no", u"na", u"nos",
+                              u"nas", u"e", u"ou", u"que", u"para", u"com"}))) {
+        // After a noun and before no object, an adjective whose bare form is a rare verb ("uma
+        // revista cientifica."); a verb may have the noun as its subject ("a ordem contraria a
+        // minha").
+        sugestao = nome_com_acento(p.texto, p.texto.endsWith(u's'));
     }
     else if (verbo_ser_em_maiusculas(e, w, k)) {
         sugestao = u"É"_s;

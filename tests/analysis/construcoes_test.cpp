@@ -533,7 +533,7 @@ TEST(Construcoes, PalavrasAlteradas)
              u"Só a cientifica. Uma revista cientifica."_s,
              {{6, u"cientifica"_s, u"científica"_s}, {30, u"cientifica"_s, u"científica"_s}}},
             {"verbo frequente depois de nome ou atrator",
-             u"A equipa critica o jogo. Só a critica."_s,
+             u"A equipa critica o jogo. Só a critica. Não a pronuncia. Ela a pronuncia."_s,
              {}},
             {"nome escrito em minúsculas", u"Tem bonn presunto."_s, {{5, u"bonn"_s, u"bom"_s}}},
             {"junção em palavra composta", u"Ligado ao vvi-fi."_s, {{11, u"vvi-fi"_s, u"wi-fi"_s}}},
