@@ -248,12 +248,13 @@ void verificar_palavra(const EntradaDetector& e, RelatorErros& relator, QStringV
     // sentence's start the capital says nothing, but a name stands alone there ("Yago,") or
     // before other capitals.
     const bool nome = w[0].isUpper() && !inicio_frase;
+    const bool so_juncoes = w[0].isUpper() && !(inicio_frase && lugar.seguida_de_minuscula);
     // A sentence of one word ("Ohrigada."), or a long one before a sign, is no name before
-    // others; a vocative before a comma may be ("Yago,").
-    const bool antes_de_sinal = (lugar.depois == Depois::fim_de_frase && w.size() >= 5) ||
-                                (lugar.depois == Depois::sinal && w.size() >= 6);
-    const bool so_juncoes =
-        w[0].isUpper() && !(inicio_frase && (lugar.seguida_de_minuscula || antes_de_sinal));
+    // others: a frequent word one swap away is meant. A vocative before a comma may be a name
+    // ("Yago,").
+    const bool trocas_antes_de_sinal = so_juncoes && inicio_frase &&
+                                       ((lugar.depois == Depois::fim_de_frase && w.size() >= 5) ||
+                                        (lugar.depois == Depois::sinal && w.size() >= 6));
     QStringList sugestoes;
     const char16_t* tipo = nullptr;
     if (conhecida) {
@@ -282,9 +283,8 @@ void verificar_palavra(const EntradaDetector& e, RelatorErros& relator, QStringV
         }
         if (sugestoes.isEmpty() && o.construcoes_ocr) {
             sugestoes = variantes_ocr(minus, w, so_juncoes);
-            // With no small word after it, a capitalised word is read back only as a frequent one.
-            if (w[0].isUpper() && !lugar.seguida_de_minuscula)
-                sugestoes = so_frequentes(sugestoes);
+            if (sugestoes.isEmpty() && trocas_antes_de_sinal)
+                sugestoes = so_frequentes(variantes_ocr(minus, w, false));
             tipo = textos::txt_tipo_erro_ocr_b;
         }
         if (sugestoes.isEmpty() && o.construcoes_erros_comuns && !nome && w.size() >= 4) {
