@@ -181,7 +181,9 @@ void verificar_maiusculas(const EntradaDetector& e, RelatorErros& relator, QStri
     const QString minus = w.toString().toLower();
     if (regras::palavra_inglesa(minus))
         return;
-    QStringList sugestoes = variantes_acento(minus);
+    // A wrong mark: the best changes of marks first ("ESTÀ": "ESTÁ", then "ESTA").
+    const bool marcada = tem_marca(w);
+    QStringList sugestoes = marcada ? palavras_por_acento(w) : variantes_acento(minus);
     if (sugestoes.isEmpty() || sugestoes.size() > 3)
         return;
     const int posicao = static_cast<int>(inicio);
@@ -191,7 +193,7 @@ void verificar_maiusculas(const EntradaDetector& e, RelatorErros& relator, QStri
         c = c.toUpper();
     apoio::reportar(
         e.nr_linha, relator, inicio,
-        apoio::texto(tem_marca(w) ? textos::txt_tipo_acento_c : textos::txt_tipo_falta_acento),
+        apoio::texto(marcada ? textos::txt_tipo_acento_c : textos::txt_tipo_falta_acento),
         w.toString(), sugestoes.join(u", "_s));
 }
 
