@@ -191,11 +191,11 @@ void detectar_pontos_finais(const EntradaDetector& e, RelatorErros& relator)
     for (qsizetype i = 0; i + 1 < t.size(); ++i) {
         if (t[i] != u' ')
             continue;
-        // ":" and ";" after a word in small letters, then a space or the end: "lembrem-se :";
-        // not "Nome : valor", "%s : %s" nor ":=" of program texts.
+        // ":" and ";" between a word in small letters and more text: "lembrem-se : nada"; not
+        // a label ending its line ("Forçar versão :"), "Nome : valor", "%s : %s" nor ":=".
         const QChar c = t[i + 1];
-        if ((c == u':' || c == u';') && i > 0 && t[i - 1].isLower() &&
-            (i + 2 == t.size() || t[i + 2] == u' ' || t[i + 2] == u'|')) {
+        if ((c == u':' || c == u';') && i > 0 && t[i - 1].isLower() && i + 2 < t.size() &&
+            t[i + 2] == u' ') {
             qsizetype inicio = i;
             while (inicio > 0 && (t[inicio - 1].isLower() || t[inicio - 1] == u'-'))
                 --inicio;
