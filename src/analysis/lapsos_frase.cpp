@@ -998,7 +998,7 @@ bool cardinal_plural(QStringView x)
 /// True when a plural subject starts at word k: a plural determiner or a number with a plural
 /// noun ("os convidados", "dois doentes", "20 pessoas"), or a number alone that ends the
 /// clause or stands before a preposition ("Faltou três ao treino").
-bool sujeito_plural(const Leitura& l, std::size_t k, bool passiva)
+bool sujeito_plural(const Leitura& l, std::size_t k)
 {
     // "todos os convidados".
     if (uma_de(l.junto(k), {u"todos", u"todas"}) && uma_de(l.junto(k + 1), {u"os", u"as"}))
@@ -1014,9 +1014,11 @@ bool sujeito_plural(const Leitura& l, std::size_t k, bool passiva)
                 {u"a",  u"ao", u"aos", u"à",   u"às",  u"de",   u"do",  u"da",  u"dos",  u"das",
                  u"em", u"no", u"na",  u"nos", u"nas", u"para", u"com", u"por", u"pelo", u"pela"})))
         return true;
-    // A bare plural noun after a passive "-se": "Vende-se casas".
-    if (passiva && det.size() > 3 && det.endsWith(u's') && so_minusculas(det) &&
-        !igual(det, u"vezes") && (regras::e_nome(det) || regras::e_nome_verbal(det)))
+    // A bare plural noun: "Vende-se casas", "Aconteceu coisas estranhas" ("Chegou horas
+    // depois" says when).
+    if (det.size() > 3 && det.endsWith(u's') && so_minusculas(det) && !igual(det, u"vezes") &&
+        !unidade_tempo(det) && !quantidade(det) && !determinante(det) &&
+        (regras::e_nome(det) || regras::e_nome_verbal(det)))
         return true;
     if (nome.isEmpty() || !so_minusculas(nome) || !nome.endsWith(u's') || nome.size() < 3)
         return false;
@@ -1064,7 +1066,7 @@ void verbo_antes_do_sujeito(const EntradaDetector& e, const Leitura& l, std::siz
     std::size_t k = i + 1;
     while (k < l.w.size() && k <= i + 2 && adverbio_solto(l.junto(k)))
         ++k;
-    if (!sujeito_plural(l, k, a.endsWith(u"-se")))
+    if (!sujeito_plural(l, k))
         return;
     apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
                     caixa_de(plural, a));

@@ -513,6 +513,9 @@ TEST(Construcoes, LapsosDaFrase)
             {"com se e quebra de linha",
              u"Dona Amélia, acabou-se|os pastéis. Aqui vende-se casas."_s,
              {{14, u"acabou-se"_s, u"acabaram-se"_s}, {41, u"vende-se"_s, u"vendem-se"_s}}},
+            {"nome plural sem determinante",
+             u"Aconteceu coisas estranhas. Chegou horas depois. Ficou dias à espera."_s,
+             {{1, u"Aconteceu"_s, u"Aconteceram"_s}}},
             {"verbo antes do sujeito certo",
              u"Chegaram os convidados. Ele chegou os dois. Acontece muitas vezes. Morreu dois "
              u"dias depois. Chegou às três. Chegou dois dias atrasado. Acabou os trabalhos. "
