@@ -55,10 +55,9 @@ ESCRITA_JUNTA = [("trez", "três"), ("onse", "onze"), ("quinse", "quinze"), ("tr
 # noun ("as boas-festas", "dar os bons-dias").
 SAUDACOES_HIFEN = ["bom dia", "boa tarde", "boa noite", "até logo", "até amanhã", "até já",
                    "por favor", "até breve", "muito obrigado", "muito obrigada", "com licença",
-                   "de nada", "bom apetite", "boa sorte", "boa viagem",
-                   "boa semana", "bom trabalho", "bom descanso", "boas férias", "até sempre",
-                   "até depois", "até mais", "faz favor", "muito prazer", "com certeza",
-                   "boa continuação",
+                   "de nada", "bom apetite", "boa sorte", "boa viagem", "boa semana",
+                   "bom trabalho", "bom descanso", "boas férias", "até sempre", "até depois",
+                   "até mais", "faz favor", "muito prazer", "com certeza", "boa continuação",
                    "feliz aniversário", "feliz natal", "bom ano"]
 
 
