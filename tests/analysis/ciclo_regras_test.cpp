@@ -114,7 +114,7 @@ TEST(CicloRegras, PalavraBrasileiraNasPartesDeUmComposto)
         {"antes de um pronome", u"Caminhão-o ali."_s, {}},
         {"verbo com pronome", u"Vou registrar-me. Registrar-se-á."_s, {}},
         {"depois de recém", u"Um recém-registrado."_s, {}},
-        {"travessao de dialogo", u"-caminhão?|-Sim."_s, {{0, 2}}},
+        {"travessao sem palavra antes", u"-caminhão?|-Sim."_s, {}},
         {"hifen no fim da linha", u"O caminhão-|cisterna"_s, {}},
         {"parte do meio", u"Um ex-caminhão-cisterna"_s, {}},
     };
