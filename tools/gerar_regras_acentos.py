@@ -209,6 +209,23 @@ def formas_verbais_de_nomes(lista):
     return sorted(masculinas), sorted(femininas)
 
 
+def formas_de_verbos_raros(formas):
+    """Those of the forms whose every verb reading is of a verb that no word of the frequency
+    counts (Debian's translation catalogs, the frequent words of dialogue) is a form of
+    ("cientifica", of "cientificar"; not "publico", of "publicar"): after "o", "a" where a
+    pronoun may stand before a verb, or after a noun, such a form is the noun or adjective."""
+    from gerar_listas_gramaticais import Morfologia, finita
+    from palavras_frequentes import PALAVRAS as FREQUENTES_DIALOGO
+    m = Morfologia()
+    contadas = set(FREQUENTES_DIALOGO)
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "dados",
+                           "frequencias_catalogos.tsv"), encoding="utf-8") as f:
+        contadas |= {l.split("\t")[0] for l in f if not l.startswith("#")}
+    usados = {l["lema"] for p in contadas for l in m.leituras(p) if l.get("CAT") == "v"}
+    return sorted(f for f in formas
+                  if all(l["lema"] not in usados for l in m.leituras(f) if finita(l)))
+
+
 def escrever_lista(nome, descricao, palavras):
     caminho = os.path.join(PASTA_TABELAS, f"{nome}.tsv")
     with open(caminho, "w", encoding="utf-8", newline="\n") as f:
@@ -278,6 +295,9 @@ def main():
     escrever_lista("formas_verbais_de_nomes_f",
                    "finite verb forms only, that an accent makes a feminine noun or adjective.",
                    femininas)
+    escrever_lista("formas_de_verbos_raros",
+                   "those forms of a verb no frequent word is a form of: the noun or adjective.",
+                   formas_de_verbos_raros(set(masculinas) | set(femininas)))
 
 
 if __name__ == "__main__":

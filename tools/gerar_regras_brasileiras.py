@@ -21,6 +21,8 @@ that follow a pattern:
   artefato/artefacto): a word of the Brazilian word list that the European list lacks, whose
   counterpart only the European list holds. The other way round (recepção/receção) the
   Brazilian form is the European spelling before 1990, which European text may still write;
+- spellings of whole families where Brazil writes other letters: "registro"/"registo",
+  "úmido"/"húmido", "joalheria"/"joalharia" (CORRESPONDENCIAS);
 - a pronoun that opens the sentence ("Me dá", "Te amo"): European Portuguese puts it after the
   verb ("Dá-me", "Amo-te"). These rows keep their capital, so they match only at the start of
   a sentence, where no European word may call the pronoun before the verb;
@@ -267,6 +269,50 @@ def consoantes_mudas(pt, br):
                 and pt.conhece(europeia[0])):
             pares.append((palavra, europeia[0], TIPO))
     return pares
+
+
+# Brazilian spellings of a whole family, with the European spelling's letters: Brazil writes
+# "registrar", "registro", "registradora" where Portugal writes "registar", "registo",
+# "registadora"; "úmido", "umidade", "umedecer" where Portugal keeps the "h" ("húmido"); and
+# "joalheria", "lavanderia", "leiteria" where Portugal writes "-aria".
+# (Brazilian letters, European letters, where in the word: "inicio", "dentro" or "fim", the
+# last before a plural "s".)
+CORRESPONDENCIAS = [("str", "st", "dentro"), ("", "h", "inicio"), ("eria", "aria", "fim")]
+# A family is the words that share the start up to the changed letters inside a word, or the
+# class at a word's start or end; inside a word the change follows a stem of a few letters. A
+# lone pair ("destra"/"desta", "estrepe"/"estepe") is two words that happen to differ by a
+# letter.
+FAMILIA_MINIMA = 10
+RADICAL_MINIMO = 3
+
+
+def posicoes_da_troca(palavra, letras, onde):
+    if onde == "inicio":
+        return [0]
+    if onde == "fim":
+        fim = len(palavra) - (1 if palavra.endswith("s") else 0)
+        return [fim - len(letras)] if palavra[:fim].endswith(letras) else []
+    return [m.start() for m in re.finditer(letras, palavra) if m.start() >= RADICAL_MINIMO]
+
+
+def familias_de_grafia(pt, br):
+    """(Brazilian spelling, European spelling) pairs of the CORRESPONDENCIAS: a word of the
+    Brazilian word list that the European list and dictionary lack, whose counterpart the
+    European list and dictionary hold, kept when its family has FAMILIA_MINIMA such pairs."""
+    with open("/usr/share/dict/brazilian", encoding="utf-8") as f:
+        brasileiras = sorted({l.strip() for l in f if l.strip() and l.strip().islower()})
+    europeias = set(lista_palavras_pt())
+    familias = {}
+    for palavra in brasileiras:
+        if palavra in europeias or palavra.endswith(TERMINACOES_RARAS) or len(palavra) < 5:
+            continue
+        for br_letras, pt_letras, onde in CORRESPONDENCIAS:
+            for i in posicoes_da_troca(palavra, br_letras, onde):
+                europeia = palavra[:i] + pt_letras + palavra[i + len(br_letras):]
+                if europeia in europeias and not pt.conhece(palavra) and pt.conhece(europeia):
+                    chave = (br_letras, palavra[:i + len(br_letras)] if onde == "dentro" else "")
+                    familias.setdefault(chave, []).append((palavra, europeia, TIPO))
+    return [par for pares in familias.values() if len(pares) >= FAMILIA_MINIMA for par in pares]
 
 
 # Verb endings of the second person plural and of tenses that dialogue does not use: the
@@ -516,6 +562,7 @@ def main():
     gerados = vocabulario(pt, br, CERTAS, True)
     vocab = len(gerados)
     gerados += consoantes_mudas(pt, br)
+    gerados += familias_de_grafia(pt, br)
     for palavra in lista_palavras_pt():
         if not PADRAO.search(palavra) or palavra[0].isupper() and len(palavra) < 4:
             continue

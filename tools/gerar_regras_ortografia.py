@@ -51,8 +51,14 @@ TROCAS_EXTRA = [
 ESCRITA_JUNTA = [("trez", "três"), ("onse", "onze"), ("quinse", "quinze"), ("trese", "treze"),
                  ("encima", "em cima"), ("aseguir", "a seguir"), ("apartir", "a partir"),
                  ("denovo", "de novo"), ("secalhar", "se calhar"), ("porisso", "por isso")]
+# Greetings and courtesies of two words; never one the dictionaries write with a hyphen as a
+# noun ("as boas-festas", "dar os bons-dias").
 SAUDACOES_HIFEN = ["bom dia", "boa tarde", "boa noite", "até logo", "até amanhã", "até já",
-                   "por favor", "até breve", "muito obrigado", "muito obrigada"]
+                   "por favor", "até breve", "muito obrigado", "muito obrigada", "com licença",
+                   "de nada", "bom apetite", "boa sorte", "boa viagem", "boa semana",
+                   "bom trabalho", "bom descanso", "boas férias", "até sempre", "até depois",
+                   "até mais", "faz favor", "muito prazer", "com certeza", "boa continuação",
+                   "feliz aniversário", "feliz natal", "bom ano"]
 
 
 def variantes(palavra, trocas=TROCAS):

@@ -1,5 +1,6 @@
-"""Everyday words of house, car, food, school, clothes, office, transport and nature that Brazil
-and Portugal name differently, as pairs "Brazilian = European" for gerar_regras_brasileiras.py.
+"""Everyday words of house, car, food, school, clothes, office, transport, nature, sport and
+football, trades and shops, school and university, health and the bakery that Brazil and
+Portugal name differently, as pairs "Brazilian = European" for gerar_regras_brasileiras.py.
 
 Sources:
 - published descriptions of the two variants' vocabulary: word tables of teachers of Portuguese
@@ -426,6 +427,155 @@ na academia de ginástica = no ginásio
 malhar na academia = treinar no ginásio
 comprar ingressos = comprar bilhetes
 comprei os ingressos = comprei os bilhetes
+# sport, the gym and football
+um chute = um remate
+o chute = o remate
+do chute = do remate
+no chute = no remate
+chute a gol = remate à baliza
+chute ao gol = remate à baliza
+chutes a gol = remates à baliza
+chutou a gol = rematou à baliza
+chutou para o gol = rematou para a baliza
+chutar a gol = rematar à baliza
+chutar para o gol = rematar para a baliza
+técnico do time = treinador da equipa
+técnico da seleção = selecionador
+tiro de meta = pontapé de baliza
+banco de reservas = banco de suplentes
+na prorrogação = no prolongamento
+da prorrogação = do prolongamento
+disputa de pênaltis = desempate por penáltis
+cobrar o pênalti = marcar o penálti
+cobrou o pênalti = marcou o penálti
+cobrar a falta = marcar o livre
+cobrou a falta = marcou o livre
+cobrança de falta = marcação do livre
+cobrança de pênalti = marcação do penálti
+gol contra = autogolo
+gols contra = autogolos
+time titular = equipa titular
+time adversário = equipa adversária
+time da casa = equipa da casa
+artilheiro do campeonato = melhor marcador do campeonato
+gandula = apanha-bolas
+gandulas = apanha-bolas
+futebol de salão = futsal
+bicicleta ergométrica = bicicleta estática
+maiô = fato de banho
+maiôs = fatos de banho
+sunga = calções de banho
+sungas = calções de banho
+moletom = camisola
+moletons = camisolas
+handebol = andebol
+judô = judo
+sinuca = snooker, bilhar
+centroavante = ponta de lança
+centroavantes = pontas de lança
+meio-campista = médio
+esteira ergométrica = passadeira de corrida
+# trades and shops
+borracharia = oficina de pneus
+borracheiro = mecânico de pneus
+diarista = mulher a dias, empregada de limpeza
+diaristas = mulheres a dias
+manicure = manicura
+manicures = manicuras
+pedicure = pedicura
+garçonete = empregada de mesa
+garçonetes = empregadas de mesa
+balconista = empregado de balcão
+balconistas = empregados de balcão
+lavanderia = lavandaria
+lavanderias = lavandarias
+brechó = loja de roupa em segunda mão
+corretor de imóveis = agente imobiliário
+corretora de imóveis = agente imobiliária
+nota fiscal = fatura
+notas fiscais = faturas
+cupom fiscal = talão
+cupom de desconto = cupão de desconto
+cupom = cupão
+cupons = cupões
+loja de departamentos = grandes armazéns
+lojas de departamentos = grandes armazéns
+manobrista = arrumador
+manobristas = arrumadores
+flanelinha = arrumador
+flanelinhas = arrumadores
+gari = varredor, cantoneiro
+garis = varredores
+sorveteiro = vendedor de gelados
+# school and university
+cola na prova = cábula no teste
+cola para a prova = cábula para o teste
+colar na prova = copiar no teste
+colou na prova = copiou no teste
+colando na prova = a copiar no teste
+fazer uma cola = fazer uma cábula
+fez uma cola = fez uma cábula
+fiz uma cola = fiz uma cábula
+repetir de ano = chumbar o ano
+repetiu de ano = chumbou o ano
+repeti de ano = chumbei o ano
+tomar bomba = chumbar
+tomou bomba = chumbou
+levou bomba = chumbou
+bombei na prova = chumbei no teste
+bombou na prova = chumbou no teste
+apostila = sebenta
+apostilas = sebentas
+provão = exame nacional
+colega de classe = colega de turma
+colegas de classe = colegas de turma
+fazer doutorado = fazer doutoramento
+fazendo doutorado = a fazer doutoramento
+pós-doutorado = pós-doutoramento
+trote dos calouros = praxe dos caloiros
+bandejão = cantina
+restaurante universitário = cantina
+prova de recuperação = exame de recurso
+puxa-saco = graxista, lambe-botas
+puxa-sacos = graxistas, lambe-botas
+dedo-duro = bufo, queixinhas
+dedos-duros = bufos, queixinhas
+# hospital and health
+farmácia de plantão = farmácia de serviço
+plantonista = médico de serviço
+plantonistas = médicos de serviço
+médico plantonista = médico de serviço
+uti = UCI, cuidados intensivos
+infarto = enfarte
+infartos = enfartes
+parada cardíaca = paragem cardíaca
+paradas cardíacas = paragens cardíacas
+parada cardiorrespiratória = paragem cardiorrespiratória
+parada respiratória = paragem respiratória
+absorvente íntimo = penso higiénico
+absorventes íntimos = pensos higiénicos
+neném = bebé
+nenê = bebé
+nenéns = bebés
+fazer um ultrassom = fazer uma ecografia
+ultrassonografia = ecografia
+# bakery, food and the kitchen
+confeiteiro = pasteleiro
+confeiteira = pasteleira
+confeiteiros = pasteleiros
+o gramado = o relvado
+do gramado = do relvado
+no gramado = no relvado
+ao gramado = ao relvado
+pelo gramado = pelo relvado
+os gramados = os relvados
+salsinha = salsa
+filé de frango = filete de frango
+filé de peixe = filete de peixe
+extrato de tomate = concentrado de tomate
+garrafa térmica = termo
+bala de goma = goma
+balas de goma = gomas
 """
 
 PODE_SER = """
@@ -492,6 +642,21 @@ pela tela = pelo ecrã, pela tela
 minha esposa = minha mulher, minha esposa
 sua esposa = sua mulher, sua esposa
 tua esposa = tua mulher, tua esposa
+# sport, shops, school and health
+vestiário = balneário, vestiário
+vestiários = balneários, vestiários
+confeitaria = pastelaria, confeitaria
+confeitarias = pastelarias, confeitarias
+cebolinha = cebolinho, cebolinha
+pressão alta = tensão alta, pressão alta
+pressão baixa = tensão baixa, pressão baixa
+medir a pressão = medir a tensão
+fazer um curativo = fazer um penso
+fiz um curativo = fiz um penso
+trocar o curativo = mudar o penso
+uma cola para = uma cábula para
+a cola da prova = a cábula do teste
+em impedimento = em fora de jogo
 """
 
 

@@ -3,6 +3,8 @@
 #include "analysis/filtros_ocorrencia.h"
 #include "analysis/lista_erros.h"
 #include "analysis/relator_erros.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/regras.h"
 
 #include <QStringBuilder>
 #include <QVarLengthArray>
@@ -19,14 +21,89 @@ namespace {
 
 constexpr int numero_formas = 3;
 
-QString texto_pesquisa(const QString& erro)
-{
-    return u' ' + erro + u' ';
-}
+/// What a search text finds: a whole word, or the first or last part of a hyphenated compound.
+enum Parte : std::uint8_t { inteira, primeira, ultima };
+
+struct Procura {
+    QString texto;
+    int regra;
+    Parte parte;
+};
 
 std::array<const QString*, numero_formas> formas_por_ordem(const servicos::FormasPesquisa& f)
 {
     return {&f.a, &f.b, &f.c};
+}
+
+// A Brazilian row of one lower-case word also names the parts of compounds.
+bool procura_partes(const regras::TlstLegendas& regra, const QString& tipo_brasileiro)
+{
+    return !regra.erro.isEmpty() && regra.msg == tipo_brasileiro &&
+           std::all_of(regra.erro.cbegin(), regra.erro.cend(),
+                       [](QChar c) { return c.isLetter() && !c.isUpper(); });
+}
+
+/// The searches of the rules, rule after rule: the whole word, then the compound parts.
+std::vector<Procura> procuras_das_regras(std::span<const regras::TlstLegendas> regras)
+{
+    const QString tipo_brasileiro =
+        servicos::descodificar_literal(textos::txt_tipo_palavra_brasileira);
+    std::vector<Procura> procuras;
+    procuras.reserve(regras.size());
+    for (std::size_t r = 0; r < regras.size(); ++r) {
+        const regras::TlstLegendas& regra = regras[r];
+        const int i = static_cast<int>(r);
+        procuras.push_back({u' ' + regra.erro + u' ', i, inteira});
+        if (procura_partes(regra, tipo_brasileiro)) {
+            procuras.push_back({u' ' + regra.erro + u'-', i, primeira});
+            procuras.push_back({u'-' + regra.erro + u' ', i, ultima});
+        }
+    }
+    return procuras;
+}
+
+bool e_letra(QChar c)
+{
+    return c.isLetter();
+}
+
+// Pronouns joined to a verb ("diga-me", "registrar-se-á", "dá-lo") and prefixes that make an
+// adjective of a participle ("recém-habilitado"): the other part of no compound noun.
+bool pronome_ou_prefixo(QStringView parte)
+{
+    static constexpr std::array<QStringView, 27> palavras = {
+        u"me", u"te", u"se",  u"nos", u"vos", u"lhe",   u"lhes", u"o",   u"a",
+        u"os", u"as", u"lo",  u"la",  u"los", u"las",   u"no",   u"na",  u"nas",
+        u"mo", u"ma", u"lho", u"lha", u"to",  u"recém", u"bem",  u"mal", u"sem"};
+    return std::find(palavras.begin(), palavras.end(), parte) != palavras.end();
+}
+
+/// True when the hit of a compound part at `inicio` (its space or hyphen) of `comprimento`
+/// units stands beside another part of letters that is no pronoun or such prefix.
+bool parte_valida(QStringView forma, qsizetype inicio, qsizetype comprimento, Parte parte)
+{
+    if (parte == inteira)
+        return true;
+    qsizetype de = 0;
+    qsizetype ate = 0;
+    if (parte == primeira) {
+        de = inicio + comprimento;
+        ate = de;
+        while (ate < forma.size() && e_letra(forma[ate]))
+            ++ate;
+    }
+    else {
+        ate = inicio;
+        de = ate;
+        while (de > 0 && e_letra(forma[de - 1]))
+            --de;
+    }
+    if (de == ate)
+        return false;
+    QVarLengthArray<char16_t, 16> baixa;
+    for (qsizetype i = de; i < ate; ++i)
+        baixa.append(forma[i].toLower().unicode());
+    return !pronome_ou_prefixo(QStringView(baixa.data(), baixa.size()));
 }
 
 } // namespace
@@ -36,17 +113,19 @@ std::vector<OcorrenciaRegra> ocorrencias_literais(std::span<const regras::TlstLe
 {
     std::vector<OcorrenciaRegra> resultado;
     const auto ordem = formas_por_ordem(formas);
-    for (std::size_t r = 0; r < regras.size(); ++r) {
-        const QString procura = texto_pesquisa(regras[r].erro);
+    for (const Procura& p : procuras_das_regras(regras)) {
         for (const QString* forma : ordem) {
-            qsizetype i = forma->indexOf(procura, 0);
-            if (i < 0)
+            std::vector<qsizetype> achados;
+            for (qsizetype i = forma->indexOf(p.texto, 0); i >= 0;
+                 i = forma->indexOf(p.texto, i + 1)) {
+                if (parte_valida(*forma, i, p.texto.size(), p.parte))
+                    achados.push_back(i);
+            }
+            if (achados.empty())
                 continue;
             // The first form that holds it is the only one searched for further occurrences.
-            while (i >= 0) {
-                resultado.push_back({static_cast<int>(r), i + 1});
-                i = forma->indexOf(procura, i + 1);
-            }
+            for (const qsizetype i : achados)
+                resultado.push_back({p.regra, i + 1});
             break;
         }
     }
@@ -60,39 +139,41 @@ IndiceRegras::IndiceRegras(std::span<const regras::TlstLegendas> regras)
 
 std::vector<QString> IndiceRegras::textos_unicos(std::span<const regras::TlstLegendas> regras)
 {
-    // Rules with one search text come together when sorted by it; the stable sort keeps each
-    // group's rules ascending. Which id a text gets does not change the occurrences.
-    std::vector<QString> procuras;
-    procuras.reserve(regras.size());
-    for (const regras::TlstLegendas& regra : regras)
-        procuras.push_back(texto_pesquisa(regra.erro));
-    std::vector<int> ordem(regras.size());
+    // Searches with one text come together when sorted by it; the stable sort keeps each
+    // group's searches ascending. Which id a text gets does not change the occurrences.
+    std::vector<Procura> procuras = procuras_das_regras(regras);
+    std::vector<int> ordem(procuras.size());
     std::iota(ordem.begin(), ordem.end(), 0);
     std::stable_sort(ordem.begin(), ordem.end(), [&procuras](int a, int b) {
-        return procuras[static_cast<std::size_t>(a)] < procuras[static_cast<std::size_t>(b)];
+        return procuras[static_cast<std::size_t>(a)].texto <
+               procuras[static_cast<std::size_t>(b)].texto;
     });
 
     std::vector<QString> textos;
-    texto_da_regra_.resize(regras.size());
-    regras_por_texto_.reserve(regras.size());
-    for (const int r : ordem) {
-        QString& procura = procuras[static_cast<std::size_t>(r)];
-        if (textos.empty() || textos.back() != procura) {
-            inicio_do_texto_.push_back(static_cast<int>(regras_por_texto_.size()));
-            textos.push_back(std::move(procura));
+    regra_da_procura_.resize(procuras.size());
+    texto_da_procura_.resize(procuras.size());
+    procuras_por_texto_.reserve(procuras.size());
+    for (const int p : ordem) {
+        Procura& procura = procuras[static_cast<std::size_t>(p)];
+        if (textos.empty() || textos.back() != procura.texto) {
+            inicio_do_texto_.push_back(static_cast<int>(procuras_por_texto_.size()));
+            parte_do_texto_.push_back(procura.parte);
+            comprimento_do_texto_.push_back(static_cast<int>(procura.texto.size()));
+            textos.push_back(std::move(procura.texto));
         }
-        texto_da_regra_[static_cast<std::size_t>(r)] = static_cast<int>(textos.size() - 1);
-        regras_por_texto_.push_back(r);
+        regra_da_procura_[static_cast<std::size_t>(p)] = procura.regra;
+        texto_da_procura_[static_cast<std::size_t>(p)] = static_cast<int>(textos.size() - 1);
+        procuras_por_texto_.push_back(p);
     }
-    inicio_do_texto_.push_back(static_cast<int>(regras_por_texto_.size()));
+    inicio_do_texto_.push_back(static_cast<int>(procuras_por_texto_.size()));
     return textos;
 }
 
-std::span<const int> IndiceRegras::regras_do_texto(int id) const
+std::span<const int> IndiceRegras::procuras_do_texto(int id) const
 {
     const auto de = static_cast<std::size_t>(inicio_do_texto_[static_cast<std::size_t>(id)]);
     const auto ate = static_cast<std::size_t>(inicio_do_texto_[static_cast<std::size_t>(id) + 1]);
-    return std::span(regras_por_texto_).subspan(de, ate - de);
+    return std::span(procuras_por_texto_).subspan(de, ate - de);
 }
 
 std::vector<OcorrenciaRegra> IndiceRegras::ocorrencias(const servicos::FormasPesquisa& formas) const
@@ -108,8 +189,13 @@ std::vector<OcorrenciaRegra> IndiceRegras::ocorrencias(const servicos::FormasPes
     QVarLengthArray<Achado, 32> achados;
     const auto ordem = formas_por_ordem(formas);
     for (int f = 0; f < numero_formas; ++f) {
-        automato_.procurar(*ordem[static_cast<std::size_t>(f)], [&](int id, qsizetype inicio) {
-            achados.push_back({id, f, inicio});
+        const QString& forma = *ordem[static_cast<std::size_t>(f)];
+        automato_.procurar(forma, [&](int id, qsizetype inicio) {
+            const auto parte = static_cast<Parte>(parte_do_texto_[static_cast<std::size_t>(id)]);
+            if (parte == inteira ||
+                parte_valida(forma, inicio, comprimento_do_texto_[static_cast<std::size_t>(id)],
+                             parte))
+                achados.push_back({id, f, inicio});
         });
     }
     if (achados.empty())
@@ -120,21 +206,23 @@ std::vector<OcorrenciaRegra> IndiceRegras::ocorrencias(const servicos::FormasPes
         return std::tie(a.id, a.forma, a.inicio) < std::tie(b.id, b.forma, b.inicio);
     });
 
-    QVarLengthArray<int, 32> regras_achadas;
+    QVarLengthArray<int, 32> procuras_achadas;
     for (auto it = achados.begin(); it != achados.end();
          it = std::upper_bound(it, achados.end(), *it, por_id)) {
-        const auto r = regras_do_texto(it->id);
-        regras_achadas.append(r.data(), static_cast<qsizetype>(r.size()));
+        const auto p = procuras_do_texto(it->id);
+        procuras_achadas.append(p.data(), static_cast<qsizetype>(p.size()));
     }
-    std::sort(regras_achadas.begin(), regras_achadas.end());
+    // Searches are numbered rule after rule: in their order, the rules come in table order.
+    std::sort(procuras_achadas.begin(), procuras_achadas.end());
 
     std::vector<OcorrenciaRegra> resultado;
-    for (const int r : regras_achadas) {
-        const Achado chave{texto_da_regra_[static_cast<std::size_t>(r)], 0, 0};
+    for (const int p : procuras_achadas) {
+        const auto i = static_cast<std::size_t>(p);
+        const Achado chave{texto_da_procura_[i], 0, 0};
         const auto [de, ate] = std::equal_range(achados.begin(), achados.end(), chave, por_id);
         // Only the first form that holds the text counts.
         for (auto it = de; it != ate && it->forma == de->forma; ++it)
-            resultado.push_back({r, it->inicio + 1});
+            resultado.push_back({regra_da_procura_[i], it->inicio + 1});
     }
     return resultado;
 }

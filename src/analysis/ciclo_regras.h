@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -25,7 +26,11 @@ struct OcorrenciaRegra {
 };
 
 /// The occurrences in the loop's order, by plain search: each rule in table order, its working
-/// form the first of A, B and C that holds " erro ", its occurrences there in order.
+/// form the first of A, B and C that holds " erro ", its occurrences there in order. A Brazilian
+/// word of one word is also searched as the first and as the last part of a hyphenated compound
+/// ("caminhão-cisterna"), after the whole-word occurrences, each part in its own first form;
+/// never before a pronoun joined to a verb ("registrar-se") nor after a prefix that makes an
+/// adjective of a participle ("recém-").
 [[nodiscard]] std::vector<OcorrenciaRegra>
 ocorrencias_literais(std::span<const regras::TlstLegendas> regras,
                      const servicos::FormasPesquisa& formas);
@@ -42,13 +47,17 @@ class IndiceRegras {
     /// The distinct search texts, in text order; fills the maps.
     std::vector<QString> textos_unicos(std::span<const regras::TlstLegendas> regras);
 
-    /// The rule indexes of a search text, ascending.
-    [[nodiscard]] std::span<const int> regras_do_texto(int id) const;
+    /// The search indexes of a search text, ascending.
+    [[nodiscard]] std::span<const int> procuras_do_texto(int id) const;
 
-    // The maps come first: the automaton's initialiser fills them.
-    std::vector<int> texto_da_regra_;   ///< rule index -> search text id
-    std::vector<int> regras_por_texto_; ///< rule indexes grouped by text id, ascending in each
-    std::vector<int> inicio_do_texto_;  ///< text id -> its group's start, and the end at the back
+    // The maps come first: the automaton's initialiser fills them. A search is one rule's whole
+    // word or one of its compound parts; searches are numbered rule after rule.
+    std::vector<int> regra_da_procura_;   ///< search index -> rule index
+    std::vector<int> texto_da_procura_;   ///< search index -> search text id
+    std::vector<int> procuras_por_texto_; ///< search indexes grouped by text id, ascending
+    std::vector<int> inicio_do_texto_;    ///< text id -> its group's start, and the end at the back
+    std::vector<std::uint8_t> parte_do_texto_; ///< text id -> whole word or which compound part
+    std::vector<int> comprimento_do_texto_;    ///< text id -> its length
     servicos::AutomatoTextos automato_;
 };
 

@@ -191,6 +191,19 @@ void detectar_pontos_finais(const EntradaDetector& e, RelatorErros& relator)
     for (qsizetype i = 0; i + 1 < t.size(); ++i) {
         if (t[i] != u' ')
             continue;
+        // ":" and ";" between a word in small letters and more text: "lembrem-se : nada"; not
+        // a label ending its line ("Forçar versão :"), "Nome : valor", "%s : %s" nor ":=".
+        const QChar c = t[i + 1];
+        if ((c == u':' || c == u';') && i > 0 && t[i - 1].isLower() && i + 2 < t.size() &&
+            t[i + 2] == u' ') {
+            qsizetype inicio = i;
+            while (inicio > 0 && (t[inicio - 1].isLower() || t[inicio - 1] == u'-'))
+                --inicio;
+            if (inicio == 0 || t[inicio - 1] == u' ' || t[inicio - 1] == u'|')
+                apoio::reportar(e.nr_linha, relator, i + 1,
+                                apoio::texto(textos::txt_tipo_espaco_pontuacao),
+                                t.mid(i, 2).toString(), QString(c));
+        }
         for (std::size_t k = 0; k < sinais.size(); ++k) {
             if (t[i + 1] == sinais[k]) {
                 ocorre[k] = true;

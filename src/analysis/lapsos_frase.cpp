@@ -260,7 +260,11 @@ void adjectivo_por_adverbio(const EntradaDetector& e, const Leitura& l, std::siz
                        u"neste", u"nesse", u"naquele", u"nenhum", u"qualquer", u"tão",   u"que"}) ||
         (mal && igual(antes, u"muito"));
     const QStringView b = l.junto(i + 1);
-    if (!determina || b.isEmpty() || !so_minusculas(b) || !regras::e_nome_masculino(b))
+    // A noun of agent is masculine after these determiners even when it is also an
+    // adjective: "um bem jogador", "um mal trabalhador".
+    const bool agente = regras::e_nome(b) && (b.endsWith(u"dor") || b.endsWith(u"tor") ||
+                                              b.endsWith(u"sor") || b.endsWith(u"ista"));
+    if (!determina || b.isEmpty() || !so_minusculas(b) || !(regras::e_nome_masculino(b) || agente))
         return;
     reportar(e, relator, tipo, l, i, i + 1, (mal ? u"mau "_s : u"bom "_s) + b.toString());
 }
@@ -525,15 +529,85 @@ void ha_a(const EntradaDetector& e, const Leitura& l, std::size_t i, const char1
     }
     // Elapsed time in a clause in the past: "Vi-o a dois dias.", "Estive no Algarve a trinta
     // anos, com ele." -> "há".
-    if (a == u"a" && quantidade(l.junto(i + 1)) && !uma_de(l.junto(i + 1), {u"meio"}) &&
-        unidade_tempo(l.junto(i + 2)) &&
-        (l.fim_de_oracao(i + 2) || uma_de(l.junto(i + 3), {u"que", u"atrás"})) &&
-        passado_antes(l, i))
+    // Opening a clause, "a" and a span before "que" or "atrás" is elapsed time too: "A uma
+    // semana que digo o mesmo."
+    const bool abre = l.w[i].inicio_frase || (i > 0 && l.w[i].pontuacao_antes);
+    if ((a == u"a" || (a == u"A" && abre)) && quantidade(l.junto(i + 1)) &&
+        !uma_de(l.junto(i + 1), {u"meio"}) && unidade_tempo(l.junto(i + 2)) &&
+        ((abre && uma_de(l.junto(i + 3), {u"que", u"atrás"})) ||
+         (a == u"a" && (l.fim_de_oracao(i + 2) || uma_de(l.junto(i + 3), {u"que", u"atrás"})) &&
+          passado_antes(l, i))))
         reportar(e, relator, tipo, l, i, i + 2,
-                 u"há "_s + trecho_entre(l.t, l.w[i + 1], l.w[i + 2]));
+                 caixa_de(u"há "_s, a) + trecho_entre(l.t, l.w[i + 1], l.w[i + 2]));
 }
 
 // --- "senão" and "se não" -------------------------------------------------------------------
+
+/// A form of a frequent irregular verb, finite: "é", "estavas", "tem".
+bool verbo_irregular(QStringView w)
+{
+    return uma_de(w,
+                  {u"é",       u"és",     u"sou",     u"somos",   u"são",      u"era",   u"eras",
+                   u"eram",    u"foi",    u"foste",   u"foram",   u"está",     u"estás", u"estou",
+                   u"estão",   u"estava", u"estavas", u"estavam", u"tem",      u"tens",  u"têm",
+                   u"tenho",   u"tinha",  u"tinhas",  u"tinham",  u"há",       u"houve", u"havia",
+                   u"vai",     u"vais",   u"vou",     u"vão",     u"ia",       u"iam",   u"fez",
+                   u"fizeste", u"faz",    u"fazes",   u"disse",   u"disseste", u"diz",   u"dizes",
+                   u"quer",    u"queres", u"queria",  u"pode",    u"podes",    u"podia", u"sabe",
+                   u"sabes",   u"sabia",  u"veio",    u"vieste",  u"vem",      u"vens",  u"deu",
+                   u"deste",   u"dá",     u"dás",     u"pôs",     u"puseste",  u"ficou", u"ficaste",
+                   u"fica",    u"ficas"});
+}
+
+/// A finite verb form by the word classes: a verb of manner, a noun that is also a verb, a
+/// frequent irregular, a past or a future.
+bool verbo_finito(QStringView w)
+{
+    return !w.isEmpty() && so_minusculas(w) &&
+           (verbo_irregular(w) || regras::e_verbo_modo(w) || regras::e_nome_verbal(w) ||
+            futuro(w) || preterito(w, true));
+}
+
+/// The imperative of "tu" (the present's third person, "fala", "traz", "corre"), alone or
+/// with its pronoun joined ("despacha-te").
+bool forma_de_ordem(QStringView v)
+{
+    const qsizetype hifen = v.indexOf(u'-');
+    if (hifen > 0 && !pronome_enclitico(v.mid(hifen + 1)))
+        return false;
+    const QStringView verbo = hifen > 0 ? v.left(hifen) : v;
+    if (uma_de(verbo, {u"faz", u"traz", u"diz", u"vem", u"vai", u"põe", u"sai", u"dá", u"vê", u"lê",
+                       u"sê", u"tem", u"anda", u"olha", u"espera", u"ouve", u"pára"}))
+        return true;
+    return (verbo.endsWith(u'a') || verbo.endsWith(u'e')) && !verbo.endsWith(u"ava") &&
+           !verbo.endsWith(u"ia") && !preterito(verbo, true) &&
+           (regras::e_verbo_modo(verbo) || regras::e_nome_verbal(verbo));
+}
+
+/// True when the clause that ends at word k is a command ("Fala baixo", "E traz bolachas",
+/// "Bruno, fala com a defesa") or a need ("Tenho de sair", "Precisas de comer").
+bool oracao_de_ordem(const Leitura& l, std::size_t k)
+{
+    std::size_t j = k;
+    while (j > 0 && !l.w[j].inicio_frase && !l.w[j].pontuacao_antes)
+        --j;
+    // A name called before the command: "Fala tu, Bruno, se não...".
+    if (j == k && j > 0 && !l.w[j].inicio_frase && maiuscula_inicial(l.w[j].texto)) {
+        j = k - 1;
+        while (j > 0 && !l.w[j].inicio_frase && !l.w[j].pontuacao_antes)
+            --j;
+    }
+    for (std::size_t m = j; m <= k; ++m) {
+        const QStringView v = l.w[m].texto;
+        if (uma_de(v, {u"tenho", u"tens", u"tem", u"temos", u"têm", u"preciso", u"precisas",
+                       u"precisa", u"precisamos", u"precisam"}) &&
+            uma_de(l.junto(m + 1), {u"de", u"que"}) && infinitivo(l.junto(m + 2)))
+            return true;
+    }
+    if (uma_de(l.w[j].texto, {u"e", u"mas", u"então", u"agora", u"vá"}) && j < k)
+        ++j;
+    return forma_de_ordem(l.w[j].texto);
+}
 
 /// True when the sentence before word i, in the same subtitle, opens with a command: a verb
 /// in the imperative's form with its pronoun joined ("Troca-a", "Despacha-te"), or such a verb
@@ -609,6 +683,44 @@ void senao(const EntradaDetector& e, const Leitura& l, std::size_t i, const char
                     (b.endsWith(u's') || b.endsWith(u"mos") || b.endsWith(u'm'));
         }
     }
+    // "otherwise" after a clause of command or need, before a verb of the indicative or a
+    // pronoun: "Bruno, fala com a defesa, se não ninguém se entende", "E traz bolachas, se não
+    // adormeço aqui.", "Tenho de ir, se não perco o comboio."
+    if (!senao && i > 0 && l.w[i].pontuacao_antes && l.sinal_depois(i - 1) == u',' &&
+        !b.isEmpty() && so_minusculas(b) && !clitico(b) && !conjuntivo(b) && !infinitivo(b) &&
+        oracao_de_ordem(l, i - 1)) {
+        bool outra_oracao = false;
+        for (std::size_t j = i + 2; j + 1 < l.w.size() && !l.w[j + 1].inicio_frase; ++j)
+            outra_oracao = outra_oracao || l.sinal_depois(j) == u',';
+        const bool indicativo =
+            verbo_finito(b) ||
+            (regras::palavra_comum(b) &&
+             (b.endsWith(u'o') || b.endsWith(u's') || b.endsWith(u'm')) && !regras::e_nome(b));
+        senao = !outra_oracao &&
+                (indicativo || pronome_sujeito(b) ||
+                 uma_de(b, {u"ninguém", u"nada", u"nunca", u"tudo", u"todos", u"ainda", u"já"}));
+    }
+    // "except" after a negation and "outro" or "nada" in the same clause: "Não faz outra coisa
+    // se não gritar", "Não há outra saída se não esta", "Não quero nada se não isso".
+    if (!senao && i > 0 && !l.w[i].pontuacao_antes && !l.w[i].inicio_frase && !b.isEmpty() &&
+        so_minusculas(b) && !clitico(b) && !conjuntivo(b)) {
+        bool negacao = false;
+        bool outro = false;
+        bool nada = false;
+        for (std::size_t j = i; j > 0;) {
+            --j;
+            const QStringView v = l.w[j].texto;
+            negacao = negacao || uma_de(v, {u"não", u"nunca", u"nem", u"ninguém", u"nada"});
+            outro = outro || uma_de(v, {u"outro", u"outra", u"outros", u"outras"});
+            nada = nada || uma_de(v, {u"nada", u"ninguém", u"nenhum", u"nenhuma"});
+            if (l.w[j].inicio_frase || l.w[j].pontuacao_antes)
+                break;
+        }
+        const bool nome =
+            determinante(b) || pronome_sujeito(b) || uma_de(b, {u"isso", u"isto", u"aquilo"});
+        senao = negacao && ((outro && (nome || infinitivo(b))) ||
+                            (nada && nome && !verbo_finito(l.junto(i + 3))));
+    }
     // "Se não," opening a sentence after a command: "Troca-a por uma cheia. Se não, amanhã
     // alguém fica sem ar." ("if not" answers a question or a statement).
     if (!senao && l.w[i].inicio_frase && i > 0 && l.sinal_depois(i + 1) == u',' &&
@@ -630,6 +742,46 @@ void pares_de_palavras(const EntradaDetector& e, const Leitura& l, std::size_t i
         apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
                         caixa_de(u"porquê"_s, a));
         return;
+    }
+
+    // "porquê" stands alone or ends its clause; before a clause it is "porque": "Porquê é que
+    // insistes?", "Porquê ele nunca veio?", "Não sabes porquê estavas com sono".
+    if (igual(a, u"porquê") &&
+        !uma_de(l.antes(i), {u"o", u"um", u"do", u"no", u"pelo", u"ao", u"seu", u"teu", u"meu"})) {
+        const QStringView b = l.junto(i + 1);
+        const QStringView c = l.junto(i + 2);
+        const bool adverbio = uma_de(c, {u"não", u"nunca", u"já", u"sempre", u"ainda", u"também",
+                                         u"só", u"me", u"te", u"se", u"lhe", u"nos"});
+        bool porque = igual(b, u"é") && igual(c, u"que");
+        porque = porque || (pronome_sujeito(b) && (adverbio || verbo_finito(c)));
+        porque =
+            porque ||
+            (uma_de(b, {u"não", u"nunca", u"me", u"te", u"se", u"lhe", u"nos", u"vos", u"lhes"}) &&
+             !c.isEmpty() && so_minusculas(c));
+        porque = porque ||
+                 (!igual(b, u"é") && (regras::e_verbo_modo(b) || verbo_irregular(b) || futuro(b)));
+        if (porque) {
+            apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
+                            caixa_de(u"porque"_s, a));
+            return;
+        }
+    }
+
+    // "mas" for "mais" before a quantity: "Vou tentar mas uma vez", "mas ou menos", "mas do
+    // que isso"; after a comma or opening a sentence it is the conjunction.
+    if (igual(a, u"mas") && i > 0 && !l.w[i].inicio_frase && !l.w[i].pontuacao_antes) {
+        const QStringView b = l.junto(i + 1);
+        const QStringView c = l.junto(i + 2);
+        const bool mais = (igual(b, u"uma") && igual(c, u"vez")) ||
+                          (igual(b, u"ou") && igual(c, u"menos")) ||
+                          (igual(b, u"do") && igual(c, u"que")) ||
+                          (igual(b, u"um") && uma_de(c, {u"pouco", u"bocado", u"bocadinho"}) &&
+                           l.fim_de_oracao(i + 2));
+        if (mais) {
+            apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
+                            u"mais"_s);
+            return;
+        }
     }
 
     // "as de mais pessoas" -> "as demais pessoas"; "os de mais idade" is right.
@@ -731,31 +883,38 @@ void pares_de_palavras(const EntradaDetector& e, const Leitura& l, std::size_t i
 
 // --- A singular verb before a plural subject ----------------------------------------------
 
-/// The third person plural of a verb that takes its subject after it ("Chegou os convidados"
-/// -> "Chegaram"), from the singular; empty for any other word.
+/// The third person plural of a verb that takes its subject after it and no direct object
+/// ("Chegou os convidados" -> "Chegaram"), from the singular; empty for any other word.
 QString plural_posposto(QStringView w)
 {
     static const QHash<QString, QString> formas = [] {
         QHash<QString, QString> f;
-        const std::array<std::pair<QStringView, QStringView>, 5> ar{{{u"a", u"am"},
+        const std::array<std::pair<QStringView, QStringView>, 6> ar{{{u"a", u"am"},
                                                                      {u"ou", u"aram"},
                                                                      {u"ava", u"avam"},
                                                                      {u"ará", u"arão"},
-                                                                     {u"aria", u"ariam"}}};
-        const std::array<std::pair<QStringView, QStringView>, 5> er{{{u"e", u"em"},
+                                                                     {u"aria", u"ariam"},
+                                                                     {u"asse", u"assem"}}};
+        const std::array<std::pair<QStringView, QStringView>, 6> er{{{u"e", u"em"},
                                                                      {u"eu", u"eram"},
                                                                      {u"ia", u"iam"},
                                                                      {u"erá", u"erão"},
-                                                                     {u"eria", u"eriam"}}};
-        const std::array<std::pair<QStringView, QStringView>, 5> ir{{{u"e", u"em"},
+                                                                     {u"eria", u"eriam"},
+                                                                     {u"esse", u"essem"}}};
+        const std::array<std::pair<QStringView, QStringView>, 6> ir{{{u"e", u"em"},
                                                                      {u"iu", u"iram"},
                                                                      {u"ia", u"iam"},
                                                                      {u"irá", u"irão"},
-                                                                     {u"iria", u"iriam"}}};
-        for (QStringView r : {u"cheg", u"falt", u"sobr", u"rest", u"bast"})
+                                                                     {u"iria", u"iriam"},
+                                                                     {u"isse", u"issem"}}};
+        // Verbs of existence, happening, motion and lack: they take no direct object, so a
+        // plural noun phrase after one is its subject.
+        for (QStringView r : {u"cheg", u"falt", u"sobr", u"rest", u"bast", u"entr", u"volt",
+                              u"regress", u"fic", u"tard"})
             for (const auto& [s, p] : ar)
                 f.insert(r.toString() + s.toString(), r.toString() + p.toString());
-        for (QStringView r : {u"aparec", u"desaparec", u"acontec", u"morr", u"nasc", u"ocorr"})
+        for (QStringView r : {u"aparec", u"desaparec", u"acontec", u"morr", u"nasc", u"ocorr",
+                              u"decorr", u"cresc", u"surg"})
             for (const auto& [s, p] : er)
                 f.insert(r.toString() + s.toString(), r.toString() + p.toString());
         for (QStringView r : {u"exist", u"surg"})
@@ -772,10 +931,40 @@ QString plural_posposto(QStringView w)
         f.insert(u"veio"_s, u"vieram"_s);
         f.insert(u"vinha"_s, u"vinham"_s);
         f.insert(u"virá"_s, u"virão"_s);
-        // "surge" has its "g" kept; "surgiu" is regular.
+        // "surge" keeps its "g" in both conjugations read above; "surgiu" is regular.
         return f;
     }();
     return formas.value(minusculas(w));
+}
+
+/// The third person plural of any verb from its singular by the regular endings, when the
+/// word list holds it ("vende" -> "vendem", "acabou" -> "acabaram"); empty otherwise.
+QString plural_regular(QStringView w)
+{
+    static const std::array<std::pair<QStringView, QStringView>, 14> fins{{{u"ou", u"aram"},
+                                                                           {u"eu", u"eram"},
+                                                                           {u"iu", u"iram"},
+                                                                           {u"ava", u"avam"},
+                                                                           {u"ia", u"iam"},
+                                                                           {u"ará", u"arão"},
+                                                                           {u"erá", u"erão"},
+                                                                           {u"irá", u"irão"},
+                                                                           {u"asse", u"assem"},
+                                                                           {u"esse", u"essem"},
+                                                                           {u"isse", u"issem"},
+                                                                           {u"a", u"am"},
+                                                                           {u"e", u"em"},
+                                                                           {u"z", u"zem"}}};
+    if (w.size() < 3)
+        return {};
+    const QString m = minusculas(w);
+    for (const auto& [s, p] : fins) {
+        if (!m.endsWith(s))
+            continue;
+        QString plural = m.chopped(s.size()) + p.toString();
+        return regras::palavra_comum(plural) ? plural : QString();
+    }
+    return {};
 }
 
 bool adverbio_solto(QStringView w)
@@ -786,35 +975,98 @@ bool adverbio_solto(QStringView w)
                       u"sempre",     u"nunca",  u"entretanto", u"afinal", u"logo"});
 }
 
+/// A word of a time phrase that may open a clause before its verb: "Ontem à noite", "De
+/// repente", "Na semana passada".
+bool palavra_de_tempo(QStringView w)
+{
+    return adverbio_solto(w) ||
+           uma_de(w,
+                  {u"à",       u"de",        u"na",     u"no",   u"noite", u"manhã",   u"tarde",
+                   u"repente", u"seguida",   u"semana", u"mês",  u"ano",   u"passada", u"passado",
+                   u"fim",     u"anteontem", u"amanhã", u"cedo", u"mesmo", u"hora"});
+}
+
+/// A cardinal greater than one, in words.
+bool cardinal_plural(QStringView x)
+{
+    return quantidade(x) && !x.front().isDigit() &&
+           !uma_de(x, {u"um", u"uma", u"meia", u"meio", u"muitos", u"muitas", u"uns", u"umas",
+                       u"alguns", u"algumas", u"vários", u"várias", u"tantos", u"tantas", u"poucos",
+                       u"poucas"});
+}
+
+/// True when a plural subject starts at word k: a plural determiner or a number with a plural
+/// noun ("os convidados", "dois doentes", "20 pessoas"), or a number alone that ends the
+/// clause or stands before a preposition ("Faltou três ao treino").
+bool sujeito_plural(const Leitura& l, std::size_t k)
+{
+    // "todos os convidados".
+    if (uma_de(l.junto(k), {u"todos", u"todas"}) && uma_de(l.junto(k + 1), {u"os", u"as"}))
+        ++k;
+    const QStringView det = l.junto(k);
+    if (det.isEmpty())
+        return false;
+    const QStringView nome = l.junto(k + 1);
+    const bool numero = quantidade(det) && !uma_de(det, {u"um", u"uma", u"meia", u"meio"});
+    if (cardinal_plural(det) &&
+        (l.fim_de_oracao(k) ||
+         uma_de(nome,
+                {u"a",  u"ao", u"aos", u"à",   u"às",  u"de",   u"do",  u"da",  u"dos",  u"das",
+                 u"em", u"no", u"na",  u"nos", u"nas", u"para", u"com", u"por", u"pelo", u"pela"})))
+        return true;
+    // A bare plural noun: "Vende-se casas", "Aconteceu coisas estranhas" ("Chegou horas
+    // depois" says when).
+    if (det.size() > 3 && det.endsWith(u's') && so_minusculas(det) && !igual(det, u"vezes") &&
+        !unidade_tempo(det) && !quantidade(det) && !determinante(det) &&
+        (regras::e_nome(det) || regras::e_nome_verbal(det)))
+        return true;
+    if (nome.isEmpty() || !so_minusculas(nome) || !nome.endsWith(u's') || nome.size() < 3)
+        return false;
+    const bool plural_det =
+        uma_de(det, {u"os",      u"as",      u"uns",    u"umas",    u"muitos", u"muitas",
+                     u"vários",  u"várias",  u"alguns", u"algumas", u"poucos", u"poucas",
+                     u"tantos",  u"tantas",  u"estes",  u"estas",   u"esses",  u"essas",
+                     u"aqueles", u"aquelas", u"meus",   u"minhas",  u"teus",   u"tuas",
+                     u"seus",    u"suas",    u"nossos", u"nossas",  u"todos",  u"todas"}) ||
+        numero;
+    if (!plural_det || quantidade(nome) || igual(nome, u"vezes"))
+        return false;
+    if (uma_de(det, {u"todos", u"todas"}) && !uma_de(nome, {u"os", u"as"}))
+        return regras::e_nome(nome);
+    // "as três" is a time of day; "muitas vezes" and "dois dias depois" say when ("Faltam dois
+    // dias" is the subject, "Chegou dois dias atrasado" is not).
+    return !(unidade_tempo(nome) &&
+             uma_de(l.junto(k + 2), {u"depois", u"antes", u"atrás", u"mais", u"seguidos",
+                                     u"seguidas", u"após", u"atrasado", u"atrasada", u"atrasados",
+                                     u"adiantado", u"adiantada", u"cedo", u"tarde", u"inteiros"}));
+}
+
 void verbo_antes_do_sujeito(const EntradaDetector& e, const Leitura& l, std::size_t i,
-                            bool abre_frase, const char16_t* tipo, RelatorErros& relator)
+                            bool abre_oracao, const char16_t* tipo, RelatorErros& relator)
 {
     const QStringView a = l.w[i].texto;
-    if (!abre_frase || !minuscula_ou_inicial(a))
+    if (!minuscula_ou_inicial(a))
         return;
-    const QString plural = plural_posposto(a);
+    // With "-se" the verb is passive or of a reflexive that takes no object: "Vende-se casas",
+    // "acabou-se os pastéis"; with no pronoun only at a clause's start and a verb of the class.
+    QString plural;
+    if (a.endsWith(u"-se")) {
+        const QStringView verbo = a.chopped(3);
+        plural = plural_posposto(verbo);
+        if (plural.isEmpty() && !verbo.contains(u'-'))
+            plural = plural_regular(verbo);
+        if (!plural.isEmpty())
+            plural += u"-se"_s;
+    }
+    else if (abre_oracao) {
+        plural = plural_posposto(a);
+    }
     if (plural.isEmpty())
         return;
     std::size_t k = i + 1;
     while (k < l.w.size() && k <= i + 2 && adverbio_solto(l.junto(k)))
         ++k;
-    const QStringView det = l.junto(k);
-    const QStringView nome = l.junto(k + 1);
-    if (det.isEmpty() || nome.isEmpty() || !so_minusculas(nome) || !nome.endsWith(u's'))
-        return;
-    const bool plural_det =
-        uma_de(det,
-               {u"os",     u"as",     u"uns",     u"umas",   u"muitos",  u"muitas",  u"vários",
-                u"várias", u"alguns", u"algumas", u"poucos", u"poucas",  u"tantos",  u"tantas",
-                u"estes",  u"estas",  u"esses",   u"essas",  u"aqueles", u"aquelas", u"meus",
-                u"minhas", u"teus",   u"tuas",    u"seus",   u"suas",    u"nossos",  u"nossas"}) ||
-        (quantidade(det) && !uma_de(det, {u"um", u"uma", u"meia", u"meio"}) &&
-         !det.front().isDigit());
-    // "as três" is a time of day, "muitas vezes" and "dois dias depois" say when ("Faltam dois
-    // dias" is the subject).
-    if (!plural_det || quantidade(nome) || igual(nome, u"vezes") ||
-        (unidade_tempo(nome) &&
-         uma_de(l.junto(k + 2), {u"depois", u"antes", u"atrás", u"mais", u"seguidos"})))
+    if (!sujeito_plural(l, k))
         return;
     apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
                     caixa_de(plural, a));
@@ -829,12 +1081,14 @@ void detectar_lapsos_frase(const EntradaDetector& e, const Palavras& w, RelatorE
     const Leitura l{e.texto, w};
     // Whether only adverbs stand between the sentence's start and word i: a verb there has no
     // subject before it.
-    bool abre_frase = false;
+    // A comma opens a clause too: "Dona Amélia, acabou-se os pastéis".
+    bool abre_oracao = false;
     for (std::size_t i = 0; i < w.size(); ++i) {
-        abre_frase = w[i].inicio_frase ||
-                     (abre_frase && !w[i].pontuacao_antes && adverbio_solto(w[i - 1].texto));
-        if (abre_frase)
-            verbo_antes_do_sujeito(e, l, i, abre_frase, tipo, relator);
+        abre_oracao = w[i].inicio_frase ||
+                      (w[i].pontuacao_antes && l.sinal_depois(i - 1) == u',') ||
+                      (abre_oracao && !w[i].pontuacao_antes && palavra_de_tempo(w[i - 1].texto));
+        if (abre_oracao || w[i].texto.endsWith(u"-se"))
+            verbo_antes_do_sujeito(e, l, i, abre_oracao, tipo, relator);
         const QStringView a = w[i].texto;
         if (a.endsWith(u'm') || a.endsWith(u"ão"))
             impessoal_auxiliar(e, l, i, tipo, relator);

@@ -65,22 +65,33 @@ void detectar_lapsos_gramaticais(const EntradaDetector& e, const Palavras& w, Re
         }
 
         // Impersonal "fazer" of elapsed time: "Fazem dois anos que" -> "Faz dois anos que".
-        static const std::array<std::pair<QStringView, QStringView>, 5> fazer{
+        static const std::array<std::pair<QStringView, QStringView>, 8> fazer{
             {{u"fazem", u"faz"},
              {u"fizeram", u"fez"},
              {u"faziam", u"fazia"},
              {u"farão", u"fará"},
-             {u"fariam", u"faria"}}};
+             {u"fariam", u"faria"},
+             {u"fizessem", u"fizesse"},
+             {u"façam", u"faça"},
+             {u"fizerem", u"fizer"}}};
         for (const auto& [plural, singular] : fazer) {
             if (!igual(a, plural))
                 continue;
             std::size_t k = i + 1;
-            if (uma_de(seguinte(k), {u"hoje", u"já", u"agora", u"amanhã"}))
+            while (k <= i + 2 &&
+                   uma_de(seguinte(k), {u"hoje", u"já", u"agora", u"amanhã", u"ontem", u"anteontem",
+                                        u"quase", u"agora", u"exactamente", u"exatamente",
+                                        u"precisamente", u"justamente", u"mesmo", u"ainda", u"lá"}))
                 ++k;
-            if (quantidade(seguinte(k)))
+            const bool numero = quantidade(seguinte(k));
+            if (numero)
                 ++k;
-            // "que" or "desde" after the unit: "fazem anos" alone is a birthday.
-            if (unidade_tempo(seguinte(k)) && uma_de(seguinte(k + 1), {u"que", u"desde"}))
+            // "que" or "desde" after the unit: "fazem anos" alone is a birthday. With nothing
+            // before that could be its subject, a number and a unit are a span: "Fazem dois
+            // anos em março.", "Fizeram ontem três meses." ("Eles fazem dois anos").
+            const bool sem_sujeito = w[i].inicio_frase && (i == 0 || w[i].pontuacao_antes);
+            if (unidade_tempo(seguinte(k)) &&
+                (uma_de(seguinte(k + 1), {u"que", u"desde"}) || (numero && sem_sujeito)))
                 apoio::reportar(e.nr_linha, relator, w[i].inicio, tipo(), a.toString(),
                                 caixa_de(singular.toString(), a));
             break;

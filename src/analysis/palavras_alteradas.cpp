@@ -34,8 +34,9 @@ QStringView familia(QChar c)
 
 bool tem_marca(QStringView w)
 {
-    return std::any_of(w.begin(), w.end(),
-                       [](QChar c) { return c.unicode() >= 0xc0 && !familia(c).isEmpty(); });
+    return std::any_of(w.begin(), w.end(), [](QChar c) {
+        return c.unicode() >= 0xc0 && !familia(c.toLower()).isEmpty();
+    });
 }
 
 /// A common word not yet among the candidates, after them.
@@ -139,26 +140,50 @@ QStringList variantes_algarismos(const QString& w)
     return r;
 }
 
+/// What follows a word.
+enum class Depois {
+    palavra,      ///< another word, with no sign between
+    fim_de_frase, ///< ".", "!", "?", "…" or the subtitle's end: a sentence of its own
+    sinal,        ///< a comma or another sign
+};
+
 /// Where a word stands, for what its capital may mean.
 struct Lugar {
     bool inicio_frase = false;
     /// The next word follows in small letters with no sign between: no vocative ("Yago,"), no
     /// name or title of several capitalised words ("Riyal Saudita").
     bool seguida_de_minuscula = false;
+    Depois depois = Depois::palavra;
 };
 
-/// A word in capitals that no list holds and that an added accent makes known ("FARMACIA"):
-/// an acronym seldom turns into a word so.
+/// What follows the word p of the text t: the first character after it that is no blank nor
+/// line break.
+Depois depois_de(QStringView t, const PalavraTexto& p)
+{
+    for (qsizetype i = p.inicio - 1 + p.texto.size(); i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == u' ' || c == u'\t' || c == u'|')
+            continue;
+        if (QStringView(u".!?\u2026").contains(c))
+            return Depois::fim_de_frase;
+        return c.isLetterOrNumber() ? Depois::palavra : Depois::sinal;
+    }
+    return Depois::fim_de_frase;
+}
+
+/// A word in capitals that no list holds and that an added or changed accent makes known
+/// ("FARMACIA", "ESTÀ"): an acronym seldom turns into a word so.
 void verificar_maiusculas(const EntradaDetector& e, RelatorErros& relator, QStringView w,
                           qsizetype inicio)
 {
-    if (w.size() < 4 || tem_marca(w) ||
-        !std::all_of(w.begin(), w.end(), [](QChar c) { return c.isUpper(); }))
+    if (w.size() < 4 || !std::all_of(w.begin(), w.end(), [](QChar c) { return c.isUpper(); }))
         return;
     const QString minus = w.toString().toLower();
     if (regras::palavra_inglesa(minus))
         return;
-    QStringList sugestoes = variantes_acento(minus);
+    // A wrong mark: the best changes of marks first ("ESTÀ": "ESTÁ", then "ESTA").
+    const bool marcada = tem_marca(w);
+    QStringList sugestoes = marcada ? palavras_por_acento(w) : variantes_acento(minus);
     if (sugestoes.isEmpty() || sugestoes.size() > 3)
         return;
     const int posicao = static_cast<int>(inicio);
@@ -166,8 +191,25 @@ void verificar_maiusculas(const EntradaDetector& e, RelatorErros& relator, QStri
         return;
     for (QString& c : sugestoes)
         c = c.toUpper();
-    apoio::reportar(e.nr_linha, relator, inicio, apoio::texto(textos::txt_tipo_falta_acento),
-                    w.toString(), sugestoes.join(u", "_s));
+    apoio::reportar(
+        e.nr_linha, relator, inicio,
+        apoio::texto(marcada ? textos::txt_tipo_acento_c : textos::txt_tipo_falta_acento),
+        w.toString(), sugestoes.join(u", "_s));
+}
+
+/// A vowel alone with a grave accent, which no word carries but "à": "È velho" for "É velho".
+void verificar_letra(const EntradaDetector& e, RelatorErros& relator, QStringView w,
+                     qsizetype inicio)
+{
+    if (!e.opcoes.construcoes_acentos)
+        return;
+    const QChar c = w[0].toLower();
+    const QString sugestao = c == u'è' ? u"é"_s : c == u'ò' ? u"ó"_s : QString();
+    if (sugestao.isEmpty() ||
+        relator.erro_ja_registado(e.nr_linha, static_cast<int>(inicio), w.toString()))
+        return;
+    apoio::reportar(e.nr_linha, relator, inicio, apoio::texto(textos::txt_tipo_acento_c),
+                    w.toString(), caixa_de(sugestao, w));
 }
 
 /// One word the lists may lack: the finding of the first kind of change that makes it one.
@@ -176,8 +218,12 @@ void verificar_palavra(const EntradaDetector& e, RelatorErros& relator, QStringV
 {
     const OpcoesAnalise& o = e.opcoes;
     const bool inicio_frase = lugar.inicio_frase;
+    if (w.size() == 1) {
+        verificar_letra(e, relator, w, inicio);
+        return;
+    }
     // Two letters without a mark ("ja", "so") are the tables' business.
-    if (w.size() < 2 || (w.size() < 3 && !tem_marca(w)))
+    if (w.size() < 3 && !tem_marca(w))
         return;
     const auto algarismos = std::count_if(w.begin(), w.end(), [](QChar c) { return c.isDigit(); });
     // A number, or a word with more digits than one misreading makes ("mp3", "4x4").
@@ -205,6 +251,12 @@ void verificar_palavra(const EntradaDetector& e, RelatorErros& relator, QStringV
     // before other capitals.
     const bool nome = w[0].isUpper() && !inicio_frase;
     const bool so_juncoes = w[0].isUpper() && !(inicio_frase && lugar.seguida_de_minuscula);
+    // A sentence of one word ("Ohrigada."), or a long one before a sign, is no name before
+    // others: a frequent word one swap away is meant. A vocative before a comma may be a name
+    // ("Yago,").
+    const bool trocas_antes_de_sinal = so_juncoes && inicio_frase &&
+                                       ((lugar.depois == Depois::fim_de_frase && w.size() >= 5) ||
+                                        (lugar.depois == Depois::sinal && w.size() >= 6));
     QStringList sugestoes;
     const char16_t* tipo = nullptr;
     if (conhecida) {
@@ -233,6 +285,8 @@ void verificar_palavra(const EntradaDetector& e, RelatorErros& relator, QStringV
         }
         if (sugestoes.isEmpty() && o.construcoes_ocr) {
             sugestoes = variantes_ocr(minus, w, so_juncoes);
+            if (sugestoes.isEmpty() && trocas_antes_de_sinal)
+                sugestoes = so_frequentes(variantes_ocr(minus, w, false));
             tipo = textos::txt_tipo_erro_ocr_b;
         }
         if (sugestoes.isEmpty() && o.construcoes_erros_comuns && !nome && w.size() >= 4) {
@@ -253,6 +307,27 @@ void verificar_palavra(const EntradaDetector& e, RelatorErros& relator, QStringV
             s[0] = s[0].toUpper();
     apoio::reportar(e.nr_linha, relator, inicio, apoio::texto(tipo), w.toString(),
                     sugestoes.join(u", "_s));
+}
+
+/// A verb before a joined pronoun ("Despaclia-te"): its accent may be one the lists lack
+/// ("deixá-lo"), but not its letters. Only a word with no mark that no accent makes known, read
+/// back as a word with a verb reading.
+void verificar_verbo_com_pronome(const EntradaDetector& e, RelatorErros& relator, QStringView w,
+                                 qsizetype inicio)
+{
+    if (w.size() < 4 || tem_marca(w) || !so_minusculas(w.mid(1)) ||
+        regras::presenca_na_lista(w) != regras::Presenca::ausente)
+        return;
+    const QString minus = w.toString().toLower();
+    if (regras::palavra_inglesa(minus) || !variantes_acento(minus).isEmpty())
+        return;
+    QStringList sugestoes = correccoes_ocr(minus, false);
+    sugestoes.removeIf([](const QString& c) { return regras::e_nome(c); });
+    if (sugestoes.size() != 1 ||
+        relator.erro_ja_registado(e.nr_linha, static_cast<int>(inicio), w.toString()))
+        return;
+    apoio::reportar(e.nr_linha, relator, inicio, apoio::texto(textos::txt_tipo_erro_ocr_b),
+                    w.toString(), caixa_de(sugestoes.front(), w));
 }
 
 /// The hours a clock names: "às sete", "às vinte e duas".
@@ -314,21 +389,92 @@ bool pronome_sujeito(QStringView w)
         w, {u"eu", u"tu", u"ele", u"ela", u"você", u"nós", u"vós", u"eles", u"elas", u"vocês"});
 }
 
+/// The noun or adjective that an accent makes of the bare verb form w, in the number asked.
+QString nome_com_acento(QStringView w, bool plural)
+{
+    for (const QString& c : variantes_acento(w.toString()))
+        if (regras::e_nome(c) && c.endsWith(u's') == plural)
+            return c;
+    return {};
+}
+
 /// The noun a determiner shows a bare verb form to be ("o radio": "rádio", "as suas analises":
 /// "análises"), in the determiner's number; empty when "o", "a", "os", "as" may be a pronoun
 /// before the verb ("que a critica", "ele o publico").
 QString nome_depois_de_determinante(const EntradaDetector& e, const Palavras& w, std::size_t k)
 {
     const QStringView det = w[k - 1].texto;
-    if (uma_de(det, {u"o", u"a", u"os", u"as"}) &&
-        ((k >= 2 && !w[k - 1].pontuacao_antes && pronome_sujeito(w[k - 2].texto)) ||
-         atrator_na_oracao(e.texto, w[k - 1].inicio)))
-        return {};
     const bool plural = det.endsWith(u's');
-    for (const QString& c : variantes_acento(w[k].texto.toString()))
-        if (regras::e_nome(c) && c.endsWith(u's') == plural)
-            return c;
-    return {};
+    const QString nome = nome_com_acento(w[k].texto, plural);
+    if (nome.isEmpty() || !uma_de(det, {u"o", u"a", u"os", u"as"}))
+        return nome;
+    const QStringView antes = k >= 2 && !w[k - 1].pontuacao_antes ? w[k - 2].texto : QStringView();
+    if (pronome_sujeito(antes))
+        return {};
+    // A verb the dialogue never uses ("cientificar") is read as its noun or adjective after a
+    // word that may also draw a pronoun ("Só a cientifica"), but not right after a negation or
+    // a question word ("Não a pronuncia", "Como a pronuncia?").
+    if (regras::e_forma_de_verbo_raro(w[k].texto))
+        return uma_de(antes,
+                      {u"não",    u"nunca", u"jamais", u"nem",    u"já",     u"se",     u"que",
+                       u"quem",   u"como",  u"onde",   u"quando", u"porque", u"também", u"ainda",
+                       u"sempre", u"me",    u"te",     u"lhe",    u"nos",    u"vos",    u"lhes"})
+                   ? QString()
+                   : nome;
+    return atrator_na_oracao(e.texto, w[k - 1].inicio) ? QString() : nome;
+}
+
+/// True when the line of the text t that holds the word p is written in capitals, with more than
+/// the word itself: a sign or a shout, where an accent is often left out.
+bool linha_em_maiusculas(QStringView t, const PalavraTexto& p)
+{
+    qsizetype a = p.inicio - 1;
+    qsizetype b = a + p.texto.size();
+    while (a > 0 && t[a - 1] != u'|')
+        --a;
+    while (b < t.size() && t[b] != u'|')
+        ++b;
+    qsizetype letras = 0;
+    for (const QChar c : t.sliced(a, b - a)) {
+        if (c.isLower())
+            return false;
+        letras += c.isLetter() ? 1 : 0;
+    }
+    return letras > p.texto.size() + 3;
+}
+
+/// "E" for "É" in a line in capitals: after a subject pronoun that opens the clause ("ISTO E
+/// UMA VERGONHA", "O QUE E ISSO"), before a predicate of determiners, nouns, adjectives and
+/// prepositions only, where "e" would join a second subject to a verb still to come.
+bool verbo_ser_em_maiusculas(const EntradaDetector& e, const Palavras& w, std::size_t k)
+{
+    if (w[k].texto != u"E" || k == 0 || k + 1 >= w.size() || w[k].pontuacao_antes ||
+        w[k + 1].pontuacao_antes || !linha_em_maiusculas(e.texto, w[k]))
+        return false;
+    const QStringView sujeito = w[k - 1].texto;
+    std::size_t inicio = k - 1;
+    if (igual(sujeito, u"que") && k >= 2 && igual(w[k - 2].texto, u"o") &&
+        !w[k - 1].pontuacao_antes)
+        inicio = k - 2;
+    else if (!uma_de(sujeito, {u"isto", u"isso", u"aquilo", u"tudo", u"ele", u"ela", u"você",
+                               u"quem", u"qual", u"onde"}))
+        return false;
+    if (inicio > 0 && !w[inicio].pontuacao_antes && !w[inicio].inicio_frase &&
+        !uma_de(w[inicio - 1].texto, {u"mas", u"porque", u"pois", u"que", u"se"}))
+        return false;
+    for (std::size_t j = k + 1; j < w.size() && (j == k + 1 || !w[j].pontuacao_antes); ++j) {
+        const QString m = w[j].texto.toString().toLower();
+        const bool predicado =
+            determinante(m) || regras::e_nome(m) ||
+            uma_de(m,
+                   {u"de",       u"em",    u"com",     u"para",    u"por",  u"sem",    u"até",
+                    u"muito",    u"tão",   u"mesmo",   u"bem",     u"mais", u"menos",  u"demasiado",
+                    u"bastante", u"só",    u"apenas",  u"isto",    u"isso", u"aquilo", u"aqui",
+                    u"ali",      u"agora", u"verdade", u"mentira", u"tudo"});
+        if (!predicado)
+            return false;
+    }
+    return true;
 }
 
 /// A word the lists hold that its neighbours show to lack an accent: "nos" after a preposition
@@ -345,6 +491,20 @@ void verificar_acento_em_contexto(const EntradaDetector& e, const Palavras& w, s
     if (p.texto.size() >= 4 && determinante(antes) && so_minusculas(p.texto) &&
         regras::e_forma_verbal_de_nome(p.texto, determinante_feminino(antes))) {
         sugestao = nome_depois_de_determinante(e, w, k);
+    }
+    else if (p.texto.size() >= 6 && so_minusculas(antes) && !determinante(antes) &&
+             (regras::e_nome(antes) || regras::e_nome_verbal(antes)) && so_minusculas(p.texto) &&
+             regras::e_forma_de_verbo_raro(p.texto) &&
+             (fim_de_oracao(w, k) ||
+              uma_de(depois, {u"de", u"do", u"da", u"dos", u"das", u"em", u"no", u"na", u"nos",
+                              u"nas", u"e", u"ou", u"que", u"para", u"com"}))) {
+        // After a noun and before no object, an adjective whose bare form is a rare verb ("uma
+        // revista cientifica."); a verb may have the noun as its subject ("a ordem contraria a
+        // minha").
+        sugestao = nome_com_acento(p.texto, p.texto.endsWith(u's'));
+    }
+    else if (verbo_ser_em_maiusculas(e, w, k)) {
+        sugestao = u"É"_s;
     }
     else if (igual(p.texto, u"nos") && so_minusculas(p.texto.mid(1))) {
         // After a preposition, the stressed pronoun; before an infinitive it is the object ("para
@@ -441,9 +601,10 @@ void detectar_palavras_alteradas(const EntradaDetector& e, const Palavras& palav
         }
         // The parts of a hyphenated word one by one, unless the lists hold it whole; a pronoun
         // joined after a verb is no word to check, nor the verb before it ("deixá-lo").
-        const Lugar lugar{p.inicio_frase, k + 1 < palavras.size() &&
-                                              !palavras[k + 1].pontuacao_antes &&
-                                              so_minusculas(palavras[k + 1].texto)};
+        const Lugar lugar{p.inicio_frase,
+                          k + 1 < palavras.size() && !palavras[k + 1].pontuacao_antes &&
+                              so_minusculas(palavras[k + 1].texto),
+                          depois_de(e.texto, p)};
         if (!p.texto.contains(u'-')) {
             verificar_palavra(e, relator, p.texto, p.inicio, lugar);
             continue;
@@ -467,10 +628,13 @@ void detectar_palavras_alteradas(const EntradaDetector& e, const Palavras& palav
             const QStringView w = partes[n];
             const qsizetype inicio = p.inicio + desvio;
             desvio += w.size() + 1;
-            if (partes.size() > 1 &&
-                (pronome_depois_do_verbo(w) ||
-                 (n + 1 < partes.size() && pronome_depois_do_verbo(partes[n + 1]))))
+            if (partes.size() > 1 && pronome_depois_do_verbo(w))
                 continue;
+            if (n + 1 < partes.size() && pronome_depois_do_verbo(partes[n + 1])) {
+                if (o.construcoes_ocr)
+                    verificar_verbo_com_pronome(e, relator, w, inicio);
+                continue;
+            }
             verificar_palavra(e, relator, w, inicio,
                               {p.inicio_frase && n == 0, n + 1 < partes.size()});
         }

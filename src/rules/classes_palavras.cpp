@@ -3,6 +3,7 @@
 #include "rules/chave_palavra.h"
 #include "tabelas/compostos_adjectivo.h"
 #include "tabelas/compostos_hifen.h"
+#include "tabelas/formas_de_verbos_raros.h"
 #include "tabelas/formas_verbais_de_nomes_f.h"
 #include "tabelas/formas_verbais_de_nomes_m.h"
 #include "tabelas/nomes.h"
@@ -43,6 +44,11 @@ bool e_forma_verbal_de_nome(QStringView palavra, bool feminino)
 {
     return feminino ? na_lista(tabelas::formas_verbais_de_nomes_f, palavra)
                     : na_lista(tabelas::formas_verbais_de_nomes_m, palavra);
+}
+
+bool e_forma_de_verbo_raro(QStringView palavra)
+{
+    return na_lista(tabelas::formas_de_verbos_raros, palavra);
 }
 
 bool e_nome_verbal(QStringView palavra)

@@ -19,6 +19,10 @@ namespace regras {
 /// given gender ("radio" for "rádio", "duvida" for "dúvida", feminine).
 [[nodiscard]] bool e_forma_verbal_de_nome(QStringView palavra, bool feminino);
 
+/// One of those forms of a verb that no frequent word is a form of ("cientifica", of
+/// "cientificar"): the noun or adjective is meant.
+[[nodiscard]] bool e_forma_de_verbo_raro(QStringView palavra);
+
 /// A noun that is also a finite verb form ("reforma", "volta").
 [[nodiscard]] bool e_nome_verbal(QStringView palavra);
 

@@ -254,7 +254,8 @@ TEST(AvaliacaoRecolha, RecolhaEAlarmesFalsosDentroDasMetas)
 
 // Everyday Brazilian words and the contexts that tell them from a European word: a participle
 // of a European verb is Brazilian only as a noun, after a determiner; a bare possessive opens a
-// Brazilian sentence, not a European vocative; a machine that "quebrou" has broken down.
+// Brazilian sentence, not a European vocative; a machine that "quebrou" has broken down; a
+// word of a spelling family or a compound's part.
 TEST(VocabularioBrasileiro, PalavrasDoDiaADiaEOsSeusContextos)
 {
     const struct {
@@ -275,6 +276,20 @@ TEST(VocabularioBrasileiro, PalavrasDoDiaADiaEOsSeusContextos)
         {u"Comprei pirulitos para os miúdos."_s, u"pirulitos"_s},
         {u"Espera na faixa de pedestres."_s, u"faixa de pedestres"_s},
         {u"Fizemos um percurso pedestre."_s, {}},
+        // Spelling families, and a Brazilian word as a part of a compound but not a verb with
+        // its pronoun ("pô" is Brazilian, "pô-lo" European).
+        {u"Abre a caixa registradora."_s, u"registradora"_s},
+        {u"A casa está úmida."_s, u"úmida"_s},
+        {u"Fecharam a joalheria."_s, u"joalheria"_s},
+        {u"O caminhão-cisterna chegou."_s, u"caminhão"_s},
+        {u"Vou pô-lo na mesa."_s, {}},
+        {u"Um recém-registrado."_s, {}},
+        // Sport, shops, school and health.
+        {u"Foi um belo chute a gol."_s, u"chute a gol"_s},
+        {u"O confeiteiro saiu."_s, u"confeiteiro"_s},
+        {u"Tive uma parada cardíaca."_s, u"parada cardíaca"_s},
+        {u"Repetiu de ano outra vez."_s, u"repetiu de ano"_s},
+        {u"Os jogadores vão ao vestiário."_s, u"vestiário"_s},
     };
 
     const QStringList tipos = {texto(textos::txt_tipo_palavra_brasileira),

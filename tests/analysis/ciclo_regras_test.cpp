@@ -1,4 +1,6 @@
 #include "analysis/ciclo_regras.h"
+#include "services/morvanti_scrambler.h"
+#include "textos/regras.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -15,6 +17,20 @@ QList<TlstLegendas> regras_de(const QStringList& erros)
     QList<TlstLegendas> r;
     for (const QString& e : erros)
         r.append({u"sug"_s, u"Tipo: "_s, e});
+    return r;
+}
+
+QString tipo_brasileiro()
+{
+    return servicos::descodificar_literal(textos::txt_tipo_palavra_brasileira);
+}
+
+// Brazilian rows: their one-word errors are also sought as compound parts.
+QList<TlstLegendas> brasileiras(const QStringList& erros)
+{
+    QList<TlstLegendas> r;
+    for (const QString& e : erros)
+        r.append({u"sug"_s, tipo_brasileiro(), e});
     return r;
 }
 
@@ -82,6 +98,38 @@ TEST(CicloRegras, CasosDoCiclo)
     }
 }
 
+TEST(CicloRegras, PalavraBrasileiraNasPartesDeUmComposto)
+{
+    const struct {
+        const char* nome;
+        QString texto;
+        std::vector<OcorrenciaRegra> esperado;
+    } casos[] = {
+        {"primeira parte", u"O caminhão-cisterna virou."_s, {{0, 3}}},
+        {"primeira parte com maiuscula", u"Caminhão-cisterna à porta."_s, {{0, 1}}},
+        {"ultima parte", u"Um auto-caminhão."_s, {{0, 9}}},
+        {"palavra e parte, a palavra primeiro",
+         u"O caminhão-tanque e o caminhão"_s,
+         {{0, 23}, {0, 3}}},
+        {"antes de um pronome", u"Caminhão-o ali."_s, {}},
+        {"verbo com pronome", u"Vou registrar-me. Registrar-se-á."_s, {}},
+        {"depois de recém", u"Um recém-registrado."_s, {}},
+        {"travessao sem palavra antes", u"-caminhão?|-Sim."_s, {}},
+        {"hifen no fim da linha", u"O caminhão-|cisterna"_s, {}},
+        {"parte do meio", u"Um ex-caminhão-cisterna"_s, {}},
+    };
+
+    const QList<TlstLegendas> r = brasileiras({u"caminhão"_s, u"registrar"_s});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(literais(r, c.texto), c.esperado);
+        EXPECT_EQ(indexadas(r, c.texto), c.esperado);
+    }
+    // Other tables, and Brazilian rows of more than one word, keep to whole words.
+    EXPECT_TRUE(indexadas(regras_de({u"caminhão"_s}), u"O caminhão-cisterna"_s).empty());
+    EXPECT_TRUE(indexadas(brasileiras({u"o caminhão"_s}), u"O caminhão-cisterna"_s).empty());
+}
+
 // The automaton must give exactly the occurrences of the plain loop, in the same order.
 TEST(CicloRegras, AutomatoIgualAoCicloLiteralEmDocumentosAleatorios)
 {
@@ -108,7 +156,8 @@ TEST(CicloRegras, AutomatoIgualAoCicloLiteralEmDocumentosAleatorios)
                 erro += escolher({u"?"_s, u","_s, u"!"_s});
             erros << erro;
         }
-        const QList<TlstLegendas> r = regras_de(erros);
+        // Every other document's rules are Brazilian: their words are compound parts too.
+        const QList<TlstLegendas> r = documento % 2 == 0 ? regras_de(erros) : brasileiras(erros);
         const analise::IndiceRegras indice(r);
         for (int legenda = 0; legenda < 20; ++legenda) {
             QString texto;
