@@ -187,7 +187,7 @@ void MotorAnalise::executar(const InstantaneoAnalise& in)
                 continue;
             }
 
-            contar_texto(estado.contagem, formas.a);
+            contar_texto(estado.contagem, formas.a, t);
             // Most subtitles hold no rule text: their line text is never built.
             if (const auto ocorrencias = indice.ocorrencias(formas); !ocorrencias.empty())
                 tratar_ocorrencias(regras, ocorrencias,

@@ -291,8 +291,63 @@ void contar_palavras(ContagemVeredicto& contagem, const QString& palavra, const 
     contagem.contagem_b = static_cast<int>(contagem.lexemas_brasileiros.size());
 }
 
-void contar_texto(ContagemVeredicto& contagem, QStringView forma_a)
+namespace {
+
+// A clitic that opens a sentence before its verb ("Me diga", "Te amo"): European Portuguese
+// puts it after the verb there. "Se" and "Nos" are left out: a condition and "em" + "os".
+bool clitico_inicial(QStringView texto, qsizetype i)
 {
+    static constexpr std::array cliticos{u"Me", u"Te", u"Lhe", u"Lhes"};
+    qsizetype fim = i;
+    while (fim < texto.size() && texto.at(fim).isLetter())
+        ++fim;
+    const QStringView clitico = texto.sliced(i, fim - i);
+    if (std::none_of(cliticos.begin(), cliticos.end(),
+                     [clitico](const char16_t* c) { return clitico == QStringView(c); }))
+        return false;
+    if (fim + 1 >= texto.size() || texto.at(fim) != u' ' || !texto.at(fim + 1).isLower())
+        return false;
+    qsizetype fim_verbo = fim + 1;
+    while (fim_verbo < texto.size() && texto.at(fim_verbo).isLetter())
+        ++fim_verbo;
+    const QStringView verbo = texto.sliced(fim + 1, fim_verbo - fim - 1);
+    return verbo.size() >= 2 && (fim_verbo == texto.size() || texto.at(fim_verbo) != u'-') &&
+           !palavras_funcionais().contains(verbo.toString()) &&
+           regras::presenca_aproximada(verbo).portugues;
+}
+
+// The sentences' first words: the subtitle's, and those after a full stop, a question or an
+// exclamation mark, past spaces, dashes and quotes.
+void contar_inicios(ContagemVeredicto& contagem, QStringView texto)
+{
+    bool inicio = true;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c.isLetter()) {
+            if (inicio && clitico_inicial(texto, i))
+                marcar_brasileira(contagem.lexemas_texto, u"próclise inicial"_s,
+                                  ClasseMarca::construcao);
+            inicio = false;
+            while (i + 1 < texto.size() && texto.at(i + 1).isLetter())
+                ++i;
+        }
+        else if (c == u'.' || c == u'?' || c == u'!' || c == u'\u2026') {
+            inicio = true;
+        }
+        else if (!c.isSpace() && c != u'-' && c != u'"' && c != u'\u2014' && c != u'\u201c' &&
+                 c != u'\u00ab') {
+            inicio = false;
+        }
+    }
+}
+
+} // namespace
+
+void contar_texto(ContagemVeredicto& contagem, QStringView forma_a, QStringView texto)
+{
+    if (!texto.isEmpty())
+        contar_inicios(contagem, texto);
+
     // The last two words, for "estar a" + infinitive.
     QStringView antes_1;
     QStringView antes_2;

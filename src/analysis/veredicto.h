@@ -61,8 +61,9 @@ void contar_palavras(ContagemVeredicto& contagem, const QString& palavra, const 
 /// European markers among them (words only European Portuguese writes, and "estar a" + an
 /// infinitive), the Brazilian ones (Brazilian spellings, "em um" for "num", the progressive
 /// "estar" + gerund, and "você", which European text writes too but seldom) and the words of
-/// four letters or more that no Portuguese list knows.
-void contar_texto(ContagemVeredicto& contagem, QStringView forma_a);
+/// four letters or more that no Portuguese list knows. texto, the subtitle as written, tells the
+/// sentences' first words: a clitic before the verb there ("Me diga") is a Brazilian construction.
+void contar_texto(ContagemVeredicto& contagem, QStringView forma_a, QStringView texto = {});
 
 /// The marker a Brazilian finding stands for. Its words that the suggestion replaces are the
 /// Brazilian word ("formato de arquivo" -> "formato de ficheiro": "arquivo"); the lexeme is the

@@ -310,6 +310,36 @@ TEST(Veredicto, MarcasBrasileirasDoTexto)
     }
 }
 
+// A clitic opening a sentence before its verb, read in the subtitle as written: Brazilian; the
+// European places it after the verb, and "Se" opens a condition. The lower-case form of the
+// same words ("me diga") is what the count sees: only the capital tells the sentence's start.
+TEST(Veredicto, CliticoNoInicioDaFrase)
+{
+    const struct {
+        const char* nome;
+        QString texto;
+        int construcoes;
+    } casos[] = {
+        {"me no inicio", u"Me diga onde está."_s, 1},
+        {"te depois de um ponto", u"Calma. Te amo muito."_s, 1},
+        {"lhe depois de um travessao", u"- Lhe trouxe o livro."_s, 1},
+        {"dois inicios contam uma vez", u"Me diga.\nTe amo."_s, 1},
+        {"europeu depois do verbo", u"Diga-me onde está. Amo-te muito."_s, 0},
+        {"se condicional", u"Se quiser, vem comigo."_s, 0},
+        {"nos contraccao", u"Nos últimos anos mudou."_s, 0},
+        {"me a meio da frase", u"Ela disse que me diga."_s, 0},
+        {"continuacao da legenda anterior", u"me diga onde está."_s, 0},
+        {"maiuscula sem verbo", u"Me, Myself and I"_s, 0},
+    };
+
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        analise::ContagemVeredicto contagem;
+        analise::contar_texto(contagem, c.texto.toLower(), c.texto);
+        EXPECT_EQ(analise::evidencia(contagem, 0).construcoes, c.construcoes);
+    }
+}
+
 // A Brazilian spelling found both in the text and by a row counts once, under the row's lexeme.
 TEST(Veredicto, GrafiaDoTextoEDaLinhaContaUmaVez)
 {
@@ -393,6 +423,14 @@ TEST(Veredicto, DecisoesDeTextos)
          portugues + u"a interseção das duas ruas "_s + portugues,
          {{u"ônibus"_s, u"autocarro"_s}},
          textos::txt_veredicto_brasileiro},
+        {"curto brasileiro com cliticos no inicio",
+         u"Me diga quando o comboio parte da estação. "_s + portugues.repeated(2),
+         {},
+         textos::txt_veredicto_brasileiro},
+        {"curto europeu com cliticos depois do verbo",
+         u"Diga-me quando o comboio parte da estação. "_s + portugues.repeated(2),
+         {},
+         textos::txt_veredicto_sem_ocorrencias},
         {"estrangeiro sem linhas brasileiras",
          espanhol.repeated(3),
          {},
@@ -406,7 +444,7 @@ TEST(Veredicto, DecisoesDeTextos)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         analise::ContagemVeredicto contagem;
-        analise::contar_texto(contagem, c.texto);
+        analise::contar_texto(contagem, c.texto.toLower(), c.texto);
         for (const auto& [erro, sugestao] : c.achados)
             analise::contar_palavras(contagem, erro, sugestao, brasileira);
         const auto e = analise::evidencia(contagem, c.achados.size());
