@@ -540,11 +540,15 @@ void ha_a(const EntradaDetector& e, const Leitura& l, std::size_t i, const char1
     // vontade"; "há" before a noun of will or wait is the verb ("Não há pressa", "Há espera").
     if (igual(a, u"há") && so_minusculas(a) && !antes.isEmpty()) {
         const QStringView b = l.junto(i + 1);
+        const QString parado = minusculas(antes);
         const bool lado = uma_de(b, {u"direita", u"esquerda"}) ||
                           (igual(b, u"frente") && !regras::e_nome(l.junto(i + 2)));
-        const bool fixa = (uma_de(b, {u"vontade", u"espera", u"procura", u"pressa", u"beira",
-                                      u"volta", u"noite", u"tarde"}) &&
-                           estar_ou_ficar(antes));
+        const bool fixa =
+            (uma_de(b, {u"vontade", u"espera", u"procura", u"pressa", u"beira", u"volta", u"noite",
+                        u"tarde"}) &&
+             (estar_ou_ficar(antes) || parado.startsWith(u"fiqu") || parado.startsWith(u"estej") ||
+              uma_de(parado,
+                     {u"ficou", u"fiquei", u"ficaram", u"esteve", u"estive", u"estiveram"})));
         if (lado || fixa) {
             reportar(e, relator, tipo, l, i, i + 1, u"à "_s + b.toString());
             return;
@@ -867,7 +871,7 @@ void pares_de_palavras(const EntradaDetector& e, const Leitura& l, std::size_t i
         bool fala = false;
         for (std::size_t j = i; j > 0 && j + 3 > i && !fala;) {
             --j;
-            const QStringView v = l.w[j].texto;
+            const QString v = minusculas(l.w[j].texto);
             for (QStringView raiz : {u"fal", u"diz", u"diss", u"dig", u"sab", u"soub", u"sei",
                                      u"pergunt", u"explic", u"cont", u"pens", u"convers"})
                 fala = fala || (v.startsWith(raiz) && regras::e_verbo_modo(v)) ||
@@ -1127,7 +1131,10 @@ bool sujeito_plural(const Leitura& l, std::size_t k)
                      u"aqueles", u"aquelas", u"meus",   u"minhas",  u"teus",   u"tuas",
                      u"seus",    u"suas",    u"nossos", u"nossas",  u"todos",  u"todas"}) ||
         numero;
-    if (!plural_det || quantidade(nome) || tempo_repetido(nome))
+    // "muitas manhãs", "várias vezes" say when; a number of them may be the subject ("Faltam
+    // dois dias").
+    if (!plural_det || quantidade(nome) || igual(nome, u"vezes") ||
+        (!numero && tempo_repetido(nome)))
         return false;
     if (uma_de(det, {u"todos", u"todas"}) && !uma_de(nome, {u"os", u"as"}))
         return regras::e_nome(nome);
