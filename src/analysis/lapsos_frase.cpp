@@ -665,6 +665,17 @@ bool ordem(const Leitura& l, std::size_t i)
     std::size_t j = i - 1;
     while (j > 0 && !l.w[j].inicio_frase)
         --j;
+    if (j + 1 < i && uma_de(l.w[j].texto, {u"e", u"então", u"agora"}))
+        ++j;
+    // "vá" and an infinitive give an order: "Então vá chamá-la."
+    if (j + 1 < i && uma_de(l.w[j].texto, {u"vá", u"vão"})) {
+        const QStringView inf = l.w[j + 1].texto;
+        const qsizetype h = inf.indexOf(u'-');
+        if (infinitivo(h > 0 ? inf.left(h) : inf) ||
+            (h > 0 && (inf.left(h).endsWith(u"á") || inf.left(h).endsWith(u"ê") ||
+                       inf.left(h).endsWith(u"i"))))
+            return true;
+    }
     const QStringView v = l.w[j].texto;
     const qsizetype hifen = v.indexOf(u'-');
     const QStringView verbo = hifen > 0 ? v.left(hifen) : v;
