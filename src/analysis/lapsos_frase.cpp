@@ -112,6 +112,17 @@ bool quantidade(QStringView x)
            (!x.isEmpty() && x.front().isDigit());
 }
 
+/// A noun of recurring time that "todos os", "muitas" or a number make an adverbial: "todas as
+/// manhãs", "duas vezes", "todos os domingos".
+bool tempo_repetido(QStringView x)
+{
+    return uma_de(x, {u"vezes",    u"manhãs",  u"tardes",         u"noites",     u"dias",
+                      u"semanas",  u"meses",   u"anos",           u"horas",      u"minutos",
+                      u"domingos", u"sábados", u"segundas",       u"terças",     u"quartas",
+                      u"quintas",  u"sextas",  u"fins-de-semana", u"madrugadas", u"serões",
+                      u"invernos", u"verões",  u"épocas",         u"alturas",    u"décadas"});
+}
+
 bool unidade_tempo(QStringView x)
 {
     return uma_de(x, {u"ano",     u"anos",    u"mês",     u"meses",    u"semana",
@@ -264,7 +275,14 @@ void adjectivo_por_adverbio(const EntradaDetector& e, const Leitura& l, std::siz
     // adjective: "um bem jogador", "um mal trabalhador".
     const bool agente = regras::e_nome(b) && (b.endsWith(u"dor") || b.endsWith(u"tor") ||
                                               b.endsWith(u"sor") || b.endsWith(u"ista"));
-    if (!determina || b.isEmpty() || !so_minusculas(b) || !(regras::e_nome_masculino(b) || agente))
+    // "é bem sinal?": a noun alone after the copula, no participle nor adjective reading.
+    const bool copula = !mal && uma_de(antes, {u"é", u"foi", u"era", u"será", u"seria"}) &&
+                        regras::e_nome_masculino(b) && !regras::e_verbo_modo(b) &&
+                        !regras::e_nome_verbal(b) && l.fim_de_oracao(i + 1) &&
+                        !b.endsWith(u"ado") && !b.endsWith(u"ido") && !b.endsWith(u"to") &&
+                        !b.endsWith(u"vel") && !b.endsWith(u"az") && !b.endsWith(u"oso");
+    if (!(determina || copula) || b.isEmpty() || !so_minusculas(b) ||
+        !(regras::e_nome_masculino(b) || agente))
         return;
     reportar(e, relator, tipo, l, i, i + 1, (mal ? u"mau "_s : u"bom "_s) + b.toString());
 }
@@ -276,7 +294,10 @@ void adverbio_por_adjectivo(const EntradaDetector& e, const Leitura& l, std::siz
 {
     const QStringView a = l.w[i].texto;
     const bool mau = igual(a, u"mau");
-    if (!(mau || igual(a, u"bom")) || !so_minusculas(a) || !l.fim_de_oracao(i))
+    // Or before a preposition that opens no noun of "bom": "não dorme bom com barulho".
+    const bool preposicao = uma_de(l.junto(i + 1), {u"com", u"em", u"no", u"na", u"nos", u"nas",
+                                                    u"sem", u"por", u"quando", u"porque"});
+    if (!(mau || igual(a, u"bom")) || !so_minusculas(a) || !(l.fim_de_oracao(i) || preposicao))
         return;
     const QStringView antes = l.antes(i);
     const qsizetype hifen = antes.indexOf(u'-');
@@ -506,6 +527,33 @@ void ha_a(const EntradaDetector& e, const Leitura& l, std::size_t i, const char1
             return;
         }
     }
+    // A span counted forward from a day: "de hoje há oito dias" -> "de hoje a oito dias",
+    // "daqui há pouco" -> "daqui a pouco".
+    if (igual(a, u"há") && so_minusculas(a) && periodo(l, i + 1) &&
+        (igual(antes, u"daqui") ||
+         (uma_de(antes, {u"hoje", u"amanhã"}) && igual(l.antes(i - 1), u"de")))) {
+        apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
+                        u"a"_s);
+        return;
+    }
+    // "há" cannot stand in the adverbial phrases of "à": "Vire há direita", "Fique há
+    // vontade"; "há" before a noun of will or wait is the verb ("Não há pressa", "Há espera").
+    if (igual(a, u"há") && so_minusculas(a) && !antes.isEmpty()) {
+        const QStringView b = l.junto(i + 1);
+        const QString parado = minusculas(antes);
+        const bool lado = uma_de(b, {u"direita", u"esquerda"}) ||
+                          (igual(b, u"frente") && !regras::e_nome(l.junto(i + 2)));
+        const bool fixa =
+            (uma_de(b, {u"vontade", u"espera", u"procura", u"pressa", u"beira", u"volta", u"noite",
+                        u"tarde"}) &&
+             (estar_ou_ficar(antes) || parado.startsWith(u"fiqu") || parado.startsWith(u"estej") ||
+              uma_de(parado,
+                     {u"ficou", u"fiquei", u"ficaram", u"esteve", u"estive", u"estiveram"})));
+        if (lado || fixa) {
+            reportar(e, relator, tipo, l, i, i + 1, u"à "_s + b.toString());
+            return;
+        }
+    }
     // A future span takes "daqui a": "Chegarei há duas horas".
     if (igual(a, u"há") && futuro(antes) && periodo(l, i + 1)) {
         apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
@@ -617,6 +665,17 @@ bool ordem(const Leitura& l, std::size_t i)
     std::size_t j = i - 1;
     while (j > 0 && !l.w[j].inicio_frase)
         --j;
+    if (j + 1 < i && uma_de(l.w[j].texto, {u"e", u"então", u"agora"}))
+        ++j;
+    // "vá" and an infinitive give an order: "Então vá chamá-la."
+    if (j + 1 < i && uma_de(l.w[j].texto, {u"vá", u"vão"})) {
+        const QStringView inf = l.w[j + 1].texto;
+        const qsizetype h = inf.indexOf(u'-');
+        if (infinitivo(h > 0 ? inf.left(h) : inf) ||
+            (h > 0 && (inf.left(h).endsWith(u"á") || inf.left(h).endsWith(u"ê") ||
+                       inf.left(h).endsWith(u"i"))))
+            return true;
+    }
     const QStringView v = l.w[j].texto;
     const qsizetype hifen = v.indexOf(u'-');
     const QStringView verbo = hifen > 0 ? v.left(hifen) : v;
@@ -641,7 +700,10 @@ void senao(const EntradaDetector& e, const Leitura& l, std::size_t i, const char
         bool condicao = !verbo.isEmpty() && conjuntivo(verbo);
         // A clause opening a sentence, pronoun before its verb, then the main clause after a
         // comma: "Senão te importas, fecha a porta."
-        if (!condicao && l.w[i].inicio_frase && com_clitico && !verbo.isEmpty()) {
+        // Or the future subjunctive of a regular verb, the infinitive's shape: "Senão chover,
+        // ficamos."
+        if (!condicao && l.w[i].inicio_frase && (com_clitico || infinitivo(verbo)) &&
+            !verbo.isEmpty()) {
             for (std::size_t j = k; j + 1 < l.w.size() && !l.w[j + 1].inicio_frase; ++j)
                 if (l.sinal_depois(j) == u',') {
                     condicao = true;
@@ -738,7 +800,11 @@ void pares_de_palavras(const EntradaDetector& e, const Leitura& l, std::size_t i
     const QStringView a = l.w[i].texto;
 
     // "porque" ending a clause is the noun or the stressed form: "Não sei porque." -> "porquê".
-    if (igual(a, u"porque") && l.fim_de_frase(i) && l.sinal_depois(i) != QChar()) {
+    const bool artigo =
+        uma_de(l.antes(i), {u"o", u"um", u"do", u"no", u"pelo", u"ao"}) &&
+        (l.fim_de_oracao(i) || uma_de(l.junto(i + 1), {u"de", u"da", u"do", u"disso", u"disto",
+                                                       u"dessa", u"desse", u"das", u"dos"}));
+    if (igual(a, u"porque") && ((l.fim_de_frase(i) && l.sinal_depois(i) != QChar()) || artigo)) {
         apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
                         caixa_de(u"porquê"_s, a));
         return;
@@ -760,6 +826,10 @@ void pares_de_palavras(const EntradaDetector& e, const Leitura& l, std::size_t i
              !c.isEmpty() && so_minusculas(c));
         porque = porque ||
                  (!igual(b, u"é") && (regras::e_verbo_modo(b) || verbo_irregular(b) || futuro(b)));
+        // A subject and its verb: "Porquê a direção quer números".
+        const QStringView d = l.junto(i + 3);
+        porque = porque || (determinante(b) && regras::e_nome(c) && so_minusculas(c) &&
+                            !d.isEmpty() && (verbo_irregular(d) || regras::e_verbo_modo(d)));
         if (porque) {
             apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
                             caixa_de(u"porque"_s, a));
@@ -777,7 +847,10 @@ void pares_de_palavras(const EntradaDetector& e, const Leitura& l, std::size_t i
                           (igual(b, u"do") && igual(c, u"que")) ||
                           (igual(b, u"um") && uma_de(c, {u"pouco", u"bocado", u"bocadinho"}) &&
                            l.fim_de_oracao(i + 2));
-        if (mais) {
+        // "nunca mais" before its verb: "Nunca mas faças isto".
+        const bool nunca = igual(l.antes(i), u"nunca") && !b.isEmpty() && so_minusculas(b) &&
+                           !clitico(b) && !determinante(b) && !regras::e_nome(b);
+        if (mais || nunca) {
             apoio::reportar(e.nr_linha, relator, l.w[i].inicio, apoio::texto(tipo), a.toString(),
                             u"mais"_s);
             return;
@@ -789,8 +862,34 @@ void pares_de_palavras(const EntradaDetector& e, const Leitura& l, std::size_t i
         uma_de(l.antes(i),
                {u"os", u"as", u"aos", u"às", u"dos", u"das", u"nos", u"nas", u"pelos", u"pelas"})) {
         const QStringView b = l.junto(i + 2);
-        if (b.size() > 2 && b.endsWith(u's') && so_minusculas(b) && regras::palavra_comum(b)) {
+        // Or the verb of the subject it stands for: "os de mais passaram".
+        const bool verbo = (b.endsWith(u"am") || b.endsWith(u"ão")) && regras::e_verbo_modo(b);
+        if ((b.size() > 2 && b.endsWith(u's') && so_minusculas(b) && regras::palavra_comum(b)) ||
+            verbo) {
             reportar(e, relator, tipo, l, i, i + 1, u"demais"_s);
+            return;
+        }
+    }
+
+    // "a cerca" of what is said or known: "a cerca do que viu", "Falou a cerca disso"; "a
+    // cerca do quintal" is a fence.
+    if (a == u"a" && igual(l.junto(i + 1), u"cerca")) {
+        const QStringView b = l.junto(i + 2);
+        const QStringView c = l.junto(i + 3);
+        const bool assunto = uma_de(b, {u"disso", u"disto", u"daquilo", u"dele", u"dela", u"deles",
+                                        u"delas", u"de"}) ||
+                             (uma_de(b, {u"do", u"da", u"dos", u"das"}) && igual(c, u"que"));
+        bool fala = false;
+        for (std::size_t j = i; j > 0 && j + 3 > i && !fala;) {
+            --j;
+            const QString v = minusculas(l.w[j].texto);
+            for (QStringView raiz : {u"fal", u"diz", u"diss", u"dig", u"sab", u"soub", u"sei",
+                                     u"pergunt", u"explic", u"cont", u"pens", u"convers"})
+                fala = fala || (v.startsWith(raiz) && regras::e_verbo_modo(v)) ||
+                       (v.startsWith(raiz) && infinitivo(v));
+        }
+        if (!quantidade(c) && (assunto || (fala && uma_de(b, {u"do", u"da", u"dos", u"das"})))) {
+            reportar(e, relator, tipo, l, i, i + 1, u"acerca"_s);
             return;
         }
     }
@@ -1001,12 +1100,15 @@ bool cardinal_plural(QStringView x)
 bool sujeito_plural(const Leitura& l, std::size_t k)
 {
     // "todos os convidados".
-    if (uma_de(l.junto(k), {u"todos", u"todas"}) && uma_de(l.junto(k + 1), {u"os", u"as"}))
+    if (uma_de(l.junto(k), {u"todos", u"todas"}) && uma_de(l.junto(k + 1), {u"os", u"as"})) {
+        if (tempo_repetido(l.junto(k + 2)))
+            return false;
         ++k;
+    }
     const QStringView det = l.junto(k);
     if (det.isEmpty())
         return false;
-    const QStringView nome = l.junto(k + 1);
+    QStringView nome = l.junto(k + 1);
     const bool numero = quantidade(det) && !uma_de(det, {u"um", u"uma", u"meia", u"meio"});
     if (cardinal_plural(det) &&
         (l.fim_de_oracao(k) ||
@@ -1020,8 +1122,19 @@ bool sujeito_plural(const Leitura& l, std::size_t k)
         !unidade_tempo(det) && !quantidade(det) && !determinante(det) &&
         (regras::e_nome(det) || regras::e_nome_verbal(det)))
         return true;
+    // "os sessenta euros": the number between the determiner and its noun.
+    if (uma_de(det,
+               {u"os", u"as", u"estes", u"estas", u"esses", u"essas", u"aqueles", u"aquelas"}) &&
+        cardinal_plural(nome)) {
+        ++k;
+        nome = l.junto(k + 1);
+    }
     if (nome.isEmpty() || !so_minusculas(nome) || !nome.endsWith(u's') || nome.size() < 3)
         return false;
+    // "mais convidados": a plural noun, no adjective ("mais rápidos") nor time.
+    if (uma_de(det, {u"mais", u"menos"}))
+        return nome.size() > 3 && regras::palavra_comum(nome) && !tempo_repetido(nome) &&
+               !regras::e_verbo_modo(nome);
     const bool plural_det =
         uma_de(det, {u"os",      u"as",      u"uns",    u"umas",    u"muitos", u"muitas",
                      u"vários",  u"várias",  u"alguns", u"algumas", u"poucos", u"poucas",
@@ -1029,7 +1142,10 @@ bool sujeito_plural(const Leitura& l, std::size_t k)
                      u"aqueles", u"aquelas", u"meus",   u"minhas",  u"teus",   u"tuas",
                      u"seus",    u"suas",    u"nossos", u"nossas",  u"todos",  u"todas"}) ||
         numero;
-    if (!plural_det || quantidade(nome) || igual(nome, u"vezes"))
+    // "muitas manhãs", "várias vezes" say when; a number of them may be the subject ("Faltam
+    // dois dias").
+    if (!plural_det || quantidade(nome) || igual(nome, u"vezes") ||
+        (!numero && tempo_repetido(nome)))
         return false;
     if (uma_de(det, {u"todos", u"todas"}) && !uma_de(nome, {u"os", u"as"}))
         return regras::e_nome(nome);

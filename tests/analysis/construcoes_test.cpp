@@ -524,6 +524,82 @@ TEST(Construcoes, LapsosDaFrase)
         });
 }
 
+// Classes of slips read from the words around them, with the near forms that are right.
+TEST(Construcoes, LapsosDaFraseEOsSeusVizinhos)
+{
+    verificar_com(
+        detectar_lapsos_frase,
+        {
+            {"tempo repetido não é sujeito",
+             u"Chega todas as manhãs da lota. Volta todos os domingos. Falta muitas vezes. "
+             u"Chega várias noites tarde."_s,
+             {}},
+            {"número entre determinante e nome",
+             u"Falta os sessenta euros. Sobrou as duas cadeiras."_s,
+             {{1, u"Falta"_s, u"Faltam"_s}, {26, u"Sobrou"_s, u"Sobraram"_s}}},
+            {"mais e menos antes do sujeito",
+             u"É. Veio mais convidados|do que estava previsto. Chegou menos cartas."_s,
+             {{4, u"Veio"_s, u"Vieram"_s}, {49, u"Chegou"_s, u"Chegaram"_s}}},
+            {"mais sem sujeito", u"Chegou mais cedo. Voltou mais tarde. Houve mais pedidos."_s, {}},
+            {"há nas locuções de à",
+             u"Vire há direita, depois há esquerda. Fique há vontade. Estou há espera dele."_s,
+             {{6, u"há direita"_s, u"à direita"_s},
+              {25, u"há esquerda"_s, u"à esquerda"_s},
+              {44, u"há vontade"_s, u"à vontade"_s},
+              {62, u"há espera"_s, u"à espera"_s}}},
+            {"há verbo antes de vontade ou pressa",
+             u"Não há pressa. Há vontade de mudar. Há espera de duas horas. Há noites assim."_s,
+             {}},
+            {"de hoje a um prazo",
+             u"Volte cá de hoje há oito dias. De amanhã há uma semana. Daqui há pouco."_s,
+             {{18, u"há"_s, u"a"_s}, {42, u"há"_s, u"a"_s}, {63, u"há"_s, u"a"_s}}},
+            {"hoje há tempo passado", u"Hoje há oito dias que não o vejo."_s, {}},
+            {"os de mais antes do verbo",
+             u"E os de mais passaram todos."_s,
+             {{6, u"de mais"_s, u"demais"_s}}},
+            {"os de mais idade", u"Os de mais idade ficam. Comeu de mais."_s, {}},
+            {"a cerca de um assunto",
+             u"Quero falar consigo|a cerca do que viu. Falou a cerca da reunião. Nada sei a "
+             u"cerca disso."_s,
+             {{21, u"a cerca"_s, u"acerca"_s},
+              {47, u"a cerca"_s, u"acerca"_s},
+              {76, u"a cerca"_s, u"acerca"_s}}},
+            {"a cerca é uma vedação",
+             u"Pintou a cerca do quintal. Saltou a cerca da quinta. Viu a cerca do vizinho."_s,
+             {}},
+            {"bem por bom depois de ser",
+             u"Isso é bem sinal? Foi bem negócio."_s,
+             {{8, u"bem sinal"_s, u"bom sinal"_s}, {23, u"bem negócio"_s, u"bom negócio"_s}}},
+            {"bem certo depois de ser",
+             u"É bem verdade. Foi bem feito. É bem capaz. É bem possível."_s,
+             {}},
+            {"o porque nome",
+             u"Ninguém me explicou o porque|de tanta pressa. Sei o porque."_s,
+             {{23, u"porque"_s, u"porquê"_s}, {53, u"porque"_s, u"porquê"_s}}},
+            {"porque conjunção", u"Dá prejuízo porque a seca dura. Foi o porque ele disse."_s, {}},
+            {"porquê antes de oração",
+             u"Porquê a direção quer números."_s,
+             {{1, u"Porquê"_s, u"Porque"_s}}},
+            {"porquê sem verbo", u"Porquê a pressa? Porquê o barulho todo?"_s, {}},
+            {"nunca mas antes do verbo",
+             u"Nunca mas faças isto. Eu nunca mas disse nada."_s,
+             {{7, u"mas"_s, u"mais"_s}, {32, u"mas"_s, u"mais"_s}}},
+            {"senão com o conjuntivo futuro regular",
+             u"Senão chover, em março secamos. Senão chegarem, vamos."_s,
+             {{1, u"Senão"_s, u"Se não"_s}, {33, u"Senão"_s, u"Se não"_s}}},
+            {"se não depois de vá e infinitivo",
+             u"Então vá chamá-la. Se não, perdemos a oportunidade."_s,
+             {{20, u"Se não"_s, u"Senão"_s}}},
+            {"se não depois de afirmação",
+             u"Então vai chamá-la. Se não, chamo eu. Ele vai sair. Se não, fico."_s,
+             {}},
+            {"senão outra coisa", u"Senão, chove. Não faz nada senão dormir."_s, {}},
+            {"bom por bem antes de preposição",
+             u"Ela não dorme bom|com barulho."_s,
+             {{15, u"bom"_s, u"bem"_s}}},
+        });
+}
+
 // A rule of the table that already reported the form with "tu" before it leaves it to the rule:
 // one row per slip in a full examination.
 TEST(Construcoes, PreteritoTuUmaLinhaPorLapso)
