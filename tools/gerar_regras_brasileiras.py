@@ -9,7 +9,8 @@ that follow a pattern:
   one does not;
 - the Brazilian progressive, estar/ficar/andar/continuar + gerund ("está vindo"), where
   European Portuguese writes the auxiliary + "a" + infinitive ("está a vir");
-- "precisar" + infinitive without "de" ("precisa ver", European "precisa de ver");
+- "precisar" + infinitive without "de" ("precisa ver", European "precisa de ver"), where the
+  form cannot be the adjective "preciso" ("é preciso ver" is European);
 - a pronoun after "estar" without a hyphen ("está me ouvindo", European "está-me a ouvir");
 - "ele", "ela" as the object of an infinitive ("levar ele", European "levá-lo");
 - the Brazilian spelling before the 2009 reform, which Portugal never wrote: the diaeresis
@@ -66,8 +67,16 @@ AUXILIARES = {
 # European form is no hyphenated join ("se me estiver a ouvir", "estar-me-á").
 AUXILIARES_SEM_PRONOME = ["estiver", "estiverem", "esteja", "estejam", "estará", "estarão",
                           "estaria", "ficar", "fique", "continuar", "continue"]
-PRECISAR = ["preciso", "precisa", "precisas", "precisamos", "precisam", "precisava",
-            "precisavam", "precisei", "precisou"]
+# Forms of "precisar" that no adjective shares; their rows stand alone.
+PRECISAR = ["precisamos", "precisam", "precisava", "precisavam", "precisei", "precisou"]
+# "preciso", "precisa" and "precisas" are also the adjective, which takes the infinitive
+# directly after ser, estar or tornar-se ("é preciso ver", "vai ser preciso ajudar"): they are
+# the verb only after their subject, a negation or "que", or opening the sentence (capital
+# rows). "também" and "ainda" may stand between a copula and the adjective ("é também
+# preciso ver"), so they count only at a sentence's start.
+PRECISAR_AMBIGUOS = {"preciso": ["eu"], "precisa": ["ele", "ela", "você"], "precisas": ["tu"]}
+PRECISAR_ANTES = ["não", "nem", "que", "só"]
+PRECISAR_ADVERBIOS = ["também", "ainda"]
 # Short verbs of everyday speech; a shorter "infinitive" of the word list is a noun ("mar").
 VERBOS_CURTOS = {"ir", "ver", "vir", "ler", "dar", "rir", "ter", "ser", "pôr"}
 
@@ -111,6 +120,16 @@ def verbos_das_tabelas(pt, br):
     return sorted(v for v in verbos if pt.conhece(v) and br.conhece(gerundio(v)))
 
 
+def formas_de_precisar():
+    """The adjective-like forms of "precisar" in the contexts where they can only be the verb."""
+    formas = []
+    for forma, sujeitos in PRECISAR_AMBIGUOS.items():
+        formas.append(forma.capitalize())
+        formas += [f"{antes} {forma}" for antes in sujeitos + PRECISAR_ANTES]
+        formas += [f"{adverbio.capitalize()} {forma}" for adverbio in PRECISAR_ADVERBIOS]
+    return list(dict.fromkeys(formas))
+
+
 def construcoes(pt, br):
     linhas = []
     verbos = verbos_das_tabelas(pt, br)
@@ -118,7 +137,7 @@ def construcoes(pt, br):
     for aux, europeu in progressivos:
         for verbo in verbos:
             linhas.append((f"{aux} {gerundio(verbo)}", f"{europeu} a {verbo}", TIPO))
-    for aux in PRECISAR:
+    for aux in PRECISAR + formas_de_precisar():
         for verbo in verbos:
             if verbo != "precisar":
                 linhas.append((f"{aux} {verbo}", f"{aux} de {verbo}", TIPO))
