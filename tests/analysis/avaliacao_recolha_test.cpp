@@ -290,6 +290,33 @@ TEST(VocabularioBrasileiro, PalavrasDoDiaADiaEOsSeusContextos)
         {u"Tive uma parada cardíaca."_s, u"parada cardíaca"_s},
         {u"Repetiu de ano outra vez."_s, u"repetiu de ano"_s},
         {u"Os jogadores vão ao vestiário."_s, u"vestiário"_s},
+        // "precisar" without "de" is Brazilian; the adjective "preciso" after a copula takes
+        // the infinitive in European Portuguese too.
+        {u"Vai ser preciso ajudar."_s, {}},
+        {u"É preciso pensar no bem-estar."_s, {}},
+        {u"Era preciso ver isso."_s, {}},
+        {u"Não é preciso ver."_s, {}},
+        {u"Será também preciso ajudar."_s, {}},
+        {u"Já não é precisa nenhuma ajuda."_s, {}},
+        {u"Preciso ver isso."_s, u"Preciso ver"_s},
+        {u"Eu preciso ajudar."_s, u"eu preciso ajudar"_s},
+        {u"Não preciso ver mais nada."_s, u"não preciso ver"_s},
+        {u"Tu precisas ver isto."_s, u"tu precisas ver"_s},
+        {u"Ela precisa saber."_s, u"ela precisa saber"_s},
+        {u"Também preciso ir."_s, u"também preciso ir"_s},
+        {u"Sabes o que preciso fazer?"_s, u"que preciso fazer"_s},
+        {u"Precisamos conversar."_s, u"precisamos conversar"_s},
+        // Roads, hotels, the police; a word that is European in another sense by context.
+        {u"Vira na rotatória."_s, u"na rotatória"_s},
+        {u"Uma bomba rotatória."_s, {}},
+        {u"O bafômetro deu positivo."_s, u"bafômetro"_s},
+        {u"Havia um frigobar no quarto."_s, u"frigobar"_s},
+        {u"Fiz um boletim de ocorrência."_s, u"boletim de ocorrência"_s},
+        {u"A policial saiu do carro."_s, u"a policial"_s},
+        {u"Adoro um bom filme policial."_s, {}},
+        {u"Roubaram a minha bolsa no metro."_s, u"a minha bolsa"_s},
+        {u"Ganhei uma bolsa para estudar."_s, {}},
+        {u"Vamos ao shopping."_s, u"ao shopping"_s},
     };
 
     const QStringList tipos = {texto(textos::txt_tipo_palavra_brasileira),
