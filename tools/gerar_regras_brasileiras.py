@@ -67,16 +67,16 @@ AUXILIARES = {
 # European form is no hyphenated join ("se me estiver a ouvir", "estar-me-á").
 AUXILIARES_SEM_PRONOME = ["estiver", "estiverem", "esteja", "estejam", "estará", "estarão",
                           "estaria", "ficar", "fique", "continuar", "continue"]
-# Forms of "precisar" that no adjective shares; their rows stand alone.
-PRECISAR = ["precisamos", "precisam", "precisava", "precisavam", "precisei", "precisou"]
-# "preciso", "precisa" and "precisas" are also the adjective, which takes the infinitive
-# directly after ser, estar or tornar-se ("é preciso ver", "vai ser preciso ajudar"): they are
-# the verb only after their subject, a negation or "que", or opening the sentence (capital
-# rows). "também" and "ainda" may stand between a copula and the adjective ("é também
-# preciso ver"), so they count only at a sentence's start.
-PRECISAR_AMBIGUOS = {"preciso": ["eu"], "precisa": ["ele", "ela", "você"], "precisas": ["tu"]}
-PRECISAR_ANTES = ["não", "nem", "que", "só"]
-PRECISAR_ADVERBIOS = ["também", "ainda"]
+# Forms of "precisar" that take no infinitive as an adjective; their rows stand alone.
+PRECISAR = ["precisa", "precisas", "precisamos", "precisam", "precisava", "precisavam",
+            "precisei", "precisou"]
+# "preciso" is also the adjective, which takes the infinitive directly after ser, estar or
+# tornar-se ("é preciso ver", "vai ser preciso ajudar"): it is the verb only after its subject,
+# a negation or a conjunction, or opening the sentence (capital rows). "também" and "ainda" may
+# stand between a copula and the adjective ("é também preciso ver"), so they count only at a
+# sentence's start or after the subject.
+PRECISO_ANTES = ["eu", "não", "nem", "que", "só", "mas", "porque", "eu também", "eu ainda"]
+PRECISO_ADVERBIOS = ["também", "ainda"]
 # Short verbs of everyday speech; a shorter "infinitive" of the word list is a noun ("mar").
 VERBOS_CURTOS = {"ir", "ver", "vir", "ler", "dar", "rir", "ter", "ser", "pôr"}
 
@@ -121,13 +121,9 @@ def verbos_das_tabelas(pt, br):
 
 
 def formas_de_precisar():
-    """The adjective-like forms of "precisar" in the contexts where they can only be the verb."""
-    formas = []
-    for forma, sujeitos in PRECISAR_AMBIGUOS.items():
-        formas.append(forma.capitalize())
-        formas += [f"{antes} {forma}" for antes in sujeitos + PRECISAR_ANTES]
-        formas += [f"{adverbio.capitalize()} {forma}" for adverbio in PRECISAR_ADVERBIOS]
-    return list(dict.fromkeys(formas))
+    """"preciso" in the contexts where it can only be the verb."""
+    return (["Preciso"] + [f"{antes} preciso" for antes in PRECISO_ANTES] +
+            [f"{adverbio.capitalize()} preciso" for adverbio in PRECISO_ADVERBIOS])
 
 
 def construcoes(pt, br):

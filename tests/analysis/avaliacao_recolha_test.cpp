@@ -306,6 +306,8 @@ TEST(VocabularioBrasileiro, PalavrasDoDiaADiaEOsSeusContextos)
         {u"Também preciso ir."_s, u"também preciso ir"_s},
         {u"Sabes o que preciso fazer?"_s, u"que preciso fazer"_s},
         {u"Precisamos conversar."_s, u"precisamos conversar"_s},
+        {u"O carro precisa ser arranjado."_s, u"precisa ser"_s},
+        {u"Mas preciso ir embora."_s, u"mas preciso ir"_s},
         // Roads, hotels, the police; a word that is European in another sense by context.
         {u"Vira na rotatória."_s, u"na rotatória"_s},
         {u"Uma bomba rotatória."_s, {}},
