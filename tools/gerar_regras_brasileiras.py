@@ -43,8 +43,9 @@ from gerar_regras_gerundio import VERBOS_ESTAR, gerundio
 from palavras_frequentes import PALAVRAS
 from regras_comum import (PASTA_TABELAS, dicionario, escrever_com_manuais, ler_manuais,
                           lista_palavras_pt)
-from vocabulario_brasileiro import (ARTIGO, CERTAS, EUROPEIAS_FORA_DO_HUNSPELL, MAQUINAS,
-                                    PODE_SER, POSSESSIVOS, POSSUIDOS, pares)
+from vocabulario_brasileiro import (ARTIGO, CERTAS, DETERMINANTES_NOME, EUROPEIAS_FORA_DO_HUNSPELL,
+                                    MAQUINAS, NOMES_COM_DETERMINANTE, PODE_SER, POSSESSIVOS,
+                                    POSSUIDOS, pares)
 
 TIPO = "txt_tipo_palavra_brasileira"
 TIPO_PODE_SER = "txt_tipo_pode_ser_br"
@@ -502,6 +503,21 @@ def maquinas_avariadas(pt, br):
             and conhece_europeia(pt, l[1].replace("-", " "))]
 
 
+def nomes_com_determinante(pt, br, duvidosos):
+    """The rows of NOMES_COM_DETERMINANTE, sure or doubtful, after each determiner of their
+    gender and number; the doubtful keep the word itself in the suggestion when it is European."""
+    linhas = []
+    for nome, (europeu, classe, duvidoso) in NOMES_COM_DETERMINANTE.items():
+        if duvidoso != duvidosos or not br.conhece(nome) or not pt.conhece_todas(europeu):
+            continue
+        for det in DETERMINANTES_NOME[classe]:
+            sugestao = f"{det} {europeu}"
+            if duvidoso and pt.conhece(nome):
+                sugestao += f", {det} {nome}"
+            linhas.append((f"{det} {nome}", sugestao, TIPO_PODE_SER if duvidoso else TIPO))
+    return linhas
+
+
 def possessivos_iniciais(pt, br):
     """A sentence that opens with a bare possessive ("Minha mãe", "Seu carro"): Portugal writes
     the article ("A minha mãe"). The rows keep their capital, so they match only at the start
@@ -602,6 +618,7 @@ def main():
     gerados += proclise_inicial(pt, br)
     gerados += maquinas_avariadas(pt, br)
     gerados += possessivos_iniciais(pt, br)
+    gerados += nomes_com_determinante(pt, br, False)
     pode_ser = {l.split("\t")[0] for l in ler_manuais("regras_pode_ser_br")}
     gerados = [l for l in gerados if l[0] not in pode_ser]
     n = escrever_com_manuais("regras_palavras_brasileiras", "gerar_regras_brasileiras.py", gerados)
@@ -611,6 +628,7 @@ def main():
     talvez = [(b, e, TIPO_PODE_SER) for b, e, _ in vocabulario(pt, br, PODE_SER, False)
               if b not in certas]
     talvez += [l for l in vocabulario_europeia(pt, br, CERTAS) if l[0] not in certas]
+    talvez += nomes_com_determinante(pt, br, True)
     n = escrever_com_manuais("regras_pode_ser_br", "gerar_regras_brasileiras.py", talvez)
     print("regras_pode_ser_br", n)
 

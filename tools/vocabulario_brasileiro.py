@@ -298,13 +298,6 @@ caminhão de bombeiros = carro de bombeiros
 caminhão de lixo = camião do lixo
 caminhoneiro = camionista
 caminhoneiros = camionistas
-as rotatórias = as rotundas
-nas rotatórias = nas rotundas
-a rotatória = a rotunda
-na rotatória = na rotunda
-da rotatória = da rotunda
-uma rotatória = uma rotunda
-pela rotatória = pela rotunda
 placa do veículo = matrícula do veículo
 placa da moto = matrícula da mota
 número da placa = número da matrícula
@@ -699,10 +692,6 @@ do policial = do agente, do polícia
 os policiais = os agentes, os polícias
 presídio = prisão, estabelecimento prisional, presídio
 presídios = prisões, estabelecimentos prisionais, presídios
-no shopping = no centro comercial, no shopping
-ao shopping = ao centro comercial, ao shopping
-do shopping = do centro comercial, do shopping
-o shopping = o centro comercial, o shopping
 a minha bolsa = a minha mala, a minha bolsa
 na minha bolsa = na minha mala, na minha bolsa
 da minha bolsa = da minha mala, da minha bolsa
@@ -768,3 +757,24 @@ def pares(texto):
             brasileiro, europeu = (p.strip() for p in linha.split("="))
             saida.append((brasileiro, europeu))
     return saida
+
+# Brazilian nouns that are European only as another part of speech ("uma bomba rotatória") or
+# as a loan some European speech also uses ("shopping"): their rows stand after a determiner, a
+# quantifier or an ordinal of their gender and number, where the word is that noun. Noun ->
+# (European noun, gender and number, doubtful).
+NOMES_COM_DETERMINANTE = {
+    "rotatória": ("rotunda", "fs", False), "rotatórias": ("rotundas", "fp", False),
+    "shopping": ("centro comercial", "ms", True), "shoppings": ("centros comerciais", "mp", True),
+}
+DETERMINANTES_NOME = {
+    "ms": ["o", "do", "no", "pelo", "ao", "um", "num", "este", "esse", "aquele", "neste", "nesse",
+           "naquele", "próximo", "primeiro", "segundo", "último", "outro", "qualquer", "cada",
+           "nenhum", "algum", "mesmo"],
+    "fs": ["a", "da", "na", "pela", "à", "uma", "numa", "esta", "essa", "aquela", "nesta", "nessa",
+           "naquela", "próxima", "primeira", "segunda", "última", "outra", "qualquer", "cada",
+           "nenhuma", "alguma", "mesma"],
+    "mp": ["os", "dos", "nos", "pelos", "aos", "estes", "esses", "aqueles", "outros", "dois",
+           "vários", "muitos", "alguns"],
+    "fp": ["as", "das", "nas", "pelas", "às", "estas", "essas", "aquelas", "outras", "duas",
+           "várias", "muitas", "algumas"],
+}

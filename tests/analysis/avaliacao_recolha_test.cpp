@@ -311,6 +311,8 @@ TEST(VocabularioBrasileiro, PalavrasDoDiaADiaEOsSeusContextos)
         // Roads, hotels, the police; a word that is European in another sense by context.
         {u"Vira na rotatória."_s, u"na rotatória"_s},
         {u"Uma bomba rotatória."_s, {}},
+        {u"Na próxima rotatória, vira."_s, u"próxima rotatória"_s},
+        {u"Há disso em qualquer shopping."_s, u"qualquer shopping"_s},
         {u"O bafômetro deu positivo."_s, u"bafômetro"_s},
         {u"Havia um frigobar no quarto."_s, u"frigobar"_s},
         {u"Fiz um boletim de ocorrência."_s, u"boletim de ocorrência"_s},
