@@ -9,7 +9,8 @@ that follow a pattern:
   one does not;
 - the Brazilian progressive, estar/ficar/andar/continuar + gerund ("está vindo"), where
   European Portuguese writes the auxiliary + "a" + infinitive ("está a vir");
-- "precisar" + infinitive without "de" ("precisa ver", European "precisa de ver");
+- "precisar" + infinitive without "de" ("precisa ver", European "precisa de ver"), where the
+  form cannot be the adjective "preciso" ("é preciso ver" is European);
 - a pronoun after "estar" without a hyphen ("está me ouvindo", European "está-me a ouvir");
 - "ele", "ela" as the object of an infinitive ("levar ele", European "levá-lo");
 - the Brazilian spelling before the 2009 reform, which Portugal never wrote: the diaeresis
@@ -42,8 +43,9 @@ from gerar_regras_gerundio import VERBOS_ESTAR, gerundio
 from palavras_frequentes import PALAVRAS
 from regras_comum import (PASTA_TABELAS, dicionario, escrever_com_manuais, ler_manuais,
                           lista_palavras_pt)
-from vocabulario_brasileiro import (ARTIGO, CERTAS, EUROPEIAS_FORA_DO_HUNSPELL, MAQUINAS,
-                                    PODE_SER, POSSESSIVOS, POSSUIDOS, pares)
+from vocabulario_brasileiro import (ARTIGO, CERTAS, DETERMINANTES_NOME, EUROPEIAS_FORA_DO_HUNSPELL,
+                                    MAQUINAS, NOMES_COM_DETERMINANTE, PODE_SER, POSSESSIVOS,
+                                    POSSUIDOS, pares)
 
 TIPO = "txt_tipo_palavra_brasileira"
 TIPO_PODE_SER = "txt_tipo_pode_ser_br"
@@ -66,8 +68,16 @@ AUXILIARES = {
 # European form is no hyphenated join ("se me estiver a ouvir", "estar-me-á").
 AUXILIARES_SEM_PRONOME = ["estiver", "estiverem", "esteja", "estejam", "estará", "estarão",
                           "estaria", "ficar", "fique", "continuar", "continue"]
-PRECISAR = ["preciso", "precisa", "precisas", "precisamos", "precisam", "precisava",
-            "precisavam", "precisei", "precisou"]
+# Forms of "precisar" that take no infinitive as an adjective; their rows stand alone.
+PRECISAR = ["precisa", "precisas", "precisamos", "precisam", "precisava", "precisavam",
+            "precisei", "precisou"]
+# "preciso" is also the adjective, which takes the infinitive directly after ser, estar or
+# tornar-se ("é preciso ver", "vai ser preciso ajudar"): it is the verb only after its subject,
+# a negation or a conjunction, or opening the sentence (capital rows). "também" and "ainda" may
+# stand between a copula and the adjective ("é também preciso ver"), so they count only at a
+# sentence's start or after the subject.
+PRECISO_ANTES = ["eu", "não", "nem", "que", "só", "mas", "porque", "eu também", "eu ainda"]
+PRECISO_ADVERBIOS = ["também", "ainda"]
 # Short verbs of everyday speech; a shorter "infinitive" of the word list is a noun ("mar").
 VERBOS_CURTOS = {"ir", "ver", "vir", "ler", "dar", "rir", "ter", "ser", "pôr"}
 
@@ -111,6 +121,12 @@ def verbos_das_tabelas(pt, br):
     return sorted(v for v in verbos if pt.conhece(v) and br.conhece(gerundio(v)))
 
 
+def formas_de_precisar():
+    """"preciso" in the contexts where it can only be the verb."""
+    return (["Preciso"] + [f"{antes} preciso" for antes in PRECISO_ANTES] +
+            [f"{adverbio.capitalize()} preciso" for adverbio in PRECISO_ADVERBIOS])
+
+
 def construcoes(pt, br):
     linhas = []
     verbos = verbos_das_tabelas(pt, br)
@@ -118,7 +134,7 @@ def construcoes(pt, br):
     for aux, europeu in progressivos:
         for verbo in verbos:
             linhas.append((f"{aux} {gerundio(verbo)}", f"{europeu} a {verbo}", TIPO))
-    for aux in PRECISAR:
+    for aux in PRECISAR + formas_de_precisar():
         for verbo in verbos:
             if verbo != "precisar":
                 linhas.append((f"{aux} {verbo}", f"{aux} de {verbo}", TIPO))
@@ -487,6 +503,21 @@ def maquinas_avariadas(pt, br):
             and conhece_europeia(pt, l[1].replace("-", " "))]
 
 
+def nomes_com_determinante(pt, br, duvidosos):
+    """The rows of NOMES_COM_DETERMINANTE, sure or doubtful, after each determiner of their
+    gender and number; the doubtful keep the word itself in the suggestion when it is European."""
+    linhas = []
+    for nome, (europeu, classe, duvidoso) in NOMES_COM_DETERMINANTE.items():
+        if duvidoso != duvidosos or not br.conhece(nome) or not pt.conhece_todas(europeu):
+            continue
+        for det in DETERMINANTES_NOME[classe]:
+            sugestao = f"{det} {europeu}"
+            if duvidoso and pt.conhece(nome):
+                sugestao += f", {det} {nome}"
+            linhas.append((f"{det} {nome}", sugestao, TIPO_PODE_SER if duvidoso else TIPO))
+    return linhas
+
+
 def possessivos_iniciais(pt, br):
     """A sentence that opens with a bare possessive ("Minha mãe", "Seu carro"): Portugal writes
     the article ("A minha mãe"). The rows keep their capital, so they match only at the start
@@ -587,6 +618,7 @@ def main():
     gerados += proclise_inicial(pt, br)
     gerados += maquinas_avariadas(pt, br)
     gerados += possessivos_iniciais(pt, br)
+    gerados += nomes_com_determinante(pt, br, False)
     pode_ser = {l.split("\t")[0] for l in ler_manuais("regras_pode_ser_br")}
     gerados = [l for l in gerados if l[0] not in pode_ser]
     n = escrever_com_manuais("regras_palavras_brasileiras", "gerar_regras_brasileiras.py", gerados)
@@ -596,6 +628,7 @@ def main():
     talvez = [(b, e, TIPO_PODE_SER) for b, e, _ in vocabulario(pt, br, PODE_SER, False)
               if b not in certas]
     talvez += [l for l in vocabulario_europeia(pt, br, CERTAS) if l[0] not in certas]
+    talvez += nomes_com_determinante(pt, br, True)
     n = escrever_com_manuais("regras_pode_ser_br", "gerar_regras_brasileiras.py", talvez)
     print("regras_pode_ser_br", n)
 

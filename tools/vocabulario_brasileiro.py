@@ -298,6 +298,32 @@ caminhão de bombeiros = carro de bombeiros
 caminhão de lixo = camião do lixo
 caminhoneiro = camionista
 caminhoneiros = camionistas
+placa do veículo = matrícula do veículo
+placa da moto = matrícula da mota
+número da placa = número da matrícula
+anotei a placa = anotei a matrícula
+câmbio automático = caixa automática
+câmbio manual = caixa manual
+alavanca de câmbio = alavanca das mudanças
+pedágios = portagens
+ponto de táxi = praça de táxis
+chamar o guincho = chamar o reboque
+bafômetro = alcoolímetro
+teste do bafômetro = teste do balão
+# hotels and travel
+frigobar = minibar
+frigobares = minibares
+café da manhã incluso = pequeno-almoço incluído
+# police and justice
+camburão = carrinha da polícia
+boletim de ocorrência = auto de ocorrência, queixa
+boletins de ocorrência = autos de ocorrência, queixas
+delegado de polícia = comissário da polícia
+a policial = a agente, a polícia
+uma policial = uma agente, uma polícia
+dois policiais = dois agentes, dois polícias
+com o policial = com o agente, com o polícia
+com a policial = com a agente, com a polícia
 # clothes
 calça jeans = calças de ganga
 calças jeans = calças de ganga
@@ -657,12 +683,33 @@ trocar o curativo = mudar o penso
 uma cola para = uma cábula para
 a cola da prova = a cábula do teste
 em impedimento = em fora de jogo
+# the road, shops, the police and justice
+sinaleiro fechado = semáforo vermelho
+no sinaleiro = no semáforo
+o policial = o agente, o polícia
+um policial = um agente, um polícia
+do policial = do agente, do polícia
+os policiais = os agentes, os polícias
+presídio = prisão, estabelecimento prisional, presídio
+presídios = prisões, estabelecimentos prisionais, presídios
+a minha bolsa = a minha mala, a minha bolsa
+na minha bolsa = na minha mala, na minha bolsa
+da minha bolsa = da minha mala, da minha bolsa
+a sua bolsa = a sua mala, a sua bolsa
+na sua bolsa = na sua mala, na sua bolsa
+roubaram a minha bolsa = roubaram a minha mala
+roubaram minha bolsa = roubaram a minha mala
+roubaram-me a bolsa = roubaram-me a mala
+bolsa de mão = mala de mão, bolsa de mão
+camareira = empregada de quartos, camareira
+camareiras = empregadas de quartos, camareiras
 """
 
 
 # European words of published European dictionaries that the pt_PT hunspell dictionary lacks.
 # They are listed with their reason in tests/fixtures/rules/excecoes_dicionario.tsv too.
-EUROPEIAS_FORA_DO_HUNSPELL = {"liquidificadora", "liquidificadoras", "curgete", "curgetes"}
+EUROPEIAS_FORA_DO_HUNSPELL = {"liquidificadora", "liquidificadoras", "curgete", "curgetes",
+                              "minibar", "minibares", "alcoolímetro"}
 
 # Machines and appliances: Brazil says they "quebram" when they stop working, Portugal that they
 # "avariam" (a European "quebrar" breaks a thing into pieces, and takes "-se" when it has no
@@ -710,3 +757,24 @@ def pares(texto):
             brasileiro, europeu = (p.strip() for p in linha.split("="))
             saida.append((brasileiro, europeu))
     return saida
+
+# Brazilian nouns that are European only as another part of speech ("uma bomba rotatória") or
+# as a loan some European speech also uses ("shopping"): their rows stand after a determiner, a
+# quantifier or an ordinal of their gender and number, where the word is that noun. Noun ->
+# (European noun, gender and number, doubtful).
+NOMES_COM_DETERMINANTE = {
+    "rotatória": ("rotunda", "fs", False), "rotatórias": ("rotundas", "fp", False),
+    "shopping": ("centro comercial", "ms", True), "shoppings": ("centros comerciais", "mp", True),
+}
+DETERMINANTES_NOME = {
+    "ms": ["o", "do", "no", "pelo", "ao", "um", "num", "este", "esse", "aquele", "neste", "nesse",
+           "naquele", "próximo", "primeiro", "segundo", "último", "outro", "qualquer", "cada",
+           "nenhum", "algum", "mesmo"],
+    "fs": ["a", "da", "na", "pela", "à", "uma", "numa", "esta", "essa", "aquela", "nesta", "nessa",
+           "naquela", "próxima", "primeira", "segunda", "última", "outra", "qualquer", "cada",
+           "nenhuma", "alguma", "mesma"],
+    "mp": ["os", "dos", "nos", "pelos", "aos", "estes", "esses", "aqueles", "outros", "dois",
+           "vários", "muitos", "alguns"],
+    "fp": ["as", "das", "nas", "pelas", "às", "estas", "essas", "aquelas", "outras", "duas",
+           "várias", "muitas", "algumas"],
+}
