@@ -199,7 +199,7 @@ QStringList nomes_por_acento(const QString& w)
 /// A word in capitals that no list holds and that an added or changed accent makes known
 /// ("FARMACIA", "ESTÀ"): an acronym seldom turns into a word so.
 void verificar_maiusculas(const EntradaDetector& e, RelatorErros& relator, QStringView w,
-                          qsizetype inicio, bool entre_portuguesas)
+                          qsizetype inicio, bool entre_portuguesas, bool acento_no_radical = false)
 {
     if (w.size() < 4 || !std::all_of(w.begin(), w.end(), [](QChar c) { return c.isUpper(); }))
         return;
@@ -213,7 +213,16 @@ void verificar_maiusculas(const EntradaDetector& e, RelatorErros& relator, QStri
     const bool marcada = tem_marca(w);
     QStringList sugestoes = marcada ? palavras_por_acento(w) : variantes_acento(minus);
     if (inglesa)
-        sugestoes.removeIf([](const QString& c) { return !regras::palavra_frequente(c); });
+        sugestoes.removeIf([&minus, acento_no_radical](const QString& c) {
+            if (!regras::palavra_frequente(c))
+                return true;
+            if (!acento_no_radical || c.size() != minus.size())
+                return false;
+            qsizetype k = 0;
+            while (k < c.size() && c[k] == minus[k])
+                ++k;
+            return k >= c.size() - 2;
+        });
     else if (sugestoes.isEmpty() && !marcada)
         sugestoes = nomes_por_acento(minus);
     if (sugestoes.isEmpty() || sugestoes.size() > 3)
@@ -262,8 +271,15 @@ void verificar_palavra(const EntradaDetector& e, RelatorErros& relator, QStringV
     if (algarismos > 0 && (algarismos > 2 || algarismos * 2 >= w.size() || !w.front().isLetter()))
         return;
     const regras::Presenca presenca = regras::presenca_na_lista(w);
-    if (presenca == regras::Presenca::comum)
+    if (presenca == regras::Presenca::comum) {
+        // A word in capitals that English writes too ("AREA", of "arear"), among Portuguese
+        // words: the frequent word with an accent before its last syllable ("ÁREA"; "PAPA"
+        // stays).
+        if (lugar.entre_portuguesas && algarismos == 0 && o.construcoes_acentos &&
+            !so_minusculas(w.mid(1)) && regras::palavra_inglesa(w))
+            verificar_maiusculas(e, relator, w, inicio, true, true);
         return;
+    }
     // A word in capitals is an acronym, unless only an accent is missing; a capital inside is a
     // name or a brand.
     if (!so_minusculas(w.mid(1))) {

@@ -635,7 +635,7 @@ TEST(Construcoes, PalavrasAlteradas)
             {"palavra inglesa entre portuguesas",
              u"AREA EM OBRAS. NA AREA."_s,
              {{1, u"AREA"_s, u"ÁREA"_s}, {19, u"AREA"_s, u"ÁREA"_s}}},
-            {"palavra inglesa em maiúsculas", u"RESTRICTED AREA. AREA 51. THE AREA OF."_s, {}},
+            {"palavra inglesa em maiúsculas", u"RESTRICTED AREA. AREA 51. THE AREA OF. O PAPA DE ROMA."_s, {}},
             {"nós depois de preposição",
              u"Não é para nos. Decides por nos dois?"_s,
              {{12, u"nos"_s, u"nós"_s}, {29, u"nos"_s, u"nós"_s}}},
