@@ -326,6 +326,31 @@ bool atrai_pronome(QStringView w)
                       u"decerto", u"acaso",   u"porventura", u"tampouco", u"pouco",    u"muito"});
 }
 
+/// Conjunctions after which a verb in "-r" is the future subjunctive: "se", "quando",
+/// "enquanto", "caso" opening its clause, and "que" after "assim", "logo" or "sempre".
+bool conjuncao_de_futuro(const Palavras& w, std::size_t i)
+{
+    const QStringView p = w[i].texto;
+    if (uma_de(p, {u"se", u"quando", u"enquanto"}))
+        return true;
+    if (igual(p, u"caso"))
+        return w[i].inicio_frase || w[i].pontuacao_antes || (i > 0 && abre_oracao(w[i - 1].texto));
+    return igual(p, u"que") && i > 0 && !w[i].pontuacao_antes &&
+           uma_de(w[i - 1].texto, {u"assim", u"logo", u"sempre"});
+}
+
+/// A future subjunctive built on an infinitive the list holds: "pedir", "pedirmos", "pedirem".
+bool futuro_conjuntivo(QStringView v)
+{
+    if (v.endsWith(u"rmos"))
+        v.chop(3);
+    else if (v.endsWith(u"rem"))
+        v.chop(2);
+    else if (v.endsWith(u"res"))
+        v.chop(2);
+    return v.size() > 2 && v.endsWith(u'r') && regras::palavra_comum(v);
+}
+
 /// After a sentence-opening "Se", a third person ("sente", "deitaram") with nothing after it in
 /// its sentence that could be the main clause of a condition: "Se sente ali, por favor.", but
 /// not "Se chove, fico" nor "Se faz favor".
@@ -525,11 +550,12 @@ void colocacao_pronomes(const EntradaDetector& e, const Palavras& w, RelatorErro
 
         // A pronoun joined after its verb where a word before draws it to the front.
         const bool quantificador = quantificador_sujeito(palavra);
-        if (!atrai_pronome(palavra) && !quantificador)
+        const bool conjuntivo = conjuncao_de_futuro(w, i);
+        if (!atrai_pronome(palavra) && !quantificador && !conjuntivo)
             continue;
         std::size_t j = i + 1;
         // The subject may stand between a conjunction and the verb: "que o Tiago te mostre".
-        if (subordinante(palavra))
+        if (subordinante(palavra) || conjuntivo)
             j = fim_do_sujeito(w, j);
         else if (j < w.size() && !w[j].pontuacao_antes && sujeito_intercalado(w[j].texto))
             ++j;
@@ -545,7 +571,13 @@ void colocacao_pronomes(const EntradaDetector& e, const Palavras& w, RelatorErro
             continue;
         // An infinitive may keep the pronoun after it ("para não dizer-lhe"); a gerund takes
         // it before after these words too ("não o fazendo"), and "atendo" is no gerund.
-        if (verbo.endsWith(u'r') || !regras::palavra_comum(verbo))
+        // After "se", "quando", "assim que" and the like, a form in "-r" with its subject
+        // before it is the future subjunctive ("se eu pedir"), which draws the pronoun too.
+        if (verbo.endsWith(u'r') && !(conjuntivo && j > i + 1))
+            continue;
+        if (!regras::palavra_comum(verbo) && !(conjuntivo && futuro_conjuntivo(verbo)))
+            continue;
+        if (conjuntivo && !atrai_pronome(palavra) && j == i + 1)
             continue;
         // "muito" and "pouco" draw the pronoun only at the sentence's start ("muito me custa");
         // a quantifier only as the subject, so at the start of its clause: after a sign, a

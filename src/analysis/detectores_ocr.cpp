@@ -181,6 +181,38 @@ void corrigir_apostrofes(const EntradaDetector& e, RelatorErros& relator)
         apoio::reportar(e.nr_linha, relator, p, tipo, apoio::trecho(e.texto, p, 2), u"\""_s);
 }
 
+namespace {
+
+/// True when the line of t that holds position fim reads as speech rather than a program's
+/// label: it opens with a dash, or holds a subject pronoun or a verb of saying.
+bool linha_de_fala(QStringView t, qsizetype fim)
+{
+    const qsizetype inicio = t.lastIndexOf(u'|', fim) + 1;
+    const QStringView linha = t.mid(inicio, fim - inicio).trimmed();
+    if (linha.startsWith(u'-'))
+        return true;
+    for (QStringView palavra : linha.split(u' ', Qt::SkipEmptyParts)) {
+        while (!palavra.isEmpty() && !palavra.back().isLetter())
+            palavra.chop(1);
+        if (palavra.isEmpty())
+            continue;
+        const QString p = palavra.toString().toLower();
+        static const QStringList fala{
+            u"eu"_s,        u"tu"_s,        u"ele"_s,       u"ela"_s,        u"nós"_s,
+            u"eles"_s,      u"elas"_s,      u"você"_s,      u"vocês"_s,      u"diz"_s,
+            u"dizia"_s,     u"diziam"_s,    u"disse"_s,     u"disseram"_s,   u"dizem"_s,
+            u"digo"_s,      u"pergunta"_s,  u"perguntou"_s, u"perguntava"_s, u"responde"_s,
+            u"respondeu"_s, u"respondia"_s, u"gritou"_s,    u"gritava"_s,    u"escreveu"_s,
+            u"escrevia"_s,  u"explicou"_s,  u"repetia"_s,   u"repetiu"_s,    u"avisou"_s,
+            u"contou"_s,    u"murmurou"_s,  u"declarou"_s,  u"afirmou"_s,    u"costumava"_s};
+        if (fala.contains(p))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void detectar_pontos_finais(const EntradaDetector& e, RelatorErros& relator)
 {
     // Most subtitles hold none of the four signs after a space: one pass says which occur.
@@ -193,9 +225,12 @@ void detectar_pontos_finais(const EntradaDetector& e, RelatorErros& relator)
             continue;
         // ":" and ";" between a word in small letters and more text: "lembrem-se : nada"; not
         // a label ending its line ("Forçar versão :"), "Nome : valor", "%s : %s" nor ":=".
+        // A line of speech may end in one ("O pai dizia sempre :").
         const QChar c = t[i + 1];
-        if ((c == u':' || c == u';') && i > 0 && t[i - 1].isLower() && i + 2 < t.size() &&
-            t[i + 2] == u' ') {
+        const bool fim_de_linha = i + 2 == t.size() || t[i + 2] == u'|';
+        if ((c == u':' || c == u';') && i > 0 && t[i - 1].isLower() &&
+            ((i + 2 < t.size() && t[i + 2] == u' ') ||
+             (c == u':' && fim_de_linha && linha_de_fala(t, i)))) {
             qsizetype inicio = i;
             while (inicio > 0 && (t[inicio - 1].isLower() || t[inicio - 1] == u'-'))
                 --inicio;

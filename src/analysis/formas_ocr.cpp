@@ -1,7 +1,9 @@
 #include "analysis/formas_ocr.h"
 
+#include "analysis/listas_detectores.h"
 #include "rules/lista_palavras.h"
 
+#include <QSet>
 #include <QString>
 #include <QVarLengthArray>
 #include <array>
@@ -115,6 +117,18 @@ bool flexao_de_palavra(QStringView w)
     return false;
 }
 
+/// True when w is a form of one of the common verbs of dialogue ("trouxe", "disseram"), which
+/// the frequent words hold only in part.
+bool forma_de_verbo_comum(const QString& w)
+{
+    static const QSet<QString> formas = [] {
+        QStringList v;
+        preencher_lista_verbos(v);
+        return QSet<QString>(v.begin(), v.end());
+    }();
+    return formas.contains(w);
+}
+
 /// The one word found, when it is a frequent one: a rare word reached by swapped letters is as
 /// likely a chance as a misreading. A rare one is taken only when rara allows it.
 QStringList so_frequente(QStringList candidatos, bool rara = false)
@@ -148,8 +162,10 @@ QStringList correccoes_ocr(QStringView w, bool so_juncoes)
     // others: one frequent reading, or none.
     if (so_juncoes || w.size() < 4 || flexao_de_palavra(w))
         return {};
+    // One swap reaching a form of a common verb is a reading too ("trauxe": "trouxe").
     if (!trocas.isEmpty())
-        return so_frequente(trocas, so_parecidas && w.size() >= letras_para_rara);
+        return so_frequente(trocas, (so_parecidas && w.size() >= letras_para_rara) ||
+                                        forma_de_verbo_comum(trocas.front()));
     if (w.size() < 5 || sitios.size() > maximo_sitios)
         return {};
     QStringList duas;

@@ -154,6 +154,8 @@ struct Lugar {
     /// name or title of several capitalised words ("Riyal Saudita").
     bool seguida_de_minuscula = false;
     Depois depois = Depois::palavra;
+    /// A small Portuguese word in capitals next to it, with no sign between ("AREA DE").
+    bool entre_portuguesas = false;
 };
 
 /// What follows the word p of the text t: the first character after it that is no blank nor
@@ -171,19 +173,58 @@ Depois depois_de(QStringView t, const PalavraTexto& p)
     return Depois::fim_de_frase;
 }
 
+/// The one name of the lists an accent away from w, in small letters ("evora": "Évora").
+QStringList nomes_por_acento(const QString& w)
+{
+    QStringList r;
+    QString v = w;
+    for (qsizetype i = 0; i < w.size(); ++i) {
+        if (w[i].unicode() >= 0x80)
+            continue;
+        for (const QChar c : familia(w[i])) {
+            if (c.unicode() < 0x80 || c == u'ç' || QStringView(u"àèìòù").contains(c))
+                continue;
+            v[i] = c;
+            if (regras::presenca_na_lista(v) == regras::Presenca::nome && !r.contains(v))
+                r << v;
+        }
+        v[i] = w[i];
+    }
+    if (r.size() != 1)
+        return {};
+    r.front()[0] = r.front()[0].toUpper();
+    return r;
+}
+
 /// A word in capitals that no list holds and that an added or changed accent makes known
 /// ("FARMACIA", "ESTÀ"): an acronym seldom turns into a word so.
 void verificar_maiusculas(const EntradaDetector& e, RelatorErros& relator, QStringView w,
-                          qsizetype inicio)
+                          qsizetype inicio, bool entre_portuguesas, bool acento_no_radical = false)
 {
     if (w.size() < 4 || !std::all_of(w.begin(), w.end(), [](QChar c) { return c.isUpper(); }))
         return;
     const QString minus = w.toString().toLower();
-    if (regras::palavra_inglesa(minus))
+    // An English word is meant, unless Portuguese words stand by it ("AREA DE"): then the
+    // frequent Portuguese word with its accent.
+    const bool inglesa = regras::palavra_inglesa(minus);
+    if (inglesa && !entre_portuguesas)
         return;
     // A wrong mark: the best changes of marks first ("ESTÀ": "ESTÁ", then "ESTA").
     const bool marcada = tem_marca(w);
     QStringList sugestoes = marcada ? palavras_por_acento(w) : variantes_acento(minus);
+    if (inglesa)
+        sugestoes.removeIf([&minus, acento_no_radical](const QString& c) {
+            if (!regras::palavra_frequente(c))
+                return true;
+            if (!acento_no_radical || c.size() != minus.size())
+                return false;
+            qsizetype k = 0;
+            while (k < c.size() && c[k] == minus[k])
+                ++k;
+            return k >= c.size() - 2;
+        });
+    else if (sugestoes.isEmpty() && !marcada)
+        sugestoes = nomes_por_acento(minus);
     if (sugestoes.isEmpty() || sugestoes.size() > 3)
         return;
     const int posicao = static_cast<int>(inicio);
@@ -230,13 +271,20 @@ void verificar_palavra(const EntradaDetector& e, RelatorErros& relator, QStringV
     if (algarismos > 0 && (algarismos > 2 || algarismos * 2 >= w.size() || !w.front().isLetter()))
         return;
     const regras::Presenca presenca = regras::presenca_na_lista(w);
-    if (presenca == regras::Presenca::comum)
+    if (presenca == regras::Presenca::comum) {
+        // A word in capitals that English writes too ("AREA", of "arear"), among Portuguese
+        // words: the frequent word with an accent before its last syllable ("ÁREA"; "PAPA"
+        // stays).
+        if (lugar.entre_portuguesas && algarismos == 0 && o.construcoes_acentos &&
+            !so_minusculas(w.mid(1)) && regras::palavra_inglesa(w))
+            verificar_maiusculas(e, relator, w, inicio, true, true);
         return;
+    }
     // A word in capitals is an acronym, unless only an accent is missing; a capital inside is a
     // name or a brand.
     if (!so_minusculas(w.mid(1))) {
         if (presenca == regras::Presenca::ausente && algarismos == 0 && o.construcoes_acentos)
-            verificar_maiusculas(e, relator, w, inicio);
+            verificar_maiusculas(e, relator, w, inicio, lugar.entre_portuguesas);
         return;
     }
     const QString minus = w.toString().toLower();
@@ -560,6 +608,20 @@ void verificar_acento_em_contexto(const EntradaDetector& e, const Palavras& w, s
                     p.texto.toString(), sugestao);
 }
 
+/// True when the word at k has by it, with no sign between, a small Portuguese word written in
+/// capitals: an article, a preposition or a contraction ("AREA EM", "DA AREA").
+bool entre_portuguesas(const Palavras& w, std::size_t k)
+{
+    const auto portuguesa = [](QStringView p) {
+        return std::none_of(p.begin(), p.end(), [](QChar c) { return c.isLower(); }) &&
+               uma_de(p, {u"de",  u"da", u"do", u"das", u"dos", u"em",   u"na",  u"no",   u"nas",
+                          u"nos", u"à",  u"ao", u"aos", u"às",  u"para", u"com", u"pela", u"pelo",
+                          u"sem", u"é",  u"e",  u"a",   u"o",   u"os",   u"as",  u"um",   u"uma"});
+    };
+    return (k > 0 && !w[k].pontuacao_antes && portuguesa(w[k - 1].texto)) ||
+           (k + 1 < w.size() && !w[k + 1].pontuacao_antes && portuguesa(w[k + 1].texto));
+}
+
 } // namespace
 
 void detectar_palavras_alteradas(const EntradaDetector& e, const Palavras& palavras,
@@ -604,7 +666,7 @@ void detectar_palavras_alteradas(const EntradaDetector& e, const Palavras& palav
         const Lugar lugar{p.inicio_frase,
                           k + 1 < palavras.size() && !palavras[k + 1].pontuacao_antes &&
                               so_minusculas(palavras[k + 1].texto),
-                          depois_de(e.texto, p)};
+                          depois_de(e.texto, p), entre_portuguesas(palavras, k)};
         if (!p.texto.contains(u'-')) {
             verificar_palavra(e, relator, p.texto, p.inicio, lugar);
             continue;

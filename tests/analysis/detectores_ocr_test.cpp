@@ -28,23 +28,28 @@ TEST(Apostrofes, CasosDaTabela)
 
 TEST(PontosFinais, CasosDaTabela)
 {
-    verificar(detectar_pontos_finais,
-              {
-                  {"ponto", u"Olá ."_s, {{4, u" ."_s, u"."_s}}},
-                  {"depois de hifen", u"- ."_s, {}},
-                  {"virgula", u"Sim , não"_s, {{4, u" ,"_s, u","_s}}},
-                  {"no inicio do texto", u" ."_s, {{1, u" ."_s, u"."_s}}},
-                  {"exclamacao e interrogacao",
-                   u"Parabéns ! Sim ?"_s,
-                   {{9, u" !"_s, u"!"_s}, {15, u" ?"_s, u"?"_s}}},
-                  {"dois pontos depois de hífen",
-                   u"E lembrem-se : nada disso ; ouviram?"_s,
-                   {{13, u" :"_s, u":"_s}, {26, u" ;"_s, u";"_s}}},
-                  {"dois pontos de programa",
-                   u"Gnumeric : filtro. %s : %s. x := 1. hora :12. Forçar versão :|Sim"_s,
-                   {}},
-                  {"vazio", u""_s, {}},
-              });
+    verificar(
+        detectar_pontos_finais,
+        {
+            {"ponto", u"Olá ."_s, {{4, u" ."_s, u"."_s}}},
+            {"depois de hifen", u"- ."_s, {}},
+            {"virgula", u"Sim , não"_s, {{4, u" ,"_s, u","_s}}},
+            {"no inicio do texto", u" ."_s, {{1, u" ."_s, u"."_s}}},
+            {"exclamacao e interrogacao",
+             u"Parabéns ! Sim ?"_s,
+             {{9, u" !"_s, u"!"_s}, {15, u" ?"_s, u"?"_s}}},
+            {"dois pontos depois de hífen",
+             u"E lembrem-se : nada disso ; ouviram?"_s,
+             {{13, u" :"_s, u":"_s}, {26, u" ;"_s, u";"_s}}},
+            {"dois pontos de programa",
+             u"Gnumeric : filtro. %s : %s. x := 1. hora :12. Forçar versão :|Sim"_s,
+             {}},
+            {"dois pontos no fim de uma fala",
+             u"Acho. O teu pai dizia sempre :|- Ela perguntou :"_s,
+             {{29, u" :"_s, u":"_s}, {47, u" :"_s, u":"_s}}},
+            {"rótulo no fim da linha", u"Marcados para remoção completa :|Nome do volume :"_s, {}},
+            {"vazio", u""_s, {}},
+        });
 }
 
 TEST(TraducaoAuto, CasosDaTabela)
