@@ -111,13 +111,6 @@ QString infinitivo_com_pronome(const QString& infinitivo, const QString& pronome
 
 // --- Pronoun placement ---------------------------------------------------------------------
 
-// Subjects that may stand between such a word and the verb: "que ele me disse".
-bool sujeito_intercalado(QStringView w)
-{
-    return uma_de(
-        w, {u"eu", u"tu", u"ele", u"ela", u"nós", u"vós", u"eles", u"elas", u"você", u"vocês"});
-}
-
 /// After a sentence-opening "Nos", a verb rather than the plural noun of "em" + "os": a word
 /// not ending in "s", or a first person plural whose infinitive the list holds ("vemos").
 bool verbo_apos_nos(QStringView v)
@@ -183,7 +176,7 @@ std::size_t fim_do_sujeito(const Palavras& w, std::size_t j)
     if (!solta(j))
         return j;
     const QStringView p = w[j].texto;
-    if (sujeito_intercalado(p) ||
+    if (pronome_sujeito(p) ||
         uma_de(p, {u"ninguém", u"alguém", u"todos", u"todas", u"ambos", u"ambas"}))
         return j + 1;
     std::size_t k = j;
@@ -557,7 +550,7 @@ void colocacao_pronomes(const EntradaDetector& e, const Palavras& w, RelatorErro
         // The subject may stand between a conjunction and the verb: "que o Tiago te mostre".
         if (subordinante(palavra) || conjuntivo)
             j = fim_do_sujeito(w, j);
-        else if (j < w.size() && !w[j].pontuacao_antes && sujeito_intercalado(w[j].texto))
+        else if (j < w.size() && !w[j].pontuacao_antes && pronome_sujeito(w[j].texto))
             ++j;
         if (j >= w.size() || w[j].pontuacao_antes)
             continue;

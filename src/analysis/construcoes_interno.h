@@ -40,6 +40,13 @@ inline bool so_minusculas(QStringView w)
     return std::none_of(w.begin(), w.end(), [](QChar c) { return c.isUpper(); });
 }
 
+/// A personal pronoun that can be a verb's subject: "eu", "ela", "vocês".
+inline bool pronome_sujeito(QStringView w)
+{
+    return uma_de(
+        w, {u"eu", u"tu", u"ele", u"ela", u"nós", u"vós", u"eles", u"elas", u"você", u"vocês"});
+}
+
 inline bool maiuscula_inicial(QStringView w)
 {
     return !w.isEmpty() && w[0].isUpper() && so_minusculas(w.mid(1));

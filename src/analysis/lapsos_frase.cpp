@@ -92,12 +92,6 @@ bool determinante(QStringView w)
             u"vosso", u"vossa", u"outro", u"outra",  u"outros", u"outras", u"qualquer"});
 }
 
-bool pronome_sujeito(QStringView w)
-{
-    return uma_de(
-        w, {u"eu", u"tu", u"ele", u"ela", u"nós", u"vós", u"eles", u"elas", u"você", u"vocês"});
-}
-
 bool quantidade(QStringView x)
 {
     return uma_de(x,

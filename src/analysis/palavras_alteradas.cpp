@@ -431,12 +431,6 @@ bool determinante_feminino(QStringView w)
                    u"à",      u"às",      u"pela",  u"pelas",  u"numa", u"duma"});
 }
 
-bool pronome_sujeito(QStringView w)
-{
-    return uma_de(
-        w, {u"eu", u"tu", u"ele", u"ela", u"você", u"nós", u"vós", u"eles", u"elas", u"vocês"});
-}
-
 /// The noun or adjective that an accent makes of the bare verb form w, in the number asked.
 QString nome_com_acento(QStringView w, bool plural)
 {
